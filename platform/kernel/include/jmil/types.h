@@ -303,12 +303,12 @@ enum ZORQMILShellTypeEnm : int {
   ZORQMIL_SHELL_MIXED = 3,   // wires and faces
 };
 
-// Outcome of ZORQMILFindTplgyClash for a pair of bodies.
+// Kind of a clash of two bodies (ZORQMILFindTplgyClash).
 enum ZORQMILClashKindEnm : int {
-  ZORQMIL_CLASH_NONE = 0,
-  ZORQMIL_CLASH_FIRST_INSIDE = 1,   // the first body lies inside the second
+  ZORQMIL_CLASH_FIRST_INSIDE = 1,   // the first body lies inside the second, boundaries apart
   ZORQMIL_CLASH_SECOND_INSIDE = 2,  // the second lies inside the first
-  ZORQMIL_CLASH_BOUNDARIES = 3,     // the boundaries cross or touch
+  ZORQMIL_CLASH_INTERFERE = 3,      // the boundaries cross
+  ZORQMIL_CLASH_TOUCH = 4,          // the boundaries touch, the volumes stay apart
 };
 
 // Direction of an iso-parameter cut (ZORQMILFaceSplitAtParam).
