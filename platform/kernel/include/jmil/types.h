@@ -106,13 +106,6 @@ enum ZORQMILClassEnm : int {
   ZORQMIL_CLASS_ANY = 338,  // group kind: members of any class
 };
 
-inline constexpr bool ZORQMILIsSurfaceClass(int c) {
-  return c >= ZORQMIL_CLASS_PLANE && c <= ZORQMIL_CLASS_BLEND_SURFACE;
-}
-inline constexpr bool ZORQMILIsCurveClass(int c) {
-  return (c >= ZORQMIL_CLASS_LINE && c <= ZORQMIL_CLASS_TRIMMED_CURVE) || c == ZORQMIL_CLASS_INTERSECTION_CURVE;
-}
-
 // Body types, as ZORQMILBodyGetType reports them.
 enum ZORQMILBodyTypeEnm : int {
   ZORQMIL_BODY_POINT = 0,  // a one-point minimum body
@@ -164,11 +157,6 @@ enum ZORQMILLoopTypeEnm : int {
   ZORQMIL_LOOP_OTHER_PERIODIC = 8,
   ZORQMIL_LOOP_INVALID = 9,
 };
-
-inline constexpr bool ZORQMILIsOuterLoopType(int t) {
-  return t == ZORQMIL_LOOP_OUTER || t == ZORQMIL_LOOP_WINDING || t == ZORQMIL_LOOP_LIKELY_OUTER ||
-         t == ZORQMIL_LOOP_OUTER_SINGULAR;
-}
 
 // States of a sheet made from trimmed parameter curves. Only the good state ends the caller's
 // tolerance ladder; 0 is not a state.
