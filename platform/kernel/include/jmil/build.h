@@ -54,7 +54,8 @@ ZORQMILResult ZORQMILCreateWireBodyFromCurve_2(int count, const ZORQMILTag* curv
                                                const ZORQMILCreateWireBodyFromCurveOpt* options, ZORQMILTag* body,
                                                int* nEdges, ZORQMILTag** edges, int** curveIndexes);
 // A one-face sheet over the span, with iso-parameter edges, closed directions and poles; the face
-// adopts the surface and runs with it. Honours the session's checks: ZORQMIL_ERR_SELF_INTERSECTING.
+// adopts the surface (shared with any other owner) and runs with it. Honours the session's checks:
+// ZORQMIL_ERR_SELF_INTERSECTING.
 ZORQMILResult ZORQMILSurfaceMakeSheetBody(ZORQMILTag surface, const ZORQMILSpan* span, ZORQMILTag* body);
 // A new sheet holding copies of the faces (of any bodies, unconnected ones in shells of their
 // own), loops and geometry included; the sources stay intact. Count 0 fails.

@@ -25,7 +25,8 @@ struct ZORQMILFaceSplitAtParamOpt {
 // vertex. The edge keeps its tag for the part before the point; newEdge is the part beyond.
 // A ring edge only gains the vertex and keeps its tag (newEdge 0). Fails harmlessly at an
 // existing vertex or off the edge.
-ZORQMILResult ZORQMILEdgeEtchPoint(ZORQMILTag edge, ZORQMILTag point, ZORQMILTag* vertex, ZORQMILTag* newEdge);
+ZORQMILResult ZORQMILEdgeEtchPoint(ZORQMILTag edge, ZORQMILTag point, ZORQMILTag* vertex = nullptr,
+                                   ZORQMILTag* newEdge = nullptr);
 // Adds an isolated vertex inside the face at the point (adopted).
 ZORQMILResult ZORQMILFaceImprintPoint(ZORQMILTag face, ZORQMILTag point, ZORQMILTag* vertex);
 // Where the curve over the interval meets the face, along the curve: points (ZORQMILArrayDelete),

@@ -26,8 +26,11 @@ struct ZORQMILNativeSystemVersion {
   int day = 0;
 };
 
-// Starts a new session (startNew) or adopts the running one; journal: a file that records the
-// calls, or null. Results: ZORQMIL_ERR_SESSION_RUNNING when startNew and one runs already.
+// Starts a new session (startNew) or adopts the running one, starting one when none runs; journal:
+// a file that records the calls, or null. Every new session predefines the attribute definitions
+// "ATTRIB_JGENERIC_COLOUR" (one double), "ATTRIB_JGENERIC_NAME" (one 8-bit string) and
+// "ZORATTRIB_LAYER_UNICODENAME" (one UTF-16 string), owned by every topological class. Results:
+// ZORQMIL_ERR_SESSION_RUNNING when startNew and one runs already.
 ZORQMILResult ZORQMILInitializeSession(bool startNew, const char* journal);
 // Ends the session when stopSession; otherwise only lets it go, leaving it running for its owner.
 ZORQMILResult ZORQMILTerminateSession(bool stopSession);

@@ -56,7 +56,8 @@ enum ZORQMILResultCode : int {
   ZORQMIL_ERR_SESSION_RUNNING = 207,  // a session is already running
 };
 
-// Codes of this result space that the component itself produces; the kernel never answers them.
+// Codes of this result space that callers produce themselves. Of these the kernel answers only
+// ZORQMIL_ERR_NOTHING_DONE, where a repair found nothing it could do (ZORQMILEdgeResetTolerance).
 enum ZORQMILCallerResultCode : int {
   ZORQMIL_ERR_CHECKS_OFF_ONLY = 70,  // surface attached only with the session's checks off
   ZORQMIL_ERR_SET_ASIDE = 156,       // a healer set the face aside
