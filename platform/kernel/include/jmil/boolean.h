@@ -12,6 +12,7 @@ struct ZORQMILBooleanConfigOpt {
   bool mergeFaces = false;  // merge faces of the result that share a surface
   bool mergeEdges = false;  // merge edges that share a curve
 };
+static_assert(offsetof(ZORQMILBooleanConfigOpt, mergeEdges) == 1);
 
 struct ZORQMILBodyBooleanOpt {
   int operation = ZORQMIL_BOOLEAN_UNITE;  // ZORQMILBooleanOpEnm
