@@ -110,18 +110,21 @@ class Printer {
 
 }  // namespace
 
-std::string dump(const Store& store, int partition) {
+std::string dumpEntity(const Entity& e) {
   std::ostringstream out;
   Printer print(out);
-  for (int tag : store.list(partition, ListKind::All)) {
-    const Entity& e = *store.find(tag);
-    out << tag << ' ' << e.cls << " body=" << e.body;
-    print.tags("attributes", e.attributes);
-    print.tags("groups", e.groups);
-    std::visit(print, e.data);
-    out << '\n';
-  }
+  out << e.cls << " partition=" << e.partition << " body=" << e.body;
+  print.tags("attributes", e.attributes);
+  print.tags("groups", e.groups);
+  std::visit(print, e.data);
   return out.str();
+}
+
+std::string dump(const Store& store, int partition) {
+  std::string out;
+  for (int tag : store.list(partition, ListKind::All))
+    out += std::to_string(tag) + ' ' + dumpEntity(*store.find(tag)) + '\n';
+  return out;
 }
 
 }  // namespace kernel

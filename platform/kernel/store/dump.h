@@ -10,4 +10,7 @@ namespace kernel {
 
 std::string dump(const Store& store, int partition);
 
+// One entity's record, without its tag.
+std::string dumpEntity(const Entity& entity);
+
 }  // namespace kernel
