@@ -204,7 +204,7 @@ Result<int> Store::makeMilestone(int partition) {
   if (it == partitions_.end()) return classOf(partition) == ZORQMIL_CLASS_NONE ? Error::NotAnEntity : Error::WrongClass;
   Partition& p = it->second;
   int tag = reserveTag();
-  p.marks[tag] = p.journal.size();
+  p.marks.emplace_hint(p.marks.end(), tag, p.journal.size());  // newest last: constant time
   p.epoch = nextEpoch_++;
   milestonePartition_[tag] = partition;
   return tag;

@@ -31,6 +31,7 @@ bool pointClass(ClassCode c) { return c == ZORQMIL_CLASS_POINT; }
 bool TopologyEditor::sameBody(int a, int b) const { return store_.find(a)->body == store_.find(b)->body; }
 
 Body TopologyEditor::makeBody(int partition) {
+  if (partition && !store_.isPartition(partition)) return Body();
   int body = store_.create(ZORQMIL_CLASS_BODY, BodyData{}, partition);
   addRegion(made<Body>(body), false);
   return made<Body>(body);
@@ -227,6 +228,105 @@ Error TopologyEditor::removeFace(Face face) {
   for (int edge : edges) removeEdgeIfUnused(edge);
   for (int vertex : vertices) removeVertexIfUnused(vertex);
   return Error::None;
+}
+
+Result<Edge> TopologyEditor::splitEdge(Edge edge, Vertex vertex, double parameter) {
+  if (!live(store_, edge) || !live(store_, vertex)) return Error::NotAnEntity;
+  const VertexData& v = vertex.data();
+  if (!sameBody(edge.tag(), vertex.tag()) || !v.edges.empty() || !v.isolatedLoops.empty() || v.acornShell)
+    return Error::BadTopology;
+  const EdgeData old = edge.data();
+  if (old.curve && !(old.low < parameter && parameter < old.high)) return Error::BadValue;
+  if (!old.start) {
+    store_.modifyData<EdgeData>(edge.tag(), [&](EdgeData& d) { d.start = d.end = vertex.tag(); });
+    store_.modifyData<VertexData>(vertex.tag(), [&](VertexData& d) { d.edges.push_back(edge.tag()); });
+    return edge;
+  }
+
+  // In the curve's terms the part before the vertex is the lower one when the edge runs with
+  // its curve, the upper one when it runs against it.
+  EdgeData beyond;
+  beyond.curve = old.curve;
+  beyond.sense = old.sense;
+  beyond.tolerance = old.tolerance;
+  beyond.start = vertex.tag();
+  beyond.end = old.end;
+  beyond.low = old.sense ? parameter : old.low;
+  beyond.high = old.sense ? old.high : parameter;
+  const Entity& e = edge.entity();
+  int next = store_.create(ZORQMIL_CLASS_EDGE, std::move(beyond), e.partition, e.body);
+  store_.modifyData<EdgeData>(edge.tag(), [&](EdgeData& d) {
+    d.end = vertex.tag();
+    (d.sense ? d.high : d.low) = parameter;
+  });
+  store_.modifyData<VertexData>(vertex.tag(), [&](VertexData& d) { d.edges = {edge.tag(), next}; });
+  store_.modifyData<VertexData>(old.end, [&](VertexData& d) {
+    if (old.end != old.start) eraseTag(d.edges, edge.tag());
+    d.edges.push_back(next);
+  });
+
+  // A coedge along the edge is followed by its new neighbour; one against it is preceded.
+  for (int c : old.coedges) {
+    const CoedgeData& cd = *store_.get<CoedgeData>(c);
+    CoedgeData twin;
+    twin.edge = next;
+    twin.sense = cd.sense;
+    twin.pcurve = cd.pcurve;
+    int loop = cd.loop, before = cd.sense ? c : cd.previous, after = cd.sense ? cd.next : c;
+    int added = store_.create(ZORQMIL_CLASS_COEDGE, std::move(twin), e.partition, e.body);
+    insertCoedge(added, loop, before, after);
+    store_.modifyData<EdgeData>(next, [&](EdgeData& d) { d.coedges.push_back(added); });
+  }
+  return made<Edge>(next);
+}
+
+Error TopologyEditor::collapseEdge(Edge edge, Vertex dying) {
+  if (!live(store_, edge) || !live(store_, dying)) return Error::NotAnEntity;
+  const EdgeData old = edge.data();
+  if (!old.start || old.start == old.end) return Error::BadTopology;
+  if (dying.tag() != old.start && dying.tag() != old.end) return Error::BadValue;
+  if (!dying.data().isolatedLoops.empty() || dying.data().acornShell) return Error::BadTopology;
+  for (int c : old.coedges)
+    if (store_.get<CoedgeData>(c)->next == c) return Error::BadTopology;
+  int survivor = dying.tag() == old.start ? old.end : old.start;
+
+  for (int c : old.coedges) {
+    unlinkCoedge(c);
+    discardEntity(store_, c);
+  }
+  store_.modifyData<VertexData>(survivor, [&](VertexData& d) { eraseTag(d.edges, edge.tag()); });
+  for (int other : std::vector<int>(dying.data().edges)) {
+    if (other == edge.tag()) continue;
+    store_.modifyData<EdgeData>(other, [&](EdgeData& d) {
+      if (d.start == dying.tag()) d.start = survivor;
+      if (d.end == dying.tag()) d.end = survivor;
+    });
+    store_.modifyData<VertexData>(survivor, [&](VertexData& d) {
+      if (std::find(d.edges.begin(), d.edges.end(), other) == d.edges.end()) d.edges.push_back(other);
+    });
+  }
+  discardEntity(store_, edge.tag());
+  discardEntity(store_, dying.tag());
+  return Error::None;
+}
+
+void TopologyEditor::insertCoedge(int coedge, int loop, int previous, int next) {
+  store_.modifyData<CoedgeData>(coedge, [&](CoedgeData& d) {
+    d.loop = loop;
+    d.previous = previous;
+    d.next = next;
+  });
+  store_.modifyData<CoedgeData>(previous, [&](CoedgeData& d) { d.next = coedge; });
+  store_.modifyData<CoedgeData>(next, [&](CoedgeData& d) { d.previous = coedge; });
+}
+
+void TopologyEditor::unlinkCoedge(int coedge) {
+  const CoedgeData c = *store_.get<CoedgeData>(coedge);
+  store_.modifyData<CoedgeData>(c.previous, [&](CoedgeData& d) { d.next = c.next; });
+  store_.modifyData<CoedgeData>(c.next, [&](CoedgeData& d) { d.previous = c.previous; });
+  if (store_.get<LoopData>(c.loop)->first == coedge)
+    store_.modifyData<LoopData>(c.loop, [&](LoopData& d) { d.first = c.next; });
+  store_.modifyData<EdgeData>(c.edge, [&](EdgeData& d) { eraseTag(d.coedges, coedge); });
 }
 
 void TopologyEditor::removeEdgeIfUnused(int edge) {

@@ -47,6 +47,17 @@ class TopologyEditor {
   // holds any more. Shells and regions stay.
   Error removeFace(Face face);
 
+  // Splits the edge at a new vertex (one on no edge) at the curve parameter given, which must
+  // lie inside the edge's interval when it has a curve. The edge keeps its tag and the part
+  // from its start to the vertex; the part beyond is the edge returned, with the same curve,
+  // sense and tolerance, and a coedge beside each old one. A ring only gains the vertex, and
+  // comes back itself.
+  Result<Edge> splitEdge(Edge edge, Vertex vertex, double parameter);
+  // Removes the edge and one of its two vertices; the edges that met there then meet at the
+  // other vertex, which stays where it is. Refused for a ring, a closed edge, a vertex that is
+  // no end of the edge (BadValue), or an edge that is the only one of a loop.
+  Error collapseEdge(Edge edge, Vertex dying);
+
  private:
   template <class H>
   H made(int tag) const {
@@ -54,6 +65,8 @@ class TopologyEditor {
   }
   bool sameBody(int a, int b) const;
   void removeEdgeIfUnused(int edge);
+  void insertCoedge(int coedge, int loop, int previous, int next);
+  void unlinkCoedge(int coedge);
   void removeVertexIfUnused(int vertex);
 
   Store& store_;

@@ -60,7 +60,7 @@ class RandomRun {
   }
 
   void step() {
-    switch (pick(16)) {
+    switch (pick(18)) {
       case 0: testing::makeCube(store_); break;
       case 1: testing::makeSquareSheet(store_); break;
       case 2: deleteBody(); break;
@@ -77,6 +77,8 @@ class RandomRun {
       case 13: goBack(); break;
       case 14: forgetMilestone(); break;
       case 15: store_.setCurrentPartition(partitions_[pick(2)]); break;
+      case 16: splitEdge(); break;
+      case 17: collapseEdge(); break;
     }
   }
 
@@ -206,6 +208,20 @@ class RandomRun {
   void removeFace() {
     Body b = anyBody();
     if (b && !b.faces().empty()) edit_.removeFace(any(b.faces().toVector()));
+  }
+
+  void splitEdge() {
+    Body b = anyBody();
+    if (!b || b.edges().empty()) return;
+    Edge e = any(b.edges().toVector());
+    edit_.splitEdge(e, edit_.addVertex(b), (e.low() + e.high()) / 2);
+  }
+
+  void collapseEdge() {
+    Body b = anyBody();
+    if (!b || b.edges().empty()) return;
+    Edge e = any(b.edges().toVector());
+    edit_.collapseEdge(e, pick(2) ? e.start() : e.end());
   }
 
   void copyBody() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "shapes.h"
@@ -176,6 +177,84 @@ TEST(Topology, RemovingAFaceKeepsWhatOthersUse) {
   EXPECT_TRUE(sheet.edges().empty());
   EXPECT_TRUE(sheet.vertices().empty());
   EXPECT_TRUE(sheet.shells().toVector()[0].faceUses().empty());
+}
+
+// Every loop of the body runs head to tail, and every coedge is known to its edge.
+void expectLinked(const Body& body) {
+  for (Loop loop : body.loops())
+    for (Coedge c : loop.coedges()) {
+      EXPECT_EQ(c.end(), c.next().start()) << "coedge " << c.tag();
+      EXPECT_EQ(c.next().previous(), c);
+      EXPECT_EQ(c.loop(), loop);
+      const auto& round = c.edge().data().coedges;
+      EXPECT_EQ(std::count(round.begin(), round.end(), c.tag()), 1);
+    }
+  for (Edge e : body.edges())
+    for (Vertex v : {e.start(), e.end()}) {
+      const auto& at = v.data().edges;
+      EXPECT_EQ(std::count(at.begin(), at.end(), e.tag()), 1) << "edge " << e.tag();
+    }
+}
+
+TEST(Euler, SplittingAndCollapsingAnEdgeKeepTheCube) {
+  Store store;
+  TopologyEditor edit(store);
+  Body cube = makeCube(store);
+  Edge edge = cube.edges().toVector()[0];
+  Vertex start = edge.start(), end = edge.end();
+  Vertex middle = edit.addVertex(cube);
+
+  Edge beyond = edit.splitEdge(edge, middle, 0.25).value;
+  EXPECT_EQ(edge.end(), middle);
+  EXPECT_EQ(beyond.start(), middle);
+  EXPECT_EQ(beyond.end(), end);
+  EXPECT_EQ(edge.high(), 0.25);
+  EXPECT_EQ(beyond.low(), 0.25);
+  EXPECT_EQ(beyond.curve(), edge.curve());
+  long v = cube.vertices().size(), e = cube.edges().size(), f = cube.faces().size();
+  EXPECT_EQ(v - e + f, 2);
+  EXPECT_EQ(e, 13);
+  for (Face face : edge.faces()) EXPECT_EQ(face.edges().size(), 5u);
+  expectLinked(cube);
+
+  ASSERT_EQ(edit.collapseEdge(beyond, middle), Error::None);
+  EXPECT_EQ(edge.end(), end);
+  EXPECT_EQ(cube.edges().size(), 12u);
+  EXPECT_EQ(cube.vertices().size(), 8u);
+  EXPECT_EQ(cube.coedges().size(), 24u);
+  expectLinked(cube);
+  EXPECT_EQ(edit.collapseEdge(edge, start), Error::None);  // a square face becomes a triangle
+  EXPECT_EQ(cube.vertices().size(), 7u);
+  expectLinked(cube);
+}
+
+TEST(Euler, SplitsFollowTheCurveAndRefuseWhatTheyCannot) {
+  Store store;
+  TopologyEditor edit(store);
+  Body cube = makeCube(store);
+  Edge against = cube.edges().toVector()[1];
+  edit.attachCurve(against, against.curve(), 0, 1, false);  // runs from curve parameter 1 to 0
+  Vertex v = edit.addVertex(cube);
+  EXPECT_EQ(edit.splitEdge(against, v, 1.5).error, Error::BadValue);
+  Edge beyond = edit.splitEdge(against, v, 0.75).value;
+  EXPECT_EQ(against.low(), 0.75);
+  EXPECT_EQ(against.high(), 1);
+  EXPECT_EQ(beyond.low(), 0);
+  EXPECT_EQ(beyond.high(), 0.75);
+  expectLinked(cube);
+  EXPECT_EQ(edit.splitEdge(beyond, v, 0.5).error, Error::BadTopology);  // v already on edges
+  for (Vertex other : cube.vertices())
+    if (other != beyond.start() && other != beyond.end()) {
+      EXPECT_EQ(edit.collapseEdge(beyond, other), Error::BadValue);  // no end of that edge
+      break;
+    }
+
+  Body rings = edit.makeBody();
+  Edge ring = edit.addEdge(rings, Vertex(), Vertex()).value;
+  Vertex on = edit.addVertex(rings);
+  EXPECT_EQ(edit.splitEdge(ring, on, 0).value, ring);
+  EXPECT_TRUE(ring.isClosed());
+  EXPECT_EQ(edit.collapseEdge(ring, on), Error::BadTopology);
 }
 
 TEST(Handles, StaleOrForeignTagsGiveNullHandles) {
