@@ -93,9 +93,13 @@ class Store {
   // Calls change(Entity&) on a live entity's record.
   template <class F>
   void modify(int tag, F&& change) {
-    Entity& e = beginChange(tag);
-    change(e);
-    endChange(tag, e);
+    struct Reindex {
+      Store& store;
+      int tag;
+      Entity& entity;
+      ~Reindex() { store.endChange(tag, entity); }
+    } reindex{*this, tag, beginChange(tag)};
+    change(reindex.entity);
   }
   // Calls change(D&) on the record of class D; the tag must name one.
   template <class D, class F>
