@@ -13,7 +13,7 @@ FieldValue emptyField(FieldType type) {
     case ZORQMIL_FIELD_STRING: return std::string{};
     case ZORQMIL_FIELD_VECTOR:
     case ZORQMIL_FIELD_POSITION:
-    case ZORQMIL_FIELD_DIRECTION: return std::vector<Vec3>{};
+    case ZORQMIL_FIELD_DIRECTION: return std::vector<Coords3>{};
     case ZORQMIL_FIELD_AXES: return std::vector<Axis>{};
     case ZORQMIL_FIELD_POINTER: return std::vector<std::uintptr_t>{};
     case ZORQMIL_FIELD_UNICODE: return std::u16string{};

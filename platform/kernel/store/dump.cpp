@@ -87,9 +87,9 @@ class Printer {
     for (double d : v) out_ << exact(d) << ',';
     out_ << '}';
   }
-  void field(const std::vector<Vec3>& v) {
+  void field(const std::vector<Coords3>& v) {
     out_ << " {";
-    for (const Vec3& p : v) out_ << exact(p[0]) << ' ' << exact(p[1]) << ' ' << exact(p[2]) << ',';
+    for (const Coords3& p : v) out_ << exact(p[0]) << ' ' << exact(p[1]) << ' ' << exact(p[2]) << ',';
     out_ << '}';
   }
   void field(const std::vector<Axis>& v) {

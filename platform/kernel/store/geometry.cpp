@@ -26,7 +26,9 @@ Result<int> createSurface(Store& store, ClassCode cls, std::shared_ptr<const Sur
   return store.create(cls, SurfaceData{std::move(surface), std::move(uses)});
 }
 
-int createPoint(Store& store, const Vec3& position) { return store.create(ZORQMIL_CLASS_POINT, PointData{position}); }
+int createPoint(Store& store, const Coords3& position) {
+  return store.create(ZORQMIL_CLASS_POINT, PointData{position});
+}
 
 int createTransform(Store& store, const Matrix4& matrix) {
   return store.create(ZORQMIL_CLASS_TRANSFORM, TransformData{matrix});

@@ -14,7 +14,7 @@ namespace kernel {
 Result<int> createCurve(Store& store, ClassCode cls, std::shared_ptr<const Curve> curve, std::vector<int> uses = {});
 Result<int> createSurface(Store& store, ClassCode cls, std::shared_ptr<const Surface> surface,
                           std::vector<int> uses = {});
-int createPoint(Store& store, const Vec3& position);
+int createPoint(Store& store, const Coords3& position);
 int createTransform(Store& store, const Matrix4& matrix);
 
 // The payloads; null for a dead tag or another class.

@@ -20,7 +20,8 @@ namespace kernel {
 class Curve;
 class Surface;
 
-using Vec3 = std::array<double, 3>;
+// Three coordinates as stored: positions of points and vector fields of attributes.
+using Coords3 = std::array<double, 3>;
 
 // A 4 x 4 matrix row by row, translation in the fourth column.
 using Matrix4 = std::array<double, 16>;
@@ -112,7 +113,7 @@ struct VertexData {
 };
 
 struct PointData {
-  Vec3 position{};
+  Coords3 position{};
 };
 
 // Geometry is immutable and may be shared by many entities; `uses` lists the geometry
@@ -129,8 +130,8 @@ struct SurfaceData {
 };
 
 struct Axis {
-  Vec3 location{};
-  Vec3 direction{};
+  Coords3 location{};
+  Coords3 direction{};
   bool operator==(const Axis&) const = default;
 };
 
@@ -139,7 +140,7 @@ using FieldValue = std::variant<std::monostate,               // a field of unkn
                                 std::vector<int>,             // integers
                                 std::vector<double>,          // doubles, kept bit for bit
                                 std::string,                  // 8-bit text
-                                std::vector<Vec3>,            // vectors, positions, directions
+                                std::vector<Coords3>,         // vectors, positions, directions
                                 std::vector<Axis>,            // axes
                                 std::vector<std::uintptr_t>,  // pointers
                                 std::u16string>;              // UTF-16 text

@@ -10,7 +10,7 @@ namespace kernel::testing {
 namespace {
 
 // Corner i of the unit cube is at (i & 1, i >> 1 & 1, i >> 2 & 1).
-Vec3 corner(int i) { return {double(i & 1), double(i >> 1 & 1), double(i >> 2 & 1)}; }
+Coords3 corner(int i) { return {double(i & 1), double(i >> 1 & 1), double(i >> 2 & 1)}; }
 
 // Each face's corners, anticlockwise seen from outside.
 constexpr int kCubeFaces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
