@@ -10,8 +10,12 @@ namespace kernel {
 
 using ClassCode = ZORQMILClassEnm;
 
-inline constexpr bool isCurveClass(ClassCode c) { return ZORQMILIsCurveClass(c); }
-inline constexpr bool isSurfaceClass(ClassCode c) { return ZORQMILIsSurfaceClass(c); }
+inline constexpr bool isCurveClass(ClassCode c) {
+  return (c >= ZORQMIL_CLASS_LINE && c <= ZORQMIL_CLASS_TRIMMED_CURVE) || c == ZORQMIL_CLASS_INTERSECTION_CURVE;
+}
+inline constexpr bool isSurfaceClass(ClassCode c) {
+  return c >= ZORQMIL_CLASS_PLANE && c <= ZORQMIL_CLASS_BLEND_SURFACE;
+}
 inline constexpr bool isGeometryClass(ClassCode c) {
   return isCurveClass(c) || isSurfaceClass(c) || c == ZORQMIL_CLASS_POINT;
 }
