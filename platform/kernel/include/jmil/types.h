@@ -56,7 +56,8 @@ enum ZORQMILResultCode : int {
   ZORQMIL_ERR_SESSION_RUNNING = 207,  // a session is already running
 };
 
-// Codes of this result space that the component itself produces; the kernel never answers them.
+// Codes of this result space that callers produce themselves. Of these the kernel answers only
+// ZORQMIL_ERR_NOTHING_DONE, where a repair found nothing it could do (ZORQMILEdgeResetTolerance).
 enum ZORQMILCallerResultCode : int {
   ZORQMIL_ERR_CHECKS_OFF_ONLY = 70,  // surface attached only with the session's checks off
   ZORQMIL_ERR_SET_ASIDE = 156,       // a healer set the face aside
@@ -105,13 +106,6 @@ enum ZORQMILClassEnm : int {
   ZORQMIL_CLASS_INTERSECTION_CURVE = 336,
   ZORQMIL_CLASS_ANY = 338,  // group kind: members of any class
 };
-
-inline constexpr bool ZORQMILIsSurfaceClass(int c) {
-  return c >= ZORQMIL_CLASS_PLANE && c <= ZORQMIL_CLASS_BLEND_SURFACE;
-}
-inline constexpr bool ZORQMILIsCurveClass(int c) {
-  return (c >= ZORQMIL_CLASS_LINE && c <= ZORQMIL_CLASS_TRIMMED_CURVE) || c == ZORQMIL_CLASS_INTERSECTION_CURVE;
-}
 
 // Body types, as ZORQMILBodyGetType reports them.
 enum ZORQMILBodyTypeEnm : int {
@@ -164,11 +158,6 @@ enum ZORQMILLoopTypeEnm : int {
   ZORQMIL_LOOP_OTHER_PERIODIC = 8,
   ZORQMIL_LOOP_INVALID = 9,
 };
-
-inline constexpr bool ZORQMILIsOuterLoopType(int t) {
-  return t == ZORQMIL_LOOP_OUTER || t == ZORQMIL_LOOP_WINDING || t == ZORQMIL_LOOP_LIKELY_OUTER ||
-         t == ZORQMIL_LOOP_OUTER_SINGULAR;
-}
 
 // States of a sheet made from trimmed parameter curves. Only the good state ends the caller's
 // tolerance ladder; 0 is not a state.
@@ -303,12 +292,12 @@ enum ZORQMILShellTypeEnm : int {
   ZORQMIL_SHELL_MIXED = 3,   // wires and faces
 };
 
-// Outcome of ZORQMILFindTplgyClash for a pair of bodies.
+// Kind of a clash of two bodies (ZORQMILFindTplgyClash).
 enum ZORQMILClashKindEnm : int {
-  ZORQMIL_CLASH_NONE = 0,
-  ZORQMIL_CLASH_FIRST_INSIDE = 1,   // the first body lies inside the second
+  ZORQMIL_CLASH_FIRST_INSIDE = 1,   // the first body lies inside the second, boundaries apart
   ZORQMIL_CLASH_SECOND_INSIDE = 2,  // the second lies inside the first
-  ZORQMIL_CLASH_BOUNDARIES = 3,     // the boundaries cross or touch
+  ZORQMIL_CLASH_INTERFERE = 3,      // the boundaries cross
+  ZORQMIL_CLASH_TOUCH = 4,          // the boundaries touch, the volumes stay apart
 };
 
 // Direction of an iso-parameter cut (ZORQMILFaceSplitAtParam).
