@@ -216,6 +216,12 @@ Result<int> Store::latestMilestone(int partition) const {
   return it->second.marks.rbegin()->first;
 }
 
+Result<bool> Store::unchangedSinceLatest(int partition) const {
+  auto it = partitions_.find(partition);
+  if (it == partitions_.end()) return classOf(partition) == ZORQMIL_CLASS_NONE ? Error::NotAnEntity : Error::WrongClass;
+  return it->second.journal.size() == it->second.marks.rbegin()->second;
+}
+
 Result<std::vector<int>> Store::milestones(int partition) const {
   auto it = partitions_.find(partition);
   if (it == partitions_.end()) return classOf(partition) == ZORQMIL_CLASS_NONE ? Error::NotAnEntity : Error::WrongClass;

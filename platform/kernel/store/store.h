@@ -129,6 +129,8 @@ class Store {
   Result<int> makeMilestone(int partition);
   // The newest milestone of the partition (the initial one when there is no other).
   Result<int> latestMilestone(int partition) const;
+  // True when nothing of the partition changed since its newest milestone.
+  Result<bool> unchangedSinceLatest(int partition) const;
   // All but the initial one, oldest first.
   Result<std::vector<int>> milestones(int partition) const;
   Result<int> partitionOfMilestone(int milestone) const;

@@ -137,12 +137,15 @@ TEST(Milestones, CostWhatChangesNotTheSizeOfTheModel) {
   EXPECT_EQ(store.journalSize(p), start);
 
   int m = store.makeMilestone(p).value;
+  EXPECT_TRUE(store.unchangedSinceLatest(p).value);
   edit.setTolerance(edge, 1e-6);
+  EXPECT_FALSE(store.unchangedSinceLatest(p).value);
   edit.setTolerance(edge, 2e-6);  // the same entity in the same interval
   EXPECT_EQ(store.journalSize(p), start + 1);
   GotoReport report = store.gotoMilestone(m).value;
   EXPECT_EQ(report.changed, std::vector<int>{edge.tag()});
   EXPECT_FALSE(edge.tolerance());
+  EXPECT_TRUE(store.unchangedSinceLatest(p).value);
 }
 
 }  // namespace
