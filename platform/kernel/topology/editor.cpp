@@ -230,6 +230,27 @@ Error TopologyEditor::removeFace(Face face) {
   return Error::None;
 }
 
+Error TopologyEditor::reverseEdge(Edge edge) {
+  if (!live(store_, edge)) return Error::NotAnEntity;
+  store_.modifyData<EdgeData>(edge.tag(), [&](EdgeData& d) {
+    std::swap(d.start, d.end);
+    d.sense = !d.sense;
+  });
+  for (int c : edge.data().coedges) store_.modifyData<CoedgeData>(c, [&](CoedgeData& d) { d.sense = !d.sense; });
+  return Error::None;
+}
+
+Error TopologyEditor::removeIsolatedLoop(Loop loop) {
+  if (!live(store_, loop)) return Error::NotAnEntity;
+  int vertex = loop.data().isolatedVertex;
+  if (!vertex) return Error::BadTopology;
+  store_.modifyData<FaceData>(loop.data().face, [&](FaceData& d) { eraseTag(d.loops, loop.tag()); });
+  store_.modifyData<VertexData>(vertex, [&](VertexData& d) { eraseTag(d.isolatedLoops, loop.tag()); });
+  discardEntity(store_, loop.tag());
+  removeVertexIfUnused(vertex);
+  return Error::None;
+}
+
 Result<Edge> TopologyEditor::splitEdge(Edge edge, Vertex vertex, double parameter) {
   if (!live(store_, edge) || !live(store_, vertex)) return Error::NotAnEntity;
   const VertexData& v = vertex.data();

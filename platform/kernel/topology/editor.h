@@ -47,6 +47,12 @@ class TopologyEditor {
   // holds any more. Shells and regions stay.
   Error removeFace(Face face);
 
+  // Turns the edge round: its ends swap, and it and its coedges run the other way along
+  // their curve and edge; the curve, interval and faces stay.
+  Error reverseEdge(Edge edge);
+  // Deletes a loop made of one vertex, with the vertex.
+  Error removeIsolatedLoop(Loop loop);
+
   // Splits the edge at a new vertex (one on no edge) at the curve parameter given, which must
   // lie inside the edge's interval when it has a curve. The edge keeps its tag and the part
   // from its start to the vertex; the part beyond is the edge returned, with the same curve,

@@ -60,7 +60,7 @@ class RandomRun {
   }
 
   void step() {
-    switch (pick(18)) {
+    switch (pick(19)) {
       case 0: testing::makeCube(store_); break;
       case 1: testing::makeSquareSheet(store_); break;
       case 2: deleteBody(); break;
@@ -79,6 +79,7 @@ class RandomRun {
       case 15: store_.setCurrentPartition(partitions_[pick(2)]); break;
       case 16: splitEdge(); break;
       case 17: collapseEdge(); break;
+      case 18: reverseEdge(); break;
     }
   }
 
@@ -222,6 +223,10 @@ class RandomRun {
     if (!b || b.edges().empty()) return;
     Edge e = any(b.edges().toVector());
     edit_.collapseEdge(e, pick(2) ? e.start() : e.end());
+  }
+
+  void reverseEdge() {
+    if (Body b = anyBody(); b && !b.edges().empty()) edit_.reverseEdge(any(b.edges().toVector()));
   }
 
   void copyBody() {

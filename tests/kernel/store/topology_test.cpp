@@ -257,6 +257,33 @@ TEST(Euler, SplitsFollowTheCurveAndRefuseWhatTheyCannot) {
   EXPECT_EQ(edit.collapseEdge(ring, on), Error::BadTopology);
 }
 
+TEST(Euler, ReversingAnEdgeKeepsLoopsChained) {
+  Store store;
+  TopologyEditor edit(store);
+  Body cube = makeCube(store);
+  Edge edge = cube.edges().toVector()[3];
+  Vertex start = edge.start();
+  bool sense = edge.sense();
+  ASSERT_EQ(edit.reverseEdge(edge), Error::None);
+  EXPECT_EQ(edge.end(), start);
+  EXPECT_NE(edge.sense(), sense);
+  expectLinked(cube);
+}
+
+TEST(Topology, AnIsolatedLoopGoesWithItsVertex) {
+  Store store;
+  TopologyEditor edit(store);
+  Body cube = makeCube(store);
+  Face face = cube.faces().toVector()[0];
+  Vertex lone = edit.addVertex(cube);
+  Loop loop = edit.addIsolatedLoop(face, lone).value;
+  EXPECT_EQ(edit.removeIsolatedLoop(face.loops().toVector()[0]), Error::BadTopology);  // not a lone vertex
+  ASSERT_EQ(edit.removeIsolatedLoop(loop), Error::None);
+  EXPECT_FALSE(store.alive(lone.tag()));
+  EXPECT_EQ(face.loops().size(), 1u);
+  EXPECT_EQ(cube.vertices().size(), 8u);
+}
+
 TEST(Handles, StaleOrForeignTagsGiveNullHandles) {
   Store store;
   Body cube = makeCube(store);
