@@ -6,6 +6,7 @@
 
 #include <map>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -60,7 +61,7 @@ class RandomRun {
   }
 
   void step() {
-    switch (pick(19)) {
+    switch (pick(21)) {
       case 0: testing::makeCube(store_); break;
       case 1: testing::makeSquareSheet(store_); break;
       case 2: deleteBody(); break;
@@ -80,6 +81,8 @@ class RandomRun {
       case 16: splitEdge(); break;
       case 17: collapseEdge(); break;
       case 18: reverseEdge(); break;
+      case 19: deleteFreeGeometry(); break;
+      case 20: deleteAttribute(); break;
     }
   }
 
@@ -227,6 +230,19 @@ class RandomRun {
 
   void reverseEdge() {
     if (Body b = anyBody(); b && !b.edges().empty()) edit_.reverseEdge(any(b.edges().toVector()));
+  }
+
+  // What a partition lists as free goes in one call.
+  void deleteFreeGeometry() {
+    const std::set<int>& free = store_.list(partitions_[pick(2)], ListKind::FreeGeometry);
+    ASSERT_EQ(deleteEntities(store_, std::vector<int>(free.begin(), free.end())), Error::None);
+  }
+
+  void deleteAttribute() {
+    Body b = anyBody();
+    if (b && !b.entity().attributes.empty()) {
+      ASSERT_EQ(deleteEntities(store_, {any(b.entity().attributes)}), Error::None);
+    }
   }
 
   void copyBody() {
