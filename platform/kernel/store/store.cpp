@@ -23,8 +23,7 @@ ListKind freeListOf(ClassCode c) {
 
 }  // namespace
 
-Store::Store() {
-  slots_.resize(1);  // tag 0 names nothing
+Store::Store(int firstTag) : nextTag_(firstTag > 0 ? firstTag : 1), firstTag_(nextTag_) {
   current_ = createPartition();
 }
 
@@ -33,8 +32,8 @@ Store::~Store() = default;
 // ---- Looking up
 
 const Entity* Store::find(int tag) const {
-  if (tag <= 0 || tag >= static_cast<int>(slots_.size())) return nullptr;
-  return slots_[tag].entity.get();
+  if (tag < firstTag_ || tag - firstTag_ >= static_cast<int>(slots_.size())) return nullptr;
+  return slots_[tag - firstTag_].entity.get();
 }
 
 ClassCode Store::classOf(int tag) const {
@@ -46,8 +45,9 @@ ClassCode Store::classOf(int tag) const {
 }
 
 Store::Slot& Store::slot(int tag) {
-  if (tag >= static_cast<int>(slots_.size())) slots_.resize(tag + 1);
-  return slots_[tag];
+  std::size_t index = static_cast<std::size_t>(tag - firstTag_);
+  if (index >= slots_.size()) slots_.resize(index + 1);
+  return slots_[index];
 }
 
 // ---- Changing

@@ -55,8 +55,9 @@ struct GotoReport {
 
 class Store {
  public:
-  // One partition, current, with its initial milestone.
-  Store();
+  // One partition, current, with its initial milestone. A session started after another
+  // may go on from the earlier one's next tag, so that no stale tag names a new entity.
+  explicit Store(int firstTag = 1);
   ~Store();
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
@@ -89,6 +90,7 @@ class Store {
   int create(ClassCode cls, EntityData data, int partition = 0, int body = 0);
   // A tag for an entity to be made by createAt, so that records can name each other first.
   int reserveTag() { return nextTag_++; }
+  int nextTag() const { return nextTag_; }
   void createAt(int tag, Entity entity);
   // Calls change(Entity&) on a live entity's record.
   template <class F>
@@ -177,8 +179,9 @@ class Store {
   Slot& slot(int tag);
   Partition* partitionOf(int milestone);
 
-  std::vector<Slot> slots_;  // by tag
+  std::vector<Slot> slots_;  // by tag, from the first
   int nextTag_ = 1;
+  int firstTag_ = 1;
   std::uint64_t nextEpoch_ = 1;
   int current_ = 0;
   std::map<int, Partition> partitions_;

@@ -19,6 +19,21 @@ int nameDefinition(Store& store) {
   return store.createDefinition(def).value;
 }
 
+TEST(Sessions, ALaterSessionGoesOnFromTheEarlierOnesTags) {
+  int next;
+  {
+    Store first;
+    makeCube(first);
+    next = first.nextTag();
+  }
+  Store second(next);
+  EXPECT_GE(second.currentPartition(), next);
+  EXPECT_GE(makeCube(second).tag(), next);
+  EXPECT_FALSE(second.alive(1));
+  EXPECT_EQ(second.settings.precision, 1e-8);
+  EXPECT_TRUE(second.settings.continuityCheck && second.settings.selfIntersectionCheck);
+}
+
 TEST(Milestones, GoingBackRestoresEntitiesUnderTheirOldTags) {
   Store store;
   int p = store.currentPartition();
