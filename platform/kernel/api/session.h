@@ -1,0 +1,37 @@
+// The kernel session behind the interface: the store and what the interface keeps beside it. At most one
+// runs at a time; a later session goes on from the earlier one's tags, so that no tag is ever reused.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+
+#include "store/store.h"
+
+namespace kernel {
+
+class Session {
+ public:
+  explicit Session(int firstTag);
+  ~Session();
+
+  Store store;
+
+  // Writes one line per interface call to the journal file, when one is open.
+  void record(const char* function, int result);
+  // Opens the journal file; false when it cannot be opened for writing.
+  bool openJournal(const char* path);
+
+ private:
+  struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+  };
+  std::unique_ptr<std::FILE, CloseFile> journal_;
+};
+
+// The running session, or null.
+Session* runningSession();
+// Starts a session; null when one is running already.
+Session* startSession();
+void endSession();
+
+}  // namespace kernel
