@@ -85,6 +85,18 @@ void setInternal(const ZORQOptions& options) {
   }
 }
 
+// The options as they were saved; one made since, or unset then, goes back to its default.
+void restoreOptions(const ZORQOptions& saved) {
+  ZORQInternalOptionManager::RestoreValues(saved);
+  const ZORQOptions now = ZORQInternalOptionManager::SaveValues();
+  for (int i = 0; i < now.Count(); ++i) {
+    const ZORQString& name = now.GetOptionAt(i)->GetName();
+    const ZORQOption* before = saved.GetOption(name);
+    if (before && !before->GetValue().IsNone()) continue;
+    if (ZORQOption* option = ZORQInternalOptionManager::GetOption(name)) option->ResetToDefault();
+  }
+}
+
 // A unit the document could not tell is its format's default.
 void settleUnit(ZORQDocument& document) {
   ZORQUnit unit = ZORQUnitUnset;
@@ -290,7 +302,7 @@ ZORIResult ZORQConverter::Convert(ZORQDocument& reader, ZORQDocument& writer, bo
     if (!outermost) {
       reader.SetTranslationContext(nullptr);
       writer.SetTranslationContext(nullptr);
-      ZORQInternalOptionManager::RestoreValues(saved);
+      restoreOptions(saved);
       throw;  // the outermost conversion ends it
     }
   }
@@ -298,7 +310,7 @@ ZORIResult ZORQConverter::Convert(ZORQDocument& reader, ZORQDocument& writer, bo
 
   reader.SetTranslationContext(nullptr);
   writer.SetTranslationContext(nullptr);
-  ZORQInternalOptionManager::RestoreValues(saved);
+  restoreOptions(saved);
   if (outermost) {
     delete collector;
     Gk_ErrMgr::clearAbort();
