@@ -102,7 +102,7 @@ class ZORQDynamicArray {
       append(copy);
       return;
     }
-    zorqArrayReserve(header_, count() + other.count());
+    reserve(count() + other.count());
     for (const T& value : other) add(value);
   }
   bool addDefaults(int n) {
@@ -144,6 +144,13 @@ class ZORQDynamicArray {
       ::new (static_cast<void*>(&last())) T(std::move(value));
     }
   }
+  void reserve(int capacity) {
+    if constexpr (plain) {
+      zorqArrayReserve(header_, capacity);
+    } else {
+      if (capacity > header_->capacity) relocate(capacity);
+    }
+  }
   // Moves the elements into new storage of the given capacity.
   void relocate(int capacity) {
     ZORQArrayHeader* fresh = zorqArrayAllocate(capacity, sizeof(T));
@@ -162,7 +169,7 @@ class ZORQDynamicArray {
       return zorqArrayCopy(other.header_);
     } else {
       ZORQDynamicArray copy;
-      zorqArrayReserve(copy.header_, other.count());
+      copy.reserve(other.count());
       for (const T& value : other) copy.add(value);
       return std::exchange(copy.header_, zorqArrayAllocate(1, sizeof(T)));
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <iterator>
+
 #include "zorqhashmap.h"
 
 // A set: the hash map's table without values, with the same probing, growth and slot-order iteration.
@@ -44,6 +47,12 @@ class ZORQHashList {
 
   class const_iterator {
    public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = K;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const K*;
+    using reference = const K&;
+
     explicit const_iterator(typename Table::const_iterator at) : at_(at) {}
     const K& operator*() const { return (*at_).key; }
     const_iterator& operator++() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 
 #include "zorqdynamicarray.h"
@@ -156,6 +158,12 @@ class ZORQHashMap {
       const K& key;
       Value& value;
     };
+    using iterator_category = std::input_iterator_tag;
+    using value_type = Item;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = Item;
+
     Iterator(Map* map, int slot) : map_(map), slot_(skipFree(map, slot)) {}
     Item operator*() const { return {map_->keys_[slot_], map_->values_[slot_]}; }
     Iterator& operator++() {
