@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gk_domain.h"
-#include "zorqgeometry/gk_partition.h"
+#include "gk_partition.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "zorqgeometry/gk_partition.h"
+#include "gk_partition.h"
 
 #include <algorithm>
 #include <cmath>

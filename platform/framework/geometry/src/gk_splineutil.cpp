@@ -1,7 +1,7 @@
-#include "zorqgeometry/gk_splineutil.h"
+#include "gk_splineutil.h"
 
 #include "splineconvert.h"
-#include "zorqgeometry/zorqbsplinenetdef3d.h"
+#include "zorqbsplinenetdef3d.h"
 
 using namespace zorq_geometry;
 

@@ -1,11 +1,11 @@
-#include "zorqgeometry/gk_surface3.h"
+#include "gk_surface3.h"
 
 #include <cmath>
 
 #include "geometryregistry.h"
+#include "gk_surfacecallback3.h"
 #include "splineconvert.h"
 #include "zorqbox.h"
-#include "zorqgeometry/gk_surfacecallback3.h"
 
 using namespace zorq_geometry;
 

@@ -1,9 +1,9 @@
-#include "zorqgeometry/gk_surfacedefs3.h"
+#include "gk_surfacedefs3.h"
 
 #include <cmath>
 
-#include "zorqgeometry/gk_surface3.h"
-#include "zorqgeometry/zorqcurve3d.h"
+#include "gk_surface3.h"
+#include "zorqcurve3d.h"
 
 ZORQPoint3D Gk_Ellipsoid3Def::eval(double u, double v) const {
   return centre_ + std::cos(v) * (std::cos(u) * axes_[0] + std::sin(u) * axes_[1]) + std::sin(v) * axes_[2];

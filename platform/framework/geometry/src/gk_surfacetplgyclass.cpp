@@ -1,7 +1,7 @@
-#include "zorqgeometry/gk_surface3.h"
-#include "zorqgeometry/gk_surfacecallback3.h"
-#include "zorqgeometry/gk_surfacedefs3.h"
-#include "zorqgeometry/zorqcurve3d.h"
+#include "gk_surface3.h"
+#include "gk_surfacecallback3.h"
+#include "gk_surfacedefs3.h"
+#include "zorqcurve3d.h"
 
 void Gk_SurfaceTplgyClass::doCallback(const Gk_OffsetSurface3Def& offset, bool) {
   const Gk_Surface3Handle& base = offset.ReferenceSurface();

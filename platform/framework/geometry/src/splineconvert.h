@@ -2,7 +2,7 @@
 #pragma once
 
 #include "splinemath.h"
-#include "zorqgeometry/zorqbsplinedef.h"
+#include "zorqbsplinedef.h"
 
 namespace zorq_geometry {
 

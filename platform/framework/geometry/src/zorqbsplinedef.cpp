@@ -1,4 +1,4 @@
-#include "zorqgeometry/zorqbsplinedef.h"
+#include "zorqbsplinedef.h"
 
 #include "gk_linmap.h"
 #include "splineconvert.h"

@@ -1,11 +1,11 @@
-#include "zorqgeometry/zorqbsplinediscutil.h"
+#include "zorqbsplinediscutil.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "occspline.h"
 #include "splineconvert.h"
-#include "zorqgeometry/zorqbsplinenetdef3d.h"
+#include "zorqbsplinenetdef3d.h"
 
 using namespace zorq_geometry;
 

@@ -1,4 +1,4 @@
-#include "zorqgeometry/zorqbsplinemergeutil2d.h"
+#include "zorqbsplinemergeutil2d.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "zorqgeometry/zorqbsplinenetdef3d.h"
+#include "zorqbsplinenetdef3d.h"
 
 #include <utility>
 

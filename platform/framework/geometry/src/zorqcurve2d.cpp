@@ -1,10 +1,10 @@
-#include "zorqgeometry/zorqcurve2d.h"
+#include "zorqcurve2d.h"
 
 #include "geometryregistry.h"
 #include "sampling.h"
 #include "splineconvert.h"
 #include "zorqbox.h"
-#include "zorqgeometry/zorqcurvecallback.h"
+#include "zorqcurvecallback.h"
 #include "zorqmorph.h"
 
 using namespace zorq_geometry;

@@ -1,4 +1,4 @@
-#include "zorqgeometry/zorqcurve3d.h"
+#include "zorqcurve3d.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 #include "sampling.h"
 #include "splineconvert.h"
 #include "zorqbox.h"
-#include "zorqgeometry/zorqcurvecallback.h"
+#include "zorqcurvecallback.h"
 
 using namespace zorq_geometry;
 

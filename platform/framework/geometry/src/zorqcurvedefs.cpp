@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "gk_def.h"
-#include "zorqgeometry/zorqcurvedef2d.h"
-#include "zorqgeometry/zorqcurvedef3d.h"
+#include "zorqcurvedef2d.h"
+#include "zorqcurvedef3d.h"
 
 bool ZORQEllipseDef3D::isCircle(double tolerance) const {
   return Gk_Func::equal(major_.Length(), minor_.Length(), tolerance);

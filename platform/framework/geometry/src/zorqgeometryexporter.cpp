@@ -1,4 +1,4 @@
-#include "zorqgeometry/zorqgeometryexporter.h"
+#include "zorqgeometryexporter.h"
 
 const char* const ZORQGeometryExporter::ZORQGeometryTypeCurve = "ZORQGeometryTypeCurve";
 const char* const ZORQGeometryExporter::ZORQGeometryTypePCurve = "ZORQGeometryTypePCurve";

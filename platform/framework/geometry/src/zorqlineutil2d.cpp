@@ -1,8 +1,8 @@
-#include "zorqgeometry/zorqlineutil2d.h"
+#include "zorqlineutil2d.h"
 
 #include <cmath>
 
-#include "zorqgeometry/zorqcurvedef2d.h"
+#include "zorqcurvedef2d.h"
 
 bool ZORQSnapper2D::snapUnitVector(ZORQPoint2D& direction) const {
   ZORQSnapController2D* cntl = getCntl();

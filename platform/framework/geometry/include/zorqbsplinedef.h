@@ -4,8 +4,8 @@
 #pragma once
 
 #include "gk_domain.h"
-#include "zorqgeometry/gk_partition.h"
-#include "zorqgeometry/zorqpolygonweight.h"
+#include "gk_partition.h"
+#include "zorqpolygonweight.h"
 
 class Gk_LinMap;
 class ZORQStreamFormatter;

@@ -7,10 +7,10 @@
 #include "gk_domain.h"
 #include "gk_linmap.h"
 #include "zoriresult.h"
+#include "zorqbsplinedef.h"
 #include "zorqdynamicarray.h"
-#include "zorqgeometry/zorqbsplinedef.h"
-#include "zorqgeometry/zorqgeometryhandles.h"
-#include "zorqgeometry/zorqgeometrytypes.h"
+#include "zorqgeometryhandles.h"
+#include "zorqgeometrytypes.h"
 #include "zorqpoint.h"
 
 class ZORQBox3D;

@@ -2,9 +2,9 @@
 // lengths are parameter scales and radii.
 #pragma once
 
+#include "zorqbsplinedef.h"
 #include "zorqdynamicarray.h"
-#include "zorqgeometry/zorqbsplinedef.h"
-#include "zorqgeometry/zorqgeometryhandles.h"
+#include "zorqgeometryhandles.h"
 #include "zorqpoint.h"
 
 // root + t · direction.

@@ -7,9 +7,9 @@
 #pragma once
 
 #include "gk_domain.h"
-#include "zorqgeometry/gk_partition.h"
-#include "zorqgeometry/zorqpolygonweight.h"
+#include "gk_partition.h"
 #include "zorqpoint.h"
+#include "zorqpolygonweight.h"
 
 class Gk_BiLinMap;
 

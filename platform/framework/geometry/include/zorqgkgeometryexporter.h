@@ -10,7 +10,7 @@
 // negates for its kernel; their parameterisation maps the importer's kernel parameters onto the surface's.
 #pragma once
 
-#include "zorqgeometry/zorqgeometryexporter.h"
+#include "zorqgeometryexporter.h"
 
 class ZORQDocument;
 class ZORQCurve3D;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "gk_domain.h"
-#include "zorqgeometry/zorqbsplinedef.h"
+#include "zorqbsplinedef.h"
 
 class ZORQBSplineSplitUtilWeight2D {
  public:

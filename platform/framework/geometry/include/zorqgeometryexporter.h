@@ -10,7 +10,7 @@
 #pragma once
 
 #include "zoriresult.h"
-#include "zorqgeometry/zorqgeometrytypes.h"
+#include "zorqgeometrytypes.h"
 
 class ZORQIdentifier;
 

@@ -8,10 +8,10 @@
 #include "gk_linmap.h"
 #include "gk_span.h"
 #include "zoriresult.h"
+#include "zorqbsplinenetdef3d.h"
 #include "zorqdynamicarray.h"
-#include "zorqgeometry/zorqbsplinenetdef3d.h"
-#include "zorqgeometry/zorqgeometryhandles.h"
-#include "zorqgeometry/zorqgeometrytypes.h"
+#include "zorqgeometryhandles.h"
+#include "zorqgeometrytypes.h"
 #include "zorqpoint.h"
 #include "zorqweightpoint.h"
 

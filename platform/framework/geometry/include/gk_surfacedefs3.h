@@ -3,11 +3,11 @@
 #pragma once
 
 #include "gk_domain.h"
+#include "zorqbsplinenetdef3d.h"
+#include "zorqcurvedef3d.h"
 #include "zorqdynamicarray.h"
-#include "zorqgeometry/zorqbsplinenetdef3d.h"
-#include "zorqgeometry/zorqcurvedef3d.h"
-#include "zorqgeometry/zorqgeometryhandles.h"
-#include "zorqgeometry/zorqgeometrytypes.h"
+#include "zorqgeometryhandles.h"
+#include "zorqgeometrytypes.h"
 #include "zorqpoint.h"
 
 // origin + u · d1 + v · d2.

@@ -1,7 +1,7 @@
 // The definitions that a 2D (parameter-space) curve hands to a ZORQCurveCallback2D.
 #pragma once
 
-#include "zorqgeometry/zorqbsplinedef.h"
+#include "zorqbsplinedef.h"
 #include "zorqpoint.h"
 
 // root + t · direction.

@@ -5,9 +5,9 @@
 #include "gk_domain.h"
 #include "gk_linmap.h"
 #include "zoriresult.h"
+#include "zorqcurvedef2d.h"
 #include "zorqdynamicarray.h"
-#include "zorqgeometry/zorqcurvedef2d.h"
-#include "zorqgeometry/zorqgeometryhandles.h"
+#include "zorqgeometryhandles.h"
 #include "zorqpoint.h"
 
 class ZORQBox2D;
