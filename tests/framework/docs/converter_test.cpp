@@ -271,4 +271,13 @@ TEST_F(Conversion, CollectsWhatWasLost) {
   EXPECT_EQ(writer.GetTranslationContext(), nullptr);
 }
 
+TEST_F(Conversion, FailsWithoutSavingWhenARepresentationThrows) {
+  writer.onImport = []() -> ZORIResult { throw Gk_Exception("no surface"); };
+  EXPECT_EQ(converter.Convert(reader, writer), ZORIResult::Failure);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "writer DoSave"), 0);
+  ASSERT_FALSE(converter.GetReport().failedAssertions.empty());
+  EXPECT_NE(converter.GetReport().failedAssertions.back().what.find("no surface"), std::string::npos);
+  EXPECT_EQ(reader.GetTranslationContext(), nullptr);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "zorqconverter.h"
 
+#include <exception>
 #include <string>
 
 #include "gk_errmgr.h"
@@ -305,6 +306,9 @@ ZORIResult ZORQConverter::Convert(ZORQDocument& reader, ZORQDocument& writer, bo
       restoreOptions(saved);
       throw;  // the outermost conversion ends it
     }
+  } catch (const std::exception& raised) {
+    // A representation gave up by throwing: the conversion fails, and the user hears why.
+    Outermost().report_.failedAssertions.push_back({std::string("stopped by ") + raised.what(), ZORIResult::Failure});
   }
   ZORQEndTranslationTaskEvent::Fire(result, !outermost);
 
