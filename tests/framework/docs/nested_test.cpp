@@ -9,6 +9,7 @@
 #include "zorqcomponentlibrary.h"
 #include "zorqconverter.h"
 #include "zorqdefaultassemblyexporter.h"
+#include "zorqdefaultassemblyimporter.h"
 #include "zorqdocumentfactory.h"
 
 namespace {
@@ -101,6 +102,68 @@ TEST_F(NestedConversion, ConvertsAPartInMemoryIntoAnAttachedDocument) {
   EXPECT_EQ(written->GetUnit(unit), ZORIResult::Success);
   EXPECT_EQ(unit, ZORQUnitMillimetre);
   EXPECT_NE(target.DetachDocument(written), ZORIResult::Success) << "detached once";
+}
+
+class PlainAssemblyExporter : public ZORQDefaultAssemblyExporter {
+ public:
+  using ZORQDefaultAssemblyExporter::ZORQDefaultAssemblyExporter;
+};
+
+class PlainAssemblyImporter : public ZORQDefaultAssemblyImporter {
+ public:
+  using ZORQDefaultAssemblyImporter::ZORQDefaultAssemblyImporter;
+};
+
+class OfferingDocument : public PartDocument {
+ public:
+  using PartDocument::PartDocument;
+  ZORIResult GetSupportedExportRepTypes(ZORQRepTypes& types) override {
+    types.Add(ZORQRepType::Assembly);
+    types.Add(ZORQRepType::BRep);
+    types.Add(ZORQRepType::Header);
+    return ZORIResult::Success;
+  }
+};
+
+// The steps an assembly importer takes for one part definition, with the framework's pieces.
+TEST_F(NestedConversion, RunsThePartConversionOfAnAssemblyImport) {
+  OfferingDocument source("source"), target("target");
+  source.RaiseReference();
+  target.RaiseReference();
+  source.SetTranslationContext(&outer);
+  target.SetTranslationContext(&outer);
+  target.SetUnit(ZORQUnitInch);
+  PlainAssemblyExporter exporter(&source);
+  PlainAssemblyImporter importer(&target);
+  exporter.RaiseReference();
+  importer.RaiseReference();
+
+  ZORQConverter* context = nullptr;
+  ASSERT_EQ(importer.CreateDefinitionContext(context), ZORIResult::Success);
+  EXPECT_EQ(context->GetAssemblyContext(), &outer);
+  ZORQDocumentHandle definition;
+  ASSERT_EQ(exporter.CreateDefinitionEmptyDocument(context, definition), ZORIResult::Success);
+  ZORQRepTypes types;
+  OfferingDocument part("part");
+  part.RaiseReference();
+  ASSERT_EQ(importer.GetPartRepresentations(&part, types), ZORIResult::Success);
+  EXPECT_EQ(types.GetCount(), 2) << "a part is converted without its assembly structure";
+  EXPECT_FALSE(types.Contains(ZORQRepType::Assembly));
+  context->SetRepresentations(types);
+
+  ZORIDocument partTarget;
+  partTarget.SetType("GENERIC");
+  EXPECT_EQ(importer.UpdateUnitOf(partTarget), ZORIResult::Success);
+  ZORIConverter converter(context);
+  EXPECT_EQ(converter.Convert(definition, partTarget), ZORIResult::Success);
+  ZORQUnit unit = ZORQUnitUnset;
+  EXPECT_EQ(partTarget.GetUnit(unit), ZORIResult::Success);
+  EXPECT_EQ(unit, ZORQUnitInch);
+
+  EXPECT_EQ(exporter.ReleaseDefinitionDocument(definition), ZORIResult::Success);
+  EXPECT_FALSE(definition.IsValid());
+  importer.ReleaseDefinitionContext(context);
+  EXPECT_EQ(context, nullptr);
 }
 
 TEST_F(NestedConversion, AppendedOptionsStayWithTheirConverter) {

@@ -12,10 +12,12 @@
 //
 // A converter is the translation context of its two documents. One made inside an assembly import for a
 // part definition is nested: GetAssemblyContext is the converter of that import (null for the outermost),
-// and the factory, user options, abort and report are those of the outermost. Every conversion leaves the
-// internal options as it found them, so one does not colour the next and a nested one does not colour its
-// parent. What was lost (failed entities, assertions, representations that did part of their work) is
-// collected in the outermost converter's report.
+// and the factory, user options, abort and report are those of the outermost. The outermost conversion
+// starts from every internal option's default (a host sets its own through SetInternalOptionOverrides),
+// and every conversion leaves the internal options as it found them, so one does not colour the next and
+// a nested one does not colour its parent. While the outermost runs, errors and warnings of ZORQError and
+// assertions of Gk_ErrMgr go to its report. What was lost (failed entities, assertions, representations that did part
+// of their work) is collected in the outermost converter's report.
 #pragma once
 
 #include <string>
