@@ -271,6 +271,28 @@ TEST_F(Conversion, CollectsWhatWasLost) {
   EXPECT_EQ(writer.GetTranslationContext(), nullptr);
 }
 
+TEST_F(Conversion, GathersWhatTheImportersSayTheyMade) {
+  ZORQRepTypes only;
+  only.Add(ZORQRepType::Assembly);
+  converter.SetRepresentations(only);
+  struct Summarising : RecordingDocument {
+    using RecordingDocument::RecordingDocument;
+    ZORIResult GetTrevaneImportRep(ZORQRepType& type, ZORQImportRepresentation*& importer) override {
+      RecordingDocument::GetTrevaneImportRep(type, importer);
+      importer->InitializeZORQImporterSummary();
+      ZORQDefaultImporterSummary* summary = nullptr;
+      importer->GetSummary(summary);
+      summary->AddItem(L"Assemblies", 2);
+      return ZORIResult::Success;
+    }
+  } summarising("writer", {ZORQRepType::Assembly}, calls);
+  summarising.RaiseReference();
+  EXPECT_EQ(converter.Convert(reader, summarising), ZORIResult::Success);
+  ASSERT_EQ(converter.GetReport().summary.size(), 1u);
+  EXPECT_EQ(converter.GetReport().summary[0].label, L"Assemblies");
+  EXPECT_EQ(converter.GetReport().summary[0].count, 2);
+}
+
 TEST_F(Conversion, FailsWithoutSavingWhenARepresentationThrows) {
   writer.onImport = []() -> ZORIResult { throw Gk_Exception("no surface"); };
   EXPECT_EQ(converter.Convert(reader, writer), ZORIResult::Failure);

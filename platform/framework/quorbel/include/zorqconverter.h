@@ -41,6 +41,13 @@ struct ZORQConversionReport {
   std::vector<Item> failedAssertions;  // errors and assertions raised on the way
   std::vector<Item> partialResults;    // steps that did part of their work, or failed without ending it
   std::vector<std::string> warnings;
+  // What the importers say they made, item by item ("Solids", 3), with their representation type.
+  struct SummaryItem {
+    std::string representation;
+    std::wstring label;
+    int count;
+  };
+  std::vector<SummaryItem> summary;
   bool aborted = false;
 
   bool IsComplete() const;

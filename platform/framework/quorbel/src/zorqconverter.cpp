@@ -127,8 +127,8 @@ class ZORQConversionRun {
 
  private:
   void readerRoad(bool loadHeader) {
-    note(reader_.ProcessUserOptions(), "the reader's options");
-    note(reader_.SetTranslationContext(&converter_), "the reader's context");
+    advise(reader_.ProcessUserOptions(), "the reader's options");
+    advise(reader_.SetTranslationContext(&converter_), "the reader's context");
     ZORQConverter::CheckAbort();
     if (loadHeader && fatal(reader_.DoLoadHeader(), "loading the header")) return;
     if (fatal(reader_.DoLoad(), "loading")) return;
@@ -137,7 +137,7 @@ class ZORQConversionRun {
 
   void writerRoad() {
     if (failed_.isFailure()) return;
-    note(writer_.SetTranslationContext(&converter_), "the writer's context");
+    advise(writer_.SetTranslationContext(&converter_), "the writer's context");
     settleUnit(writer_);
     applyOverrides();
   }
@@ -167,26 +167,44 @@ class ZORQConversionRun {
     if (!importer) return;
 
     const std::string of = std::string(" of ") + type.GetName();
-    note(exporter->ProcessUserOptions(), "the exporter's options" + of);
-    note(writer_.SetExporterOptions(exporter), "the writer's options on the exporter" + of);
+    advise(exporter->ProcessUserOptions(), "the exporter's options" + of);
+    advise(writer_.SetExporterOptions(exporter), "the writer's options on the exporter" + of);
     applyOverrides();
     ZORQConverter::CheckAbort();
     note(exporter->DoPreProcess(), "pre-processing" + of);
 
-    note(importer->ProcessUserOptions(), "the importer's options" + of);
+    advise(importer->ProcessUserOptions(), "the importer's options" + of);
     ZORQOptions required;
-    note(exporter->GetRequiredOptions(required), "the options required" + of);
-    note(importer->SetRequiredOptions(required), "the options required" + of);
-    note(importer->SetExporterOptions(exporter), "the importer's options on the exporter" + of);
+    advise(exporter->GetRequiredOptions(required), "the options required" + of);
+    advise(importer->SetRequiredOptions(required), "the options required" + of);
+    advise(importer->SetExporterOptions(exporter), "the importer's options on the exporter" + of);
     applyOverrides();
     ZORQConverter::CheckAbort();
     note(importer->DoImport(exporter), "the import" + of);
     ZORQConverter::CheckAbort();
     note(importer->DoPostProcess(), "post-processing" + of);
+    collectSummary(*importer, type);
     note(exporter->DoPostProcess(), "the exporter's post-processing" + of);
   }
 
+  void collectSummary(ZORQImportRepresentation& importer, const ZORQRepType& type) {
+    ZORQDefaultImporterSummary* summary = nullptr;
+    if (importer.GetSummary(summary) != ZORIResult::Success || !summary) return;
+    for (int i = 0; i < summary->GetNumberOfItems(); ++i) {
+      const wchar_t* label = nullptr;
+      int count = 0;
+      if (summary->GetItemAt(i, label, count) == ZORIResult::Success)
+        report_.summary.push_back({type.GetName(), label ? label : L"", count});
+    }
+  }
+
   void applyOverrides() { setInternal(converter_.Outermost().overrides_); }
+
+  // A step that sets options or context: what it could not do changes how, not what, is converted.
+  void advise(ZORIResult result, const std::string& step) {
+    if (result == ZORIResult::Success || result == ZORIResult::NothingDone) return;
+    report_.warnings.push_back(step + " answered " + std::to_string(static_cast<int>(result)));
+  }
 
   // A step that may do part of its work: the conversion goes on, and the user hears of it.
   void note(ZORIResult result, const std::string& step) {
