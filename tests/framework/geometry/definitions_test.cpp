@@ -58,8 +58,10 @@ TEST(TorusDef, PointsLieOnTheTubeAndTheTypeMarksSpecialTori) {
     double major, minor;
     bool positive;
     int type;
-  } cases[] = {{3, 1, true, Gk_Torus3Def::Ordinary}, {3, 1, false, Gk_Torus3Def::Lemon},
-               {1, 2, true, Gk_Torus3Def::Apple}, {2, 2, true, Gk_Torus3Def::Apple}};
+  } cases[] = {{3, 1, true, Gk_Torus3Def::Ordinary},
+               {3, 1, false, Gk_Torus3Def::Lemon},
+               {1, 2, true, Gk_Torus3Def::Apple},
+               {2, 2, true, Gk_Torus3Def::Apple}};
   for (const Case& c : cases)
     EXPECT_EQ(Gk_Torus3Def(ZORQPoint3D(), Z, c.major * X, c.minor, c.positive).type(), c.type) << c.major;
 }

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "gk_splineutil.h"
-#include "zorqbsplinediscutil.h"
 #include "zorqbsplinedef.h"
+#include "zorqbsplinediscutil.h"
 #include "zorqbsplinenetdef3d.h"
 
 namespace {
@@ -13,9 +13,7 @@ const double Degree = Gk_Def::ZORQPI / 180.0;
 
 ZORQPoint3D turned(double angle) { return ZORQPoint3D(std::cos(angle), std::sin(angle), 0.0); }
 
-double angleBetween(const ZORQPoint3D& a, const ZORQPoint3D& b) {
-  return std::atan2(a.Cross(b).Length(), a.Dot(b));
-}
+double angleBetween(const ZORQPoint3D& a, const ZORQPoint3D& b) { return std::atan2(a.Cross(b).Length(), a.Dot(b)); }
 
 // The turn of the curve's tangent across the parameter, from points on both sides.
 double tangentBreak(const ZORQBSplineDef3D& c, double t) {

@@ -87,8 +87,7 @@ TEST(SurfaceTraverse, TopologyClassSeparatesClosedSurfaces) {
       {surfaceOf(Gk_Plane3Def(ZORQPoint3D(), X, Y)), Gk_SurfaceTplgyClass::Open},
       {surfaceOf(Gk_Cone3Def(ZORQEllipseDef3D(ZORQPoint3D(), X, Y), 1, 0, 1, true)),
        Gk_SurfaceTplgyClass::ClosedOneWay},
-      {surfaceOf(Gk_Cone3Def(ZORQEllipseDef3D(ZORQPoint3D(), X, -Y), 0.8, 0.6, 1, false)),
-       Gk_SurfaceTplgyClass::Apex},
+      {surfaceOf(Gk_Cone3Def(ZORQEllipseDef3D(ZORQPoint3D(), X, -Y), 0.8, 0.6, 1, false)), Gk_SurfaceTplgyClass::Apex},
       {surfaceOf(Gk_Ellipsoid3Def(ZORQPoint3D(), X, Y, Z)), Gk_SurfaceTplgyClass::Spherical},
       {surfaceOf(Gk_Torus3Def(ZORQPoint3D(), Z, 3.0 * X, 1.0, true)), Gk_SurfaceTplgyClass::Toroidal},
   };

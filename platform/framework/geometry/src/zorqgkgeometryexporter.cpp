@@ -154,7 +154,7 @@ Gk_BiLinMap kernelToDefinition(const SurfaceReader& r) {
       // The importer's axis is the reported one negated, its angle runs the other way round.
       double axial = r.cone.getSlantScale() * (r.cone.isCylinder() ? 1.0 : r.cone.getCos());
       if (axial == 0.0) return Gk_BiLinMap();
-      return Gk_BiLinMap(0.0, 1.0 / axial, 0.0, -1.0, 0.0, 0.0);
+      return Gk_BiLinMap(0.0, 1.0 / axial, 0.0, -1.0, 0.0, 2.0 * Gk_Def::ZORQPI);
     }
     case SurfaceReader::Sphere: {
       ZORQPoint3D a1 = r.sphere.getAxis(0).Normalized();
