@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gk_importmachine.h"
+#include "zorqdefaultheaderexporter.h"
 #include "zorqdocument.h"
 #include "zorqinternaloptionmanager.h"
 #include "zorqrepresentation.h"
@@ -98,12 +99,33 @@ TEST(RepresentationLoader, AnswersAbsentForASiblingThatIsNotThere) {
       ZORQRepresentation::LoadRepresentation("ZORQGenericPMIImporter", "ZORQCreateGenericPMIImporter", &document, pmi),
       ZORIResult::NotSupported);
   EXPECT_EQ(pmi, nullptr);
+}
 
-  ZORQExportRepresentation* header = nullptr;
+// The header a document filled while loading, key by key in the order set.
+TEST(RepresentationLoader, FindsTheHeaderExporterOfEveryDocument) {
+  StepDocument document;
+  document.RaiseReference();
+  ZORQFileHeader* fileHeader = nullptr;
+  document.InitializeFileHeader();
+  ASSERT_EQ(document.GetFileHeader(fileHeader), ZORIResult::Success);
+  fileHeader->SetValue(ZORQFileHeader::FILE_NAME, "part.x_t");
+  fileHeader->SetValue("Document Type", "Part");
+  fileHeader->SetValue(ZORQFileHeader::FILE_NAME, "bracket.x_t");
+
+  ZORQExportRepresentation* exporter = nullptr;
   ZORQRepType type = ZORQRepType::Header;
-  ASSERT_EQ(document.GetTrevaneExportRep(type, header), ZORIResult::Success);
-  ZORQReferenceHandleOf<ZORQExportRepresentation> held(header);
-  EXPECT_EQ(header->GetType(), ZORQRepType::Header);
+  ASSERT_EQ(document.GetTrevaneExportRep(type, exporter), ZORIResult::Success);
+  ZORQReferenceHandleOf<ZORQExportRepresentation> held(exporter);
+  auto* header = dynamic_cast<ZORQDefaultHeaderExporter*>(exporter);
+  ASSERT_NE(header, nullptr);
+  int count = 0;
+  EXPECT_EQ(header->GetNumberOfValues(count), ZORIResult::Success);
+  EXPECT_EQ(count, 2);
+  ZORQString key, value;
+  EXPECT_EQ(header->GetValueAt(0, key, value), ZORIResult::Success);
+  EXPECT_TRUE(key == ZORQFileHeader::FILE_NAME);
+  EXPECT_TRUE(value == "bracket.x_t");
+  EXPECT_NE(header->GetValue("Author", value), ZORIResult::Success);
 }
 
 }  // namespace
