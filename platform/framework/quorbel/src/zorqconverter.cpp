@@ -7,7 +7,6 @@
 #include "zorcconversionstageevent.h"
 #include "zorcevent.h"
 #include "zorqdocument.h"
-#include "zorqdocumentutils.h"
 #include "zorqentityevents.h"
 #include "zorqerror.h"
 #include "zorqinternaloptionmanager.h"
@@ -312,8 +311,6 @@ ZORIResult ZORQConverter::Convert(ZORQDocument& reader, ZORQDocument& writer, bo
   writer_ = &writer;
 
   ZORIResult result = ZORIResult::Failure;
-  ZORQStartTranslationTaskEvent::Fire(ZORQDocumentUtils::GetXType(&reader), ZORQDocumentUtils::GetXType(&writer),
-                                      !outermost, nullptr, nullptr, nullptr);
   try {
     result = ZORQConversionRun(*this, reader, writer).run(loadHeader, save);
   } catch (const ZORQAbortException&) {
@@ -328,7 +325,6 @@ ZORIResult ZORQConverter::Convert(ZORQDocument& reader, ZORQDocument& writer, bo
     // A representation gave up by throwing: the conversion fails, and the user hears why.
     Outermost().report_.failedAssertions.push_back({std::string("stopped by ") + raised.what(), ZORIResult::Failure});
   }
-  ZORQEndTranslationTaskEvent::Fire(result, !outermost);
 
   reader.SetTranslationContext(nullptr);
   writer.SetTranslationContext(nullptr);
