@@ -7,7 +7,7 @@
 //     reader's exporter, writer's importer (a null one skips the type: nothing of that kind);
 //     exporter: ProcessUserOptions, the writer's SetExporterOptions on it, DoPreProcess;
 //     importer: ProcessUserOptions, SetRequiredOptions (the exporter's GetRequiredOptions),
-//               SetExporterOptions, DoImport, DoPostProcess;
+//               SetExporterOptions, DoImport, DoPostProcess; then the exporter's DoPostProcess;
 //   writer: DoPostProcess, once every importer has finished; DoSave (to a file); both contexts cleared.
 //
 // A converter is the translation context of its two documents. One made inside an assembly import for a
@@ -16,8 +16,8 @@
 // starts from every internal option's default (a host sets its own through SetInternalOptionOverrides),
 // and every conversion leaves the internal options as it found them, so one does not colour the next and
 // a nested one does not colour its parent. While the outermost runs, errors and warnings of ZORQError and
-// assertions of Gk_ErrMgr go to its report. What was lost (failed entities, assertions, representations that did part
-// of their work) is collected in the outermost converter's report.
+// assertions of Gk_ErrMgr go to its report, with what was lost: failed entities, representations that did
+// part of their work, and the importers' summaries.
 #pragma once
 
 #include <string>
