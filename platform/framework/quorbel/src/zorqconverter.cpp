@@ -45,12 +45,18 @@ class LossCollector : public ZORCEventListener {
   }
 
  private:
+  // Every entity announces itself; only a failed one is worth a text.
   void noteEntity(const ZORQStartTranslateEntityEvent& event) {
-    lastEntity_ = event.GetEntityKind() + " " + std::to_string(event.GetNumber()) + " of " + event.GetRepresentation();
+    lastKind_ = event.GetEntityKind();  // assignments reuse the strings' room
+    lastRepresentation_ = event.GetRepresentation();
+    lastNumber_ = event.GetNumber();
   }
   void noteEnd(const ZORQEndTranslateEntityEvent& event) {
     if (!event.GetResult().isFailure()) return;
-    report_.failedEntities.push_back({lastEntity_.empty() ? std::string("an entity") : lastEntity_, event.GetResult()});
+    const std::string what = lastKind_.empty()
+                                 ? std::string("an entity")
+                                 : lastKind_ + " " + std::to_string(lastNumber_) + " of " + lastRepresentation_;
+    report_.failedEntities.push_back({what, event.GetResult()});
   }
   void noteError(const ZORQErrorEvent& event) {
     report_.failedAssertions.push_back({event.GetFile() + ":" + std::to_string(event.GetLine()), event.GetCode()});
@@ -72,7 +78,8 @@ class LossCollector : public ZORCEventListener {
   }
 
   ZORQConversionReport& report_;
-  std::string lastEntity_;
+  std::string lastKind_, lastRepresentation_;
+  int lastNumber_ = 0;
 };
 
 void setInternal(const ZORQOptions& options) {
