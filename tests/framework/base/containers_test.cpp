@@ -123,6 +123,15 @@ TEST(HashMap, CopiesAndClearsValuesThatOwnMemory) {
   EXPECT_EQ(copy.find(7)->count(), 3);
 }
 
+TEST(HashMap, TakesStringKeys) {
+  ZORQHashMap<ZORQString, int> map;
+  for (int i = 0; i < 30; ++i) map.add(ZORQString::FromInt(i), i);
+  int value = -1;
+  EXPECT_TRUE(map.get(ZORQString(u"17"), value));
+  EXPECT_EQ(value, 17);
+  EXPECT_FALSE(map.get("x", value));
+}
+
 TEST(HashList, IsASetWithTheMapsRules) {
   ZORQHashList<int> set;
   EXPECT_TRUE(set.add(100));

@@ -55,5 +55,5 @@ class Gk_ErrMgr {
   Gk_ErrMgr() = default;
   [[noreturn]] static void throwAbort();
 
-  static inline bool abortRequested_ = false;
+  static bool abortRequested_;  // defined once, in the library, so that every plug-in sees the same flag
 };

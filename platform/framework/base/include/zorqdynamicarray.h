@@ -86,6 +86,7 @@ class ZORQDynamicArray {
       if (data()[i] == value) return i;
     return -1;
   }
+  bool contains(const T& value) const { return find(value) >= 0; }
   int remove(const T& value) {
     int index = find(value);
     if (index >= 0) removeAt(index);

@@ -42,7 +42,11 @@ class ZORQHashMap {
 
   // True when inserted; false when the key was present, whose value stays.
   bool add(const K& key, const V& value) {
-    if (static_cast<float>(count_ + 1) > static_cast<float>(slotCount()) * loadFactor_) rehash(2 * slotCount());
+    if (static_cast<float>(count_ + 1) > static_cast<float>(slotCount()) * loadFactor_) {
+      Entry entry{key, value};  // the key or value may live in this map's storage, which the growth replaces
+      rehash(2 * slotCount());
+      return add(entry.key, entry.value);
+    }
     bool inserted = insertAt(key, value);
     if (inserted) ++count_;
     return inserted;
@@ -62,6 +66,10 @@ class ZORQHashMap {
   bool contains(const K& key) const { return findSlot(key) >= 0; }
   // The address of the key's value, null when absent; valid until the map changes.
   V* find(const K& key) {
+    int slot = findSlot(key);
+    return slot < 0 ? nullptr : &values_[slot];
+  }
+  const V* find(const K& key) const {
     int slot = findSlot(key);
     return slot < 0 ? nullptr : &values_[slot];
   }

@@ -49,8 +49,8 @@ class ZORQOption {
   ZORIResult GetValue(int& value) const { return value_.GetValue(value); }
   ZORIResult GetValue(double& value) const { return value_.GetValue(value); }
   ZORIResult GetValue(ZORQString& value) const { return value_.GetValue(value); }
-  // Fails, keeping the value, when the value cannot be converted to the option's type. An option without a
-  // type takes any value and its type.
+  // Fails, keeping the value, when the value cannot be converted to the option's type (that of its default).
+  // An option whose default is no value takes any value.
   ZORIResult SetValue(const ZORQValue& value);
   ZORIResult SetValue(bool value) { return SetValue(ZORQValue(value)); }
   ZORIResult SetValue(int value) { return SetValue(ZORQValue(value)); }

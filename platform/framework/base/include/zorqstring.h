@@ -68,6 +68,16 @@ class ZORQString {
   int length_ = 0;
 };
 
+template <typename K>
+struct ZORQHashTraits;
+
+// Strings as keys of the hash containers: the integer mix folded over the UTF-16 units.
+template <>
+struct ZORQHashTraits<ZORQString> {
+  static unsigned hash(const ZORQString& key);
+  static bool equal(const ZORQString& a, const ZORQString& b) { return a == b; }
+};
+
 // A string the framework keeps under its historical name: the same text, the same operations.
 class Gk_String : public ZORQString {
  public:

@@ -19,6 +19,8 @@ AssertionLog& log() {
 
 }  // namespace
 
+bool Gk_ErrMgr::abortRequested_ = false;
+
 Gk_ErrMgr& Gk_ErrMgr::Instance() {
   static Gk_ErrMgr instance;
   return instance;

@@ -114,7 +114,6 @@ ZORIResult ZORQOption::GetValue(ZORQValue& value) const {
 
 ZORIResult ZORQOption::SetValue(const ZORQValue& value) {
   if (GetType() == ZORQValue::None) {
-    value_ = default_ = ZORQValue();
     value_ = value;
     return ZORIResult::Success;
   }

@@ -1,5 +1,7 @@
 #include "zorqstring.h"
 
+#include "zorqhashing.h"
+
 #include <utf8.h>
 
 #include <cerrno>
@@ -299,3 +301,9 @@ ZORQStringAsciiCharUtil::ZORQStringAsciiCharUtil(const ZORQString& text, bool /*
 }
 
 ZORQStringAsciiCharUtil::~ZORQStringAsciiCharUtil() { delete[] text_; }
+
+unsigned ZORQHashTraits<ZORQString>::hash(const ZORQString& key) {
+  std::uint32_t h = 0;
+  for (int i = 0; i < key.GetLength(); ++i) h = zorqHashMix32(std::int32_t(h * 31u + key[i]));
+  return h;
+}
