@@ -271,4 +271,35 @@ TEST_F(Conversion, CollectsWhatWasLost) {
   EXPECT_EQ(writer.GetTranslationContext(), nullptr);
 }
 
+TEST_F(Conversion, GathersWhatTheImportersSayTheyMade) {
+  ZORQRepTypes only;
+  only.Add(ZORQRepType::Assembly);
+  converter.SetRepresentations(only);
+  struct Summarising : RecordingDocument {
+    using RecordingDocument::RecordingDocument;
+    ZORIResult GetTrevaneImportRep(ZORQRepType& type, ZORQImportRepresentation*& importer) override {
+      RecordingDocument::GetTrevaneImportRep(type, importer);
+      importer->InitializeZORQImporterSummary();
+      ZORQDefaultImporterSummary* summary = nullptr;
+      importer->GetSummary(summary);
+      summary->AddItem(L"Assemblies", 2);
+      return ZORIResult::Success;
+    }
+  } summarising("writer", {ZORQRepType::Assembly}, calls);
+  summarising.RaiseReference();
+  EXPECT_EQ(converter.Convert(reader, summarising), ZORIResult::Success);
+  ASSERT_EQ(converter.GetReport().summary.size(), 1u);
+  EXPECT_EQ(converter.GetReport().summary[0].label, L"Assemblies");
+  EXPECT_EQ(converter.GetReport().summary[0].count, 2);
+}
+
+TEST_F(Conversion, FailsWithoutSavingWhenARepresentationThrows) {
+  writer.onImport = []() -> ZORIResult { throw Gk_Exception("no surface"); };
+  EXPECT_EQ(converter.Convert(reader, writer), ZORIResult::Failure);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "writer DoSave"), 0);
+  ASSERT_FALSE(converter.GetReport().failedAssertions.empty());
+  EXPECT_NE(converter.GetReport().failedAssertions.back().what.find("no surface"), std::string::npos);
+  EXPECT_EQ(reader.GetTranslationContext(), nullptr);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "zorcevent.h"
 #include "zoriresult.h"
+#include "zorqfile.h"
 
 // A repair step of the writer road on the index-th entity of a representation. Indexes may repeat or skip.
 class ZORQStartTranslateRepairEvent : public ZORCEvent {
@@ -29,6 +30,8 @@ class ZORQStartTranslationTaskEvent : public ZORCEvent {
  public:
   static void Fire(const char* sourceType, const char* targetType, bool nested, std::ostream* log,
                    const char* sourcePath, const char* targetPath);
+  static void Fire(const char* sourceType, const char* targetType, bool nested, std::ostream* log,
+                   const ZORQFilePath& sourcePath, const ZORQFilePath& targetPath);
 
   const std::string& GetSourceType() const { return sourceType_; }
   const std::string& GetTargetType() const { return targetType_; }

@@ -44,6 +44,12 @@ void ZORQStartTranslationTaskEvent::Fire(const char* sourceType, const char* tar
   ZORCEventBus::Fire(event);
 }
 
+void ZORQStartTranslationTaskEvent::Fire(const char* sourceType, const char* targetType, bool nested, std::ostream* log,
+                                         const ZORQFilePath& sourcePath, const ZORQFilePath& targetPath) {
+  ZORQStringAsciiCharUtil source(sourcePath.GetPath()), target(targetPath.GetPath());
+  Fire(sourceType, targetType, nested, log, source.get(), target.get());
+}
+
 void ZORQEndTranslationTaskEvent::Fire(ZORIResult result, bool nested) {
   ZORQEndTranslationTaskEvent event;
   event.result_ = result;

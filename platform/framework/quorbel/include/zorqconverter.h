@@ -7,15 +7,17 @@
 //     reader's exporter, writer's importer (a null one skips the type: nothing of that kind);
 //     exporter: ProcessUserOptions, the writer's SetExporterOptions on it, DoPreProcess;
 //     importer: ProcessUserOptions, SetRequiredOptions (the exporter's GetRequiredOptions),
-//               SetExporterOptions, DoImport, DoPostProcess;
+//               SetExporterOptions, DoImport, DoPostProcess; then the exporter's DoPostProcess;
 //   writer: DoPostProcess, once every importer has finished; DoSave (to a file); both contexts cleared.
 //
 // A converter is the translation context of its two documents. One made inside an assembly import for a
 // part definition is nested: GetAssemblyContext is the converter of that import (null for the outermost),
-// and the factory, user options, abort and report are those of the outermost. Every conversion leaves the
-// internal options as it found them, so one does not colour the next and a nested one does not colour its
-// parent. What was lost (failed entities, assertions, representations that did part of their work) is
-// collected in the outermost converter's report.
+// and the factory, user options, abort and report are those of the outermost. The outermost conversion
+// starts from every internal option's default (a host sets its own through SetInternalOptionOverrides),
+// and every conversion leaves the internal options as it found them, so one does not colour the next and
+// a nested one does not colour its parent. While the outermost runs, errors and warnings of ZORQError and
+// assertions of Gk_ErrMgr go to its report, with what was lost: failed entities, representations that did
+// part of their work, and the importers' summaries.
 #pragma once
 
 #include <string>
@@ -39,6 +41,13 @@ struct ZORQConversionReport {
   std::vector<Item> failedAssertions;  // errors and assertions raised on the way
   std::vector<Item> partialResults;    // steps that did part of their work, or failed without ending it
   std::vector<std::string> warnings;
+  // What the importers say they made, item by item ("Solids", 3), with their representation type.
+  struct SummaryItem {
+    std::string representation;
+    std::wstring label;
+    int count;
+  };
+  std::vector<SummaryItem> summary;
   bool aborted = false;
 
   bool IsComplete() const;

@@ -1,12 +1,12 @@
 #include "zorqconverter.h"
 
+#include <exception>
 #include <string>
 
 #include "gk_errmgr.h"
 #include "zorcconversionstageevent.h"
 #include "zorcevent.h"
 #include "zorqdocument.h"
-#include "zorqdocumentutils.h"
 #include "zorqentityevents.h"
 #include "zorqerror.h"
 #include "zorqinternaloptionmanager.h"
@@ -45,12 +45,18 @@ class LossCollector : public ZORCEventListener {
   }
 
  private:
+  // Every entity announces itself; only a failed one is worth a text.
   void noteEntity(const ZORQStartTranslateEntityEvent& event) {
-    lastEntity_ = event.GetEntityKind() + " " + std::to_string(event.GetNumber()) + " of " + event.GetRepresentation();
+    lastKind_ = event.GetEntityKind();  // assignments reuse the strings' room
+    lastRepresentation_ = event.GetRepresentation();
+    lastNumber_ = event.GetNumber();
   }
   void noteEnd(const ZORQEndTranslateEntityEvent& event) {
     if (!event.GetResult().isFailure()) return;
-    report_.failedEntities.push_back({lastEntity_.empty() ? std::string("an entity") : lastEntity_, event.GetResult()});
+    const std::string what = lastKind_.empty()
+                                 ? std::string("an entity")
+                                 : lastKind_ + " " + std::to_string(lastNumber_) + " of " + lastRepresentation_;
+    report_.failedEntities.push_back({what, event.GetResult()});
   }
   void noteError(const ZORQErrorEvent& event) {
     report_.failedAssertions.push_back({event.GetFile() + ":" + std::to_string(event.GetLine()), event.GetCode()});
@@ -72,7 +78,8 @@ class LossCollector : public ZORCEventListener {
   }
 
   ZORQConversionReport& report_;
-  std::string lastEntity_;
+  std::string lastKind_, lastRepresentation_;
+  int lastNumber_ = 0;
 };
 
 void setInternal(const ZORQOptions& options) {
@@ -126,8 +133,8 @@ class ZORQConversionRun {
 
  private:
   void readerRoad(bool loadHeader) {
-    note(reader_.ProcessUserOptions(), "the reader's options");
-    note(reader_.SetTranslationContext(&converter_), "the reader's context");
+    advise(reader_.ProcessUserOptions(), "the reader's options");
+    advise(reader_.SetTranslationContext(&converter_), "the reader's context");
     ZORQConverter::CheckAbort();
     if (loadHeader && fatal(reader_.DoLoadHeader(), "loading the header")) return;
     if (fatal(reader_.DoLoad(), "loading")) return;
@@ -136,7 +143,7 @@ class ZORQConversionRun {
 
   void writerRoad() {
     if (failed_.isFailure()) return;
-    note(writer_.SetTranslationContext(&converter_), "the writer's context");
+    advise(writer_.SetTranslationContext(&converter_), "the writer's context");
     settleUnit(writer_);
     applyOverrides();
   }
@@ -166,26 +173,44 @@ class ZORQConversionRun {
     if (!importer) return;
 
     const std::string of = std::string(" of ") + type.GetName();
-    note(exporter->ProcessUserOptions(), "the exporter's options" + of);
-    note(writer_.SetExporterOptions(exporter), "the writer's options on the exporter" + of);
+    advise(exporter->ProcessUserOptions(), "the exporter's options" + of);
+    advise(writer_.SetExporterOptions(exporter), "the writer's options on the exporter" + of);
     applyOverrides();
     ZORQConverter::CheckAbort();
     note(exporter->DoPreProcess(), "pre-processing" + of);
 
-    note(importer->ProcessUserOptions(), "the importer's options" + of);
+    advise(importer->ProcessUserOptions(), "the importer's options" + of);
     ZORQOptions required;
-    note(exporter->GetRequiredOptions(required), "the options required" + of);
-    note(importer->SetRequiredOptions(required), "the options required" + of);
-    note(importer->SetExporterOptions(exporter), "the importer's options on the exporter" + of);
+    advise(exporter->GetRequiredOptions(required), "the options required" + of);
+    advise(importer->SetRequiredOptions(required), "the options required" + of);
+    advise(importer->SetExporterOptions(exporter), "the importer's options on the exporter" + of);
     applyOverrides();
     ZORQConverter::CheckAbort();
     note(importer->DoImport(exporter), "the import" + of);
     ZORQConverter::CheckAbort();
     note(importer->DoPostProcess(), "post-processing" + of);
+    collectSummary(*importer, type);
     note(exporter->DoPostProcess(), "the exporter's post-processing" + of);
   }
 
+  void collectSummary(ZORQImportRepresentation& importer, const ZORQRepType& type) {
+    ZORQDefaultImporterSummary* summary = nullptr;
+    if (importer.GetSummary(summary) != ZORIResult::Success || !summary) return;
+    for (int i = 0; i < summary->GetNumberOfItems(); ++i) {
+      const wchar_t* label = nullptr;
+      int count = 0;
+      if (summary->GetItemAt(i, label, count) == ZORIResult::Success)
+        report_.summary.push_back({type.GetName(), label ? label : L"", count});
+    }
+  }
+
   void applyOverrides() { setInternal(converter_.Outermost().overrides_); }
+
+  // A step that sets options or context: what it could not do changes how, not what, is converted.
+  void advise(ZORIResult result, const std::string& step) {
+    if (result == ZORIResult::Success || result == ZORIResult::NothingDone) return;
+    report_.warnings.push_back(step + " answered " + std::to_string(static_cast<int>(result)));
+  }
 
   // A step that may do part of its work: the conversion goes on, and the user hears of it.
   void note(ZORIResult result, const std::string& step) {
@@ -293,8 +318,6 @@ ZORIResult ZORQConverter::Convert(ZORQDocument& reader, ZORQDocument& writer, bo
   writer_ = &writer;
 
   ZORIResult result = ZORIResult::Failure;
-  ZORQStartTranslationTaskEvent::Fire(ZORQDocumentUtils::GetXType(&reader), ZORQDocumentUtils::GetXType(&writer),
-                                      !outermost, nullptr, nullptr, nullptr);
   try {
     result = ZORQConversionRun(*this, reader, writer).run(loadHeader, save);
   } catch (const ZORQAbortException&) {
@@ -305,8 +328,10 @@ ZORIResult ZORQConverter::Convert(ZORQDocument& reader, ZORQDocument& writer, bo
       restoreOptions(saved);
       throw;  // the outermost conversion ends it
     }
+  } catch (const std::exception& raised) {
+    // A representation gave up by throwing: the conversion fails, and the user hears why.
+    Outermost().report_.failedAssertions.push_back({std::string("stopped by ") + raised.what(), ZORIResult::Failure});
   }
-  ZORQEndTranslationTaskEvent::Fire(result, !outermost);
 
   reader.SetTranslationContext(nullptr);
   writer.SetTranslationContext(nullptr);
