@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "fixtures.h"
+#include "zorqcurve2d.h"
 #include "zorqgkgeometryexporter.h"
 #include "zorqidentifier.h"
 
@@ -53,6 +54,123 @@ TEST(GeometryExporter, FindsLiveCurvesByIdentifierOnly) {
   type = ZORQ3DCurveTypeUnknown;
   EXPECT_EQ(exporter.GetCurveType(id, type), ZORIResult::Failure);
   EXPECT_EQ(type, ZORQ3DCurveTypeUnknown);
+}
+
+// The curve an importer builds from the reported data, in the reported parameter: lines P + t·D, conics from X
+// towards N × X at the angle scale·t + shift, NURBS from points, weights and knots.
+std::function<ZORQPoint3D(double)> importedCurve(ZORQGkGeometryExporter& exporter, const ZORQIdentifier& id) {
+  ZORQ3DCurveType type = ZORQ3DCurveTypeUnknown;
+  exporter.GetCurveType(id, type);
+  double p[3], d[3], n[3], r1 = 0, r2 = 0, scale = 0, shift = 0;
+  bool forward = false;
+  exporter.GetCurveParameterization(id, scale, shift, forward);
+  switch (type) {
+    case ZORQ3DCurveTypeLine: {
+      exporter.GetLinearCurveData(id, p, d);
+      return [=](double t) { return point(p) + t * point(d); };
+    }
+    case ZORQ3DCurveTypeCircle:
+    case ZORQ3DCurveTypeEllipse: {
+      if (type == ZORQ3DCurveTypeCircle) {
+        exporter.GetCircularCurveData(id, r1, p, d, n);
+        r2 = r1;
+      } else {
+        exporter.GetEllipticalCurveData(id, r1, r2, p, d, n);
+      }
+      ZORQPoint3D x = point(d), y = point(n).Cross(x);
+      return [=](double t) {
+        double angle = scale * t + shift;
+        return point(p) + r1 * std::cos(angle) * x + r2 * std::sin(angle) * y;
+      };
+    }
+    default: {
+      int degree, count, knotCount;
+      double *xyz, *knots, *weights;
+      int* mults;
+      ZORQParamClosureType closure;
+      exporter.GetNurbsCurveData(id, degree, count, xyz, knotCount, knots, mults, weights, closure);
+      ZORQPolygonWeight3D polygon;
+      for (int i = 0; i < count; ++i) polygon.add(ZORQWeightPoint3D(point(xyz + 3 * i), weights ? weights[i] : 1.0));
+      ZORQBSplineDef3D def(Gk_Partition(degree, knots, knotCount, mults, knotCount, true, 1e-10), polygon, false);
+      exporter.DeleteNurbsCurveData(xyz, knots, mults, weights);
+      return [=](double t) { return def.eval(t); };
+    }
+  }
+}
+
+ZORQBSCurveDef3D quarterCircle() {
+  const double knots[] = {0, 1};
+  const int mults[] = {3, 3};
+  ZORQPolygonWeight3D points;
+  points.add(ZORQWeightPoint3D(X, 1.0));
+  points.add(ZORQWeightPoint3D(X + Y, std::sqrt(0.5)));
+  points.add(ZORQWeightPoint3D(Y, 1.0));
+  return ZORQBSCurveDef3D(ZORQBSplineDef3D(Gk_Partition(2, knots, 2, mults, 2, true, 1e-10), points, false));
+}
+
+TEST(GeometryExporter, CurveDataReproducesTheCurveWithItsMap) {
+  Gk_LinMap reversal = Gk_LinMap::reversal();
+  Gk_LinMap shifted(-1.0, 0.5);
+  Gk_Domain unit(0.0, 1.0);
+  ZORQEllipseDef3D ellipse(ZORQPoint3D(1, 1, 0), 4.0 * X, 2.0 * Z);
+  struct Case {
+    const char* name;
+    ZORQCurve3DHandle curve;
+    ZORQ3DCurveType type;
+  } cases[] = {
+      {"line", curveOf(ZORQLineDef3D(Y, 3.0 * X), unit), ZORQ3DCurveTypeLine},
+      {"reversed line", curveOf(ZORQLineDef3D(Y, 3.0 * X), unit, &reversal), ZORQ3DCurveTypeLine},
+      {"circle", curveOf(ZORQEllipseDef3D(ZORQPoint3D(), 2.0 * X, 2.0 * Y), Gk_Domain(0, 3)), ZORQ3DCurveTypeCircle},
+      {"reversed, shifted circle",
+       curveOf(ZORQEllipseDef3D(ZORQPoint3D(), 2.0 * X, 2.0 * Y), Gk_Domain(0, 3), &shifted), ZORQ3DCurveTypeCircle},
+      {"reversed, shifted ellipse", curveOf(ellipse, Gk_Domain(0, 3), &shifted), ZORQ3DCurveTypeEllipse},
+      {"reversed rational spline", curveOf(quarterCircle(), unit, &reversal), ZORQ3DCurveTypeNurbs},
+  };
+  ZORQGkGeometryExporter exporter;
+  for (const Case& c : cases) {
+    ZORQ3DCurveType type = ZORQ3DCurveTypeUnknown;
+    ASSERT_EQ(exporter.GetCurveType(curveId(c.curve), type), ZORIResult::Success) << c.name;
+    EXPECT_EQ(type, c.type) << c.name;
+    auto imported = importedCurve(exporter, curveId(c.curve));
+    Gk_Domain domain = c.curve->getDomain();
+    for (double f : {0.0, 0.3, 0.8, 1.0}) {
+      double t = domain.locate(f);
+      EXPECT_LT(distance(imported(t), c.curve->eval(t)), 1e-12) << c.name << " " << t;
+    }
+  }
+}
+
+TEST(GeometryExporter, ParameterCurvesComeAsNurbsInTheOuterParameter) {
+  const double knots[] = {0, 2};
+  const int mults[] = {3, 3};
+  ZORQPolygonWeight2D points;
+  points.add(ZORQWeightPoint2D(ZORQPoint2D(1, 0), 1.0));
+  points.add(ZORQWeightPoint2D(ZORQPoint2D(1, 1), std::sqrt(0.5)));
+  points.add(ZORQWeightPoint2D(ZORQPoint2D(0, 1), 1.0));
+  ZORQBSplineDef2D arc(Gk_Partition(2, knots, 2, mults, 2, true, 1e-10), points, false);
+  Gk_LinMap reversal = Gk_LinMap::reversal();
+  ZORQCurve2DHandle pcurve =
+      ZORQCurve2D::Create(ZORQBSCurve2DHandle(new ZORQBSCurve2D(ZORQBSCurveDef2D(arc))), reversal);
+  ZORQIdentifier id(ZORQIdentifier::EntityOf(pcurve->GetPersistentIdentifier()),
+                    ZORQGeometryExporter::ZORQGeometryTypePCurve, nullptr, "ZORQCurve2D");
+
+  ZORQGkGeometryExporter exporter;
+  ZORQ2DCurveType type = ZORQ2DCurveTypeUnknown;
+  ASSERT_EQ(exporter.GetPCurveType(id, type), ZORIResult::Success);
+  EXPECT_EQ(type, ZORQ2DCurveTypeNurbs);
+  int degree, count, knotCount;
+  double *uv, *outKnots, *weights;
+  int* outMults;
+  ZORQParamClosureType closure;
+  ASSERT_EQ(exporter.GetNurbsPCurveData(id, degree, count, uv, knotCount, outKnots, outMults, weights, closure),
+            ZORIResult::Success);
+  ZORQPolygonWeight2D polygon;
+  for (int i = 0; i < count; ++i) polygon.add(ZORQWeightPoint2D(ZORQPoint2D(uv[2 * i], uv[2 * i + 1]), weights[i]));
+  ZORQBSplineDef2D reported(Gk_Partition(degree, outKnots, knotCount, outMults, knotCount, true, 1e-10), polygon,
+                            false);
+  exporter.DeleteNurbsPCurveData(uv, outKnots, outMults, weights);
+  EXPECT_DOUBLE_EQ(reported.domain().low(), -2.0);
+  for (double t : {-2.0, -1.3, 0.0}) EXPECT_LT((reported.eval(t) - pcurve->eval(t)).Length(), 1e-12) << t;
 }
 
 TEST(GeometryExporter, TheNewestOfSeveralLiveSurfacesAnswers) {

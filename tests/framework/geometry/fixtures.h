@@ -14,26 +14,33 @@ namespace geometry_test {
 
 inline double distance(const ZORQPoint3D& a, const ZORQPoint3D& b) { return (a - b).Length(); }
 
-// A line over [0, 1] that hands over its definition.
-class LineCurve : public ZORQBaseCurve3D {
+inline ZORQPoint3D evalOf(const ZORQLineDef3D& d, double t) { return d.eval(t); }
+inline ZORQPoint3D evalOf(const ZORQEllipseDef3D& d, double t) { return d.eval(t); }
+inline ZORQPoint3D evalOf(const ZORQBSCurveDef3D& d, double t) { return d.getData().eval(t); }
+
+// A curve over one definition and a domain, handing the definition over when traversed.
+template <typename Def>
+class DefCurve : public ZORQBaseCurve3D {
  public:
-  explicit LineCurve(const ZORQLineDef3D& line) : line_(line) {}
-  ZORQBaseCurve3DHandle clone() const override { return ZORQBaseCurve3DHandle(new LineCurve(line_)); }
-  ZORQCurveType GetZORQCurveType() const override { return ZORQCurveTypeLine; }
+  DefCurve(const Def& def, const Gk_Domain& domain) : def_(def), domain_(domain) {}
+  ZORQBaseCurve3DHandle clone() const override { return ZORQBaseCurve3DHandle(new DefCurve(def_, domain_)); }
   ZORQPoint3D eval(double t, ZORQCurveDerivatives3D* d = nullptr) const override {
-    if (d) {
-      (*d)[0] = line_.eval(t);
-      if (d->size() > 1) (*d)[1] = line_.getDirection();
-    }
-    return line_.eval(t);
+    if (d) (*d)[0] = evalOf(def_, t);
+    return evalOf(def_, t);
   }
   void apply(const ZORQMorph3D&) override {}
-  Gk_Domain getDomain() const override { return Gk_Domain(0.0, 1.0); }
-  void traverse(ZORQCurveCallback3D* callback) const override { callback->doCallback(line_); }
+  Gk_Domain getDomain() const override { return domain_; }
+  void traverse(ZORQCurveCallback3D* callback) const override { callback->doCallback(def_); }
 
  private:
-  ZORQLineDef3D line_;
+  Def def_;
+  Gk_Domain domain_;
 };
+
+template <typename Def>
+ZORQCurve3DHandle curveOf(const Def& def, const Gk_Domain& domain, const Gk_LinMap* map = nullptr) {
+  return ZORQCurve3D::Create(ZORQBaseCurve3DHandle(new DefCurve<Def>(def, domain)), map);
+}
 
 // A surface over one definition; Def is any definition with eval(u, v).
 template <typename Def>
@@ -61,7 +68,7 @@ Gk_Surface3Handle surfaceOf(const Def& def, bool sense = true, const Gk_BiLinMap
 
 inline ZORQCurve3DHandle lineCurve(const ZORQPoint3D& root, const ZORQPoint3D& direction,
                                    const Gk_LinMap* map = nullptr) {
-  return ZORQCurve3D::Create(ZORQBaseCurve3DHandle(new LineCurve(ZORQLineDef3D(root, direction))), map);
+  return curveOf(ZORQLineDef3D(root, direction), Gk_Domain(0.0, 1.0), map);
 }
 
 }  // namespace geometry_test

@@ -76,6 +76,15 @@ class ZORQBSCurve2D : public ZORQBaseCurve2D {
   ZORQBSCurveDef2D definition_;
 };
 
+// A handle to a framework B-spline curve that passes wherever a base-curve handle is asked for.
+class ZORQBSCurve2DHandle : public ZORQBaseCurve2DHandle {
+ public:
+  ZORQBSCurve2DHandle() = default;
+  ZORQBSCurve2DHandle(ZORQBSCurve2D* curve) : ZORQBaseCurve2DHandle(curve) {}
+  ZORQBSCurve2D* get() const { return static_cast<ZORQBSCurve2D*>(ZORQBaseCurve2DHandle::get()); }
+  ZORQBSCurve2D* operator->() const { return get(); }
+};
+
 class ZORQCurve2D : public ZORQReferenceCount {
  public:
   static ZORQCurve2DHandle Create(const ZORQBaseCurve2DHandle& base, const Gk_LinMap* map = nullptr);

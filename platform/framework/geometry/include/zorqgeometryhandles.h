@@ -16,7 +16,6 @@ using ZORQBaseCurve3DHandle = ZORQReferenceHandleOf<ZORQBaseCurve3D>;
 using ZORQBaseCurve2DHandle = ZORQReferenceHandleOf<ZORQBaseCurve2D>;
 using ZORQCurve3DHandle = ZORQReferenceHandleOf<ZORQCurve3D>;
 using ZORQCurve2DHandle = ZORQReferenceHandleOf<ZORQCurve2D>;
-using ZORQBSCurve2DHandle = ZORQReferenceHandleOf<ZORQBSCurve2D>;
 using Gk_BaseSurface3Handle = ZORQReferenceHandleOf<Gk_BaseSurface3>;
 using Gk_Surface3Handle = ZORQReferenceHandleOf<Gk_Surface3>;
 using Gk_SurfApproxInfoHandle = ZORQReferenceHandleOf<Gk_SurfApproxInfo>;

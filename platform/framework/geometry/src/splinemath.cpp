@@ -115,11 +115,10 @@ Spline subset(const Spline& c, double a, double b, double tol) {
 Spline reversed(const Spline& c) {
   Spline r = c;
   std::reverse(r.poles.begin(), r.poles.end());
-  double sum = c.knots.front() + c.knots.back();
-  for (size_t i = 0; i < c.knots.size(); ++i) r.knots[i] = sum - c.knots[c.knots.size() - 1 - i];
-  // Mirror about the curve's own range, not the padded ends of the knot vector.
-  double shift = (c.first() + c.last()) - sum;
-  for (double& k : r.knots) k += shift;
+  // Mirrored about the middle of the curve's own range: t -> first + last - t.
+  double sum = c.first() + c.last();
+  size_t n = c.knots.size();
+  for (size_t i = 0; i < n; ++i) r.knots[i] = sum - c.knots[n - 1 - i];
   return r;
 }
 

@@ -2,6 +2,7 @@
 
 #include "gk_linmap.h"
 #include "splineconvert.h"
+#include "zorqbsplinemergeutil2d.h"
 
 using namespace zorq_geometry;
 
@@ -52,10 +53,7 @@ ZORQPoint2D ZORQBSplineDef2D::eval(double t) const {
 }
 
 ZORQBSpline2D ZORQBSpline2D::subset(const Gk_Domain& range) const {
-  Spline c = toSpline(*this);
-  if (!c.isValid()) return *this;
-  double tol = knots().tolerance() > 0.0 ? knots().tolerance() : Gk_Def::FuzzKnot;
-  return ZORQBSpline2D(toDef2D(zorq_geometry::subset(c, range.low(), range.high(), tol), false, tol));
+  return ZORQBSplineSplitUtilWeight2D(*this).subset(range);
 }
 
 ZORQBSpline2D ZORQBSpline2D::reversed() const {

@@ -45,13 +45,16 @@ bool isCircle(const ZORQEllipseDef3D& e) {
   return std::abs(r - e.minorRadius()) <= 1e-9 * (1.0 + r);
 }
 
-// An ellipse seen through a parameter map with factor ±1 is again an ellipse in the outer parameter, with turned
-// axes; other factors stay in the parameterisation.
+// An ellipse seen through a parameter map. A reversal is folded into the minor axis. A circle also takes the
+// shift, as a turn of its axes; an ellipse keeps its principal axes and reports the shift, as it reports a
+// factor other than ±1.
 struct OuterEllipse {
   ZORQEllipseDef3D ellipse;
   double scale = 1.0;
   double shift = 0.0;
 };
+
+bool isCircle(const ZORQEllipseDef3D& e);
 
 OuterEllipse outerEllipse(const ZORQEllipseDef3D& e, const Gk_LinMap& map) {
   Gk_LinMap inner = map.inverse();  // outer parameter to the definition's
@@ -59,6 +62,7 @@ OuterEllipse outerEllipse(const ZORQEllipseDef3D& e, const Gk_LinMap& map) {
   double b = inner.offset();
   if (std::abs(std::abs(a) - 1.0) > 1e-12) return {e, a, b};
   double sign = a < 0.0 ? -1.0 : 1.0;
+  if (!isCircle(e)) return {ZORQEllipseDef3D(e.getCentre(), e.getMajorAxis(), sign * e.getMinorAxis()), 1.0, sign * b};
   ZORQPoint3D major = std::cos(b) * e.getMajorAxis() + std::sin(b) * e.getMinorAxis();
   ZORQPoint3D minor = sign * (std::cos(b) * e.getMinorAxis() - std::sin(b) * e.getMajorAxis());
   return {ZORQEllipseDef3D(e.getCentre(), major, minor), 1.0, 0.0};

@@ -1,0 +1,81 @@
+// Building and editing topology, link by link, with geometry attached separately. Each edit
+// keeps both sides of every link and goes through the store, so it is undone with the rest
+// of its partition. Pieces of a body live in the body's partition. Refusals change nothing.
+#pragma once
+
+#include <optional>
+
+#include "topology/handles.h"
+
+namespace kernel {
+
+class TopologyEditor {
+ public:
+  explicit TopologyEditor(Store& store) : store_(store) {}
+
+  // A body with its outside void region and nothing else; partition 0 means the current one.
+  Body makeBody(int partition = 0);
+  Region addRegion(Body body, bool solid);
+  Shell addShell(Region region);
+  // A face in no shell, without loops or surface.
+  Face addFace(Body body);
+  // The shell bounds the given side of the face; that side must be free.
+  Error useFace(Shell shell, Face face, Side side);
+  Loop addLoop(Face face);
+  // A loop made of one vertex and no coedges.
+  Result<Loop> addIsolatedLoop(Face face, Vertex vertex);
+  Vertex addVertex(Body body);
+  // Start and end both null make a ring; the same vertex twice a closed edge.
+  Result<Edge> addEdge(Body body, Vertex start, Vertex end);
+  // A coedge of the edge at the end of the loop; sense true runs along the edge.
+  Result<Coedge> appendCoedge(Loop loop, Edge edge, bool sense);
+  Error addWireEdge(Shell shell, Edge edge);
+  Error setAcornVertex(Shell shell, Vertex vertex);
+  // The outside region stays void.
+  Error setSolid(Region region, bool solid);
+
+  // Geometry; tag 0 detaches. Geometry may belong to any partition and be shared.
+  Error attachSurface(Face face, int surface, bool sense);
+  Error attachCurve(Edge edge, int curve, double low, double high, bool sense);
+  Error attachPCurve(Coedge coedge, int curve);
+  Error attachPoint(Vertex vertex, int point);
+  // No tolerance: exact.
+  Error setTolerance(Edge edge, std::optional<double> tolerance);
+  Error setTolerance(Vertex vertex, std::optional<double> tolerance);
+
+  // Removes the face with its loops and coedges, then the edges and vertices that nothing
+  // holds any more. Shells and regions stay.
+  Error removeFace(Face face);
+
+  // Turns the edge round: its ends swap, and it and its coedges run the other way along
+  // their curve and edge; the curve, interval and faces stay.
+  Error reverseEdge(Edge edge);
+  // Deletes a loop made of one vertex, with the vertex.
+  Error removeIsolatedLoop(Loop loop);
+
+  // Splits the edge at a new vertex (one on no edge) at the curve parameter given, which must
+  // lie inside the edge's interval when it has a curve. The edge keeps its tag and the part
+  // from its start to the vertex; the part beyond is the edge returned, with the same curve,
+  // sense and tolerance, and a coedge beside each old one. A ring only gains the vertex, and
+  // comes back itself.
+  Result<Edge> splitEdge(Edge edge, Vertex vertex, double parameter);
+  // Removes the edge and one of its two vertices; the edges that met there then meet at the
+  // other vertex, which stays where it is. Refused for a ring, a closed edge, a vertex that is
+  // no end of the edge (BadValue), or an edge that is the only one of a loop.
+  Error collapseEdge(Edge edge, Vertex dying);
+
+ private:
+  template <class H>
+  H made(int tag) const {
+    return H(store_, tag);
+  }
+  bool sameBody(int a, int b) const;
+  void removeEdgeIfUnused(int edge);
+  void insertCoedge(int coedge, int loop, int previous, int next);
+  void unlinkCoedge(int coedge);
+  void removeVertexIfUnused(int vertex);
+
+  Store& store_;
+};
+
+}  // namespace kernel
