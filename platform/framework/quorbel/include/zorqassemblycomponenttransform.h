@@ -1,0 +1,26 @@
+// The placement of an assembly component: a 3x3 matrix A and a translation t, as twelve doubles stored
+// column by column (m[3j + i] = A(i, j)) followed by t, and a uniform scale. The default is the identity
+// with scale 1.
+#pragma once
+
+#include "zoriresult.h"
+
+class ZORQAssemblyComponentTransform {
+ public:
+  ZORQAssemblyComponentTransform();
+
+  ZORIResult Set(const double* values);
+  ZORIResult Get(double* values) const;
+  void SetScale(double scale) { scale_ = scale; }
+  double GetScale() const { return scale_; }
+
+  double GetMatrixElement(int row, int column) const { return values_[3 * column + row]; }
+  double GetTranslation(int axis) const { return values_[9 + axis]; }
+
+  // Identity matrix, no translation and scale 1, each exactly.
+  bool IsIdentityTransform() const;
+
+ private:
+  double values_[12];
+  double scale_;
+};
