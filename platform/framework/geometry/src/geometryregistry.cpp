@@ -11,8 +11,9 @@ namespace {
 
 using Table = std::unordered_map<unsigned, std::vector<const void*>>;
 
+// Never destroyed: curves and surfaces that die during the process's exit must still find it.
 Table& table(Kind kind) {
-  static Table tables[3];
+  static Table* tables = new Table[3];
   return tables[kind];
 }
 

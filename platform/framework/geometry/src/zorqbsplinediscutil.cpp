@@ -184,6 +184,9 @@ int smoothDirection(Grid& g, const Gk_Partition& knots, bool acrossU, double tol
 
 int Gk_BSplNetDiscUtil::makeG1() {
   if (net_.uSize() == 0 || net_.vSize() == 0) return 0;
+  // Knots that do not fit the net leave nothing to smooth safely.
+  if (net_.uKnots().numberOfControlPoints() != net_.uSize() || net_.vKnots().numberOfControlPoints() != net_.vSize())
+    return 0;
   Grid g = gridOf(net_);
   int smoothed = smoothDirection(g, net_.uKnots(), true, tolerance_);
   smoothed += smoothDirection(g, net_.vKnots(), false, tolerance_);
