@@ -117,6 +117,13 @@ TEST(CoincidentVertices, AreSpreadAndEndsStay) {
   EXPECT_TRUE(curve.controlPoint(0).GetCoords() == ZORQPoint3D(0, 0, 0));
   EXPECT_TRUE(curve.controlPoint(3).GetCoords() == ZORQPoint3D(3, 3, 0));
   EXPECT_FALSE(Gk_SplineUtil::correctCrvCoincidentVertices(curve, 1e-7));
+
+  // A corner of a net whose neighbour along u sits on it.
+  ZORQBSplineNetDef3D net = foldedSheet(0.0);
+  net.controlPoint(1, 0).SetCoords(net.controlPoint(0, 0).GetCoords());
+  EXPECT_TRUE(Gk_SplineUtil::correctSrfCoincidentVertices(net, 1e-7));
+  EXPECT_GT((net.controlPoint(1, 0).GetCoords() - net.controlPoint(0, 0).GetCoords()).Length(), 0.1);
+  EXPECT_TRUE(net.controlPoint(0, 0).GetCoords() == ZORQPoint3D(0, 0, 0));
 }
 
 TEST(Poles, CollapsedBoundaryRowsAreFoundAndSnapped) {
