@@ -46,6 +46,21 @@ TEST(SplineOps, SubsetKeepsShapeAndParameters) {
   }
 }
 
+// A uniform cubic with unclamped ends, as periodic curves are stored, over its range [3, 5].
+TEST(SplineOps, SubsetClampsUnclampedEnds) {
+  ZORQPolygonWeight2D points;
+  for (ZORQPoint2D p : {ZORQPoint2D(0, 0), ZORQPoint2D(1, 2), ZORQPoint2D(3, 2), ZORQPoint2D(4, 0), ZORQPoint2D(6, 1)})
+    points.add(ZORQWeightPoint2D(p, 1.0));
+  ZORQDynamicArray<double> knots;
+  for (int k = 0; k <= 8; ++k) knots.add(k);
+  ZORQBSplineDef2D curve(Gk_Partition(3, knots, 1e-10), points, false);
+  for (Gk_Domain d : {Gk_Domain(3.0, 5.0), Gk_Domain(3.2, 4.7)}) {
+    ZORQBSpline2D piece = ZORQBSplineSplitUtilWeight2D(curve).subset(d);
+    EXPECT_EQ(piece.knots().multiplicity(0), 4);
+    for (double f = 0.0; f <= 1.0; f += 0.125) EXPECT_LT(gap(piece.eval(d.locate(f)), curve.eval(d.locate(f))), 1e-12);
+  }
+}
+
 TEST(SplineOps, ReverseAndMapsRunTheSameShapeBackwards) {
   ZORQBSplineDef2D circle = halfCircle();
   ZORQBSpline2D back = ZORQBSpline2D(circle).reversed();
