@@ -16,10 +16,13 @@ class ZORQDocument;
 class ZORQCurve3D;
 class ZORQCurve2D;
 class Gk_Surface3;
+struct ZORQGkGeometryExporterCache;
 
 class ZORQGkGeometryExporter : public ZORQGeometryExporter {
  public:
   explicit ZORQGkGeometryExporter(ZORQDocument* document = nullptr);
+  ZORQGkGeometryExporter(const ZORQGkGeometryExporter&) = delete;
+  ZORQGkGeometryExporter& operator=(const ZORQGkGeometryExporter&) = delete;
   ~ZORQGkGeometryExporter() override;
 
   ZORQDocument* GetDocument() const { return document_; }
@@ -81,4 +84,7 @@ class ZORQGkGeometryExporter : public ZORQGeometryExporter {
 
  private:
   ZORQDocument* document_;
+  // The last surface read, kept with its reading: an importer asks several questions of one surface in a row,
+  // and reading a surface may mean converting it to a B-spline.
+  ZORQGkGeometryExporterCache* cache_;
 };

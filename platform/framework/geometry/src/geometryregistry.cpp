@@ -42,4 +42,9 @@ unsigned nextIdentifier() {
   return next++;
 }
 
+unsigned long long nextSerial() {
+  static std::atomic<unsigned long long> next{1};
+  return next++;
+}
+
 }  // namespace zorq_geometry::registry
