@@ -5,9 +5,10 @@
 // identifier (faces of one kernel surface with different spans, an analytic twin); the newest answers.
 //
 // Every parameterisation is answered as the identity and forward wherever the data can carry the map instead
-// (lines, conics with unit factor, NURBS), so all reversal reaches the importer through the data and the
-// orientation flags. Cones and cylinders report their axis where the radius shrinks, the direction the importer
-// negates for its kernel; their parameterisation maps the importer's kernel parameters onto the surface's.
+// (lines, circles and NURBS always, ellipses when the map only reverses), so all reversal reaches the importer
+// through the data and the orientation flags. Cones and cylinders report their axis where the radius shrinks, the
+// direction the importer negates for its kernel; their parameterisation maps the importer's kernel parameters onto the
+// surface's.
 #pragma once
 
 #include "zorqgeometryexporter.h"
