@@ -5,6 +5,7 @@
 #include "gk_linmap.h"
 #include "zorqbsplinedef.h"
 #include "zorqbsplinemergeutil2d.h"
+#include "zorqcurve2d.h"
 #include "zorqcurvedef2d.h"
 #include "zorqlineutil2d.h"
 
@@ -58,6 +59,20 @@ TEST(SplineOps, SubsetClampsUnclampedEnds) {
     ZORQBSpline2D piece = ZORQBSplineSplitUtilWeight2D(curve).subset(d);
     EXPECT_EQ(piece.knots().multiplicity(0), 4);
     for (double f = 0.0; f <= 1.0; f += 0.125) EXPECT_LT(gap(piece.eval(d.locate(f)), curve.eval(d.locate(f))), 1e-12);
+  }
+}
+
+// On a circle the tangent is normal to the radius and the curvature vector points back at the centre.
+TEST(SplineOps, DerivativesOfARationalCurve) {
+  ZORQBSCurve2D curve{ZORQBSCurveDef2D(halfCircle())};
+  for (double t : {0.0, 0.3, 1.0, 1.6, 2.0}) {
+    ZORQCurveDerivatives2D d(3);
+    ZORQPoint2D p = curve.eval(t, &d);
+    EXPECT_TRUE(d[0] == p);
+    EXPECT_NEAR(p.Dot(d[1]), 0.0, 1e-12) << t;
+    EXPECT_GT(d[1].Length(), 0.0);
+    // Differentiating p·p = 1 twice: p·p'' = -|p'|².
+    EXPECT_NEAR(p.Dot(d[2]), -d[1].Dot(d[1]), 1e-9) << t;
   }
 }
 
