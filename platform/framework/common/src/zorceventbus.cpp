@@ -59,8 +59,19 @@ void ZORCEventBus::Fire(ZORCEvent& event) {
       open.push_back(stage.serial_);
     }
   }
-  // A listener may unsubscribe while it is told: walk a copy.
-  const std::vector<ZORCEventListener*> now = listeners();
+  // A listener may unsubscribe, or fire events of its own, while it is told: walk a copy, on the stack for
+  // the usual handful of listeners, since every entity of a conversion fires.
+  const auto& all = listeners();
+  if (all.empty()) return;
+  constexpr std::size_t usual = 8;
+  if (all.size() <= usual) {
+    ZORCEventListener* now[usual];
+    const std::size_t count = all.size();
+    std::copy(all.begin(), all.end(), now);
+    for (std::size_t i = 0; i < count; ++i) now[i]->OnEvent(event);
+    return;
+  }
+  const std::vector<ZORCEventListener*> now = all;
   for (ZORCEventListener* listener : now) listener->OnEvent(event);
 }
 
