@@ -41,6 +41,10 @@ class CurveAdaptor final : public Adaptor3d_Curve {
     t(t.Lower()) = interval_.low;
     t(t.Lower() + 1) = interval_.high;
   }
+  Handle(Adaptor3d_Curve)
+      Trim(const Standard_Real first, const Standard_Real last, const Standard_Real) const override {
+    return new CurveAdaptor(curve_, {first, last});
+  }
   Standard_Boolean IsClosed() const override { return false; }
   Standard_Boolean IsPeriodic() const override { return false; }
   gp_Pnt Value(const Standard_Real u) const override { return toOccPoint(curve_.point(u)); }
@@ -99,6 +103,14 @@ class SurfaceAdaptor final : public Adaptor3d_Surface {
   void VIntervals(TColStd_Array1OfReal& t, const GeomAbs_Shape) const override {
     t(t.Lower()) = span_.v.low;
     t(t.Lower() + 1) = span_.v.high;
+  }
+  Handle(Adaptor3d_Surface)
+      UTrim(const Standard_Real first, const Standard_Real last, const Standard_Real) const override {
+    return new SurfaceAdaptor(surface_, {{first, last}, span_.v});
+  }
+  Handle(Adaptor3d_Surface)
+      VTrim(const Standard_Real first, const Standard_Real last, const Standard_Real) const override {
+    return new SurfaceAdaptor(surface_, {span_.u, {first, last}});
   }
   Standard_Boolean IsUClosed() const override { return false; }
   Standard_Boolean IsVClosed() const override { return false; }
