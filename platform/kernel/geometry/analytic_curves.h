@@ -19,6 +19,7 @@ class Line final : public Curve {
   const Vec3& direction() const { return d_; }
 
   ZORQMILClassEnm classCode() const override { return ZORQMIL_CLASS_LINE; }
+  bool lengthParametrised() const override { return true; }
   ParamRange range() const override;
   void evaluate(double t, int order, Vec3* out) const override;
   double length(const Interval& interval) const override { return interval.length(); }

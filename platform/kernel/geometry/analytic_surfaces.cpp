@@ -95,11 +95,18 @@ BSplineSurfaceFit Plane::toBSpline(const Span& span, double) const {
   return {BSplineSurface::make(r).surface, true};
 }
 
+UV Plane::parameterScale(const Transform& t) const { return {t.scale(), t.scale()}; }
+
 CurveRef Plane::isoU(double u) const { return Line::make(point(u, 0), frame_.y()); }
 CurveRef Plane::isoV(double v) const { return Line::make(point(0, v), frame_.x()); }
 
 ParamRange RotationalSurface::uRange() const {
   return {{0, kTwoPi}, ZORQMIL_LIMIT_BOUNDED, ZORQMIL_LIMIT_BOUNDED, true};
+}
+
+UV RotationalSurface::parameterScale(const Transform& t) const {
+  const bool lengthV = classCode() == ZORQMIL_CLASS_CYLINDER || classCode() == ZORQMIL_CLASS_CONE;
+  return {t.mirrors() ? -1.0 : 1.0, lengthV ? t.scale() : 1.0};
 }
 
 double RotationalSurface::angleOf(const Vec3& q) const {

@@ -27,6 +27,7 @@ class Plane final : public Surface {
   SurfacePoint nearest(const Vec3& p) const override;
   Box box(const Span& span) const override;
   SurfaceRef transformed(const Transform& t) const override;
+  UV parameterScale(const Transform& t) const override;
   BSplineSurfaceFit toBSpline(const Span& span, double tolerance) const override;
   CurveRef isoU(double u) const override;
   CurveRef isoV(double v) const override;
@@ -41,6 +42,8 @@ class Plane final : public Surface {
 class RotationalSurface : public Surface {
  public:
   const Frame& frame() const { return frame_; }
+  // u runs the other way under a mirror; a cylinder's or cone's v is a length.
+  UV parameterScale(const Transform& t) const override;
 
  protected:
   explicit RotationalSurface(const Frame& frame) : frame_(frame) {}

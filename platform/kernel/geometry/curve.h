@@ -42,6 +42,8 @@ class Curve : public std::enable_shared_from_this<Curve> {
 
   virtual ZORQMILClassEnm classCode() const = 0;
   virtual bool isPlanar() const { return false; }
+  // True when the parameter is arc length, so that a scaling transform scales it too.
+  virtual bool lengthParametrised() const { return false; }
   virtual ParamRange range() const = 0;
   // The point and its derivatives of order 1 .. order at t, into out[0 .. order].
   virtual void evaluate(double t, int order, Vec3* out) const = 0;

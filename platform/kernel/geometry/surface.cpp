@@ -32,7 +32,14 @@ class IsoLine final : public Curve {
   double value_;
 };
 
-constexpr double kIsoTolerance = 1e-9;
+// Iso curves without a closed form are fitted, as tightly as the fit allows.
+constexpr double kIsoTolerances[] = {1e-9, 1e-8, 1e-7};
+
+CurveRef fitIso(const IsoLine& line) {
+  for (double tolerance : kIsoTolerances)
+    if (auto fit = approximateCurve(line, line.range().interval, tolerance)) return fit;
+  return nullptr;
+}
 
 struct Grid {
   int n;
@@ -151,6 +158,15 @@ SurfacePoint Surface::nearestWithin(const Vec3& p, const Span& span) const {
   const Grid g = sample(*this, span, sampleCount());
   std::vector<double> d2;
   for (const Vec3& q : g.p) d2.push_back(dot(q - p, q - p));
+  SurfacePoint best{g.uv[0], g.p[0], std::sqrt(d2[0])};
+  for (int i : gridMinima(g, d2, 6)) {
+    const SurfacePoint hit = polish(p, g.uv[i], cell(g, i));
+    if (hit.distance < best.distance) best = hit;
+  }
+  return best;
+}
+
+SurfacePoint Surface::polish(const Vec3& p, const UV& seed, const Span& within) const {
   auto objective = [&](const UV& uv) {
     const auto d = derivatives(uv.u, uv.v, 2, 2);
     const Vec3 r = d[0] - p;
@@ -161,13 +177,20 @@ SurfacePoint Surface::nearestWithin(const Vec3& p, const Span& span) const {
                          dot(d[1], d[3]) + dot(r, d[4]),
                          dot(d[3], d[3]) + dot(r, d[6])};
   };
-  SurfacePoint best{g.uv[0], g.p[0], std::sqrt(d2[0])};
-  for (int i : gridMinima(g, d2, 6)) {
-    const UV uv = numeric::minimise(objective, cell(g, i), g.uv[i], false, false);
-    const Vec3 q = point(uv.u, uv.v);
-    if (distance(q, p) < best.distance) best = {uv, q, distance(q, p)};
-  }
-  return best;
+  const UV uv = numeric::minimise(objective, within, seed, false, false);
+  const Vec3 q = point(uv.u, uv.v);
+  return {uv, q, distance(q, p)};
+}
+
+UV Surface::intoRange(double u, double v) const {
+  const SurfaceRange r = range();
+  const double eu = 1e-9 * r.u.interval.length(), ev = 1e-9 * r.v.interval.length();
+  return {u <= r.u.interval.low    ? u + eu
+          : u >= r.u.interval.high ? u - eu
+                                   : u,
+          v <= r.v.interval.low    ? v + ev
+          : v >= r.v.interval.high ? v - ev
+                                   : v};
 }
 
 Box Surface::box(const Span& span) const {
@@ -197,14 +220,7 @@ BSplineSurfaceFit Surface::toBSpline(const Span& span, double tolerance) const {
   return {approximateSurface(*this, span, tolerance), false};
 }
 
-CurveRef Surface::isoU(double u) const {
-  const IsoLine line(*this, true, u);
-  return approximateCurve(line, range().v.interval, kIsoTolerance);
-}
-
-CurveRef Surface::isoV(double v) const {
-  const IsoLine line(*this, false, v);
-  return approximateCurve(line, range().u.interval, kIsoTolerance);
-}
+CurveRef Surface::isoU(double u) const { return fitIso(IsoLine(*this, true, u)); }
+CurveRef Surface::isoV(double v) const { return fitIso(IsoLine(*this, false, v)); }
 
 }  // namespace kernel

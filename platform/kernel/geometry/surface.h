@@ -62,6 +62,8 @@ class Surface : public std::enable_shared_from_this<Surface> {
   virtual Box box(const Span& span) const;
 
   virtual SurfaceRef transformed(const Transform& t) const = 0;
+  // The factors (su, sv) by which transformed(t) maps parameters: (u, v) becomes (su·u, sv·v).
+  virtual UV parameterScale(const Transform&) const { return {1, 1}; }
   virtual BSplineSurfaceFit toBSpline(const Span& span, double tolerance) const;
   // The curve of constant u, running with v (null where it collapses to a point), and the curve
   // of constant v, running with u.
@@ -75,6 +77,10 @@ class Surface : public std::enable_shared_from_this<Surface> {
   virtual int sampleCount() const { return 24; }
   // The normal where Pu × Pv vanishes: the limit from inside the range.
   Vec3 limitNormal(double u, double v) const;
+  // The nearest point to p by a local search from the seed, within the span.
+  SurfacePoint polish(const Vec3& p, const UV& seed, const Span& within) const;
+  // (u, v) moved a little into the range, off a pole or apex.
+  UV intoRange(double u, double v) const;
 };
 
 }  // namespace kernel
