@@ -129,25 +129,24 @@ Vec3 Surface::limitNormal(double u, double v) const {
 }
 
 SurfaceCurvature Surface::curvature(double u, double v) const {
-  const auto d = derivatives(u, v, 2, 2);
-  const Vec3 su = d[1], sv = d[3], suu = d[2], suv = d[4], svv = d[6];
+  const auto e = derivatives(u, v, 2, 2);
+  const Vec3 su = e[1], sv = e[3], suu = e[2], suv = e[4], svv = e[6];
   SurfaceCurvature c;
   c.normal = normal(u, v);
   const double E = dot(su, su), F = dot(su, sv), G = dot(sv, sv);
   const double L = dot(suu, c.normal), M = dot(suv, c.normal), N = dot(svv, c.normal);
   const double det = E * G - F * F;
   if (!(det > 0)) return c;
-  const double mean = (E * N - 2 * F * M + G * L) / (2 * det), gauss = (L * N - M * M) / det;
-  const double root = std::sqrt(std::max(0.0, mean * mean - gauss));
-  c.k1 = mean + root;
-  c.k2 = mean - root;
-  // Directions a·su + b·sv solving (II − k·I)(a, b) = 0.
-  auto direction = [&](double k) {
-    const double a1 = M - k * F, b1 = -(L - k * E), a2 = N - k * G, b2 = -(M - k * F);
-    const Vec3 w = std::abs(a1) + std::abs(b1) >= std::abs(a2) + std::abs(b2) ? a1 * su + b1 * sv : a2 * su + b2 * sv;
-    return norm(w) > 1e-300 ? unit(w) : unit(su);
-  };
-  c.direction1 = direction(c.k1);
+  // The shape operator I⁻¹·II; its eigenvalues without the cancellation of H² − K at umbilics.
+  const double a = (G * L - F * M) / det, b = (G * M - F * N) / det;
+  const double cc = (E * M - F * L) / det, d = (E * N - F * M) / det;
+  const double half = 0.5 * (a - d), root = std::sqrt(std::max(0.0, half * half + b * cc));
+  c.k1 = 0.5 * (a + d) + root;
+  c.k2 = 0.5 * (a + d) - root;
+  // An eigenvector (x, y) of the shape operator gives the direction x·su + y·sv.
+  const double x1 = b, y1 = c.k1 - a, x2 = c.k1 - d, y2 = cc;
+  const Vec3 w = std::abs(x1) + std::abs(y1) >= std::abs(x2) + std::abs(y2) ? x1 * su + y1 * sv : x2 * su + y2 * sv;
+  c.direction1 = norm(w) > 1e-300 ? unit(w) : unit(su);
   c.direction2 = unit(cross(c.normal, c.direction1));
   return c;
 }

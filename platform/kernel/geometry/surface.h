@@ -59,6 +59,8 @@ class Surface : public std::enable_shared_from_this<Surface> {
   // The nearest point over the whole range.
   virtual SurfacePoint nearest(const Vec3& p) const;
   SurfacePoint nearestWithin(const Vec3& p, const Span& span) const;
+  // The nearest point to p found by a local search from the seed, within the span.
+  SurfacePoint polish(const Vec3& p, const UV& seed, const Span& within) const;
   virtual Box box(const Span& span) const;
 
   virtual SurfaceRef transformed(const Transform& t) const = 0;
@@ -77,8 +79,6 @@ class Surface : public std::enable_shared_from_this<Surface> {
   virtual int sampleCount() const { return 24; }
   // The normal where Pu × Pv vanishes: the limit from inside the range.
   Vec3 limitNormal(double u, double v) const;
-  // The nearest point to p by a local search from the seed, within the span.
-  SurfacePoint polish(const Vec3& p, const UV& seed, const Span& within) const;
   // (u, v) moved a little into the range, off a pole or apex.
   UV intoRange(double u, double v) const;
 };
