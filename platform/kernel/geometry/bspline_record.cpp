@@ -35,7 +35,64 @@ BSplineRecordError validateWeights(const std::vector<double>& vertices, int dime
   return BSplineRecordError::None;
 }
 
+// Knots t_{-degree} .. t_{n+degree} of one period t_0 .. t_n extended periodically.
+std::vector<double> extendedKnots(const std::vector<double>& period, int degree) {
+  const int n = int(period.size()) - 1;
+  const double length = period[n] - period[0];
+  std::vector<double> flat;
+  for (int m = -degree; m <= n + degree; ++m) {
+    const int wraps = int(std::floor(double(m) / n));
+    flat.push_back(period[m - wraps * n] + wraps * length);
+  }
+  return flat;
+}
+
 }  // namespace
+
+BSplineCurveRecord periodicCurveRecord(int degree, int coordinates, bool rational,
+                                       const std::vector<double>& distinctVertices,
+                                       const std::vector<double>& periodKnots) {
+  BSplineCurveRecord r;
+  r.degree = degree;
+  r.coordinates = coordinates;
+  r.rational = rational;
+  r.periodic = true;
+  const int d = r.vertexDimension(), n = int(distinctVertices.size()) / std::max(1, d);
+  if (n < 1 || int(periodKnots.size()) != n + 1 || degree < 1) return r;  // refused by validate()
+  r.vertices = distinctVertices;
+  for (int i = 0; i < degree; ++i)
+    r.vertices.insert(r.vertices.end(), &distinctVertices[(i % n) * d], &distinctVertices[(i % n) * d] + d);
+  distinctKnots(extendedKnots(periodKnots, degree), r.knots, r.multiplicities);
+  return r;
+}
+
+BSplineSurfaceRecord periodicSurfaceRecord(BSplineSurfaceRecord r, bool uPeriodic, bool vPeriodic) {
+  const int d = r.vertexDimension();
+  auto vertex = [&](int i, int j) { return &r.vertices[(size_t(i) * r.vCount + j) * d]; };
+  if (vPeriodic) {
+    std::vector<double> wrapped;
+    for (int i = 0; i < r.uCount; ++i)
+      for (int j = 0; j < r.vCount + r.vDegree; ++j)
+        wrapped.insert(wrapped.end(), vertex(i, j % r.vCount), vertex(i, j % r.vCount) + d);
+    const std::vector<double> period = r.vKnots;
+    distinctKnots(extendedKnots(period, r.vDegree), r.vKnots, r.vMultiplicities);
+    r.vertices = wrapped;
+    r.vCount += r.vDegree;
+    r.vPeriodic = true;
+  }
+  if (uPeriodic) {
+    const std::vector<double> rows = r.vertices;  // the rows to repeat, read from a copy
+    for (int i = 0; i < r.uDegree; ++i) {
+      const size_t start = size_t(i % r.uCount) * r.vCount * d;
+      r.vertices.insert(r.vertices.end(), rows.begin() + start, rows.begin() + start + size_t(r.vCount) * d);
+    }
+    const std::vector<double> period = r.uKnots;
+    distinctKnots(extendedKnots(period, r.uDegree), r.uKnots, r.uMultiplicities);
+    r.uCount += r.uDegree;
+    r.uPeriodic = true;
+  }
+  return r;
+}
 
 BSplineRecordError validate(const BSplineCurveRecord& r) {
   if (r.degree < 1) return BSplineRecordError::Degree;

@@ -53,6 +53,18 @@ enum class BSplineRecordError {
 BSplineRecordError validate(const BSplineCurveRecord& record);
 BSplineRecordError validate(const BSplineSurfaceRecord& record);
 
+// The record of a periodic B-spline given by its n distinct (weighted) vertices and the knots
+// t_0 .. t_n of one period, flat: vertex i takes the basis function that starts at knot
+// i − degree, the knots extended by whole periods. The record has the wrapped vertices and the
+// full knot vector, and its parameters run over t_0 .. t_n.
+BSplineCurveRecord periodicCurveRecord(int degree, int coordinates, bool rational,
+                                       const std::vector<double>& distinctVertices,
+                                       const std::vector<double>& periodKnots);
+// The same for surfaces, in each direction flagged periodic: counts are of distinct vertices and
+// the knot arrays of a periodic direction hold t_0 .. t_n flat; the other direction is an ordinary
+// record's (distinct knots with multiplicities).
+BSplineSurfaceRecord periodicSurfaceRecord(BSplineSurfaceRecord distinct, bool uPeriodic, bool vPeriodic);
+
 // The knot vector with every knot repeated by its multiplicity.
 std::vector<double> flatKnots(const std::vector<double>& knots, const std::vector<int>& multiplicities);
 // Distinct knots and multiplicities of a flat knot vector.

@@ -10,6 +10,7 @@
 #include <TColgp_Array2OfPnt.hxx>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "geometry/bspline_curve.h"
 #include "geometry/transform.h"
@@ -141,6 +142,70 @@ int spanIndex(const Handle(Geom_BSplineSurface) & s, bool inU, double t) {
   return k;
 }
 
+// A stretch of a wanted interval that lies within one stored period, and the shift that took it
+// there.
+struct Piece {
+  Interval stored;
+  double shift;
+};
+
+std::vector<Piece> seamPieces(const ParamRange& p, const Interval& want, double tolerance) {
+  std::vector<Piece> out;
+  double a = want.low;
+  while (a < want.high - tolerance) {
+    const double shift = p.periodic ? p.wrap(a) - a : 0.0;
+    const double lo = p.interval.clamp(a + shift), hi = std::min(p.interval.high, want.high + shift);
+    out.push_back({{lo, hi}, shift});
+    a = hi - shift;
+  }
+  return out;
+}
+
+BSplineSurfaceRecord transposed(const BSplineSurfaceRecord& r) {
+  BSplineSurfaceRecord t = r;
+  std::swap(t.uDegree, t.vDegree);
+  std::swap(t.uCount, t.vCount);
+  std::swap(t.uKnots, t.vKnots);
+  std::swap(t.uMultiplicities, t.vMultiplicities);
+  std::swap(t.uPeriodic, t.vPeriodic);
+  std::swap(t.uClosed, t.vClosed);
+  const int d = r.vertexDimension();
+  t.vertices.clear();
+  for (int j = 0; j < r.vCount; ++j)
+    for (int i = 0; i < r.uCount; ++i)
+      t.vertices.insert(t.vertices.end(), &r.vertices[(size_t(i) * r.vCount + j) * d],
+                        &r.vertices[(size_t(i) * r.vCount + j) * d] + d);
+  return t;
+}
+
+// Clamped patches of one surface meeting along a line of constant u, joined into one net. The
+// weights of the second are scaled to meet the first's, which keeps its shape.
+std::optional<BSplineSurfaceRecord> joinAlongU(const BSplineSurfaceRecord& a, const BSplineSurfaceRecord& b) {
+  if (a.vCount != b.vCount || a.uDegree != b.uDegree || a.rational != b.rational) return std::nullopt;
+  const int d = a.vertexDimension();
+  double scale = 1;
+  if (a.rational) {
+    scale = a.vertices[(size_t(a.uCount - 1) * a.vCount) * d + 3] / b.vertices[3];
+    for (int j = 0; j < a.vCount; ++j) {
+      const double wa = a.vertices[(size_t(a.uCount - 1) * a.vCount + j) * d + 3], wb = b.vertices[size_t(j) * d + 3];
+      if (std::abs(wa - scale * wb) > 1e-12 * wa) return std::nullopt;
+    }
+  }
+  BSplineSurfaceRecord out = a;
+  for (size_t k = size_t(b.vCount) * d; k < b.vertices.size(); ++k) out.vertices.push_back(b.vertices[k] * scale);
+  out.uCount = a.uCount + b.uCount - 1;
+  out.uMultiplicities.back() = a.uDegree;
+  out.uKnots.insert(out.uKnots.end(), b.uKnots.begin() + 1, b.uKnots.end());
+  out.uMultiplicities.insert(out.uMultiplicities.end(), b.uMultiplicities.begin() + 1, b.uMultiplicities.end());
+  return out;
+}
+
+std::optional<BSplineSurfaceRecord> joinAlongV(const BSplineSurfaceRecord& a, const BSplineSurfaceRecord& b) {
+  const auto joined = joinAlongU(transposed(a), transposed(b));
+  if (!joined) return std::nullopt;
+  return transposed(*joined);
+}
+
 }  // namespace
 
 BSplineSurfaceMade BSplineSurface::make(const BSplineSurfaceRecord& record) {
@@ -216,38 +281,38 @@ SurfaceRef BSplineSurface::transformed(const Transform& t) const {
 }
 
 BSplineSurfaceFit BSplineSurface::toBSpline(const Span& span, double) const {
-  // Cut each direction into pieces within one period, then join the patches.
   if (!(span.u.high > span.u.low) || !(span.v.high > span.v.low)) return {};
   const SurfaceRange r = range();
   const double tu = 1e-12 * std::max(1.0, r.u.period()), tv = 1e-12 * std::max(1.0, r.v.period());
-  auto pieces = [](const ParamRange& p, const Interval& want, double tolerance) {
-    std::vector<std::pair<Interval, double>> out;  // piece in the stored period, and its shift
-    double a = want.low;
-    while (a < want.high - tolerance) {
-      const double shift = p.periodic ? p.wrap(a) - a : 0.0;
-      const double lo = p.interval.clamp(a + shift), hi = std::min(p.interval.high, want.high + shift);
-      out.push_back({{lo, hi}, shift});
-      a = hi - shift;
-    }
-    return out;
-  };
   if (!r.u.periodic && !(r.u.interval.contains(span.u.low, tu) && r.u.interval.contains(span.u.high, tu))) return {};
   if (!r.v.periodic && !(r.v.interval.contains(span.v.low, tv) && r.v.interval.contains(span.v.high, tv))) return {};
-  const auto up = pieces(r.u, span.u, tu), vp = pieces(r.v, span.v, tv);
-  if (up.size() != 1 || vp.size() != 1) {
-    // Across a seam: no single patch of the stored net; fitting keeps parameters just as well.
-    return {Surface::toBSpline(span, 1e-9).surface, false};
+  // Cut each direction at the seams into pieces within one period, cut the net into patches, and
+  // join them again with their knots moved back by the periods they were shifted.
+  const auto up = seamPieces(r.u, span.u, tu), vp = seamPieces(r.v, span.v, tv);
+  std::optional<BSplineSurfaceRecord> whole;
+  for (const Piece& v : vp) {
+    std::optional<BSplineSurfaceRecord> row;
+    for (const Piece& u : up) {
+      Handle(Geom_BSplineSurface) patch = Handle(Geom_BSplineSurface)::DownCast(data_->occ->Copy());
+      try {
+        patch->Segment(u.stored.low, u.stored.high, v.stored.low, v.stored.high);
+      } catch (const Standard_Failure&) {
+        return {};
+      }
+      BSplineSurfaceRecord piece = recordOf(patch);
+      for (double& t : piece.uKnots) t -= u.shift;
+      for (double& t : piece.vKnots) t -= v.shift;
+      row = row ? joinAlongU(*row, piece) : std::optional(piece);
+      if (!row) return {};
+    }
+    whole = whole ? joinAlongV(*whole, *row) : row;
+    if (!whole) return {};
   }
-  Handle(Geom_BSplineSurface) patch = Handle(Geom_BSplineSurface)::DownCast(data_->occ->Copy());
-  try {
-    patch->Segment(up[0].first.low, up[0].first.high, vp[0].first.low, vp[0].first.high);
-  } catch (const Standard_Failure&) {
-    return {};
-  }
-  BSplineSurfaceRecord out = recordOf(patch);
-  for (double& t : out.uKnots) t -= up[0].second;
-  for (double& t : out.vKnots) t -= vp[0].second;
-  return {make(out).surface, true};
+  whole->uKnots.front() = span.u.low;
+  whole->uKnots.back() = span.u.high;
+  whole->vKnots.front() = span.v.low;
+  whole->vKnots.back() = span.v.high;
+  return {make(*whole).surface, true};
 }
 
 CurveRef BSplineSurface::isoU(double u) const {

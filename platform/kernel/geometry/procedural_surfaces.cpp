@@ -9,6 +9,7 @@
 #include "geometry/bspline_curve.h"
 #include "geometry/bspline_surface.h"
 #include "geometry/frame.h"
+#include "geometry/intersection.h"
 #include "geometry/transform.h"
 
 namespace kernel {
@@ -251,12 +252,14 @@ CurveRef SweptSurface::isoV(double v) const { return profile_->transformed(Trans
 std::shared_ptr<const SpunSurface> SpunSurface::make(CurveRef profile, const Vec3& axisPoint, const Vec3& axis) {
   if (!profile || !isFinite(axisPoint) || !isFinite(axis) || !(norm(axis) > 0)) return nullptr;
   const Vec3 a = unit(axis);
+  // The profile may touch the axis at its ends (poles) but not cross it between them.
   const Interval d = profile->range().interval;
-  const int n = 256;
-  for (int i = 1; i < n; ++i) {
-    const Vec3 w = profile->point(d.at(double(i) / n)) - axisPoint;
-    if (norm(w - dot(w, a) * a) <= kOnAxis) return nullptr;
-  }
+  const Box box = profile->box(d);
+  const double reach = norm(box.high - box.low) + distance(0.5 * (box.low + box.high), axisPoint);
+  const double foot = dot(0.5 * (box.low + box.high) - axisPoint, a);
+  const auto axisLine = Line::make(axisPoint, a);
+  for (const CurveIntersection& x : intersectCurves(*profile, d, *axisLine, {foot - reach, foot + reach}, kOnAxis))
+    if (x.first > d.low + 1e-9 * d.length() && x.first < d.high - 1e-9 * d.length()) return nullptr;
   return std::make_shared<const SpunSurface>(std::move(profile), axisPoint, a);
 }
 

@@ -113,6 +113,26 @@ TEST(BSplineRecord, AcceptsClampedAndWrappedPeriodicForms) {
   EXPECT_EQ(BSplineCurve::make(wrapped).curve->range().interval.high, 6);
 }
 
+// Four distinct vertices and one period of knots make the periodic cubic whose wrapped record
+// has seven vertices and knots 0 .. 10 (its parameters there shifted by 3).
+TEST(BSplineRecord, WrapsDistinctPeriodicVertices) {
+  const std::vector<double> square{0, 0, 0, 2, 0, 0.5, 2, 2, 0, 0, 2, -0.5};
+  const auto distinct = BSplineCurve::make(periodicCurveRecord(3, 3, false, square, {0, 1, 2, 3, 4})).curve;
+  BSplineCurveRecord wrapped;
+  wrapped.degree = 3;
+  wrapped.vertices = square;
+  wrapped.vertices.insert(wrapped.vertices.end(), square.begin(), square.begin() + 9);
+  for (int k = 0; k <= 10; ++k) wrapped.knots.push_back(k);
+  wrapped.multiplicities.assign(11, 1);
+  wrapped.periodic = true;
+  const auto reference = BSplineCurve::make(wrapped).curve;
+  ASSERT_TRUE(distinct && reference);
+  EXPECT_EQ(distinct->range().interval.low, 0);
+  EXPECT_EQ(distinct->range().interval.high, 4);
+  for (double t : {0.0, 0.7, 2.5, 3.99, 5.2})
+    EXPECT_LT(distance(distinct->point(t), reference->point(t + 3)), 1e-12) << "t = " << t;
+}
+
 TEST(BSplineCurveBreaks, AreTheRealCornersAscending) {
   struct Case {
     const char* what;

@@ -291,6 +291,35 @@ SurfaceCase rationalPatch() {
           [=](double u, double) { return rationalBezier(arc, w, u); }};
 }
 
+// A ring of four rows, periodic and uniform quadratic in u, straight in v from z = 0 to z = 1.
+SurfaceCase periodicPatch() {
+  const std::vector<Vec3> ring{{2, 0, 0}, {0, 2, 0.3}, {-2, 0, 0}, {0, -2, -0.3}};
+  BSplineSurfaceRecord r;
+  r.uDegree = 2;
+  r.vDegree = 1;
+  r.uCount = 4;
+  r.vCount = 2;
+  for (const Vec3& p : ring)
+    for (double z : {0.0, 1.0}) r.vertices.insert(r.vertices.end(), {p.x, p.y, p.z + z});
+  r.uKnots = {0, 1, 2, 3, 4};
+  r.vKnots = {0, 1};
+  r.vMultiplicities = {2, 2};
+  auto form = [=](double u, double v) {
+    const double w = std::fmod(std::fmod(u, 4) + 4, 4);
+    const int k = std::min(3, int(std::floor(w)));
+    const double s = w - k;
+    const Vec3 p =
+        ((1 - s) * (1 - s) * ring[k] + (-2 * s * s + 2 * s + 1) * ring[(k + 1) % 4] + s * s * ring[(k + 2) % 4]) / 2;
+    return p + Vec3{0, 0, v};
+  };
+  return {"PeriodicBSplineSurface",
+          BSplineSurface::make(periodicSurfaceRecord(r, true, false)).surface,
+          form,
+          {{0.2, 0}, {0.5, 0.5}, {2.2, 1}, {3.9, 0.3}},
+          {{3, 5.5}, {0, 1}},
+          [=](double u, double v) { return cross(differenceU(form, u, v), differenceV(form, u, v)); }};
+}
+
 SurfaceCase offset() {
   SurfaceCase base = sphere();
   const Vec3 centre{1, 0, -1};
@@ -380,6 +409,7 @@ std::vector<SurfaceCase> everySurface() {
           torus("LemonTorus", -0.5, 1, {{0, 2 * pi}, {-1, 1}}),
           patch(),
           rationalPatch(),
+          periodicPatch(),
           offset(),
           swept(),
           spun(),

@@ -8,6 +8,7 @@
 #include "geometry/analytic_curves.h"
 #include "geometry/analytic_surfaces.h"
 #include "geometry/bspline_curve.h"
+#include "geometry/bspline_surface.h"
 #include "geometry/derived_curves.h"
 #include "geometry/intersection.h"
 #include "geometry/procedural_surfaces.h"
@@ -184,6 +185,68 @@ TEST(Curvature, MatchesTheClosedForms) {
     EXPECT_NEAR(k.k2, c.k2, 1e-12) << c.what;
     EXPECT_NEAR(dot(k.direction1, k.normal), 0, 1e-12) << c.what;
   }
+}
+
+}  // namespace
+}  // namespace kernel
+
+namespace kernel {
+namespace {
+
+TEST(ParameterRange, ReportsPeriodsPolesAndFiniteUnboundedEnds) {
+  struct Case {
+    const char* what;
+    SurfaceRef surface;
+    bool uPeriodic;
+    ZORQMILParamLimitEnm vLow, vHigh;
+    bool vPeriodic;
+  };
+  const Frame frame({0, 0, 0}, {0, 0, 1}, {1, 0, 0});
+  const auto touchingAxis = Line::make({0, 0, 0}, {1, 0, 1});
+  const Case cases[] = {
+      {"plane", Plane::make(frame), false, ZORQMIL_LIMIT_UNBOUNDED, ZORQMIL_LIMIT_UNBOUNDED, false},
+      {"cylinder", Cylinder::make(frame, 1), true, ZORQMIL_LIMIT_UNBOUNDED, ZORQMIL_LIMIT_UNBOUNDED, false},
+      {"cone", Cone::make(frame, 1, 0.5), true, ZORQMIL_LIMIT_POLE, ZORQMIL_LIMIT_UNBOUNDED, false},
+      {"sphere", Sphere::make(frame, 1), true, ZORQMIL_LIMIT_POLE, ZORQMIL_LIMIT_POLE, false},
+      {"torus", Torus::make(frame, 2, 1), true, ZORQMIL_LIMIT_BOUNDED, ZORQMIL_LIMIT_BOUNDED, true},
+      {"torus reaching its axis", Torus::make(frame, 1, 1), true, ZORQMIL_LIMIT_POLE, ZORQMIL_LIMIT_POLE, false},
+      {"lemon torus", Torus::make(frame, -0.5, 1), true, ZORQMIL_LIMIT_POLE, ZORQMIL_LIMIT_POLE, false},
+      {"spun", SpunSurface::make(TrimmedCurve::make(touchingAxis, {0, 1}), {0, 0, 0}, {0, 0, 1}), false,
+       ZORQMIL_LIMIT_BOUNDED, ZORQMIL_LIMIT_BOUNDED, true},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(c.surface) << c.what;
+    const SurfaceRange r = c.surface->range();
+    EXPECT_EQ(r.u.periodic, c.uPeriodic) << c.what;
+    EXPECT_EQ(r.v.lowKind, c.vLow) << c.what;
+    EXPECT_EQ(r.v.highKind, c.vHigh) << c.what;
+    EXPECT_EQ(r.v.periodic, c.vPeriodic) << c.what;
+    EXPECT_TRUE(std::isfinite(r.v.interval.low) && std::isfinite(r.v.interval.high)) << c.what;
+    EXPECT_LT(r.v.interval.low, r.v.interval.high) << c.what;
+  }
+  // The spun line starts on the axis: its u low end is a pole.
+  EXPECT_EQ(cases[7].surface->range().u.lowKind, ZORQMIL_LIMIT_POLE);
+  // A cone's range starts at its apex; the lemon's ends where the tube meets the axis.
+  EXPECT_NEAR(cases[2].surface->range().v.interval.low, -1 / std::tan(0.5), 1e-12);
+  EXPECT_NEAR(cases[6].surface->range().v.interval.high, std::acos(0.5), 1e-12);
+}
+
+TEST(ProceduralSurfaces, RefuseWhatTheyCannotRepresent) {
+  const Frame frame({0, 0, 0}, {0, 0, 1}, {1, 0, 0});
+  EXPECT_FALSE(SpunSurface::make(Line::make({-1, 0, 0}, {1, 0, 1}), {0, 0, 0}, {0, 0, 1})) << "crosses the axis";
+  BSplineSurfaceRecord folded;
+  folded.uDegree = folded.vDegree = 1;
+  folded.uCount = 3;
+  folded.vCount = 2;
+  folded.vertices = {0, 0, 0, 0, 1, 0, 1, 0, 0, 1, 1, 0, 2, 0, 1, 2, 1, 1};
+  folded.uKnots = {0, 1, 2};
+  folded.uMultiplicities = {2, 1, 2};
+  folded.vKnots = {0, 1};
+  folded.vMultiplicities = {2, 2};
+  EXPECT_FALSE(OffsetSurface::make(BSplineSurface::make(folded).surface, 0.1)) << "kinked base";
+  EXPECT_FALSE(Torus::make(frame, -1, 1)) << "nothing with R + r cos v >= 0";
+  EXPECT_FALSE(Cone::make(frame, 1, 0)) << "no half angle";
+  EXPECT_FALSE(Cylinder::make(Frame({0, 0, 0}, {0, 0, 1}, {0, 0, 1}), 1)) << "reference along the axis";
 }
 
 }  // namespace
