@@ -358,6 +358,26 @@ SurfaceG1Breaks BSplineSurface::g1Breaks() const {
     }
     return false;
   };
+  // A kinked periodic seam is reported at the start of the range.
+  auto seamBreaks = [&](bool inU) {
+    const Span& d = data_->domain;
+    for (int m = 0; m <= kG1Samples; ++m) {
+      const double t = (inU ? d.v : d.u).at(double(m) / kG1Samples);
+      gp_Pnt p;
+      gp_Vec au, av, bu, bv;
+      if (inU) {
+        s->D1(d.u.low, t, p, au, av);
+        s->D1(d.u.high, t, p, bu, bv);
+      } else {
+        s->D1(t, d.v.low, p, au, av);
+        s->D1(t, d.v.high, p, bu, bv);
+      }
+      if (!sameDirection(fromOccVector(au.Crossed(av)), fromOccVector(bu.Crossed(bv)))) return true;
+    }
+    return false;
+  };
+  if (data_->record.uPeriodic && seamBreaks(true)) out.u.push_back(data_->domain.u.low);
+  if (data_->record.vPeriodic && seamBreaks(false)) out.v.push_back(data_->domain.v.low);
   for (int k = s->FirstUKnotIndex() + 1; k < s->LastUKnotIndex(); ++k)
     if (s->UMultiplicity(k) >= s->UDegree() && breaksAt(true, k)) out.u.push_back(s->UKnot(k));
   for (int k = s->FirstVKnotIndex() + 1; k < s->LastVKnotIndex(); ++k)

@@ -288,6 +288,30 @@ void SpunSurface::evaluate(double u, double v, int nu, int nv, Vec3* out) const 
   out[0] += a0_;
 }
 
+// For each u the best angle turns the profile point into the half-plane of p: search u alone,
+// then polish both.
+SurfacePoint SpunSurface::nearest(const Vec3& p) const {
+  const SurfaceRange r = range();
+  const Vec3 q = p - a0_, qAcross = q - dot(q, a_) * a_;
+  const int n = 256;
+  SurfacePoint best{{}, {}, std::numeric_limits<double>::infinity()};
+  for (int i = 0; i <= n; ++i) {
+    const double u = r.u.interval.at(double(i) / n);
+    const Vec3 w = profile_->point(u) - a0_, across = w - dot(w, a_) * a_;
+    double v = 0;
+    if (norm(across) > 0 && norm(qAcross) > 0)
+      v = r.v.wrap(std::atan2(dot(cross(across, qAcross), a_), dot(across, qAcross)));
+    const double d = distance(point(u, v), p);
+    if (d < best.distance) best = {{u, v}, point(u, v), d};
+  }
+  const double step = r.u.interval.length() / n;
+  const Span around{{r.u.interval.clamp(best.uv.u - step), r.u.interval.clamp(best.uv.u + step)},
+                    {best.uv.v - 0.5, best.uv.v + 0.5}};
+  SurfacePoint polished = polish(p, best.uv, around);
+  polished.uv.v = r.v.wrap(polished.uv.v);
+  return polished.distance < best.distance ? polished : best;
+}
+
 SurfaceRef SpunSurface::transformed(const Transform& t) const {
   // A mirror turns rotations the other way: turning the axis too keeps v.
   return make(profile_->transformed(t), t.point(a0_), t.mirrors() ? -t.direction(a_) : t.direction(a_));

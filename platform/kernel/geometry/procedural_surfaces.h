@@ -69,6 +69,7 @@ class SpunSurface final : public Surface {
   ZORQMILClassEnm classCode() const override { return ZORQMIL_CLASS_SPUN_SURFACE; }
   SurfaceRange range() const override;
   void evaluate(double u, double v, int nu, int nv, Vec3* out) const override;
+  SurfacePoint nearest(const Vec3& p) const override;
   SurfaceRef transformed(const Transform& t) const override;
   UV parameterScale(const Transform& t) const override;
   CurveRef isoU(double u) const override;

@@ -36,6 +36,8 @@ class IsoLine final : public Curve {
 constexpr double kIsoTolerances[] = {1e-9, 1e-8, 1e-7};
 
 CurveRef fitIso(const IsoLine& line) {
+  // A line of a pole is a point: there is no curve.
+  if (std::abs(line.length(line.range().interval)) <= kLinearPrecision) return nullptr;
   for (double tolerance : kIsoTolerances)
     if (auto fit = approximateCurve(line, line.range().interval, tolerance)) return fit;
   return nullptr;

@@ -193,6 +193,19 @@ TEST(BSplineSurfaceBreaks, AreWhereTheNormalTurns) {
   EXPECT_TRUE(flat->g1Breaks().u.empty());
 }
 
+// A square tube, periodic in u through its four corners: kinked at the seam as at the others.
+TEST(BSplineSurfaceBreaks, IncludeAKinkedPeriodicSeam) {
+  auto tube = bilinearNet({{{0, 0, 0}, {0, 0, 1}},
+                           {{1, 0, 0}, {1, 0, 1}},
+                           {{1, 1, 0}, {1, 1, 1}},
+                           {{0, 1, 0}, {0, 1, 1}},
+                           {{0, 0, 0}, {0, 0, 1}}});
+  tube.uPeriodic = true;
+  const auto surface = BSplineSurface::make(tube).surface;
+  ASSERT_TRUE(surface);
+  EXPECT_EQ(surface->g1Breaks().u, (std::vector<double>{0, 1, 2, 3}));
+}
+
 TEST(BSplineSurfaceRecord, ReportsPolesAndRefusesAnOpenPeriodicNet) {
   // A triangle: its v = 0 side collapses onto one point.
   auto r = bilinearNet({{{0, 0, 0}, {0, 1, 0}}, {{0, 0, 0}, {1, 1, 0}}});

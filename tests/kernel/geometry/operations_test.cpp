@@ -165,6 +165,18 @@ TEST(Normal, HasItsLimitAtPolesAndApexes) {
   }
 }
 
+TEST(IsoCurves, AreMissingWhereTheyCollapse) {
+  const auto sphere = Sphere::make(Frame({0, 0, 0}, {0, 0, 1}, {1, 0, 0}), 2);
+  const auto cone = Cone::make(Frame({0, 0, 0}, {0, 0, 1}, {1, 0, 0}), 1, pi / 4);
+  const auto apple = Torus::make(Frame({0, 0, 0}, {0, 0, 1}, {1, 0, 0}), 0.5, 1);
+  const auto offset = OffsetSurface::make(sphere, 1);
+  EXPECT_FALSE(sphere->isoV(pi / 2));
+  EXPECT_FALSE(cone->isoV(-1));
+  EXPECT_FALSE(apple->isoV(std::acos(-0.5)));
+  EXPECT_FALSE(offset->isoV(-pi / 2));
+  EXPECT_TRUE(offset->isoV(0.5));
+}
+
 TEST(Curvature, MatchesTheClosedForms) {
   struct Case {
     const char* what;
@@ -247,6 +259,41 @@ TEST(ProceduralSurfaces, RefuseWhatTheyCannotRepresent) {
   EXPECT_FALSE(Torus::make(frame, -1, 1)) << "nothing with R + r cos v >= 0";
   EXPECT_FALSE(Cone::make(frame, 1, 0)) << "no half angle";
   EXPECT_FALSE(Cylinder::make(Frame({0, 0, 0}, {0, 0, 1}, {0, 0, 1}), 1)) << "reference along the axis";
+}
+
+}  // namespace
+}  // namespace kernel
+
+namespace kernel {
+namespace {
+
+// A plane touching a cylinder along a line: the intersection there has no tangent from the
+// surfaces, while the plane cutting a sphere has one everywhere.
+TEST(IntersectionCurve, KnowsWhereItsSurfacesTouch) {
+  const auto cylinder = Cylinder::make(Frame({0, 0, 0}, {0, 0, 1}, {1, 0, 0}), 1);
+  const auto touching = Plane::make(Frame({1, 0, 0}, {1, 0, 0}, {0, 1, 0}));
+  BSplineCurveRecord line;
+  line.degree = 1;
+  line.vertices = {1, 0, 0, 1, 0, 2};
+  line.knots = {0, 1};
+  line.multiplicities = {2, 2};
+  const auto tangent = IntersectionCurve::make(cylinder, touching, BSplineCurve::make(line).curve);
+  ASSERT_TRUE(tangent);
+  EXPECT_TRUE(tangent->singularAt(0.5));
+  const auto cutting = Plane::make(Frame({0, 0, 0.5}, {0, 0, 1}, {1, 0, 0}));
+  EXPECT_FALSE(IntersectionCurve::make(cylinder, cutting, BSplineCurve::make(line).curve)) << "not on the plane";
+  const auto sphere = Sphere::make(Frame({0, 0, 0}, {0, 0, 1}, {1, 0, 0}), 1);
+  BSplineCurveRecord arc;
+  arc.degree = 2;
+  arc.rational = true;
+  const double h = std::sqrt(0.75), w = std::sqrt(0.5);
+  arc.vertices = {h, 0, 0.5, 1, h * w, h * w, 0.5 * w, w, 0, h, 0.5, 1};
+  arc.knots = {0, 1};
+  arc.multiplicities = {3, 3};
+  const auto circle = IntersectionCurve::make(sphere, cutting, BSplineCurve::make(arc).curve);
+  ASSERT_TRUE(circle);
+  EXPECT_FALSE(circle->singularAt(0.5));
+  EXPECT_EQ(circle->definingPoints({0, 1}).size(), 2u);
 }
 
 }  // namespace
