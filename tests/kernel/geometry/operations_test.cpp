@@ -13,6 +13,8 @@
 #include "geometry/intersection.h"
 #include "geometry/procedural_surfaces.h"
 #include "geometry/projection.h"
+#include "geometry/surface_intersection.h"
+#include "geometry/tessellation.h"
 
 namespace kernel {
 namespace {
@@ -294,6 +296,75 @@ TEST(IntersectionCurve, KnowsWhereItsSurfacesTouch) {
   ASSERT_TRUE(circle);
   EXPECT_FALSE(circle->singularAt(0.5));
   EXPECT_EQ(circle->definingPoints({0, 1}).size(), 2u);
+}
+
+}  // namespace
+}  // namespace kernel
+
+namespace kernel {
+namespace {
+
+TEST(SurfaceIntersection, FindsTheCurvesOnBoth) {
+  struct Case {
+    const char* what;
+    SurfaceRef a;
+    Span onA;
+    SurfaceRef b;
+    Span onB;
+    size_t curves;
+    double length;  // of all the curves together, 0 when not checked
+  };
+  const Frame frame({0, 0, 0}, {0, 0, 1}, {1, 0, 0});
+  const auto cut = Plane::make(Frame({0, 0, 0.5}, {0, 0, 1}, {1, 0, 0}));
+  const auto oblique = Plane::make(Frame({0, 0, 0}, {0, 1, 1}, {1, 0, 0}));
+  const Span square{{-2, 2}, {-2, 2}};
+  const Case cases[] = {
+      {"plane through a sphere",
+       Sphere::make(frame, 1),
+       {{0, 2 * pi}, {-pi / 2, pi / 2}},
+       cut,
+       square,
+       1,
+       2 * pi * std::sqrt(0.75)},
+      {"oblique plane through a cylinder", Cylinder::make(frame, 1), {{0, 2 * pi}, {-2, 2}}, oblique, square, 1, 0},
+      {"two planes", cut, square, oblique, square, 1, 0},
+      {"plane above a sphere", Sphere::make(frame, 0.4), {{0, 2 * pi}, {-pi / 2, pi / 2}}, cut, square, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const auto curves = intersectSurfaces(c.a, c.onA, c.b, c.onB);
+    ASSERT_EQ(curves.size(), c.curves) << c.what;
+    double length = 0;
+    for (const auto& curve : curves) {
+      const Interval d = curve->range().interval;
+      length += curve->length(d);
+      for (int i = 0; i <= 20; ++i) {
+        const auto p = curve->derivatives(d.at(i / 20.0), 1);
+        const SurfacePoint onA = c.a->nearest(p[0]), onB = c.b->nearest(p[0]);
+        EXPECT_LT(onA.distance, 1e-7) << c.what;
+        EXPECT_LT(onB.distance, 1e-7) << c.what;
+        EXPECT_GT(dot(p[1], cross(c.a->normal(onA.uv.u, onA.uv.v), c.b->normal(onB.uv.u, onB.uv.v))), 0) << c.what;
+      }
+    }
+    if (c.length > 0) {
+      EXPECT_NEAR(length, c.length, 1e-6) << c.what;
+    }
+  }
+}
+
+TEST(Polyline, KeepsWithinItsLimits) {
+  const auto circle = Circle::make(Frame({0, 0, 0}, {0, 0, 1}, {1, 0, 0}), 2);
+  const auto points = polylineOf(*circle, {0, 2 * pi}, {1e-3, 0, 0});
+  ASSERT_GT(points.size(), 2u);
+  EXPECT_EQ(points.front().t, 0);
+  EXPECT_EQ(points.back().t, 2 * pi);
+  for (size_t i = 1; i < points.size(); ++i) {
+    const double half = 0.5 * (points[i].t - points[i - 1].t);
+    EXPECT_LE(2 * (1 - std::cos(half)), 1e-3 * 1.01);  // the sagitta R (1 − cos h) of each chord
+    EXPECT_GT(2 * (1 - std::cos(2 * half)), 1e-3 * 0.99) << "needlessly fine";
+  }
+  const auto line = Line::make({0, 0, 0}, {1, 0, 0});
+  const auto steps = polylineOf(*line, {0, 1}, {0, 0, 0.3});
+  for (size_t i = 1; i < steps.size(); ++i) EXPECT_LE(steps[i].t - steps[i - 1].t, 0.3);
 }
 
 }  // namespace
