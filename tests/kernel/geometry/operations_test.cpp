@@ -11,10 +11,12 @@
 #include "geometry/bspline_surface.h"
 #include "geometry/derived_curves.h"
 #include "geometry/intersection.h"
+#include "geometry/loft.h"
 #include "geometry/procedural_surfaces.h"
 #include "geometry/projection.h"
 #include "geometry/surface_intersection.h"
 #include "geometry/tessellation.h"
+#include "geometry_cases.h"
 
 namespace kernel {
 namespace {
@@ -365,6 +367,33 @@ TEST(Polyline, KeepsWithinItsLimits) {
   const auto line = Line::make({0, 0, 0}, {1, 0, 0});
   const auto steps = polylineOf(*line, {0, 1}, {0, 0, 0.3});
   for (size_t i = 1; i < steps.size(); ++i) EXPECT_LE(steps[i].t - steps[i - 1].t, 0.3);
+}
+
+}  // namespace
+}  // namespace kernel
+
+namespace kernel {
+namespace {
+
+// A bicubic patch lofted through four of its own iso curves, either way, is the patch again.
+TEST(Loft, ThroughAPatchsIsoCurvesGivesThePatch) {
+  const SurfaceCase patch = everySurface()[8];
+  ASSERT_EQ(patch.name, "BSplineSurface");
+  const std::vector<double> atV{1, 1.5, 2.5, 3}, atU{0, 0.3, 0.7, 1};
+  std::vector<std::shared_ptr<const BSplineCurve>> alongU, alongV;
+  for (double v : atV) alongU.push_back(std::dynamic_pointer_cast<const BSplineCurve>(patch.surface->isoV(v)));
+  for (double u : atU) alongV.push_back(std::dynamic_pointer_cast<const BSplineCurve>(patch.surface->isoU(u)));
+  const auto byV = loft(alongU, atV, false), byU = loft(alongV, atU, true);
+  ASSERT_TRUE(byV && byU);
+  for (int i = 0; i <= 6; ++i) {
+    for (int j = 0; j <= 6; ++j) {
+      const double u = i / 6.0, v = 1 + j / 3.0;
+      EXPECT_LT(distance(byV->point(u, v), patch.closedForm(u, v)), 1e-12);
+      EXPECT_LT(distance(byU->point(u, v), patch.closedForm(u, v)), 1e-12);
+    }
+  }
+  EXPECT_FALSE(loft({alongU[0], alongV[0]}, {0, 1}, false)) << "sections of different knots";
+  EXPECT_FALSE(loft(alongU, {1, 1, 2, 3}, false)) << "parameters not ascending";
 }
 
 }  // namespace
