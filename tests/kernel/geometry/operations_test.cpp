@@ -126,6 +126,22 @@ TEST(Projection, CutsWherePassingThroughAPole) {
   expectFollows(*pieces, *meridian, *sphere, 1e-7);
 }
 
+// A curve across a B-spline patch, not one of its iso curves: the lifted diagonal of its
+// parameters, given to the projection as a space B-spline.
+TEST(Projection, FollowsACurveAcrossAFreeFormPatch) {
+  const SurfaceCase patch = everySurface()[8];
+  const auto diagonal = SurfaceParameterCurve::make(patch.surface, planar(1, {{0.1, 1.2, 0}, {0.9, 2.8, 0}}));
+  const auto space = diagonal->toBSpline({0, 1}, 1e-9).curve;
+  ASSERT_TRUE(space);
+  const auto pieces = projectCurve(*space, {0, 1}, *patch.surface, 1e-7);
+  ASSERT_TRUE(pieces);
+  ASSERT_EQ(pieces->size(), 1u);
+  expectFollows(*pieces, *space, *patch.surface, 1e-7);
+  const Vec3 start = (*pieces)[0].curve2d->point(0), end = (*pieces)[0].curve2d->point(1);
+  EXPECT_LT(distance(start, {0.1, 1.2, 0}), 1e-6);
+  EXPECT_LT(distance(end, {0.9, 2.8, 0}), 1e-6);
+}
+
 TEST(Projection, RefusesACurveOffTheSurface) {
   const auto plane = Plane::make(Frame({0, 0, 0}, {0, 0, 1}, {1, 0, 0}));
   const auto line = Line::make({0, 0, 1}, {1, 0, 0});
