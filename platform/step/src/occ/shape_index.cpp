@@ -6,8 +6,11 @@
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Precision.hxx>
+#include <ShapeAnalysis_FreeBounds.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_HSequenceOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 
@@ -34,6 +37,22 @@ std::vector<TopoDS_Edge> orderedEdges(const TopoDS_Wire& wire, const TopoDS_Face
   return edges;
 }
 
+// Loose edges, as files hold curve sets, chained into wires where their ends meet; the chain's vertices are shared.
+std::vector<TopoDS_Wire> chainedLooseEdges(const TopoDS_Shape& shape) {
+  Handle(TopTools_HSequenceOfShape) edges = new TopTools_HSequenceOfShape;
+  double tolerance = Precision::Confusion();
+  for (TopExp_Explorer it(shape, TopAbs_EDGE, TopAbs_WIRE); it.More(); it.Next()) {
+    edges->Append(it.Current());
+    tolerance = std::max(tolerance, BRep_Tool::MaxTolerance(it.Current(), TopAbs_VERTEX));
+  }
+  std::vector<TopoDS_Wire> chains;
+  if (edges->IsEmpty()) return chains;
+  Handle(TopTools_HSequenceOfShape) wires = new TopTools_HSequenceOfShape;
+  ShapeAnalysis_FreeBounds::ConnectEdgesToWires(edges, tolerance, false, wires);
+  for (const TopoDS_Shape& wire : *wires) chains.push_back(TopoDS::Wire(wire));
+  return chains;
+}
+
 bool sharesParameters(const Surface& surface) {
   if (surface.kind == SurfaceKind::Offset) return sharesParameters(*surface.base);
   return surface.kind == SurfaceKind::Spline;
@@ -51,13 +70,7 @@ std::vector<Id> ShapeIndex::addPart(const TopoDS_Shape& shape) {
     if (!bodies_.IsBound(it.Current())) bodies.push_back(addSheet({it.Current()}));
   for (TopExp_Explorer it(shape, TopAbs_WIRE, TopAbs_FACE); it.More(); it.Next())
     if (!bodies_.IsBound(it.Current())) bodies.push_back(addWire(TopoDS::Wire(it.Current())));
-  for (TopExp_Explorer it(shape, TopAbs_EDGE, TopAbs_WIRE); it.More(); it.Next())
-    if (!bodies_.IsBound(it.Current())) {
-      TopoDS_Wire wire;
-      BRep_Builder().MakeWire(wire);
-      BRep_Builder().Add(wire, it.Current());
-      bodies_.Bind(it.Current(), bodies.emplace_back(addWire(wire)));
-    }
+  for (const TopoDS_Wire& wire : chainedLooseEdges(shape)) bodies.push_back(addWire(wire));
   std::vector<TopoDS_Vertex> points;
   for (TopExp_Explorer it(shape, TopAbs_VERTEX, TopAbs_EDGE); it.More(); it.Next())
     points.push_back(TopoDS::Vertex(it.Current()));

@@ -124,6 +124,7 @@ Outcome readStep(const std::filesystem::path& file, Model& model) {
     Model read;
     read.unit = fileUnit(reader);
     Handle(TDocStd_Document) document = newDocument();
+    // Lengths stay in the file's unit: the translator scales them into the document's.
     XCAFDoc_DocumentTool::SetLengthUnit(document, read.unit.millimetres, UnitsMethods_LengthUnit_Millimeter);
     if (!reader.Transfer(document)) return Outcome::failure(file.string() + ": no shape could be read");
     TreeReader(document, read).readRoots();

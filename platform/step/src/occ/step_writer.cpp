@@ -10,6 +10,7 @@
 #include <XCAFDoc_DocumentTool.hxx>
 
 #include <map>
+#include <stdexcept>
 
 #include "occ/replace_file.h"
 #include "occ/shape_build.h"
@@ -133,17 +134,19 @@ class TreeWriter {
 
 Outcome writeStep(const Model& model, const std::filesystem::path& file, const WriteOptions& options) {
   initialiseTranslator();
+  if (model.roots.empty()) return Outcome::failure(file.string() + ": the model holds nothing to write");
   try {
     Handle(TDocStd_Document) document = newDocument();
     XCAFDoc_DocumentTool::SetLengthUnit(document, model.unit.millimetres, UnitsMethods_LengthUnit_Millimeter);
     TreeWriter(model, document).writeRoots();
 
+    // The translator reads its settings when the writer is made.
+    Interface_Static::SetCVal("write.step.schema", "AP214IS");
+    Interface_Static::SetCVal("write.step.unit", unitCode(options.unit).c_str());
     STEPCAFControl_Writer writer;
     writer.SetColorMode(true);
     writer.SetNameMode(true);
     writer.SetLayerMode(true);
-    Interface_Static::SetCVal("write.step.schema", "AP214IS");
-    Interface_Static::SetCVal("write.step.unit", unitCode(options.unit).c_str());
     if (!writer.Transfer(document, STEPControl_AsIs))
       return Outcome::failure(file.string() + ": the shapes could not be translated");
     ReplaceFile output(file);
@@ -154,6 +157,8 @@ Outcome writeStep(const Model& model, const std::filesystem::path& file, const W
     return {};
   } catch (const Standard_Failure& failure) {
     return Outcome::failure(file.string() + ": " + failure.GetMessageString());
+  } catch (const std::out_of_range&) {
+    return Outcome::failure(file.string() + ": the model names an entity it does not hold");
   }
 }
 
