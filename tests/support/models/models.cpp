@@ -1,5 +1,6 @@
 #include "support/models/models.h"
 
+#include <APIHeaderSection_MakeHeader.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -19,6 +20,7 @@
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array2OfPnt.hxx>
+#include <TCollection_HAsciiString.hxx>
 #include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
 #include <TopExp.hxx>
@@ -51,15 +53,19 @@ Handle(XCAFDoc_ColorTool) colours(const Document& document) {
   return XCAFDoc_DocumentTool::ColorTool(document->Main());
 }
 
-std::filesystem::path write(const Document& document, const std::filesystem::path& file, const char* unit = "MM") {
+std::filesystem::path write(const Document& document, const std::filesystem::path& file, const char* unit = "MM",
+                            const char* description = nullptr) {
   // The translator reads its settings when the writer is made.
   STEPCAFControl_Controller::Init();
   Interface_Static::SetCVal("write.step.schema", "AP214IS");
   Interface_Static::SetCVal("write.step.unit", unit);
   XCAFDoc_DocumentTool::SetLengthUnit(document, 1, UnitsMethods_LengthUnit_Millimeter);
   STEPCAFControl_Writer writer;
-  if (!writer.Transfer(document) || writer.Write(file.c_str()) != IFSelect_RetDone)
-    throw std::runtime_error("cannot write " + file.string());
+  if (!writer.Transfer(document)) throw std::runtime_error("cannot translate " + file.string());
+  if (description)
+    APIHeaderSection_MakeHeader(writer.ChangeWriter().Model())
+        .SetDescriptionValue(1, new TCollection_HAsciiString(description));
+  if (writer.Write(file.c_str()) != IFSelect_RetDone) throw std::runtime_error("cannot write " + file.string());
   Interface_Static::SetCVal("write.step.unit", "MM");
   return file;
 }
@@ -167,7 +173,8 @@ std::filesystem::path bracket(const std::filesystem::path& file) {
   TDataStd_Name::Set(shapes(document)->AddComponent(assembly, pin, first), "pin-1");
   TDataStd_Name::Set(shapes(document)->AddComponent(assembly, pin, second), "pin-2");
   shapes(document)->UpdateAssemblies();
-  return write(document, file);
+  return write(document, file, "MM",
+               "Bracket plate with a hole and a pin placed twice, written by tests/support/models/write_bracket.cxx");
 }
 
 }  // namespace models

@@ -147,7 +147,7 @@ TopoDS_Face ShapeBuilder::buildFace(Id id) {
       (use.shape.Orientation() == TopAbs_FORWARD ? pair.first : pair.second) = curve;
     }
   for (const auto& [edgeId, pair] : given) {
-    const TopoDS_Edge& shape = TopoDS::Edge(edge(edgeId).Oriented(TopAbs_FORWARD));
+    const TopoDS_Edge shape = TopoDS::Edge(edge(edgeId).Oriented(TopAbs_FORWARD));
     const double tolerance = model_.edge(edgeId).tolerance;
     if (!pair.first.IsNull() && !pair.second.IsNull())
       builder.UpdateEdge(shape, pair.first, pair.second, face, tolerance);
@@ -177,7 +177,7 @@ void ShapeBuilder::addMissingParameterCurves(const TopoDS_Face& face, const Surf
   ShapeAnalysis_Edge analysis;
   ShapeFix_Edge fixer;
   for (const auto& [edgeId, uses] : usesOf) {
-    const TopoDS_Edge& shape = TopoDS::Edge(edge(edgeId).Oriented(TopAbs_FORWARD));
+    const TopoDS_Edge shape = TopoDS::Edge(edge(edgeId).Oriented(TopAbs_FORWARD));
     if (surface.kind == SurfaceKind::Plane) {
       BRepLib::BuildPCurveForEdgeOnPlane(shape, face);
     } else if (!analysis.HasPCurve(shape, face)) {

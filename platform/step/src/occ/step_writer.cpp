@@ -1,5 +1,6 @@
 #include "occ/step_writer.h"
 
+#include <BRepBuilderAPI_Transform.hxx>
 #include <BRep_Builder.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <Interface_Static.hxx>
@@ -10,6 +11,7 @@
 #include <XCAFDoc_DocumentTool.hxx>
 
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include "occ/replace_file.h"
@@ -27,6 +29,14 @@ bool isIdentity(const Placement& p) {
          same(p.translation, identity.translation) && p.scale == 1;
 }
 
+// Open CASCADE places no shape by a mirroring location, so a mirrored instance X ↦ M·X is written as
+// (M·S)·(S·X): a proper placement of a mirrored copy of the definition, S being the reflection in x = 0.
+gp_Trsf reflection() {
+  gp_Trsf mirror;
+  mirror.SetMirror(gp_Ax2(gp::Origin(), gp::DX()));
+  return mirror;
+}
+
 class TreeWriter {
  public:
   TreeWriter(const Model& model, const Handle(TDocStd_Document) & document)
@@ -40,62 +50,81 @@ class TreeWriter {
     bool placed = false;
     for (const Instance& root : model_.roots) placed |= !isIdentity(root.placement);
     if (!placed) {
-      for (const Instance& root : model_.roots) labelOf(root.definition);
+      for (const Instance& root : model_.roots) labelOf(root.definition, false);
     } else {
       // Free shapes cannot be placed: placed roots go into one assembly of their own.
       const TDF_Label top = shapes_->NewShape();
-      for (const Instance& root : model_.roots) addComponent(top, root);
+      for (const Instance& root : model_.roots) addComponent(top, root, transformOf(root.placement), false);
     }
     shapes_->UpdateAssemblies();
   }
 
  private:
-  TDF_Label labelOf(Id id) {
-    if (auto known = labels_.find(id); known != labels_.end()) return known->second;
+  TDF_Label labelOf(Id id, bool mirrored) {
+    const std::pair key{id, mirrored};
+    if (auto known = labels_.find(key); known != labels_.end()) return known->second;
     const Definition& definition = model_.definition(id);
     TDF_Label label;
     if (definition.isAssembly()) {
       label = shapes_->NewShape();
-      for (const Instance& component : definition.components) addComponent(label, component);
+      // S·(P·X) = (S·P·S)·(S·X)
+      for (const Instance& component : definition.components) {
+        const gp_Trsf placement = transformOf(component.placement);
+        addComponent(label, component, mirrored ? mirror_ * placement * mirror_ : placement, mirrored);
+      }
     } else {
-      label = addPart(definition);
+      label = addPart(definition, mirrored);
     }
     setName(label, definition.name);
     if (definition.colour) colours_->SetColor(label, quantity(*definition.colour), XCAFDoc_ColorSurf);
-    for (const std::string& layer : definition.layers)
-      layers_->SetLayer(label, TCollection_ExtendedString(layer.c_str(), true));
-    labels_.emplace(id, label);
+    setLayers(label, definition.layers);
+    labels_.emplace(key, label);
     return label;
   }
 
-  void addComponent(const TDF_Label& assembly, const Instance& instance) {
+  // Places the definition, mirrored first when mirrorDefinition, by the given transform.
+  void addComponent(const TDF_Label& assembly, const Instance& instance, gp_Trsf placement, bool mirrorDefinition) {
+    if (placement.IsNegative()) {
+      placement = placement * mirror_;
+      mirrorDefinition = !mirrorDefinition;
+    }
     const TDF_Label component =
-        shapes_->AddComponent(assembly, labelOf(instance.definition), locationOf(instance.placement));
+        shapes_->AddComponent(assembly, labelOf(instance.definition, mirrorDefinition), TopLoc_Location(placement));
     setName(component, instance.name);
     if (instance.colour) colours_->SetColor(component, quantity(*instance.colour), XCAFDoc_ColorSurf);
   }
 
-  TDF_Label addPart(const Definition& definition) {
+  TDF_Label addPart(const Definition& definition, bool mirrored) {
     std::vector<TopoDS_Shape> bodies;
     for (Id body : definition.bodies) bodies.push_back(builder_.body(body));
     TopoDS_Shape shape = bodies.size() == 1 ? bodies.front() : compound(bodies);
+    std::optional<BRepBuilderAPI_Transform> copy;
+    if (mirrored) {
+      copy.emplace(shape, mirror_, true);
+      shape = copy->Shape();
+    }
+    auto placed = [&](const TopoDS_Shape& original) { return copy ? copy->ModifiedShape(original) : original; };
     const TDF_Label label = shapes_->AddShape(shape, false);
-    for (std::size_t i = 0; i < bodies.size(); ++i) writeBodyAttributes(label, definition.bodies[i], bodies[i]);
+    for (std::size_t i = 0; i < bodies.size(); ++i) writeBodyAttributes(label, definition.bodies[i], bodies[i], placed);
     return label;
   }
 
-  void writeBodyAttributes(const TDF_Label& part, Id id, const TopoDS_Shape& shape) {
+  template <typename Placed>
+  void writeBodyAttributes(const TDF_Label& part, Id id, const TopoDS_Shape& shape, const Placed& placed) {
     const Body& body = model_.body(id);
     if (!body.name.empty() || body.colour || !body.layers.empty()) {
-      const TDF_Label label = subLabel(part, shape);
+      const TDF_Label label = subLabel(part, placed(shape));
       setName(label, body.name);
       if (body.colour) colours_->SetColor(label, quantity(*body.colour), XCAFDoc_ColorSurf);
-      for (const std::string& layer : body.layers)
-        layers_->SetLayer(label, TCollection_ExtendedString(layer.c_str(), true));
+      setLayers(label, body.layers);
     }
     for (Id face : facesOf(body))
       if (const std::optional<Colour>& colour = model_.face(face).colour)
-        colours_->SetColor(subLabel(part, builder_.face(face)), quantity(*colour), XCAFDoc_ColorSurf);
+        colours_->SetColor(subLabel(part, placed(builder_.face(face))), quantity(*colour), XCAFDoc_ColorSurf);
+  }
+
+  void setLayers(const TDF_Label& label, const std::vector<std::string>& layers) {
+    for (const std::string& layer : layers) layers_->SetLayer(label, TCollection_ExtendedString(layer.c_str(), true));
   }
 
   std::vector<Id> facesOf(const Body& body) const {
@@ -127,7 +156,8 @@ class TreeWriter {
   Handle(XCAFDoc_ColorTool) colours_;
   Handle(XCAFDoc_LayerTool) layers_;
   ShapeBuilder builder_;
-  std::map<Id, TDF_Label> labels_;
+  const gp_Trsf mirror_ = reflection();
+  std::map<std::pair<Id, bool>, TDF_Label> labels_;
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "occ/xde.h"
 
+#include <Message.hxx>
+#include <Message_PrinterOStream.hxx>
 #include <STEPCAFControl_Controller.hxx>
 #include <TColStd_HSequenceOfExtendedString.hxx>
 #include <TCollection_AsciiString.hxx>
@@ -77,17 +79,21 @@ Placement placementOf(const TopLoc_Location& location) {
   return placement;
 }
 
-TopLoc_Location locationOf(const Placement& p) {
+gp_Trsf transformOf(const Placement& p) {
   const double s = p.scale;
   gp_Trsf transform;
   transform.SetValues(s * p.x.x, s * p.y.x, s * p.z.x, p.translation.x, s * p.x.y, s * p.y.y, s * p.z.y,
                       p.translation.y, s * p.x.z, s * p.y.z, s * p.z.z, p.translation.z);
-  return TopLoc_Location(transform);
+  return transform;
 }
 
 void initialiseTranslator() {
   static std::once_flag once;
-  std::call_once(once, [] { STEPCAFControl_Controller::Init(); });
+  std::call_once(once, [] {
+    STEPCAFControl_Controller::Init();
+    // The translator's statistics would land on the host's standard output; the framework reports on its own.
+    Message::DefaultMessenger()->RemovePrinters(STANDARD_TYPE(Message_PrinterOStream));
+  });
 }
 
 }  // namespace step

@@ -8,6 +8,7 @@
 #include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_LayerTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
+#include <gp_Trsf.hxx>
 
 #include <optional>
 #include <string>
@@ -32,7 +33,7 @@ Quantity_Color quantity(const Colour& colour);
 std::vector<std::string> layersOf(const Handle(XCAFDoc_LayerTool) & layers, const TDF_Label& label);
 
 Placement placementOf(const TopLoc_Location& location);
-TopLoc_Location locationOf(const Placement& placement);
+gp_Trsf transformOf(const Placement& placement);  // may mirror, which no location may
 
 // The STEP translator's settings are process-wide: every read and write calls this first.
 void initialiseTranslator();

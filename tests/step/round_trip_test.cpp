@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+#include <BRepBndLib.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <Bnd_Box.hxx>
+#include <GProp_GProps.hxx>
+#include <TopExp_Explorer.hxx>
+
+#include <cmath>
+#include <fstream>
+#include <numbers>
+#include <sstream>
+
+#include "occ/step_writer.h"
+#include "step_test.h"
+#include "support/models/models.h"
+
+namespace step::testing {
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+struct Measures {
+  int solids = 0, validSolids = 0, validShapes = 0;
+  double volume = 0, area = 0, length = 0;
+};
+
+Measures measure(const TopoDS_Shape& shape) {
+  Measures m;
+  m.validShapes = !shape.IsNull() && BRepCheck_Analyzer(shape).IsValid();
+  for (TopExp_Explorer it(shape, TopAbs_SOLID); it.More(); it.Next()) {
+    GProp_GProps mass;
+    BRepGProp::VolumeProperties(it.Current(), mass, 1e-9);
+    m.volume += mass.Mass();
+    ++m.solids;
+    m.validSolids += BRepCheck_Analyzer(it.Current()).IsValid();
+  }
+  GProp_GProps surface, lines;
+  BRepGProp::SurfaceProperties(shape, surface);
+  for (TopExp_Explorer it(shape, TopAbs_EDGE, TopAbs_FACE); it.More(); it.Next()) {
+    GProp_GProps line;
+    BRepGProp::LinearProperties(it.Current(), line);
+    lines.Add(line);
+  }
+  m.area = surface.Mass();
+  m.length = lines.Mass();
+  return m;
+}
+
+using MakeModel = std::filesystem::path (*)(const std::filesystem::path&);
+std::filesystem::path bracketIn(const std::filesystem::path& folder) { return models::bracket(folder / "b.step"); }
+
+struct Closed {
+  const char* name;
+  MakeModel make;
+  int solids;
+  double volume, area, length;
+};
+
+class RoundTrip : public Scratch, public ::testing::WithParamInterface<Closed> {};
+
+// The writing layer rebuilds shapes from nothing but what the reading layer handed out.
+TEST_P(RoundTrip, RebuiltShapesAreValidAndKeepVolumeAreaAndLength) {
+  const Model model = read(GetParam().make(folder()));
+  const std::filesystem::path copy = folder() / "copy.step";
+  const Outcome outcome = writeStep(model, copy);
+  ASSERT_TRUE(outcome.ok) << outcome.message;
+  const Measures m = measure(readPlainly(copy));
+  EXPECT_TRUE(m.validShapes);
+  EXPECT_EQ(m.solids, GetParam().solids);
+  EXPECT_EQ(m.validSolids, GetParam().solids);
+  EXPECT_NEAR(m.volume, GetParam().volume, 1e-6 * std::max(1.0, GetParam().volume));
+  EXPECT_NEAR(m.area, GetParam().area, 1e-6 * std::max(1.0, GetParam().area));
+  EXPECT_NEAR(m.length, GetParam().length, 1e-6);
+}
+
+const double sphereCut = 4.0 / 3 * pi * 125;
+const double plate = 60 * 30 * 5 - pi * 16 * 5, pin = pi * 4 * 10;
+const double plateArea = 2 * (60 * 30 + 60 * 5 + 30 * 5) - 2 * pi * 16 + 2 * pi * 4 * 5;
+const double pinArea = 2 * pi * 4 + 2 * pi * 2 * 10;
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, RoundTrip,
+    ::testing::Values(Closed{"cube", models::cube, 1, 6000, 2 * (200 + 300 + 600), 0},
+                      Closed{"cylinder", models::cylinder, 1, 250 * pi, 2 * pi * 25 + 2 * pi * 5 * 10, 0},
+                      Closed{"cavity", models::cavity, 1, 8000 - sphereCut, 2400 + 4 * pi * 25, 0},
+                      Closed{"sheet", models::sheet, 0, 0, 200 * std::sqrt(1.25), 0},
+                      Closed{"wire", models::wire, 0, 0, 0, 20 + 5 * pi},
+                      Closed{"bracket", bracketIn, 3, plate + 2 * pin, plateArea + 2 * pinArea, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using Writing = Scratch;
+
+TEST_F(Writing, NamesColoursLayersPlacementsAndSharingSurvive) {
+  const Model original = read(models::bracket(folder() / "bracket.step"));
+  ASSERT_TRUE(writeStep(original, folder() / "copy.step").ok);
+  const Model copy = read(folder() / "copy.step");
+
+  ASSERT_EQ(copy.roots.size(), 1u);
+  const Definition& bracket = copy.definition(copy.roots[0].definition);
+  EXPECT_EQ(bracket.name, "bracket");
+  ASSERT_EQ(bracket.components.size(), 3u);
+  EXPECT_EQ(copy.definitions.size(), original.definitions.size()) << "the pin is one definition";
+  const Definition& sample = original.definition(original.roots[0].definition);
+  for (std::size_t i = 0; i < 3; ++i) {
+    const Instance &was = sample.components[i], &is = bracket.components[i];
+    EXPECT_EQ(is.name, was.name);
+    EXPECT_EQ(copy.definition(is.definition).name, original.definition(was.definition).name);
+    EXPECT_EQ(copy.definition(is.definition).colour, original.definition(was.definition).colour);
+    EXPECT_EQ(copy.definition(is.definition).layers, original.definition(was.definition).layers);
+    for (auto member : {&Placement::x, &Placement::y, &Placement::z, &Placement::translation}) {
+      EXPECT_NEAR((is.placement.*member).x, (was.placement.*member).x, 1e-12);
+      EXPECT_NEAR((is.placement.*member).y, (was.placement.*member).y, 1e-12);
+      EXPECT_NEAR((is.placement.*member).z, (was.placement.*member).z, 1e-12);
+    }
+  }
+  EXPECT_EQ(bracket.components[1].definition, bracket.components[2].definition);
+  int yellow = 0;
+  for (const Face& face : copy.faces) yellow += face.colour == Colour{1, 1, 0};
+  EXPECT_EQ(yellow, 1);
+}
+
+// No shape can be placed by a mirroring location, so a mirrored instance becomes a mirrored copy, which must be a
+// valid solid of positive volume where the mirror puts it. A mirroring placement cannot come from a file written by
+// the generator, so the model is built here.
+TEST_F(Writing, MirroredInstanceBecomesAValidMirroredCopy) {
+  Model model = read(models::cube(folder()));
+  const Id cube = model.roots[0].definition;
+  Placement mirror;
+  mirror.x = {-1, 0, 0};
+  mirror.translation = {100, 0, 0};
+  ASSERT_TRUE(mirror.mirrored());
+  const Id assembly = Model::add(model.definitions, Definition{.name = "pair"});
+  model.definition(assembly).components = {{cube, {}, "left", {}}, {cube, mirror, "right", {}}};
+  model.roots = {{assembly, {}, {}, {}}};
+  const Outcome outcome = writeStep(model, folder() / "pair.step");
+  ASSERT_TRUE(outcome.ok) << outcome.message;
+
+  const TopoDS_Shape pair = readPlainly(folder() / "pair.step");
+  const Measures m = measure(pair);
+  EXPECT_EQ(m.validSolids, 2);
+  EXPECT_NEAR(m.volume, 2 * 6000, 1e-6);
+  Bnd_Box box;
+  BRepBndLib::AddOptimal(pair, box, false);
+  double x0, y0, z0, x1, y1, z1;
+  box.Get(x0, y0, z0, x1, y1, z1);
+  EXPECT_NEAR(x0, 0, 1e-6);
+  EXPECT_NEAR(x1, 100, 1e-6);
+  const Model copy = read(folder() / "pair.step");
+  for (const Instance& instance : copy.definition(copy.roots.at(0).definition).components)
+    EXPECT_EQ(copy.definition(instance.definition).name, "cube");
+}
+
+TEST_F(Writing, ModelInInchesIsWrittenInTheUnitAskedFor) {
+  const Model model = read(models::inchCube(folder()));
+  ASSERT_TRUE(writeStep(model, folder() / "mm.step").ok);
+  ASSERT_TRUE(writeStep(model, folder() / "in.step", {.unit = {"inch", 25.4}}).ok);
+  EXPECT_NEAR(measure(readPlainly(folder() / "mm.step")).volume, 6 * std::pow(25.4, 3), 1e-6);
+  const Model mm = read(folder() / "mm.step"), in = read(folder() / "in.step");
+  EXPECT_EQ(mm.unit.name, "millimetre");
+  EXPECT_EQ(in.unit.name, "inch");
+  EXPECT_NEAR(mm.vertices.back().point.z + in.vertices.back().point.z, 76.2 + 3, 1e-9);
+}
+
+std::string contents(const std::filesystem::path& file) {
+  std::ostringstream text;
+  text << std::ifstream(file).rdbuf();
+  return text.str();
+}
+
+TEST_F(Writing, FailureLeavesAnEarlierFileWholeAndNoStrayFile) {
+  const std::filesystem::path target = folder() / "out.step";
+  std::ofstream(target) << "earlier";
+  const Model empty;
+  Model dangling = read(models::cube(folder()));
+  std::filesystem::remove(folder() / "cube.step");
+  dangling.roots[0].definition = 99;
+  for (const Model* model : std::initializer_list<const Model*>{&empty, &dangling}) {
+    const Outcome outcome = writeStep(*model, target);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_THAT(outcome.message, ::testing::HasSubstr("out.step"));
+    EXPECT_EQ(contents(target), "earlier");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder()), {}), 1);
+  }
+  EXPECT_FALSE(writeStep(read(models::cube(folder())), folder() / "absent" / "out.step").ok);
+  EXPECT_FALSE(std::filesystem::exists(folder() / "absent"));
+}
+
+}  // namespace
+}  // namespace step::testing
