@@ -74,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Models, EveryModel,
                                            Counts{"cylinder", models::cylinder, 3, 3, 2, 3, 1, 0, 0},
                                            Counts{"cavity", models::cavity, 7, 13, 10, 7, 2, 0, 0},
                                            Counts{"sheet", models::sheet, 1, 4, 4, 1, 1, 0, 1},
+                                           Counts{"kinds", models::kinds, 21, 26, 19, 23, 8, 2, 0},
                                            Counts{"bracket", bracketIn, 10, 18, 12, 12, 2, 1, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -97,27 +98,29 @@ class EverySolid : public Scratch, public ::testing::WithParamInterface<MakeMode
 TEST_P(EverySolid, FaceNormalsPointOutOfTheMaterialWithTheFaceLeftOfEachCoedge) {
   const std::filesystem::path file = GetParam()(folder());
   const Model model = read(file);
-  const TopoDS_Shape solid = readPlainly(file);
+  const TopoDS_Shape solids = readPlainly(file);
   int checked = 0;
-  forEachCoedge(model, model.bodies.at(0), [&](Id faceId, Id coedgeId) {
-    const Coedge& coedge = model.coedge(coedgeId);
-    const Edge& edge = model.edge(coedge.edge);
-    gp_Vec tangent;
-    const gp_Pnt p = edgePoint(edge, (edge.low + edge.high) / 2, &tangent);
-    if (!coedge.sense) tangent.Reverse();
-    const gp_Vec normal = faceNormal(model.face(faceId), p);
-    const gp_Pnt inside = p.Translated(normal.Crossed(tangent).Normalized() * 0.05);
-    BRepClass3d_SolidClassifier classifier(solid);
-    classifier.Perform(inside.Translated(normal * 0.02), 1e-7);
-    EXPECT_EQ(classifier.State(), TopAbs_OUT) << "face " << faceId << " coedge " << coedgeId;
-    classifier.Perform(inside.Translated(normal * -0.02), 1e-7);
-    EXPECT_EQ(classifier.State(), TopAbs_IN) << "face " << faceId << " coedge " << coedgeId;
-    ++checked;
-  });
+  for (const Body& body : model.bodies)
+    forEachCoedge(model, body, [&](Id faceId, Id coedgeId) {
+      const Coedge& coedge = model.coedge(coedgeId);
+      const Edge& edge = model.edge(coedge.edge);
+      gp_Vec tangent;
+      const gp_Pnt p = edgePoint(edge, (edge.low + edge.high) / 2, &tangent);
+      if (!coedge.sense) tangent.Reverse();
+      const gp_Vec normal = faceNormal(model.face(faceId), p);
+      const gp_Pnt inside = p.Translated(normal.Crossed(tangent).Normalized() * 0.05);
+      BRepClass3d_SolidClassifier classifier(solids);
+      classifier.Perform(inside.Translated(normal * 0.02), 1e-7);
+      EXPECT_EQ(classifier.State(), TopAbs_OUT) << "face " << faceId << " coedge " << coedgeId;
+      classifier.Perform(inside.Translated(normal * -0.02), 1e-7);
+      EXPECT_EQ(classifier.State(), TopAbs_IN) << "face " << faceId << " coedge " << coedgeId;
+      ++checked;
+    });
   EXPECT_GT(checked, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, EverySolid, ::testing::Values(models::cube, models::cylinder, models::cavity));
+INSTANTIATE_TEST_SUITE_P(Models, EverySolid,
+                         ::testing::Values(models::cube, models::cylinder, models::cavity, models::kinds));
 
 using Reading = Scratch;
 
@@ -141,6 +144,23 @@ TEST_F(Reading, SeamIsOneEdgeUsedTwiceInOneLoopAndTheCylinderAxisIsReversed) {
       EXPECT_EQ(edge.start, edge.end) << "a closed edge has one vertex";
     }
   }
+}
+
+// The frustum (radius 5 at z = 0, 2 at z = 6) and the cone to its apex both shrink towards +z.
+TEST_F(Reading, ConeAxisPointsWhereTheRadiusShrinksTowardsTheApex) {
+  const Model model = read(models::kinds(folder()));
+  std::vector<Surface> cones;
+  for (const Face& face : model.faces)
+    if (face.surface.kind == SurfaceKind::Cone) cones.push_back(face.surface);
+  ASSERT_EQ(cones.size(), 2u);
+  for (const Surface& cone : cones) {
+    EXPECT_NEAR(cone.axis.z, 1, 1e-12);
+    EXPECT_GT(cone.semiAngle, 0);
+  }
+  EXPECT_NEAR(cones[0].radius, 5, 1e-9);
+  const gp_Pnt apex =
+      point(cones[1].origin).Translated(vector(cones[1].axis) * (cones[1].radius / std::tan(cones[1].semiAngle)));
+  EXPECT_LT(apex.Distance(gp_Pnt(40, 0, 6)), 1e-9);
 }
 
 TEST_F(Reading, SphereCavityLoopIsItsSeamAloneAndTheCavityComesSecond) {

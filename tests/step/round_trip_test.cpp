@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <numbers>
 #include <sstream>
 
@@ -88,6 +89,25 @@ INSTANTIATE_TEST_SUITE_P(
                       Closed{"wire", models::wire, 0, 0, 0, 20 + 5 * pi},
                       Closed{"bracket", bracketIn, 3, plate + 2 * pin, plateArea + 2 * pinArea, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+std::map<SurfaceKind, int> surfaceKinds(const Model& model) {
+  std::map<SurfaceKind, int> kinds;
+  for (const Face& face : model.faces) ++kinds[face.surface.kind];
+  return kinds;
+}
+
+// No closed form here: the judge is Open CASCADE's own measure of the original file.
+TEST_F(Scratch, EveryKindOfSurfaceComesBackValidWithItsVolumeAndKind) {
+  const std::filesystem::path original = models::kinds(folder());
+  const Model model = read(original);
+  ASSERT_TRUE(writeStep(model, folder() / "copy.step").ok);
+  const Measures was = measure(readPlainly(original)), is = measure(readPlainly(folder() / "copy.step"));
+  EXPECT_EQ(is.solids, 8);
+  EXPECT_EQ(is.validSolids, 8);
+  EXPECT_NEAR(is.volume, was.volume, 1e-6 * was.volume);
+  EXPECT_NEAR(is.area, was.area, 1e-6 * was.area);
+  EXPECT_EQ(surfaceKinds(read(folder() / "copy.step")), surfaceKinds(model));
+}
 
 using Writing = Scratch;
 

@@ -6,11 +6,20 @@
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepBuilderAPI_NurbsConvert.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
+#include <BRepPrimAPI_MakeTorus.hxx>
 #include <BRep_Builder.hxx>
 #include <GC_MakeArcOfCircle.hxx>
+#include <GeomAPI_PointsToBSpline.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <Interface_Static.hxx>
@@ -19,6 +28,7 @@
 #include <STEPCAFControl_Writer.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_Array2OfPnt.hxx>
 #include <TCollection_HAsciiString.hxx>
 #include <TDataStd_Name.hxx>
@@ -26,15 +36,18 @@
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
 #include <TopoDS_Wire.hxx>
 #include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_LayerTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
+#include <gp_Elips.hxx>
 #include <gp_Trsf.hxx>
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace models {
 namespace {
@@ -100,6 +113,46 @@ TopoDS_Shape tiltedSplineSheet() {
   return BRepBuilderAPI_MakeFace(surface, 1e-7).Face();
 }
 
+TopoDS_Face faceOf(const std::vector<TopoDS_Edge>& edges) {
+  BRepBuilderAPI_MakeWire wire;
+  for (const TopoDS_Edge& edge : edges) wire.Add(edge);
+  return BRepBuilderAPI_MakeFace(wire.Wire(), true);
+}
+
+Handle(Geom_BSplineCurve) splineThrough(std::initializer_list<gp_Pnt> points) {
+  TColgp_Array1OfPnt array(1, static_cast<int>(points.size()));
+  int i = 1;
+  for (const gp_Pnt& p : points) array(i++) = p;
+  return GeomAPI_PointsToBSpline(array).Curve();
+}
+
+// A profile in the xz plane between x = 1 and a spline bulging outwards, turned about z.
+TopoDS_Shape turnedSpline() {
+  const Handle(Geom_BSplineCurve) bulge = splineThrough({{2, 0, 0}, {3.5, 0, 2}, {3, 0, 4}, {2, 0, 6}});
+  const TopoDS_Face profile =
+      faceOf({BRepBuilderAPI_MakeEdge(gp_Pnt(1, 0, 0), gp_Pnt(2, 0, 0)), BRepBuilderAPI_MakeEdge(bulge),
+              BRepBuilderAPI_MakeEdge(gp_Pnt(2, 0, 6), gp_Pnt(1, 0, 6)),
+              BRepBuilderAPI_MakeEdge(gp_Pnt(1, 0, 6), gp_Pnt(1, 0, 0))});
+  return BRepPrimAPI_MakeRevol(profile, gp::OZ());
+}
+
+TopoDS_Shape extrudedEllipse() {
+  const gp_Elips ellipse(gp_Ax2(gp::Origin(), gp::DZ()), 4, 2);
+  return BRepPrimAPI_MakePrism(faceOf({BRepBuilderAPI_MakeEdge(ellipse)}), gp_Vec(0, 0, 5));
+}
+
+TopoDS_Shape extrudedSpline() {
+  const Handle(Geom_BSplineCurve) arch = splineThrough({{0, 0, 0}, {2, 3, 0}, {5, 4, 0}, {8, 0, 0}});
+  return BRepPrimAPI_MakePrism(
+      faceOf({BRepBuilderAPI_MakeEdge(arch), BRepBuilderAPI_MakeEdge(gp_Pnt(8, 0, 0), gp::Origin())}), gp_Vec(0, 0, 3));
+}
+
+TopoDS_Shape moved(const TopoDS_Shape& shape, double x) {
+  gp_Trsf shift;
+  shift.SetTranslation(gp_Vec(x, 0, 0));
+  return BRepBuilderAPI_Transform(shape, shift, true).Shape();
+}
+
 }  // namespace
 
 std::filesystem::path cube(const std::filesystem::path& folder) {
@@ -123,6 +176,25 @@ std::filesystem::path cavity(const std::filesystem::path& folder) {
   const TopoDS_Shape box = BRepPrimAPI_MakeBox(20, 20, 20).Shape();
   const TopoDS_Shape ball = BRepPrimAPI_MakeSphere(gp_Pnt(10, 10, 10), 5).Shape();
   return single(folder / "cavity.step", BRepAlgoAPI_Cut(box, ball).Shape(), "cavity");
+}
+
+std::filesystem::path kinds(const std::filesystem::path& folder) {
+  const TopoDS_Shape solids[] = {
+      BRepPrimAPI_MakeCone(5, 2, 6).Shape(),
+      BRepPrimAPI_MakeCone(4, 0, 6).Shape(),
+      BRepPrimAPI_MakeTorus(6, 2).Shape(),
+      turnedSpline(),
+      extrudedEllipse(),
+      extrudedSpline(),
+      BRepBuilderAPI_NurbsConvert(BRepPrimAPI_MakeCylinder(3, 4).Shape()).Shape(),
+      BRepBuilderAPI_NurbsConvert(BRepPrimAPI_MakeSphere(3).Shape()).Shape(),
+  };
+  BRep_Builder builder;
+  TopoDS_Compound all;
+  builder.MakeCompound(all);
+  double x = 0;
+  for (const TopoDS_Shape& solid : solids) builder.Add(all, moved(solid, x += 20));
+  return single(folder / "kinds.step", all, "kinds");
 }
 
 std::filesystem::path sheet(const std::filesystem::path& folder) {

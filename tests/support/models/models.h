@@ -11,7 +11,10 @@ std::filesystem::path inchCube(const std::filesystem::path& folder);  // 1 × 2 
 std::filesystem::path cylinder(const std::filesystem::path& folder);  // radius 5, height 10
 std::filesystem::path cavity(const std::filesystem::path& folder);    // 20 mm cube, a sphere void of radius 5 inside
 std::filesystem::path sheet(const std::filesystem::path& folder);     // one spline face, 10 by 20, tilted
-std::filesystem::path wire(const std::filesystem::path& folder);      // two lines and a half circle of radius 5
+// One part of solids apart along x, one for each kind of surface: a cone frustum, a cone to its apex, a torus, a
+// turned spline profile, an extruded ellipse and spline, and a cylinder and a sphere made wholly of splines.
+std::filesystem::path kinds(const std::filesystem::path& folder);
+std::filesystem::path wire(const std::filesystem::path& folder);  // two lines and a half circle of radius 5
 
 // The bracket assembly: a 60 × 30 × 5 plate "plate" with a hole of radius 4, its top face yellow, and a pin
 // "pin" of radius 2 and height 10 on layer "hardware", placed twice as "pin-1" and "pin-2" (turned a quarter).
