@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Models, EveryModel,
                                            Counts{"cylinder", models::cylinder, 3, 3, 2, 3, 1, 0, 0},
                                            Counts{"cavity", models::cavity, 7, 13, 10, 7, 2, 0, 0},
                                            Counts{"sheet", models::sheet, 1, 4, 4, 1, 1, 0, 1},
-                                           Counts{"kinds", models::kinds, 21, 26, 19, 23, 8, 2, 0},
+                                           Counts{"kinds", models::kinds, 27, 38, 27, 29, 9, 2, 0},
                                            Counts{"bracket", bracketIn, 10, 18, 12, 12, 2, 1, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 

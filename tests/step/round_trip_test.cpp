@@ -102,11 +102,19 @@ TEST_F(Scratch, EveryKindOfSurfaceComesBackValidWithItsVolumeAndKind) {
   const Model model = read(original);
   ASSERT_TRUE(writeStep(model, folder() / "copy.step").ok);
   const Measures was = measure(readPlainly(original)), is = measure(readPlainly(folder() / "copy.step"));
-  EXPECT_EQ(is.solids, 8);
-  EXPECT_EQ(is.validSolids, 8);
+  EXPECT_EQ(is.solids, 9);
+  EXPECT_EQ(is.validSolids, 9);
   EXPECT_NEAR(is.volume, was.volume, 1e-6 * was.volume);
   EXPECT_NEAR(is.area, was.area, 1e-6 * was.area);
   EXPECT_EQ(surfaceKinds(read(folder() / "copy.step")), surfaceKinds(model));
+}
+
+TEST_F(Scratch, FacesAcrossTheSeamsOfClosedSurfacesKeepTheirArea) {
+  const std::filesystem::path original = models::acrossSeams(folder());
+  ASSERT_TRUE(writeStep(read(original), folder() / "copy.step").ok);
+  const Measures was = measure(readPlainly(original)), is = measure(readPlainly(folder() / "copy.step"));
+  EXPECT_TRUE(is.validShapes);
+  EXPECT_NEAR(is.area, was.area, 1e-6 * was.area);
 }
 
 using Writing = Scratch;

@@ -21,6 +21,10 @@
 #include <GeomAPI_PointsToBSpline.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Geom_SphericalSurface.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
+#include <Geom_ToroidalSurface.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <Interface_Static.hxx>
 #include <Quantity_Color.hxx>
@@ -127,13 +131,13 @@ Handle(Geom_BSplineCurve) splineThrough(std::initializer_list<gp_Pnt> points) {
 }
 
 // A profile in the xz plane between x = 1 and a spline bulging outwards, turned about z.
-TopoDS_Shape turnedSpline() {
+TopoDS_Shape turnedSpline(double angle = 2 * M_PI) {
   const Handle(Geom_BSplineCurve) bulge = splineThrough({{2, 0, 0}, {3.5, 0, 2}, {3, 0, 4}, {2, 0, 6}});
   const TopoDS_Face profile =
       faceOf({BRepBuilderAPI_MakeEdge(gp_Pnt(1, 0, 0), gp_Pnt(2, 0, 0)), BRepBuilderAPI_MakeEdge(bulge),
               BRepBuilderAPI_MakeEdge(gp_Pnt(2, 0, 6), gp_Pnt(1, 0, 6)),
               BRepBuilderAPI_MakeEdge(gp_Pnt(1, 0, 6), gp_Pnt(1, 0, 0))});
-  return BRepPrimAPI_MakeRevol(profile, gp::OZ());
+  return BRepPrimAPI_MakeRevol(profile, gp::OZ(), angle);
 }
 
 TopoDS_Shape extrudedEllipse() {
@@ -184,6 +188,7 @@ std::filesystem::path kinds(const std::filesystem::path& folder) {
       BRepPrimAPI_MakeCone(4, 0, 6).Shape(),
       BRepPrimAPI_MakeTorus(6, 2).Shape(),
       turnedSpline(),
+      turnedSpline(M_PI * 0.75),
       extrudedEllipse(),
       extrudedSpline(),
       BRepBuilderAPI_NurbsConvert(BRepPrimAPI_MakeCylinder(3, 4).Shape()).Shape(),
@@ -195,6 +200,25 @@ std::filesystem::path kinds(const std::filesystem::path& folder) {
   double x = 0;
   for (const TopoDS_Shape& solid : solids) builder.Add(all, moved(solid, x += 20));
   return single(folder / "kinds.step", all, "kinds");
+}
+
+std::filesystem::path acrossSeams(const std::filesystem::path& folder) {
+  const Handle(Geom_Surface) surfaces[] = {
+      new Geom_CylindricalSurface(gp::XOY(), 3),
+      new Geom_ToroidalSurface(gp::XOY(), 6, 2),
+      new Geom_SphericalSurface(gp::XOY(), 3),
+      new Geom_SurfaceOfRevolution(splineThrough({{2, 0, 0}, {3.5, 0, 2}, {3, 0, 4}, {2, 0, 6}}), gp::OZ()),
+  };
+  const double v[][2] = {{0, 4}, {-2, 2}, {-1, 1}, {0, 1}};
+  BRep_Builder builder;
+  TopoDS_Compound all;
+  builder.MakeCompound(all);
+  double x = 0;
+  for (int i = 0; i < 4; ++i) {
+    const TopoDS_Face face = BRepBuilderAPI_MakeFace(surfaces[i], -M_PI / 4, M_PI / 2, v[i][0], v[i][1], 1e-7);
+    builder.Add(all, moved(face, x += 20));
+  }
+  return single(folder / "across-seams.step", all, "across seams");
 }
 
 std::filesystem::path sheet(const std::filesystem::path& folder) {

@@ -12,8 +12,12 @@ std::filesystem::path cylinder(const std::filesystem::path& folder);  // radius 
 std::filesystem::path cavity(const std::filesystem::path& folder);    // 20 mm cube, a sphere void of radius 5 inside
 std::filesystem::path sheet(const std::filesystem::path& folder);     // one spline face, 10 by 20, tilted
 // One part of solids apart along x, one for each kind of surface: a cone frustum, a cone to its apex, a torus, a
-// turned spline profile, an extruded ellipse and spline, and a cylinder and a sphere made wholly of splines.
+// spline profile turned fully and by three eighths of a turn, an extruded ellipse and spline, and a cylinder and a
+// sphere made wholly of splines.
 std::filesystem::path kinds(const std::filesystem::path& folder);
+// Loose faces that straddle the parameter origin of closed surfaces: a cylinder, a torus, a sphere and a turned
+// spline, each over a u range from -π/4 to π/2.
+std::filesystem::path acrossSeams(const std::filesystem::path& folder);
 std::filesystem::path wire(const std::filesystem::path& folder);  // two lines and a half circle of radius 5
 
 // The bracket assembly: a 60 × 30 × 5 plate "plate" with a hole of radius 4, its top face yellow, and a pin

@@ -166,7 +166,8 @@ TopoDS_Face ShapeBuilder::buildFace(Id id) {
   for (const TopoDS_Wire& wire : wires) builder.Add(face, wire);
 
   addMissingParameterCurves(face, record.surface, usesOf);
-  if (mayHavePoles(record.surface)) face = withPoleEdges(face, surface, wires);
+  if (record.surface.kind != SurfaceKind::Plane)
+    face = withWiresFitted(face, surface, wires, mayHavePoles(record.surface));
   if (!alongSurface) face.Reverse();
   faces_[id] = face;
   return face;
@@ -187,20 +188,23 @@ void ShapeBuilder::addMissingParameterCurves(const TopoDS_Face& face, const Surf
   }
 }
 
-TopoDS_Face ShapeBuilder::withPoleEdges(const TopoDS_Face& face, const Handle(Geom_Surface) & surface,
-                                        const std::vector<TopoDS_Wire>& wires) {
+// Parameter curves made one edge at a time may fall a period apart on a closed surface, and a loop through a pole
+// wants a degenerate edge there; neither changes the face's geometry.
+TopoDS_Face ShapeBuilder::withWiresFitted(const TopoDS_Face& face, const Handle(Geom_Surface) & surface,
+                                          const std::vector<TopoDS_Wire>& wires, bool poles) {
   bool changed = false;
-  std::vector<TopoDS_Wire> fixed;
+  std::vector<TopoDS_Wire> fitted;
   for (const TopoDS_Wire& wire : wires) {
     ShapeFix_Wire fixer(wire, face, Precision::Confusion());
-    changed |= fixer.FixDegenerated();
-    fixed.push_back(fixer.Wire());
+    changed |= fixer.FixShifted();
+    if (poles) changed |= fixer.FixDegenerated();
+    fitted.push_back(fixer.Wire());
   }
   if (!changed) return face;
   BRep_Builder builder;
   TopoDS_Face rebuilt;
   builder.MakeFace(rebuilt, surface, Precision::Confusion());
-  for (const TopoDS_Wire& wire : fixed) builder.Add(rebuilt, wire);
+  for (const TopoDS_Wire& wire : fitted) builder.Add(rebuilt, wire);
   return rebuilt;
 }
 

@@ -32,8 +32,8 @@ class ShapeBuilder {
   TopoDS_Shape shell(Id id);
   TopoDS_Face buildFace(Id id);
   void addMissingParameterCurves(const TopoDS_Face& face, const Surface& surface, const std::map<Id, int>& usesOf);
-  TopoDS_Face withPoleEdges(const TopoDS_Face& face, const Handle(Geom_Surface) & surface,
-                            const std::vector<TopoDS_Wire>& wires);
+  TopoDS_Face withWiresFitted(const TopoDS_Face& face, const Handle(Geom_Surface) & surface,
+                              const std::vector<TopoDS_Wire>& wires, bool poles);
   TopoDS_Edge edge(Id id);  // in the edge's own direction
   TopoDS_Vertex vertex(Id id);
 
