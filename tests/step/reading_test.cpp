@@ -57,8 +57,11 @@ TEST_P(EveryModel, LoopsCloseHeadToTailAndEdgesMeetTheirVertices) {
   }
 }
 
-TEST_P(EveryModel, TwoSidedEdgesHavePartnersOfOppositeSense) {
+TEST_P(EveryModel, TwoSidedEdgesHavePartnersOfOppositeSenseAndVerticesKnowTheirEdges) {
   const Model model = read(GetParam().make(folder()));
+  for (Id id = 1; id <= Id(model.edges.size()); ++id)
+    for (Id vertex : {model.edge(id).start, model.edge(id).end})
+      EXPECT_THAT(model.vertex(vertex).edges, ::testing::Contains(id));
   for (const Edge& edge : model.edges) {
     if (edge.coedges.size() != 2) continue;
     const Coedge& a = model.coedge(edge.coedges[0]);

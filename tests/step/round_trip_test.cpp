@@ -119,6 +119,30 @@ TEST_F(Scratch, FacesAcrossTheSeamsOfClosedSurfacesKeepTheirArea) {
 
 using Writing = Scratch;
 
+// A source may give a cylinder's wall as its two circles alone; the writer adds the seam Open CASCADE needs.
+TEST_F(Writing, CylinderWallWithoutItsSeamBecomesAValidSolid) {
+  Model model = read(models::cylinder(folder()));
+  for (Id faceId = 1; faceId <= Id(model.faces.size()); ++faceId) {
+    Face& wall = model.faces[faceId - 1];
+    if (wall.surface.kind != SurfaceKind::Cylinder) continue;
+    std::vector<Id> circles;
+    for (Id coedge : model.loop(wall.loops.at(0)).coedges)
+      if (model.edge(model.coedge(coedge).edge).curve->kind == CurveKind::Circle) circles.push_back(coedge);
+    ASSERT_EQ(circles.size(), 2u);
+    model.loops[wall.loops[0] - 1].coedges = {circles[0]};
+    wall.loops.push_back(Model::add(model.loops, Loop{.face = faceId, .coedges = {circles[1]}}));
+    // Last in its shell, so that faces built earlier must take the edges the seam's addition rebuilt.
+    std::vector<Id>& faces = model.shells[wall.shell - 1].faces;
+    std::erase(faces, faceId);
+    faces.push_back(faceId);
+  }
+  const Outcome outcome = writeStep(model, folder() / "copy.step");
+  ASSERT_TRUE(outcome.ok) << outcome.message;
+  const Measures m = measure(readPlainly(folder() / "copy.step"));
+  EXPECT_EQ(m.validSolids, 1);
+  EXPECT_NEAR(m.volume, 250 * pi, 1e-6);
+}
+
 TEST_F(Writing, NamesColoursLayersPlacementsAndSharingSurvive) {
   const Model original = read(models::bracket(folder() / "bracket.step"));
   ASSERT_TRUE(writeStep(original, folder() / "copy.step").ok);

@@ -1,11 +1,13 @@
 #include "occ/shape_build.h"
 
+#include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepLib.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Precision.hxx>
 #include <ShapeAnalysis_Edge.hxx>
 #include <ShapeFix_Edge.hxx>
+#include <ShapeFix_Face.hxx>
 #include <ShapeFix_Wire.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -16,7 +18,7 @@
 #include <TopoDS_Wire.hxx>
 
 #include <algorithm>
-#include <set>
+#include <utility>
 
 #include "occ/occ_geometry.h"
 
@@ -104,6 +106,10 @@ TopoDS_Shape ShapeBuilder::shell(Id id) {
   TopoDS_Shell shell;
   BRep_Builder().MakeShell(shell);
   for (Id face : model_.shell(id).faces) BRep_Builder().Add(shell, buildFace(face));
+  if (std::exchange(edgesReplaced_, false)) {
+    shell = TopoDS::Shell(replaced_->Apply(shell));
+    for (auto& [faceId, face] : faces_) face = TopoDS::Face(replaced_->Value(face));
+  }
   ShapeFix_Edge fixer;
   for (TopExp_Explorer it(shell, TopAbs_EDGE); it.More(); it.Next())
     if (!BRep_Tool::Degenerated(TopoDS::Edge(it.Current()))) fixer.FixSameParameter(TopoDS::Edge(it.Current()));
@@ -168,6 +174,11 @@ TopoDS_Face ShapeBuilder::buildFace(Id id) {
   addMissingParameterCurves(face, record.surface, usesOf);
   if (record.surface.kind != SurfaceKind::Plane)
     face = withWiresFitted(face, surface, wires, mayHavePoles(record.surface));
+  const bool seamless = std::none_of(usesOf.begin(), usesOf.end(), [](const auto& use) { return use.second > 1; });
+  if (loops.empty())
+    face = withNaturalBounds(face, surface);
+  else if (seamless && (surface->IsUPeriodic() || surface->IsVPeriodic()))
+    face = withSeams(face);
   if (!alongSurface) face.Reverse();
   faces_[id] = face;
   return face;
@@ -206,6 +217,26 @@ TopoDS_Face ShapeBuilder::withWiresFitted(const TopoDS_Face& face, const Handle(
   builder.MakeFace(rebuilt, surface, Precision::Confusion());
   for (const TopoDS_Wire& wire : fitted) builder.Add(rebuilt, wire);
   return rebuilt;
+}
+
+// A source may leave out the seams of a closed surface, giving a cylinder's wall as two circles; Open CASCADE wants
+// them joined by a seam into one loop.
+// The fix rebuilds the loops' edges, so the shell's other faces must be given the new ones too.
+TopoDS_Face ShapeBuilder::withSeams(const TopoDS_Face& face) {
+  ShapeFix_Face fixer(face);
+  fixer.SetPrecision(Precision::Confusion());
+  fixer.SetContext(replaced_);
+  if (!fixer.FixMissingSeam()) return face;
+  edgesReplaced_ = true;
+  for (auto& [id, edge] : edges_) edge = TopoDS::Edge(replaced_->Value(edge));
+  return fixer.Face();
+}
+
+// A whole closed surface may come without loops; Open CASCADE bounds it by its seams and poles.
+TopoDS_Face ShapeBuilder::withNaturalBounds(const TopoDS_Face& face, const Handle(Geom_Surface) & surface) {
+  if (!surface->IsUClosed() && !surface->IsVClosed()) return face;
+  BRepBuilderAPI_MakeFace whole(surface, Precision::Confusion());
+  return whole.IsDone() ? whole.Face() : face;
 }
 
 TopoDS_Edge ShapeBuilder::edge(Id id) {

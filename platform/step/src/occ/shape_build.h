@@ -5,6 +5,7 @@
 
 #include <Geom_Surface.hxx>
 #include <NCollection_DataMap.hxx>
+#include <ShapeBuild_ReShape.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
@@ -32,6 +33,8 @@ class ShapeBuilder {
   TopoDS_Shape shell(Id id);
   TopoDS_Face buildFace(Id id);
   void addMissingParameterCurves(const TopoDS_Face& face, const Surface& surface, const std::map<Id, int>& usesOf);
+  TopoDS_Face withSeams(const TopoDS_Face& face);
+  TopoDS_Face withNaturalBounds(const TopoDS_Face& face, const Handle(Geom_Surface) & surface);
   TopoDS_Face withWiresFitted(const TopoDS_Face& face, const Handle(Geom_Surface) & surface,
                               const std::vector<TopoDS_Wire>& wires, bool poles);
   TopoDS_Edge edge(Id id);  // in the edge's own direction
@@ -41,6 +44,8 @@ class ShapeBuilder {
   std::map<Id, TopoDS_Vertex> vertices_;
   std::map<Id, TopoDS_Edge> edges_;
   std::map<Id, TopoDS_Face> faces_;
+  Handle(ShapeBuild_ReShape) replaced_ = new ShapeBuild_ReShape;
+  bool edgesReplaced_ = false;  // since the shell began
 };
 
 }  // namespace step

@@ -213,6 +213,9 @@ Id ShapeIndex::edgeOf(const TopoDS_Edge& edge) {
     record.high = record.curveSense ? last : -first;
   }
   const Id id = Model::add(model_.edges, std::move(record));
+  const Edge& added = model_.edges[id - 1];
+  if (added.start) model_.vertices[added.start - 1].edges.push_back(id);
+  if (added.end && added.end != added.start) model_.vertices[added.end - 1].edges.push_back(id);
   edges_.Bind(edge, id);
   return id;
 }

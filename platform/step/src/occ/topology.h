@@ -21,6 +21,7 @@ struct Colour {
 struct Vertex {
   Vec3 point;
   double tolerance = 1e-7;
+  std::vector<Id> edges;  // that start or end here, filled by the reading layer
 };
 
 // The curve runs from start to end when curveSense is true; low < high always, in the edge's own direction: an edge
