@@ -175,6 +175,32 @@ TEST_F(Writing, NamesColoursLayersPlacementsAndSharingSurvive) {
 // No shape can be placed by a mirroring location, so a mirrored instance becomes a mirrored copy, which must be a
 // valid solid of positive volume where the mirror puts it. A mirroring placement cannot come from a file written by
 // the generator, so the model is built here.
+// Only a whole closed surface may come without loops: here the cavity's ball.
+TEST_F(Writing, LooplessSphereIsBoundedByItsSeamAndPoles) {
+  Model model = read(models::cavity(folder()));
+  for (Face& face : model.faces)
+    if (face.surface.kind == SurfaceKind::Sphere) face.loops.clear();
+  ASSERT_TRUE(writeStep(model, folder() / "copy.step").ok);
+  const Measures m = measure(readPlainly(folder() / "copy.step"));
+  EXPECT_EQ(m.validSolids, 1);
+  EXPECT_NEAR(m.volume, 8000 - 4.0 / 3 * pi * 125, 1e-6);
+}
+
+TEST_F(Writing, PointsComeBackAsAPointBody) {
+  Model model;
+  const Id a = Model::add(model.vertices, Vertex{{1, 2, 3}});
+  const Id b = Model::add(model.vertices, Vertex{{4, 5, 6}});
+  const Id body = Model::add(model.bodies, Body{.kind = BodyKind::Point, .points = {a, b}});
+  model.roots.push_back({Model::add(model.definitions, Definition{.name = "points", .bodies = {body}}), {}, {}, {}});
+  const Outcome outcome = writeStep(model, folder() / "points.step");
+  ASSERT_TRUE(outcome.ok) << outcome.message;
+  const Model copy = read(folder() / "points.step");
+  ASSERT_EQ(copy.bodies.size(), 1u);
+  EXPECT_EQ(copy.body(1).kind, BodyKind::Point);
+  ASSERT_EQ(copy.body(1).points.size(), 2u);
+  EXPECT_NEAR(copy.vertex(copy.body(1).points[1]).point.z, 6, 1e-12);
+}
+
 TEST_F(Writing, MirroredInstanceBecomesAValidMirroredCopy) {
   Model model = read(models::cube(folder()));
   const Id cube = model.roots[0].definition;
