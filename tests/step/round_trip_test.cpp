@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <BRepBndLib.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
 #include <TopExp_Explorer.hxx>
+
+#include <csignal>
 
 #include <cmath>
 #include <fstream>
@@ -262,6 +267,25 @@ TEST_F(Writing, FailureLeavesAnEarlierFileWholeAndNoStrayFile) {
   }
   EXPECT_FALSE(writeStep(read(models::cube(folder())), folder() / "absent" / "out.step").ok);
   EXPECT_FALSE(std::filesystem::exists(folder() / "absent"));
+}
+
+// A full disk is a file-size limit in a child process; the write must fail there and leave the earlier file.
+TEST_F(Writing, FullDiskFailsAndLeavesTheEarlierFile) {
+  const Model model = read(models::bracket(folder() / "bracket.step"));
+  const std::filesystem::path target = folder() / "out.step";
+  std::ofstream(target) << "earlier";
+  const pid_t child = fork();
+  if (child == 0) {
+    const rlimit small{512, 512};
+    setrlimit(RLIMIT_FSIZE, &small);
+    signal(SIGXFSZ, SIG_IGN);
+    _exit(writeStep(model, target).ok ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+  EXPECT_EQ(contents(target), "earlier");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder()), {}), 2) << "the model and the earlier file";
 }
 
 }  // namespace
