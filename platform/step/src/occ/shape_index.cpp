@@ -1,11 +1,13 @@
 #include "occ/shape_index.h"
 
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepClass3d.hxx>
 #include <BRepLib.hxx>
 #include <BRepTools.hxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <GCPnts_AbscissaPoint.hxx>
 #include <Precision.hxx>
 #include <ShapeAnalysis_FreeBounds.hxx>
 #include <TopExp.hxx>
@@ -51,6 +53,16 @@ std::vector<TopoDS_Wire> chainedLooseEdges(const TopoDS_Shape& shape) {
   ShapeAnalysis_FreeBounds::ConnectEdgesToWires(edges, tolerance, false, wires);
   for (const TopoDS_Shape& wire : *wires) chains.push_back(TopoDS::Wire(wire));
   return chains;
+}
+
+// Degenerate edges, and edges that close on one vertex within their tolerance: either would open a solid, since
+// nothing partners it.
+bool isPole(const TopoDS_Edge& edge) {
+  if (BRep_Tool::Degenerated(edge)) return true;
+  TopoDS_Vertex start, end;
+  TopExp::Vertices(edge, start, end);
+  if (start.IsNull() || !start.IsSame(end) || !BRep_Tool::IsGeometric(edge)) return false;
+  return GCPnts_AbscissaPoint::Length(BRepAdaptor_Curve(edge)) <= 2 * BRep_Tool::Tolerance(edge);
 }
 
 bool sharesParameters(const Surface& surface) {
@@ -124,7 +136,7 @@ Id ShapeIndex::addWire(const TopoDS_Wire& wire) {
   Body body{.kind = BodyKind::Wire};
   std::vector<Id>& edges = body.wires.emplace_back();
   for (const TopoDS_Edge& edge : orderedEdges(wire, nullptr))
-    if (isUsed(edge.Orientation()) && !BRep_Tool::Degenerated(edge)) edges.push_back(edgeOf(edge));
+    if (isUsed(edge.Orientation()) && !isPole(edge)) edges.push_back(edgeOf(edge));
   const Id id = Model::add(model_.bodies, std::move(body));
   bodies_.Bind(wire, id);
   return id;
@@ -174,7 +186,7 @@ void ShapeIndex::addLoop(const TopoDS_Wire& wire, const TopoDS_Face& face, Id fa
   for (const TopoDS_Edge& edge : orderedEdges(wire, &face)) {
     if (!isUsed(edge.Orientation())) continue;
     // A pole or an apex leaves its loop; a loop of nothing else keeps the vertex.
-    if (BRep_Tool::Degenerated(edge)) {
+    if (isPole(edge)) {
       loop.vertex = vertexOf(TopExp::FirstVertex(edge));
       continue;
     }
