@@ -127,6 +127,55 @@ INSTANTIATE_TEST_SUITE_P(Models, EverySolid,
 
 using Reading = Scratch;
 
+// The normals of spun and swept surfaces are defined by the framework, not by Open CASCADE: tangent × (axis ×
+// radial) and tangent × sweep. Built here from the profile alone, and turned by the face's sense, each points out of
+// the material at a point well inside its face.
+TEST_F(Reading, SpunAndSweptNormalsFollowTheirDefinitions) {
+  const std::filesystem::path file = models::kinds(folder());
+  const Model model = read(file);
+  BRepClass3d_SolidClassifier classifier(readPlainly(file));
+  int checked = 0;
+  for (const Face& face : model.faces) {
+    const Surface& s = face.surface;
+    if (s.kind != SurfaceKind::Spun && s.kind != SurfaceKind::Swept) continue;
+    const Handle(Geom_Curve) profile = geomCurve(*s.profile);
+    const double t = s.profile->kind == CurveKind::Spline
+                         ? (s.profile->spline.knots.front() + s.profile->spline.knots.back()) / 2
+                         : 1.0;
+    gp_Pnt p;
+    gp_Vec tangent, normal;
+    profile->D1(t, p, tangent);
+    if (s.kind == SurfaceKind::Spun) {
+      const gp_Ax1 axis(point(s.origin), gp_Dir(vector(s.axis)));
+      const gp_Vec along = vector(s.axis).Normalized();
+      const gp_Vec radial = gp_Vec(point(s.origin), p) - along * gp_Vec(point(s.origin), p).Dot(along);
+      normal = tangent.Crossed(along.Crossed(radial));
+      p.Rotate(axis, 0.35);  // into faces turned by 3/8 of a turn too
+      normal.Rotate(axis, 0.35);
+    } else {
+      normal = tangent.Crossed(vector(s.sweep));
+      // To the middle of the face's extent along the sweep.
+      const gp_Vec along = vector(s.sweep).Normalized();
+      double low = 1e100, high = -1e100;
+      for (Id loop : face.loops)
+        for (Id coedge : model.loop(loop).coedges) {
+          const double at = gp_Vec(p, pointOf(model, model.coedgeStart(coedge))).Dot(along);
+          low = std::min(low, at);
+          high = std::max(high, at);
+        }
+      p.Translate(along * ((low + high) / 2));
+    }
+    normal.Normalize();
+    if (!face.sense) normal.Reverse();
+    classifier.Perform(p.Translated(normal * 0.01), 1e-7);
+    EXPECT_EQ(classifier.State(), TopAbs_OUT);
+    classifier.Perform(p.Translated(normal * -0.01), 1e-7);
+    EXPECT_EQ(classifier.State(), TopAbs_IN);
+    ++checked;
+  }
+  EXPECT_EQ(checked, 4) << "two turned spline walls and two extruded walls";
+}
+
 TEST_F(Reading, SeamIsOneEdgeUsedTwiceInOneLoopAndTheCylinderAxisIsReversed) {
   const Model model = read(models::cylinder(folder()));
   int walls = 0;
