@@ -114,9 +114,15 @@ TEST_F(Scratch, EveryKindOfSurfaceComesBackValidWithItsVolumeAndKind) {
   EXPECT_EQ(surfaceKinds(read(folder() / "copy.step")), surfaceKinds(model));
 }
 
-TEST_F(Scratch, FacesAcrossTheSeamsOfClosedSurfacesKeepTheirArea) {
+TEST_F(Scratch, FacesAcrossTheSeamsOfClosedAndOffsetSurfacesKeepTheirArea) {
   const std::filesystem::path original = models::acrossSeams(folder());
-  ASSERT_TRUE(writeStep(read(original), folder() / "copy.step").ok);
+  const Model model = read(original);
+  // The distance runs along the base's reported normal, which on a turned profile is Open CASCADE's reversed.
+  std::map<SurfaceKind, double> distances;
+  for (const Face& face : model.faces)
+    if (face.surface.kind == SurfaceKind::Offset) distances[face.surface.base->kind] = face.surface.distance;
+  EXPECT_EQ(distances, (std::map<SurfaceKind, double>{{SurfaceKind::Sphere, 1}, {SurfaceKind::Spun, -0.5}}));
+  ASSERT_TRUE(writeStep(model, folder() / "copy.step").ok);
   const Measures was = measure(readPlainly(original)), is = measure(readPlainly(folder() / "copy.step"));
   EXPECT_TRUE(is.validShapes);
   EXPECT_NEAR(is.area, was.area, 1e-6 * was.area);

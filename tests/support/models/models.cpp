@@ -22,6 +22,7 @@
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <Geom_OffsetSurface.hxx>
 #include <Geom_SphericalSurface.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_ToroidalSurface.hxx>
@@ -203,18 +204,22 @@ std::filesystem::path kinds(const std::filesystem::path& folder) {
 }
 
 std::filesystem::path acrossSeams(const std::filesystem::path& folder) {
+  const Handle(Geom_Surface) turned =
+      new Geom_SurfaceOfRevolution(splineThrough({{2, 0, 0}, {3.5, 0, 2}, {3, 0, 4}, {2, 0, 6}}), gp::OZ());
   const Handle(Geom_Surface) surfaces[] = {
       new Geom_CylindricalSurface(gp::XOY(), 3),
       new Geom_ToroidalSurface(gp::XOY(), 6, 2),
       new Geom_SphericalSurface(gp::XOY(), 3),
-      new Geom_SurfaceOfRevolution(splineThrough({{2, 0, 0}, {3.5, 0, 2}, {3, 0, 4}, {2, 0, 6}}), gp::OZ()),
+      turned,
+      new Geom_OffsetSurface(new Geom_SphericalSurface(gp::XOY(), 3), 1),
+      new Geom_OffsetSurface(turned, 0.5),
   };
-  const double v[][2] = {{0, 4}, {-2, 2}, {-1, 1}, {0, 1}};
+  const double v[][2] = {{0, 4}, {-2, 2}, {-1, 1}, {0, 1}, {-1, 1}, {0.2, 0.8}};
   BRep_Builder builder;
   TopoDS_Compound all;
   builder.MakeCompound(all);
   double x = 0;
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < 6; ++i) {
     const TopoDS_Face face = BRepBuilderAPI_MakeFace(surfaces[i], -M_PI / 4, M_PI / 2, v[i][0], v[i][1], 1e-7);
     builder.Add(all, moved(face, x += 20));
   }

@@ -15,8 +15,8 @@ std::filesystem::path sheet(const std::filesystem::path& folder);     // one spl
 // spline profile turned fully and by three eighths of a turn, an extruded ellipse and spline, and a cylinder and a
 // sphere made wholly of splines.
 std::filesystem::path kinds(const std::filesystem::path& folder);
-// Loose faces that straddle the parameter origin of closed surfaces: a cylinder, a torus, a sphere and a turned
-// spline, each over a u range from -π/4 to π/2.
+// Loose faces that straddle the parameter origin of closed surfaces: a cylinder, a torus, a sphere, a turned
+// spline and offsets of the last two, each over a u range from -π/4 to π/2.
 std::filesystem::path acrossSeams(const std::filesystem::path& folder);
 std::filesystem::path wire(const std::filesystem::path& folder);  // two lines and a half circle of radius 5
 
