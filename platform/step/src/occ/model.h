@@ -9,7 +9,9 @@
 
 namespace step {
 
-// p ↦ scale·R·p + translation, R's columns being the images of x, y and z. A mirroring placement has det R = -1.
+// p ↦ scale·R·p + translation, R's columns being the images of x, y and z. A mirroring placement has det R = -1;
+// since no shape can be placed by one, the writing layer writes such an instance as a proper placement of a
+// mirrored copy of its definition, which keeps the definition's name.
 struct Placement {
   Vec3 x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1};
   Vec3 translation;
@@ -25,7 +27,8 @@ struct Instance {
 };
 
 // A part holds bodies; an assembly holds instances of other definitions. A definition placed twice is one
-// definition named by two instances.
+// definition named by two instances. Its colour shows on the bodies and faces that have none of their own, and an
+// instance's colour over all of its definition.
 struct Definition {
   std::string name;
   std::vector<Instance> components;

@@ -26,7 +26,8 @@ struct Vertex {
 
 // The curve runs from start to end when curveSense is true; low < high always, in the edge's own direction: an edge
 // against its curve over [a, b] has [-b, -a]. A closed edge names one vertex at both ends; a ring names none.
-// Degenerate edges (a pole, an apex) never appear.
+// Degenerate edges (a pole, an apex) never appear. The reading layer gives the edges of faces along their curves,
+// and those of wires in the wire's direction; the writing layer builds a missing curve from parameter curves.
 struct Edge {
   Id start = 0, end = 0;
   std::optional<Curve> curve;
@@ -37,7 +38,9 @@ struct Edge {
 };
 
 // sense: the coedge runs from its edge's start to its end. Its domain is the edge's, negated when it runs against the
-// edge, and its parameter curve (given on spline surfaces only, in that surface's parameters) runs over that domain.
+// edge, and its parameter curve runs over that domain. The reading layer gives parameter curves on spline surfaces
+// (and offsets of them) only, where their parameters are the net's. The writing layer takes them in the parameters
+// of the surface it builds from the Surface, and projects the edge where one is missing: leave out any other.
 struct Coedge {
   Id edge = 0;
   bool sense = true;
@@ -54,7 +57,8 @@ struct Loop {
   Id vertex = 0;
 };
 
-// sense: the normal out of the material (for a sheet, the front) is the surface's natural normal.
+// sense: the normal out of the material (for a sheet, the front) is the surface's natural normal. A whole closed
+// surface may have no loops, and a cylinder's wall may come without its seam: the writing layer adds what is missing.
 struct Face {
   Surface surface;
   bool sense = true;
