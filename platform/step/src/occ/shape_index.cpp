@@ -170,7 +170,9 @@ Id ShapeIndex::addFace(const TopoDS_Face& face, Id shell, std::vector<Id>& touch
   Face record{.surface = surfaceOf(surface, u0, u1, v0, v1), .shell = shell};
   const bool opposes = reportedNormalOpposes(surface, record.surface, (u0 + u1) / 2, (v0 + v1) / 2);
   record.sense = (face.Orientation() != TopAbs_REVERSED) != opposes;
-  const bool withParameterCurves = sharesParameters(record.surface);
+  // A periodic net is handed out clamped to one period, where curves of other periods would not lie.
+  const bool withParameterCurves =
+      sharesParameters(record.surface) && !surface->IsUPeriodic() && !surface->IsVPeriodic();
   const Id id = Model::add(model_.faces, std::move(record));
   faces_.Bind(face, id);
   for (TopoDS_Iterator it(face); it.More(); it.Next())
