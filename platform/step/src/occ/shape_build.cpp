@@ -12,7 +12,6 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
-#include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
 #include <TopoDS_Wire.hxx>
@@ -24,14 +23,6 @@
 
 namespace step {
 namespace {
-
-TopoDS_Shape single(const std::vector<TopoDS_Shape>& shapes) {
-  if (shapes.size() == 1) return shapes.front();
-  TopoDS_Compound compound;
-  BRep_Builder().MakeCompound(compound);
-  for (const TopoDS_Shape& shape : shapes) BRep_Builder().Add(compound, shape);
-  return compound;
-}
 
 // Surfaces on which a loop can pass through a pole, where Open CASCADE wants a degenerate edge.
 bool mayHavePoles(const Surface& surface) {
@@ -50,6 +41,14 @@ struct Use {
 };
 
 }  // namespace
+
+TopoDS_Shape single(const std::vector<TopoDS_Shape>& shapes) {
+  if (shapes.size() == 1) return shapes.front();
+  TopoDS_Compound compound;
+  BRep_Builder().MakeCompound(compound);
+  for (const TopoDS_Shape& shape : shapes) BRep_Builder().Add(compound, shape);
+  return compound;
+}
 
 TopoDS_Shape ShapeBuilder::body(Id id) {
   const Body& record = model_.body(id);

@@ -18,6 +18,9 @@
 
 namespace step {
 
+// The one shape, or a compound of several.
+TopoDS_Shape single(const std::vector<TopoDS_Shape>& shapes);
+
 class ShapeBuilder {
  public:
   explicit ShapeBuilder(const Model& model) : model_(model) {}

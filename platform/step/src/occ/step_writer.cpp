@@ -1,13 +1,11 @@
 #include "occ/step_writer.h"
 
 #include <BRepBuilderAPI_Transform.hxx>
-#include <BRep_Builder.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <Interface_Static.hxx>
 #include <STEPCAFControl_Writer.hxx>
 #include <STEPControl_StepModelType.hxx>
 #include <Standard_Failure.hxx>
-#include <TopoDS_Compound.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 
 #include <map>
@@ -97,7 +95,7 @@ class TreeWriter {
   TDF_Label addPart(const Definition& definition, bool mirrored) {
     std::vector<TopoDS_Shape> bodies;
     for (Id body : definition.bodies) bodies.push_back(builder_.body(body));
-    TopoDS_Shape shape = bodies.size() == 1 ? bodies.front() : compound(bodies);
+    TopoDS_Shape shape = single(bodies);
     std::optional<BRepBuilderAPI_Transform> copy;
     if (mirrored) {
       copy.emplace(shape, mirror_, true);
@@ -142,13 +140,6 @@ class TreeWriter {
     TDF_Label label;
     if (shapes_->FindSubShape(part, shape, label)) return label;
     return shapes_->AddSubShape(part, shape);
-  }
-
-  static TopoDS_Shape compound(const std::vector<TopoDS_Shape>& shapes) {
-    TopoDS_Compound all;
-    BRep_Builder().MakeCompound(all);
-    for (const TopoDS_Shape& shape : shapes) BRep_Builder().Add(all, shape);
-    return all;
   }
 
   const Model& model_;

@@ -39,8 +39,9 @@ struct Edge {
 
 // sense: the coedge runs from its edge's start to its end. Its domain is the edge's, negated when it runs against the
 // edge, and its parameter curve runs over that domain. The reading layer gives parameter curves on spline surfaces
-// (and offsets of them) only, where their parameters are the net's. The writing layer takes them in the parameters
-// of the surface it builds from the Surface, and projects the edge where one is missing: leave out any other.
+// (and offsets of them) that are not periodic, where their parameters are the net's. The writing layer takes them in
+// the parameters of the surface it builds from the Surface, and projects the edge where one is missing: leave out any
+// other.
 struct Coedge {
   Id edge = 0;
   bool sense = true;
