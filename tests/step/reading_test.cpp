@@ -283,11 +283,13 @@ TEST_F(Reading, LengthsStayInTheFilesUnit) {
   EXPECT_NEAR(far, 3, 1e-9);
 }
 
-TEST_F(Reading, AssemblySharesThePinAndKeepsNamesColoursLayersAndPlacements) {
+TEST_F(Reading, AssemblySharesThePinAndKeepsHeaderNamesColoursLayersAndPlacements) {
   const Model model = read(models::bracket(folder() / "bracket.step"));
   ASSERT_EQ(model.roots.size(), 1u);
   const Definition& bracket = model.definition(model.roots[0].definition);
   EXPECT_EQ(bracket.name, "bracket");
+  EXPECT_THAT(model.header,
+              ::testing::Contains(::testing::Pair("description", ::testing::StartsWith("Bracket plate with a hole"))));
   ASSERT_EQ(bracket.components.size(), 3u);
   const Instance &pin1 = bracket.components[1], &pin2 = bracket.components[2];
   EXPECT_EQ(pin1.name, "pin-1");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "occ/topology.h"
@@ -45,6 +46,9 @@ struct LengthUnit {
 
 struct Model {
   LengthUnit unit;
+  // The file's header, in its order: name, time stamp, author, organisation, preprocessor, originating system,
+  // authorisation, description, schema. Several values of one field are joined by "; ".
+  std::vector<std::pair<std::string, std::string>> header;
   std::vector<Instance> roots;
   std::vector<Definition> definitions;
   std::vector<Body> bodies;

@@ -1,9 +1,12 @@
 #include "occ/step_reader.h"
 
+#include <APIHeaderSection_MakeHeader.hxx>
 #include <IFSelect_ReturnStatus.hxx>
 #include <STEPCAFControl_Reader.hxx>
 #include <Standard_Failure.hxx>
+#include <StepData_StepModel.hxx>
 #include <TColStd_SequenceOfAsciiString.hxx>
+#include <TCollection_HAsciiString.hxx>
 #include <TDF_LabelSequence.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
 
@@ -24,6 +27,31 @@ LengthUnit fileUnit(STEPCAFControl_Reader& reader) {
   for (const TCollection_AsciiString& name : lengths)
     if (auto unit = unitNamed(name.ToCString())) return *unit;
   return {};
+}
+
+std::string text(const Handle(TCollection_HAsciiString) & value) { return value ? value->ToCString() : ""; }
+
+template <typename Value>
+std::string joined(int count, const Value& value) {
+  std::string all;
+  for (int i = 1; i <= count; ++i) all += (i > 1 ? "; " : "") + text(value(i));
+  return all;
+}
+
+std::vector<std::pair<std::string, std::string>> fileHeader(STEPCAFControl_Reader& reader) {
+  APIHeaderSection_MakeHeader header(reader.ChangeReader().StepModel());
+  if (!header.IsDone()) return {};
+  return {
+      {"name", text(header.Name())},
+      {"time stamp", text(header.TimeStamp())},
+      {"author", joined(header.NbAuthor(), [&](int i) { return header.AuthorValue(i); })},
+      {"organisation", joined(header.NbOrganization(), [&](int i) { return header.OrganizationValue(i); })},
+      {"preprocessor", text(header.PreprocessorVersion())},
+      {"originating system", text(header.OriginatingSystem())},
+      {"authorisation", text(header.Authorisation())},
+      {"description", joined(header.NbDescription(), [&](int i) { return header.DescriptionValue(i); })},
+      {"schema", joined(header.NbSchemaIdentifiers(), [&](int i) { return header.SchemaIdentifiersValue(i); })},
+  };
 }
 
 class TreeReader {
@@ -123,6 +151,7 @@ Outcome readStep(const std::filesystem::path& file, Model& model) {
       return Outcome::failure(file.string() + ": not a readable STEP file");
     Model read;
     read.unit = fileUnit(reader);
+    read.header = fileHeader(reader);
     Handle(TDocStd_Document) document = newDocument();
     // Lengths stay in the file's unit: the translator scales them into the document's.
     XCAFDoc_DocumentTool::SetLengthUnit(document, read.unit.millimetres, UnitsMethods_LengthUnit_Millimeter);
