@@ -186,6 +186,18 @@ TEST_F(Writing, NamesColoursLayersPlacementsAndSharingSurvive) {
 // No shape can be placed by a mirroring location, so a mirrored instance becomes a mirrored copy, which must be a
 // valid solid of positive volume where the mirror puts it. A mirroring placement cannot come from a file written by
 // the generator, so the model is built here.
+// Edges given by their parameter curves alone get 3D curves built from them.
+TEST_F(Writing, EdgesWithOnlyParameterCurvesGetTheir3DCurves) {
+  const std::filesystem::path original = models::sheet(folder());
+  Model model = read(original);
+  for (Edge& edge : model.edges) edge.curve.reset();
+  const Outcome outcome = writeStep(model, folder() / "copy.step");
+  ASSERT_TRUE(outcome.ok) << outcome.message;
+  const Measures m = measure(readPlainly(folder() / "copy.step"));
+  EXPECT_TRUE(m.validShapes);
+  EXPECT_NEAR(m.area, measure(readPlainly(original)).area, 1e-6 * m.area);
+}
+
 // Only a whole closed surface may come without loops: here the cavity's ball.
 TEST_F(Writing, LooplessSphereIsBoundedByItsSeamAndPoles) {
   Model model = read(models::cavity(folder()));

@@ -194,7 +194,7 @@ void ShapeBuilder::addMissingParameterCurves(const TopoDS_Face& face, const Surf
     } else if (!analysis.HasPCurve(shape, face)) {
       fixer.FixAddPCurve(shape, face, uses == 2);
     }
-    if (!BRep_Tool::IsGeometric(shape)) BRepLib::BuildCurve3d(shape);
+    if (!BRep_Tool::IsGeometric(shape)) BRepLib::BuildCurve3d(shape, Precision::Confusion());
   }
 }
 
