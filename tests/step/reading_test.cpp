@@ -183,6 +183,8 @@ TEST_F(Reading, SeamIsOneEdgeUsedTwiceInOneLoopAndTheCylinderAxisIsReversed) {
     if (face.surface.kind != SurfaceKind::Cylinder) continue;
     ++walls;
     EXPECT_NEAR(face.surface.axis.z, -1, 1e-12);  // the primitive's axis is +z
+    EXPECT_NEAR(face.uHigh - face.uLow, 2 * std::numbers::pi, 1e-12);
+    EXPECT_NEAR(face.vHigh - face.vLow, 10, 1e-12);
     const Loop& loop = model.loop(face.loops.at(0));
     ASSERT_EQ(loop.coedges.size(), 4u);
     std::vector<Id> edges;
@@ -278,6 +280,9 @@ TEST_F(Reading, LengthsStayInTheFilesUnit) {
   const Model model = read(models::inchCube(folder()));
   EXPECT_EQ(model.unit.name, "inch");
   EXPECT_DOUBLE_EQ(model.unit.millimetres, 25.4);
+  const Body& cube = model.body(1);
+  EXPECT_NEAR(cube.high.x - cube.low.x, 1, 1e-6);
+  EXPECT_NEAR(cube.high.z - cube.low.z, 3, 1e-6);
   double far = 0;
   for (const Vertex& vertex : model.vertices) far = std::max(far, vertex.point.z);
   EXPECT_NEAR(far, 3, 1e-9);

@@ -1,12 +1,14 @@
 #include "occ/shape_index.h"
 
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepBndLib.hxx>
 #include <BRepClass3d.hxx>
 #include <BRepLib.hxx>
 #include <BRepTools.hxx>
 #include <BRepTools_WireExplorer.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 #include <Precision.hxx>
 #include <ShapeAnalysis_FreeBounds.hxx>
@@ -72,6 +74,16 @@ bool sharesParameters(const Surface& surface) {
 
 }  // namespace
 
+void ShapeIndex::box(Id body, const std::vector<TopoDS_Shape>& shapes) {
+  Bnd_Box box;
+  for (const TopoDS_Shape& shape : shapes) BRepBndLib::Add(shape, box, false);
+  if (box.IsVoid()) return;
+  double x0 = 0, y0 = 0, z0 = 0, x1 = 0, y1 = 0, z1 = 0;
+  box.Get(x0, y0, z0, x1, y1, z1);
+  model_.bodies[body - 1].low = {x0, y0, z0};
+  model_.bodies[body - 1].high = {x1, y1, z1};
+}
+
 std::vector<Id> ShapeIndex::addPart(const TopoDS_Shape& shape) {
   std::vector<Id> bodies;
   for (TopExp_Explorer it(shape, TopAbs_SOLID); it.More(); it.Next())
@@ -119,6 +131,7 @@ Id ShapeIndex::addSolid(const TopoDS_Solid& solid) {
   body.lumps.push_back(Model::add(model_.lumps, std::move(lump)));
   const Id id = Model::add(model_.bodies, std::move(body));
   bodies_.Bind(solid, id);
+  box(id, {solid});
   return id;
 }
 
@@ -129,6 +142,7 @@ Id ShapeIndex::addSheet(const std::vector<TopoDS_Shape>& shells) {
   pairPartners(touchedEdges);
   const Id id = Model::add(model_.bodies, std::move(body));
   for (const TopoDS_Shape& shell : shells) bodies_.Bind(shell, id);
+  box(id, shells);
   return id;
 }
 
@@ -139,6 +153,7 @@ Id ShapeIndex::addWire(const TopoDS_Wire& wire) {
     if (isUsed(edge.Orientation()) && !isPole(edge)) edges.push_back(edgeOf(edge));
   const Id id = Model::add(model_.bodies, std::move(body));
   bodies_.Bind(wire, id);
+  box(id, {wire});
   return id;
 }
 
@@ -147,6 +162,7 @@ Id ShapeIndex::addPoints(const std::vector<TopoDS_Vertex>& vertices) {
   for (const TopoDS_Vertex& vertex : vertices) body.points.push_back(vertexOf(vertex));
   const Id id = Model::add(model_.bodies, std::move(body));
   for (const TopoDS_Vertex& vertex : vertices) bodies_.Bind(vertex, id);
+  box(id, {vertices.begin(), vertices.end()});
   return id;
 }
 
@@ -167,7 +183,8 @@ Id ShapeIndex::addFace(const TopoDS_Face& face, Id shell, std::vector<Id>& touch
   double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
   BRepTools::UVBounds(face, u0, u1, v0, v1);
   const Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
-  Face record{.surface = surfaceOf(surface, u0, u1, v0, v1), .shell = shell};
+  Face record{
+      .surface = surfaceOf(surface, u0, u1, v0, v1), .uLow = u0, .uHigh = u1, .vLow = v0, .vHigh = v1, .shell = shell};
   const bool opposes = reportedNormalOpposes(surface, record.surface, (u0 + u1) / 2, (v0 + v1) / 2);
   record.sense = (face.Orientation() != TopAbs_REVERSED) != opposes;
   // A periodic net is handed out clamped to one period, where curves of other periods would not lie.

@@ -40,6 +40,7 @@ class ShapeIndex {
   Id edgeOf(const TopoDS_Edge& edge);
   Id vertexOf(const TopoDS_Vertex& vertex);
   void pairPartners(const std::vector<Id>& edges);
+  void box(Id body, const std::vector<TopoDS_Shape>& shapes);
 
   Model& model_;
   ShapeIds vertices_, edges_, faces_, bodies_;

@@ -63,6 +63,9 @@ struct Loop {
 struct Face {
   Surface surface;
   bool sense = true;
+  // The face's extent in the parameters of the surface as Open CASCADE builds it from the Surface: the net's own
+  // for splines, angle and length for elementary surfaces.
+  double uLow = 0, uHigh = 0, vLow = 0, vHigh = 0;
   std::vector<Id> loops;
   Id shell = 0;
   std::optional<Colour> colour;
@@ -87,6 +90,7 @@ struct Body {
   std::vector<Id> shells;              // sheet
   std::vector<std::vector<Id>> wires;  // wire: edges
   std::vector<Id> points;              // point: vertices
+  Vec3 low, high;                      // the box about its geometry, filled by the reading layer
   std::string name;
   std::optional<Colour> colour;
   std::vector<std::string> layers;
