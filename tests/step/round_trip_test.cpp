@@ -186,12 +186,15 @@ TEST_F(Writing, NamesColoursLayersPlacementsAndSharingSurvive) {
 // No shape can be placed by a mirroring location, so a mirrored instance becomes a mirrored copy, which must be a
 // valid solid of positive volume where the mirror puts it. A mirroring placement cannot come from a file written by
 // the generator, so the model is built here.
-TEST_F(Writing, NamesOutsideAsciiSurvive) {
+TEST_F(Writing, NamesOutsideAsciiAndTransparencySurvive) {
   Model model = read(models::cube(folder()));
-  model.definition(model.roots[0].definition).name = "Würfel 立方体";
+  Definition& cube = model.definition(model.roots[0].definition);
+  cube.name = "Würfel 立方体";
+  cube.colour = Colour{0, 0, 1, 0.5};
   ASSERT_TRUE(writeStep(model, folder() / "copy.step").ok);
   const Model copy = read(folder() / "copy.step");
   EXPECT_EQ(copy.definition(copy.roots.at(0).definition).name, "Würfel 立方体");
+  EXPECT_EQ(copy.definition(copy.roots.at(0).definition).colour, (Colour{0, 0, 1, 0.5}));
 }
 
 // Edges given by their parameter curves alone get 3D curves built from them.

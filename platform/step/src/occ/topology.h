@@ -15,6 +15,7 @@ using Id = int;
 
 struct Colour {
   double red = 0, green = 0, blue = 0;  // 0 to 1, as the file holds them
+  double alpha = 1;                     // 1 opaque
   friend bool operator==(const Colour&, const Colour&) = default;
 };
 

@@ -43,16 +43,17 @@ void setName(const TDF_Label& label, const std::string& name) {
 }
 
 std::optional<Colour> colourOf(const Handle(XCAFDoc_ColorTool) & colours, const TDF_Label& label) {
-  Quantity_Color colour;
+  Quantity_ColorRGBA colour;
   if (!colours->GetColor(label, XCAFDoc_ColorSurf, colour) && !colours->GetColor(label, XCAFDoc_ColorGen, colour))
     return std::nullopt;
   double red = 0, green = 0, blue = 0;
-  colour.Values(red, green, blue, Quantity_TOC_RGB);
-  return Colour{red, green, blue};
+  colour.GetRGB().Values(red, green, blue, Quantity_TOC_RGB);
+  return Colour{red, green, blue, colour.Alpha()};
 }
 
-Quantity_Color quantity(const Colour& colour) {
-  return Quantity_Color(colour.red, colour.green, colour.blue, Quantity_TOC_RGB);
+Quantity_ColorRGBA quantity(const Colour& colour) {
+  return Quantity_ColorRGBA(Quantity_Color(colour.red, colour.green, colour.blue, Quantity_TOC_RGB),
+                            static_cast<float>(colour.alpha));
 }
 
 std::vector<std::string> layersOf(const Handle(XCAFDoc_LayerTool) & layers, const TDF_Label& label) {

@@ -1,7 +1,7 @@
 // Small helpers over Open CASCADE's document framework, shared by the reading and the writing layer.
 #pragma once
 
-#include <Quantity_Color.hxx>
+#include <Quantity_ColorRGBA.hxx>
 #include <TDF_Label.hxx>
 #include <TDocStd_Document.hxx>
 #include <TopLoc_Location.hxx>
@@ -28,7 +28,7 @@ void setName(const TDF_Label& label, const std::string& name);
 
 // The label's surface colour, else its generic one. Colours are the file's values, not display-corrected.
 std::optional<Colour> colourOf(const Handle(XCAFDoc_ColorTool) & colours, const TDF_Label& label);
-Quantity_Color quantity(const Colour& colour);
+Quantity_ColorRGBA quantity(const Colour& colour);
 
 std::vector<std::string> layersOf(const Handle(XCAFDoc_LayerTool) & layers, const TDF_Label& label);
 
