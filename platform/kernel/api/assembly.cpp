@@ -25,9 +25,10 @@ Matrix4 transformMatrix(const Store& store, int transform) {
   return transform ? needData<TransformData>(store, transform).matrix : kIdentity;
 }
 
-// A tolerance on the entries of the rotation, loose enough for what GetValidRigidBodyTransform makes
-// of a rotation read from a file, tight enough to refuse any real scale or shear.
-double rigidTolerance(const Store& store) { return store.settings.precision; }
+// A tolerance on the entries of the rotation: rotations written in single precision carry errors
+// near 1e-7, and refusing them would lose instances whose rotation the caller cannot mend; any
+// real scale, shear or mirror is far beyond it.
+constexpr double kRigidTolerance = 1e-6;
 
 }  // namespace
 }  // namespace kernel
@@ -62,7 +63,7 @@ ZORQMILResult ZORQMILInstanceCreate(const ZORQMILInstanceDef* def, ZORQMILTag* i
     kernel::needPointer(def);
     kernel::needPointer(instance);
     kernel::needData<kernel::AssemblyData>(s.store, def->assembly);
-    if (!kernel::isRigid(kernel::transformMatrix(s.store, def->transform), kernel::rigidTolerance(s.store)))
+    if (!kernel::isRigid(kernel::transformMatrix(s.store, def->transform), kernel::kRigidTolerance))
       kernel::refuse(ZORQMIL_ERR_NOT_RIGID);
     *instance = kernel::take(kernel::createInstance(s.store, def->assembly, def->part, def->transform));
   });

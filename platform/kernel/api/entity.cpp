@@ -15,6 +15,13 @@ using kernel::Session;
 namespace kernel {
 namespace {
 
+// The class of any live tag, partitions, milestones and definitions included.
+ClassCode liveClass(const Store& store, int tag) {
+  ClassCode c = store.classOf(tag);
+  if (c == ZORQMIL_CLASS_NONE) refuse(ZORQMIL_ERR_NOT_AN_ENTITY);
+  return c;
+}
+
 const Entity& needGeometry(const Store& store, int tag) {
   const Entity& e = needEntity(store, tag);
   if (!isGeometryClass(e.cls)) refuse(ZORQMIL_ERR_WRONG_CLASS);
@@ -65,9 +72,7 @@ std::vector<int> tagList(int count, const int* tags) {
 ZORQMILResult ZORQMILEntityGetClass(ZORQMILTag entity, int* entityClass) {
   return kernel::query("ZORQMILEntityGetClass", [&](Session& s) {
     kernel::needPointer(entityClass);
-    kernel::ClassCode c = s.store.classOf(entity);
-    if (c == ZORQMIL_CLASS_NONE) kernel::refuse(ZORQMIL_ERR_NOT_AN_ENTITY);
-    *entityClass = c;
+    *entityClass = kernel::liveClass(s.store, entity);
   });
 }
 
@@ -81,14 +86,14 @@ ZORQMILResult ZORQMILIsEntity(ZORQMILTag tag, bool* exists) {
 ZORQMILResult ZORQMILEntityIsCurve(ZORQMILTag entity, bool* isCurve) {
   return kernel::query("ZORQMILEntityIsCurve", [&](Session& s) {
     kernel::needPointer(isCurve);
-    *isCurve = kernel::isCurveClass(kernel::needEntity(s.store, entity).cls);
+    *isCurve = kernel::isCurveClass(kernel::liveClass(s.store, entity));
   });
 }
 
 ZORQMILResult ZORQMILEntityIsSurface(ZORQMILTag entity, bool* isSurface) {
   return kernel::query("ZORQMILEntityIsSurface", [&](Session& s) {
     kernel::needPointer(isSurface);
-    *isSurface = kernel::isSurfaceClass(kernel::needEntity(s.store, entity).cls);
+    *isSurface = kernel::isSurfaceClass(kernel::liveClass(s.store, entity));
   });
 }
 

@@ -1,6 +1,7 @@
 #include "store/assembly.h"
 
 #include <algorithm>
+#include <set>
 
 #include "store/attributes.h"
 #include "store/geometry.h"
@@ -49,11 +50,17 @@ struct Flattener {
 int createAssembly(Store& store) { return store.create(ZORQMIL_CLASS_ASSEMBLY, AssemblyData{}); }
 
 bool contains(const Store& store, int part, int assembly) {
-  if (part == assembly) return true;
-  const AssemblyData* a = store.get<AssemblyData>(part);
-  if (!a) return false;
-  for (int i : a->instances)
-    if (contains(store, store.get<InstanceData>(i)->part, assembly)) return true;
+  // Each sub-assembly is looked into once, however many paths lead to it.
+  std::set<int> seen;
+  std::vector<int> pending{part};
+  while (!pending.empty()) {
+    int next = pending.back();
+    pending.pop_back();
+    if (next == assembly) return true;
+    const AssemblyData* a = store.get<AssemblyData>(next);
+    if (!a || !seen.insert(next).second) continue;
+    for (int i : a->instances) pending.push_back(store.get<InstanceData>(i)->part);
+  }
   return false;
 }
 

@@ -34,12 +34,14 @@ std::vector<int> instancesOf(int assembly) {
 
 TEST_F(Assemblies, InstancesMustBeRigid) {
   const double c = std::cos(0.3), s = std::sin(0.3);
+  const double fc = static_cast<float>(c), fs = static_cast<float>(s);  // as read from a file of floats
   const struct {
     const char* what;
     Matrix4 m;
     bool rigid;
   } cases[] = {
       {"turn and shift", {c, -s, 0, 1, s, c, 0, 2, 0, 0, 1, 3, 0, 0, 0, 1}, true},
+      {"turn in single precision", {fc, -fs, 0, 0, fs, fc, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}, true},
       {"scale by m15", {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0.5}, false},
       {"scale in the matrix", {2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 1}, false},
       {"shear", {1, 0.1, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}, false},
@@ -58,7 +60,7 @@ TEST_F(Assemblies, InstancesMustBeRigid) {
   int identity = place(a, body);
   ASSERT_NE(identity, 0);
   EXPECT_EQ(dataOf(identity).transform, 0);
-  EXPECT_EQ(instancesOf(a).size(), 2u);
+  EXPECT_EQ(instancesOf(a).size(), 3u);
 }
 
 TEST_F(Assemblies, CyclesAreRefused) {

@@ -27,7 +27,7 @@ ZORQMILResult ZORQMILTransformGetData(ZORQMILTag transform, ZORQMILMorphDef* mat
 // Makes an assembly without instances in the current partition.
 ZORQMILResult ZORQMILCreateEmptyAssembly(ZORQMILTag* assembly);
 // Places def.part in def.assembly. ZORQMIL_ERR_NOT_RIGID when the transform scales, shears or
-// mirrors, beyond 1e-8 on the entries of its rotation and on m[15] (no instance made);
+// mirrors, beyond 1e-6 on the entries of its rotation and on m[15] (no instance made);
 // ZORQMIL_ERR_BAD_VALUE when it would close an assembly cycle.
 ZORQMILResult ZORQMILInstanceCreate(const ZORQMILInstanceDef* def, ZORQMILTag* instance);
 // The instance's record.
