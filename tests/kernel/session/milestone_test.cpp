@@ -34,6 +34,9 @@ TEST_F(Milestones, GotoRestoresOldTagsAttributesIncludedAndReportsWhatItDid) {
   EXPECT_TRUE(unchanged);
 
   ASSERT_EQ(ZORQMILAttribSetString(attribute, 0, "renamed"), ZORQMIL_OK);
+  ZORQMILAttribDefnDef late("TEST_MADE_AFTER_THE_MILESTONE", ZORQMIL_DEFCLASS_PLAIN, 0, nullptr, 0, nullptr);
+  int lateDefinition = 0;
+  ASSERT_EQ(ZORQMILCreateAttribDef(&late, &lateDefinition), ZORQMIL_OK);
   ASSERT_EQ(ZORQMILDeleteEntity(1, &body), ZORQMIL_OK);
   int newer = pointBody(store());
   ASSERT_EQ(ZORQMILPartitionGetMilestone(current(), &latest, &unchanged), ZORQMIL_OK);
@@ -49,6 +52,7 @@ TEST_F(Milestones, GotoRestoresOldTagsAttributesIncludedAndReportsWhatItDid) {
   EXPECT_TRUE(alive(body));
   EXPECT_EQ(nameOf(body), "bracket");
   EXPECT_FALSE(alive(newer));
+  EXPECT_EQ(definition("TEST_MADE_AFTER_THE_MILESTONE"), lateDefinition);  // definitions are the session's
   EXPECT_NE(std::find(back.begin(), back.end(), body), back.end());
   EXPECT_NE(std::find(back.begin(), back.end(), attribute), back.end());
   EXPECT_NE(std::find(gone.begin(), gone.end(), newer), gone.end());
