@@ -171,6 +171,9 @@ TEST(WeightPoint, StoresWeightedCoordinates) {
   w.SetWeight(4.0);
   EXPECT_EQ(w[1], 4.0);  // the weight alone changed
   EXPECT_EQ(w.GetCoords(), ZORQPoint3D(1, 1, 1));
+  ZORQWeightPoint2D a(ZORQPoint2D(3, 0), 2.0), b(ZORQPoint2D(0, 4), 2.0);
+  EXPECT_DOUBLE_EQ((a - b).Length(), 10.0);  // weighted (6, 0) against (0, 8)
+  EXPECT_EQ((a - a).Length(), 0.0);
 }
 
 TEST(Box, ExtendsContainsAndReadsRangesAsARectangle) {

@@ -268,6 +268,56 @@ TEST(GeometryExporter, AnalyticDataAndParameterisationReproduceTheSurface) {
   }
 }
 
+// A bilinear-by-quadratic net whose points all differ, so that any mix-up of rows, columns or order shows.
+ZORQBSplineNetDef3D sampleNet() {
+  const double knots[] = {0, 1};
+  const int two[] = {2, 2}, three[] = {3, 3};
+  ZORQPolygonNetWeight3D points(2, 3);
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 3; ++j) points[i][j] = ZORQWeightPoint3D(ZORQPoint3D(i, j, i * j + 0.1 * j * j), 1.0 + 0.5 * j);
+  return ZORQBSplineNetDef3D(Gk_Partition(1, knots, 2, two, 2, true, 1e-10),
+                             Gk_Partition(2, knots, 2, three, 2, true, 1e-10), points, false, false);
+}
+
+TEST(GeometryExporter, NetsCarryTheSurfacesMap) {
+  struct Case {
+    const char* name;
+    Gk_BiLinMap map;
+    bool sense;
+    bool forward;
+  } cases[] = {{"identity", Gk_BiLinMap(), true, true},
+               {"exchanged", Gk_BiLinMap(0, 1, 0, 1, 0, 0), true, false},
+               {"u reversed and shifted, reversed surface", Gk_BiLinMap(-2, 0, 1, 0, 1, 3), false, true}};
+  ZORQGkGeometryExporter exporter;
+  for (const Case& c : cases) {
+    Gk_Surface3Handle surface = surfaceOf(Gk_BSSurface3Def(sampleNet()), c.sense, c.map);
+    ZORQIdentifier id = surfaceId(surface->GetPersistentIdentifier());
+    double a1, a2, a3, b1, b2, b3;
+    bool forward = !c.forward;
+    ASSERT_EQ(exporter.GetSurfaceParameterization(id, a1, a2, a3, b1, b2, b3, forward), ZORIResult::Success);
+    EXPECT_TRUE(Gk_BiLinMap(a1, a2, a3, b1, b2, b3).isIdentity()) << c.name;
+    EXPECT_EQ(forward, c.forward) << c.name;
+
+    int ud, vd, nu, nv, uk, vk;
+    double *xyz, *w, *uKnots, *vKnots;
+    int *uMults, *vMults;
+    ZORQParamClosureType uc, vc;
+    ASSERT_EQ(exporter.GetNurbsSurfaceData(id, ud, vd, nu, nv, xyz, w, uk, uKnots, uMults, vk, vKnots, vMults, uc, vc),
+              ZORIResult::Success);
+    ZORQPolygonNetWeight3D points(nu, nv);
+    for (int i = 0; i < nu; ++i)
+      for (int j = 0; j < nv; ++j) points[i][j] = ZORQWeightPoint3D(point(xyz + 3 * (i * nv + j)), w[i * nv + j]);
+    ZORQBSplineNetDef3D reported(Gk_Partition(ud, uKnots, uk, uMults, uk, true, 1e-10),
+                                 Gk_Partition(vd, vKnots, vk, vMults, vk, true, 1e-10), points, false, false);
+    exporter.DeleteNurbsSurfaceData(xyz, w, uKnots, uMults, vKnots, vMults);
+    for (double s : {0.0, 0.4, 1.0})
+      for (double t : {0.0, 0.7, 1.0}) {
+        ZORQPoint2D outer = c.map.apply(ZORQPoint2D(s, t));
+        EXPECT_LT(distance(reported.eval(outer[0], outer[1]), surface->eval(outer)), 1e-12) << c.name;
+      }
+  }
+}
+
 TEST(GeometryExporter, NurbsNetsPointsAndProfiles) {
   const double knots[] = {0, 1};
   const int two[] = {2, 2}, three[] = {3, 3};

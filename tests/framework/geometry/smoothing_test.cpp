@@ -50,6 +50,23 @@ TEST(CurveSmoothing, RemovesASmallKinkAndKeepsARealCorner) {
   EXPECT_TRUE(smoothed.domain().isSame(original.domain()));
 }
 
+// Neighbouring breaks of a quadratic share the leg point between them.
+TEST(CurveSmoothing, SmoothsNeighbouringBreaksOfAQuadratic) {
+  const double knots[] = {0, 1, 2, 3};
+  const int mults[] = {3, 2, 2, 3};
+  ZORQPolygonWeight3D points;
+  ZORQPoint3D p(0, 0, 0);
+  points.add(ZORQWeightPoint3D(p, 1.0));
+  for (double turn : {0.0, 0.0, 3.0, 3.0, 6.0, 6.0}) {
+    p = p + turned(turn * Degree);
+    points.add(ZORQWeightPoint3D(p, 1.0));
+  }
+  ZORQBSplineDef3D curve(Gk_Partition(2, knots, 4, mults, 4, true, 1e-10), points, false);
+  EXPECT_EQ(ZORQBSplineDiscUtil3D(curve, Gk_Def::FuzzReal).makeG1(), 2);
+  EXPECT_LT(tangentBreak(curve, 1.0), 1e-7);
+  EXPECT_LT(tangentBreak(curve, 2.0), 1e-7);
+}
+
 TEST(CurveSmoothing, KnotRemovalLeavesTheSmoothedKnotOneMultiplicityShort) {
   ZORQBSplineDef3D original = threePieces(4 * Degree, 60 * Degree);
   ZORQBSplineDef3D smoothed = original.Copy();
@@ -117,6 +134,13 @@ TEST(CoincidentVertices, AreSpreadAndEndsStay) {
   EXPECT_TRUE(curve.controlPoint(0).GetCoords() == ZORQPoint3D(0, 0, 0));
   EXPECT_TRUE(curve.controlPoint(3).GetCoords() == ZORQPoint3D(3, 3, 0));
   EXPECT_FALSE(Gk_SplineUtil::correctCrvCoincidentVertices(curve, 1e-7));
+
+  // A corner of a net whose neighbour along u sits on it.
+  ZORQBSplineNetDef3D net = foldedSheet(0.0);
+  net.controlPoint(1, 0).SetCoords(net.controlPoint(0, 0).GetCoords());
+  EXPECT_TRUE(Gk_SplineUtil::correctSrfCoincidentVertices(net, 1e-7));
+  EXPECT_GT((net.controlPoint(1, 0).GetCoords() - net.controlPoint(0, 0).GetCoords()).Length(), 0.1);
+  EXPECT_TRUE(net.controlPoint(0, 0).GetCoords() == ZORQPoint3D(0, 0, 0));
 }
 
 TEST(Poles, CollapsedBoundaryRowsAreFoundAndSnapped) {

@@ -5,6 +5,7 @@
 #include "gk_linmap.h"
 #include "zorqbsplinedef.h"
 #include "zorqbsplinemergeutil2d.h"
+#include "zorqcurve2d.h"
 #include "zorqcurvedef2d.h"
 #include "zorqlineutil2d.h"
 
@@ -43,6 +44,35 @@ TEST(SplineOps, SubsetKeepsShapeAndParameters) {
   for (double t = 0.5; t <= 1.5; t += 0.0625) {
     EXPECT_NEAR(piece.eval(t).Length(), 1.0, 1e-12) << t;
     EXPECT_LT(gap(piece.eval(t), circle.eval(t)), 1e-12) << t;
+  }
+}
+
+// A uniform cubic with unclamped ends, as periodic curves are stored, over its range [3, 5].
+TEST(SplineOps, SubsetClampsUnclampedEnds) {
+  ZORQPolygonWeight2D points;
+  for (ZORQPoint2D p : {ZORQPoint2D(0, 0), ZORQPoint2D(1, 2), ZORQPoint2D(3, 2), ZORQPoint2D(4, 0), ZORQPoint2D(6, 1)})
+    points.add(ZORQWeightPoint2D(p, 1.0));
+  ZORQDynamicArray<double> knots;
+  for (int k = 0; k <= 8; ++k) knots.add(k);
+  ZORQBSplineDef2D curve(Gk_Partition(3, knots, 1e-10), points, false);
+  for (Gk_Domain d : {Gk_Domain(3.0, 5.0), Gk_Domain(3.2, 4.7)}) {
+    ZORQBSpline2D piece = ZORQBSplineSplitUtilWeight2D(curve).subset(d);
+    EXPECT_EQ(piece.knots().multiplicity(0), 4);
+    for (double f = 0.0; f <= 1.0; f += 0.125) EXPECT_LT(gap(piece.eval(d.locate(f)), curve.eval(d.locate(f))), 1e-12);
+  }
+}
+
+// On a circle the tangent is normal to the radius and the curvature vector points back at the centre.
+TEST(SplineOps, DerivativesOfARationalCurve) {
+  ZORQBSCurve2D curve{ZORQBSCurveDef2D(halfCircle())};
+  for (double t : {0.0, 0.3, 1.0, 1.6, 2.0}) {
+    ZORQCurveDerivatives2D d(3);
+    ZORQPoint2D p = curve.eval(t, &d);
+    EXPECT_TRUE(d[0] == p);
+    EXPECT_NEAR(p.Dot(d[1]), 0.0, 1e-12) << t;
+    EXPECT_GT(d[1].Length(), 0.0);
+    // Differentiating p·p = 1 twice: p·p'' = -|p'|².
+    EXPECT_NEAR(p.Dot(d[2]), -d[1].Dot(d[1]), 1e-9) << t;
   }
 }
 

@@ -20,6 +20,10 @@ class ZORQWeightPoint3D {
   void SetCoords(const ZORQPoint3D& cartesian);  // keeps the weight
   bool IsWithinTolerance(const ZORQWeightPoint3D& other, double tolerance) const;
   bool operator==(const ZORQWeightPoint3D& o) const;
+  // Component by component, the weight included: the difference of two homogeneous points.
+  friend ZORQWeightPoint3D operator-(const ZORQWeightPoint3D& a, const ZORQWeightPoint3D& b);
+  // Over the weighted coordinates and the weight.
+  double Length() const;
 
  private:
   double c_[3] = {0.0, 0.0, 0.0};
@@ -42,6 +46,10 @@ class ZORQWeightPoint2D {
   void SetCoords(const ZORQPoint2D& cartesian);
   bool IsWithinTolerance(const ZORQWeightPoint2D& other, double tolerance) const;
   bool operator==(const ZORQWeightPoint2D& o) const;
+  // Component by component, the weight included: the difference of two homogeneous points.
+  friend ZORQWeightPoint2D operator-(const ZORQWeightPoint2D& a, const ZORQWeightPoint2D& b);
+  // Over the weighted coordinates and the weight.
+  double Length() const;
 
  private:
   double c_[2] = {0.0, 0.0};

@@ -47,3 +47,29 @@ bool ZORQWeightPoint2D::IsWithinTolerance(const ZORQWeightPoint2D& other, double
 bool ZORQWeightPoint2D::operator==(const ZORQWeightPoint2D& o) const {
   return c_[0] == o.c_[0] && c_[1] == o.c_[1] && w_ == o.w_;
 }
+
+ZORQWeightPoint3D operator-(const ZORQWeightPoint3D& a, const ZORQWeightPoint3D& b) {
+  ZORQWeightPoint3D d;
+  for (int i = 0; i < 3; ++i) d.c_[i] = a.c_[i] - b.c_[i];
+  d.w_ = a.w_ - b.w_;
+  return d;
+}
+
+double ZORQWeightPoint3D::Length() const {
+  double sum = w_ * w_;
+  for (double c : c_) sum += c * c;
+  return std::sqrt(sum);
+}
+
+ZORQWeightPoint2D operator-(const ZORQWeightPoint2D& a, const ZORQWeightPoint2D& b) {
+  ZORQWeightPoint2D d;
+  for (int i = 0; i < 2; ++i) d.c_[i] = a.c_[i] - b.c_[i];
+  d.w_ = a.w_ - b.w_;
+  return d;
+}
+
+double ZORQWeightPoint2D::Length() const {
+  double sum = w_ * w_;
+  for (double c : c_) sum += c * c;
+  return std::sqrt(sum);
+}

@@ -130,6 +130,8 @@ class Gk_Surface3 : public ZORQReferenceCount {
   Gk_SurfaceType3::Enum GetGkSurfaceType3() const;
   Gk_Span GetSpan() const;
   unsigned GetPersistentIdentifier() const { return identifier_; }
+  // Distinct for every surface ever made: tells a new surface from a dead one at the same address.
+  unsigned long long serial() const { return serial_; }
 
  private:
   Gk_Surface3(const Gk_BaseSurface3Handle& base, bool sense, const Gk_BiLinMap& map);
@@ -138,4 +140,5 @@ class Gk_Surface3 : public ZORQReferenceCount {
   bool sense_;
   Gk_BiLinMap map_;
   unsigned identifier_;
+  unsigned long long serial_;
 };

@@ -5,9 +5,10 @@
 // identifier (faces of one kernel surface with different spans, an analytic twin); the newest answers.
 //
 // Every parameterisation is answered as the identity and forward wherever the data can carry the map instead
-// (lines, conics with unit factor, NURBS), so all reversal reaches the importer through the data and the
-// orientation flags. Cones and cylinders report their axis where the radius shrinks, the direction the importer
-// negates for its kernel; their parameterisation maps the importer's kernel parameters onto the surface's.
+// (lines, circles and NURBS always, ellipses when the map only reverses), so all reversal reaches the importer
+// through the data and the orientation flags. Cones and cylinders report their axis where the radius shrinks, the
+// direction the importer negates for its kernel; their parameterisation maps the importer's kernel parameters onto the
+// surface's.
 #pragma once
 
 #include "zorqgeometryexporter.h"
@@ -16,10 +17,13 @@ class ZORQDocument;
 class ZORQCurve3D;
 class ZORQCurve2D;
 class Gk_Surface3;
+struct ZORQGkGeometryExporterCache;
 
 class ZORQGkGeometryExporter : public ZORQGeometryExporter {
  public:
   explicit ZORQGkGeometryExporter(ZORQDocument* document = nullptr);
+  ZORQGkGeometryExporter(const ZORQGkGeometryExporter&) = delete;
+  ZORQGkGeometryExporter& operator=(const ZORQGkGeometryExporter&) = delete;
   ~ZORQGkGeometryExporter() override;
 
   ZORQDocument* GetDocument() const { return document_; }
@@ -81,4 +85,7 @@ class ZORQGkGeometryExporter : public ZORQGeometryExporter {
 
  private:
   ZORQDocument* document_;
+  // The last surface read, kept with its reading: an importer asks several questions of one surface in a row,
+  // and reading a surface may mean converting it to a B-spline.
+  ZORQGkGeometryExporterCache* cache_;
 };

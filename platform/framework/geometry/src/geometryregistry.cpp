@@ -11,8 +11,9 @@ namespace {
 
 using Table = std::unordered_map<unsigned, std::vector<const void*>>;
 
+// Never destroyed: curves and surfaces that die during the process's exit must still find it.
 Table& table(Kind kind) {
-  static Table tables[3];
+  static Table* tables = new Table[3];
   return tables[kind];
 }
 
@@ -38,6 +39,11 @@ const void* newest(Kind kind, unsigned identifier) {
 
 unsigned nextIdentifier() {
   static std::atomic<unsigned> next{0x40000000u};
+  return next++;
+}
+
+unsigned long long nextSerial() {
+  static std::atomic<unsigned long long> next{1};
   return next++;
 }
 

@@ -13,5 +13,7 @@ const void* newest(Kind kind, unsigned identifier);
 
 // A fresh identifier for framework geometry that has none of its own; far above the kernel's tags.
 unsigned nextIdentifier();
+// A number never handed out before.
+unsigned long long nextSerial();
 
 }  // namespace zorq_geometry::registry

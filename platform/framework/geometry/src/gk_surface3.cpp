@@ -108,7 +108,11 @@ ZORQDynamicArray<Gk_SurfacePole> Gk_BaseSurface3::getPoles() const { return {}; 
 void Gk_BaseSurface3::dump(ZORQStreamFormatter&) const {}
 
 Gk_Surface3::Gk_Surface3(const Gk_BaseSurface3Handle& base, bool sense, const Gk_BiLinMap& map)
-    : base_(base), sense_(sense), map_(map), identifier_(base.IsValid() ? base->GetPersistentIdentifier() : 0u) {
+    : base_(base),
+      sense_(sense),
+      map_(map),
+      identifier_(base.IsValid() ? base->GetPersistentIdentifier() : 0u),
+      serial_(registry::nextSerial()) {
   if (identifier_ != 0) registry::enter(registry::Surface, identifier_, this);
 }
 

@@ -60,6 +60,48 @@ Pole evalHomogeneous(const Spline& c, double t) {
   return d[p];
 }
 
+namespace {
+
+// The hodograph of the homogeneous curve: degree one less, poles p (P[i+1] - P[i]) / (U[i+p+1] - U[i+1]).
+Spline hodograph(const Spline& c) {
+  Spline d;
+  int p = c.degree;
+  d.degree = p - 1;
+  d.knots.assign(c.knots.begin() + 1, c.knots.end() - 1);
+  for (size_t i = 0; i + 1 < c.poles.size(); ++i) {
+    double span = c.knots[i + p + 1] - c.knots[i + 1];
+    double f = span > 0.0 ? p / span : 0.0;
+    Pole q;
+    for (int k = 0; k < 4; ++k) q[k] = f * (c.poles[i + 1][k] - c.poles[i][k]);
+    d.poles.push_back(q);
+  }
+  return d;
+}
+
+Vec3 spatial(const Pole& p) { return {p[0], p[1], p[2]}; }
+
+}  // namespace
+
+std::vector<Vec3> derivatives(const Spline& c, double t, int count) {
+  Pole a = evalHomogeneous(c, t);
+  Vec3 point = cartesian(a);
+  std::vector<Vec3> out{point};
+  if (count < 1 || c.degree < 1) return out;
+  Spline d1 = hodograph(c);
+  Pole a1 = evalHomogeneous(d1, t);
+  double w = a[3];
+  Vec3 first = (1.0 / w) * (spatial(a1) - a1[3] * point);
+  out.push_back(first);
+  if (count < 2) return out;
+  Vec3 second{0.0, 0.0, 0.0};
+  if (d1.degree >= 1) {
+    Pole a2 = evalHomogeneous(hodograph(d1), t);
+    second = (1.0 / w) * (spatial(a2) - 2.0 * a1[3] * first - a2[3] * point);
+  }
+  out.push_back(second);
+  return out;
+}
+
 void insertKnot(Spline& c, double t, int times, double tol) {
   int p = c.degree;
   for (int n = 0; n < times; ++n) {

@@ -37,6 +37,9 @@ int findSpan(const Spline& c, double t);
 Pole evalHomogeneous(const Spline& c, double t);
 inline Vec3 eval(const Spline& c, double t) { return cartesian(evalHomogeneous(c, t)); }
 
+// The point and its first derivatives (up to `count` of them, at most two) of the rational curve at t.
+std::vector<Vec3> derivatives(const Spline& c, double t, int count);
+
 // Boehm's insertion, `times` times (fewer when the multiplicity would pass the degree).
 void insertKnot(Spline& c, double t, int times, double tol);
 // The piece over [a, b], clamped at both ends; a and b must lie within the curve's range.

@@ -11,8 +11,16 @@ using namespace zorq_geometry;
 
 namespace {
 
-// Neighbouring breaks of a quadratic share a leg point, so the alignments are repeated until they settle.
-constexpr int Sweeps = 8;
+// Neighbouring breaks of a quadratic share a leg point, so the alignments are repeated until every break is
+// gone to rounding; anything else settles in one sweep.
+constexpr int MaxSweeps = 2000;
+constexpr double Settled = 1e-14;
+
+double legAngle(const std::vector<Vec3>& points, int pole) {
+  Vec3 in = points[pole] - points[pole - 1];
+  Vec3 out = points[pole + 1] - points[pole];
+  return std::atan2(norm(cross(in, out)), dot(in, out));
+}
 
 bool isSmallKink(double angle) { return angle > 0.0 && angle < SmallKinkAngle; }
 
@@ -55,8 +63,12 @@ int ZORQBSplineDiscUtil3D::makeG1() {
     if (isSmallKink(j.angle)) breaks.push_back(j);
   if (breaks.empty()) return 0;
   std::vector<Vec3> points = cartesianPoints(c);
-  for (int sweep = 0; sweep < Sweeps; ++sweep)
+  for (int sweep = 0; sweep < MaxSweeps; ++sweep) {
     for (const Joint& j : breaks) alignLegs(points, j.pole);
+    double largest = 0.0;
+    for (const Joint& j : breaks) largest = std::max(largest, legAngle(points, j.pole));
+    if (largest < Settled) break;
+  }
   storePoints(c, points);
   curve_.controlPolygon() = toDef3D(c, curve_.isPeriodic(), curve_.knots().tolerance()).controlPolygon();
   return static_cast<int>(breaks.size());
@@ -70,12 +82,15 @@ int ZORQBSplineDiscUtil3D::makeG1KnotRemoval() {
     if (isSmallKink(j.angle)) breaks.push_back(j);
   if (breaks.empty()) return 0;
   std::vector<Vec3> points = cartesianPoints(c);
-  for (int sweep = 0; sweep < Sweeps; ++sweep) {
+  for (int sweep = 0; sweep < MaxSweeps; ++sweep) {
     for (const Joint& j : breaks) {
       double before, after;
       neighbourKnots(c, j.knot, before, after);
       makeC1(points, j.pole, j.knot - before, after - j.knot);
     }
+    double largest = 0.0;
+    for (const Joint& j : breaks) largest = std::max(largest, legAngle(points, j.pole));
+    if (largest < Settled) break;
   }
   storePoints(c, points);
   // Removal is exact for a polynomial curve now; a rational one may refuse, and then stays G1 by the alignment.
@@ -174,8 +189,12 @@ int smoothDirection(Grid& g, const Gk_Partition& knots, bool acrossU, double tol
     double kink = largestKink(line, tolerance);
     if (kink > 0.0 && kink < SmallKinkAngle) rows.push_back(l.row);
   }
-  for (int sweep = 0; sweep < Sweeps; ++sweep)
+  for (int sweep = 0; sweep < MaxSweeps; ++sweep) {
+    double largest = 0.0;
     for (int row : rows) smoothLine(crossings(g, row, acrossU), tolerance);
+    for (int row : rows) largest = std::max(largest, largestKink(crossings(g, row, acrossU), tolerance));
+    if (largest < Settled) break;
+  }
   smoothed += static_cast<int>(rows.size());
   return smoothed;
 }
@@ -184,6 +203,9 @@ int smoothDirection(Grid& g, const Gk_Partition& knots, bool acrossU, double tol
 
 int Gk_BSplNetDiscUtil::makeG1() {
   if (net_.uSize() == 0 || net_.vSize() == 0) return 0;
+  // Knots that do not fit the net leave nothing to smooth safely.
+  if (net_.uKnots().numberOfControlPoints() != net_.uSize() || net_.vKnots().numberOfControlPoints() != net_.vSize())
+    return 0;
   Grid g = gridOf(net_);
   int smoothed = smoothDirection(g, net_.uKnots(), true, tolerance_);
   smoothed += smoothDirection(g, net_.vKnots(), false, tolerance_);

@@ -1,5 +1,7 @@
 #include "zorqcurve2d.h"
 
+#include <algorithm>
+
 #include "geometryregistry.h"
 #include "sampling.h"
 #include "splineconvert.h"
@@ -67,19 +69,13 @@ ZORQBaseCurve2DHandle ZORQBSCurve2D::clone() const { return ZORQBaseCurve2DHandl
 ZORQPoint2D ZORQBSCurve2D::eval(double t, ZORQCurveDerivatives2D* derivatives) const {
   Spline c = toSpline(getData());
   if (!c.isValid()) return ZORQPoint2D();
-  ZORQPoint2D p = toPoint2D(zorq_geometry::eval(c, t));
+  int count = derivatives ? std::min(derivatives->size() - 1, 2) : 0;
+  std::vector<Vec3> d = zorq_geometry::derivatives(c, t, count);
   if (derivatives) {
-    (*derivatives)[0] = p;
-    Gk_Domain d = getDomain();
-    double h = 1e-6 * (d.length() > 0.0 ? d.length() : 1.0);
-    double lo = std::fmax(d.low(), t - h);
-    double hi = std::fmin(d.high(), t + h);
-    if (derivatives->size() > 1 && hi > lo) {
-      Vec3 tangent = (1.0 / (hi - lo)) * (zorq_geometry::eval(c, hi) - zorq_geometry::eval(c, lo));
-      (*derivatives)[1] = toPoint2D(tangent);
-    }
+    for (int i = 0; i < derivatives->size(); ++i)
+      (*derivatives)[i] = i < static_cast<int>(d.size()) ? toPoint2D(d[i]) : ZORQPoint2D();
   }
-  return p;
+  return toPoint2D(d[0]);
 }
 
 Gk_Domain ZORQBSCurve2D::principalRange() const { return getData().isPeriodic() ? getDomain() : Gk_Domain(); }

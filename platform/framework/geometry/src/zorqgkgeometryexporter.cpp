@@ -123,17 +123,15 @@ struct SurfaceReading {
   SurfaceReader reader;
 };
 
-bool readSurface(const ZORQIdentifier& id, SurfaceReading& reading) {
-  reading.surface = ZORQGkGeometryExporter::FindSurface(id);
-  if (!reading.surface || !reading.surface->isValid()) return false;
-  reading.surface->traverse(&reading.reader);
+void read(Gk_Surface3* surface, SurfaceReading& reading) {
+  reading.surface = surface;
+  surface->traverse(&reading.reader);
   SurfaceReader& r = reading.reader;
   if (r.kind == SurfaceReader::Nothing || r.kind == SurfaceReader::Other) {
-    const Gk_BaseSurface3Handle& base = reading.surface->getBase();
+    const Gk_BaseSurface3Handle& base = surface->getBase();
     r.net = base->bspline(base->GetSpan());
     r.kind = r.net.uSize() > 0 ? SurfaceReader::BSpline : SurfaceReader::Nothing;
   }
-  return r.kind != SurfaceReader::Nothing;
 }
 
 bool mapKeepsDirectionsApart(const Gk_BiLinMap& m) {
@@ -187,9 +185,32 @@ ZORQBSplineNetDef3D outerNet(const SurfaceReader& r) {
 
 }  // namespace
 
-ZORQGkGeometryExporter::ZORQGkGeometryExporter(ZORQDocument* document) : document_(document) {}
+struct ZORQGkGeometryExporterCache {
+  const Gk_Surface3* surface = nullptr;  // found alive in the registry, so only compared, never followed
+  unsigned long long serial = 0;
+  SurfaceReading reading;
+};
 
-ZORQGkGeometryExporter::~ZORQGkGeometryExporter() = default;
+namespace {
+
+const SurfaceReading* readSurface(ZORQGkGeometryExporterCache& cache, const ZORQIdentifier& id) {
+  Gk_Surface3* surface = ZORQGkGeometryExporter::FindSurface(id);
+  if (!surface || !surface->isValid()) return nullptr;
+  if (cache.surface != surface || cache.serial != surface->serial()) {
+    cache.surface = surface;
+    cache.serial = surface->serial();
+    cache.reading = SurfaceReading();
+    read(surface, cache.reading);
+  }
+  return cache.reading.reader.kind == SurfaceReader::Nothing ? nullptr : &cache.reading;
+}
+
+}  // namespace
+
+ZORQGkGeometryExporter::ZORQGkGeometryExporter(ZORQDocument* document)
+    : document_(document), cache_(new ZORQGkGeometryExporterCache) {}
+
+ZORQGkGeometryExporter::~ZORQGkGeometryExporter() { delete cache_; }
 
 ZORQCurve3D* ZORQGkGeometryExporter::FindCurve(const ZORQIdentifier& curve) {
   if (!curve.IsValid()) return nullptr;
@@ -361,11 +382,11 @@ ZORIResult ZORQGkGeometryExporter::DeleteNurbsPCurveData(double* points, double*
 }
 
 ZORIResult ZORQGkGeometryExporter::GetSurfaceType(const ZORQIdentifier& surface, ZORQSurfaceType& type) {
-  SurfaceReading s;
-  if (!readSurface(surface, s)) return ZORIResult::Failure;
-  switch (s.reader.kind) {
+  const SurfaceReading* s = readSurface(*cache_, surface);
+  if (!s) return ZORIResult::Failure;
+  switch (s->reader.kind) {
     case SurfaceReader::Plane: type = ZORQSurfaceTypePlane; break;
-    case SurfaceReader::Cone: type = s.reader.cone.isCylinder() ? ZORQSurfaceTypeCylinder : ZORQSurfaceTypeCone; break;
+    case SurfaceReader::Cone: type = s->reader.cone.isCylinder() ? ZORQSurfaceTypeCylinder : ZORQSurfaceTypeCone; break;
     case SurfaceReader::Sphere: type = ZORQSurfaceTypeSphere; break;
     case SurfaceReader::Torus: type = ZORQSurfaceTypeTorus; break;
     case SurfaceReader::Spun: type = ZORQSurfaceTypeSpun; break;
@@ -379,9 +400,9 @@ ZORIResult ZORQGkGeometryExporter::GetSurfaceType(const ZORQIdentifier& surface,
 ZORIResult ZORQGkGeometryExporter::GetSurfaceParameterization(const ZORQIdentifier& surface, double& a1, double& a2,
                                                               double& a3, double& b1, double& b2, double& b3,
                                                               bool& forward) {
-  SurfaceReading s;
-  if (!readSurface(surface, s)) return ZORIResult::Failure;
-  const SurfaceReader& r = s.reader;
+  const SurfaceReading* s = readSurface(*cache_, surface);
+  if (!s) return ZORIResult::Failure;
+  const SurfaceReader& r = s->reader;
   Gk_BiLinMap total;
   bool netCarriesMap = r.kind == SurfaceReader::BSpline && mapKeepsDirectionsApart(r.getMap());
   if (!netCarriesMap) {
@@ -401,12 +422,12 @@ ZORIResult ZORQGkGeometryExporter::GetSurfaceParameterization(const ZORQIdentifi
 }
 
 ZORIResult ZORQGkGeometryExporter::GetSurfaceSpan(const ZORQIdentifier& surface, double uRange[2], double vRange[2]) {
-  SurfaceReading s;
-  if (!readSurface(surface, s)) return ZORIResult::Failure;
-  Gk_Span span = s.surface->GetSpan();
-  if (s.reader.kind == SurfaceReader::Spun) {
-    Gk_Domain profile = s.reader.spun.getSpinCurveDomain();
-    const ZORQCurve3DHandle& curve = s.reader.spun.RevolvedCurve();
+  const SurfaceReading* s = readSurface(*cache_, surface);
+  if (!s) return ZORIResult::Failure;
+  Gk_Span span = s->surface->GetSpan();
+  if (s->reader.kind == SurfaceReader::Spun) {
+    Gk_Domain profile = s->reader.spun.getSpinCurveDomain();
+    const ZORQCurve3DHandle& curve = s->reader.spun.RevolvedCurve();
     if (!(profile.length() > 0.0) && curve.IsValid()) profile = curve->getDomain();
     span = Gk_Span(profile, span.v().length() > 0.0 ? span.v() : Gk_Domain(0.0, 2.0 * Gk_Def::ZORQPI));
   }
@@ -419,9 +440,9 @@ ZORIResult ZORQGkGeometryExporter::GetSurfaceSpan(const ZORQIdentifier& surface,
 
 ZORIResult ZORQGkGeometryExporter::GetPlanarSurfaceData(const ZORQIdentifier& surface, double location[3],
                                                         double xDirection[3], double normal[3]) {
-  SurfaceReading s;
-  if (!readSurface(surface, s) || s.reader.kind != SurfaceReader::Plane) return ZORIResult::Failure;
-  const Gk_Plane3Def& p = s.reader.plane;
+  const SurfaceReading* s = readSurface(*cache_, surface);
+  if (!s || s->reader.kind != SurfaceReader::Plane) return ZORIResult::Failure;
+  const Gk_Plane3Def& p = s->reader.plane;
   put(location, p.getOrigin());
   put(xDirection, p.getUDirection().Normalized());
   put(normal, p.normal());
@@ -430,10 +451,9 @@ ZORIResult ZORQGkGeometryExporter::GetPlanarSurfaceData(const ZORQIdentifier& su
 
 ZORIResult ZORQGkGeometryExporter::GetCylindricalSurfaceData(const ZORQIdentifier& surface, double& radius,
                                                              double location[3], double xDirection[3], double axis[3]) {
-  SurfaceReading s;
-  if (!readSurface(surface, s) || s.reader.kind != SurfaceReader::Cone || !s.reader.cone.isCylinder())
-    return ZORIResult::Failure;
-  const ZORQEllipseDef3D& base = s.reader.cone.getEllipse();
+  const SurfaceReading* s = readSurface(*cache_, surface);
+  if (!s || s->reader.kind != SurfaceReader::Cone || !s->reader.cone.isCylinder()) return ZORIResult::Failure;
+  const ZORQEllipseDef3D& base = s->reader.cone.getEllipse();
   radius = base.majorRadius();
   put(location, base.getCentre());
   put(xDirection, base.getMajorAxis().Normalized());
@@ -444,10 +464,9 @@ ZORIResult ZORQGkGeometryExporter::GetCylindricalSurfaceData(const ZORQIdentifie
 ZORIResult ZORQGkGeometryExporter::GetConicalSurfaceData(const ZORQIdentifier& surface, double& radius,
                                                          double& semiAngle, double& height, double location[3],
                                                          double xDirection[3], double axis[3]) {
-  SurfaceReading s;
-  if (!readSurface(surface, s) || s.reader.kind != SurfaceReader::Cone || s.reader.cone.isCylinder())
-    return ZORIResult::Failure;
-  const Gk_Cone3Def& cone = s.reader.cone;
+  const SurfaceReading* s = readSurface(*cache_, surface);
+  if (!s || s->reader.kind != SurfaceReader::Cone || s->reader.cone.isCylinder()) return ZORIResult::Failure;
+  const Gk_Cone3Def& cone = s->reader.cone;
   const ZORQEllipseDef3D& base = cone.getEllipse();
   radius = base.majorRadius();
   semiAngle = cone.halfAngle();
@@ -460,9 +479,9 @@ ZORIResult ZORQGkGeometryExporter::GetConicalSurfaceData(const ZORQIdentifier& s
 
 ZORIResult ZORQGkGeometryExporter::GetSphericalSurfaceData(const ZORQIdentifier& surface, double& radius,
                                                            double centre[3], double xDirection[3], double axis[3]) {
-  SurfaceReading s;
-  if (!readSurface(surface, s) || s.reader.kind != SurfaceReader::Sphere) return ZORIResult::Failure;
-  const Gk_Ellipsoid3Def& e = s.reader.sphere;
+  const SurfaceReading* s = readSurface(*cache_, surface);
+  if (!s || s->reader.kind != SurfaceReader::Sphere) return ZORIResult::Failure;
+  const Gk_Ellipsoid3Def& e = s->reader.sphere;
   radius = e.getAxis(0).Length();
   put(centre, e.getCentre());
   put(xDirection, e.getAxis(0).Normalized());
@@ -473,9 +492,9 @@ ZORIResult ZORQGkGeometryExporter::GetSphericalSurfaceData(const ZORQIdentifier&
 ZORIResult ZORQGkGeometryExporter::GetToroidalSurfaceData(const ZORQIdentifier& surface, double& majorRadius,
                                                           double& minorRadius, ZORQToroidalSurfaceType& kind,
                                                           double centre[3], double xDirection[3], double axis[3]) {
-  SurfaceReading s;
-  if (!readSurface(surface, s) || s.reader.kind != SurfaceReader::Torus) return ZORIResult::Failure;
-  const Gk_Torus3Def& t = s.reader.torus;
+  const SurfaceReading* s = readSurface(*cache_, surface);
+  if (!s || s->reader.kind != SurfaceReader::Torus) return ZORIResult::Failure;
+  const Gk_Torus3Def& t = s->reader.torus;
   majorRadius = t.majorRadius();
   minorRadius = t.minorRadius();
   switch (t.type()) {
@@ -494,9 +513,9 @@ ZORIResult ZORQGkGeometryExporter::GetNurbsSurfaceData(const ZORQIdentifier& sur
                                                        int& uKnotCount, double*& uKnots, int*& uMultiplicities,
                                                        int& vKnotCount, double*& vKnots, int*& vMultiplicities,
                                                        ZORQParamClosureType& uClosure, ZORQParamClosureType& vClosure) {
-  SurfaceReading s;
-  if (!readSurface(surface, s) || s.reader.kind != SurfaceReader::BSpline) return ZORIResult::Failure;
-  ZORQBSplineNetDef3D net = outerNet(s.reader);
+  const SurfaceReading* s = readSurface(*cache_, surface);
+  if (!s || s->reader.kind != SurfaceReader::BSpline) return ZORIResult::Failure;
+  ZORQBSplineNetDef3D net = outerNet(s->reader);
   int nu = net.uSize();
   int nv = net.vSize();
   if (nu == 0 || nv == 0) return ZORIResult::Failure;
@@ -533,11 +552,11 @@ ZORIResult ZORQGkGeometryExporter::DeleteNurbsSurfaceData(double* points, double
 
 ZORIResult ZORQGkGeometryExporter::GetExtrudedSurfaceData(const ZORQIdentifier& surface, double sweep[3],
                                                           ZORQIdentifier& profile) {
-  SurfaceReading s;
-  if (!readSurface(surface, s) || s.reader.kind != SurfaceReader::Swept) return ZORIResult::Failure;
-  const ZORQCurve3DHandle& curve = s.reader.swept.SweptCurve();
+  const SurfaceReading* s = readSurface(*cache_, surface);
+  if (!s || s->reader.kind != SurfaceReader::Swept) return ZORIResult::Failure;
+  const ZORQCurve3DHandle& curve = s->reader.swept.SweptCurve();
   if (!curve.IsValid()) return ZORIResult::Failure;
-  put(sweep, s.reader.swept.getSweepVector());
+  put(sweep, s->reader.swept.getSweepVector());
   profile = geometryIdentifier(curve->GetPersistentIdentifier(), ZORQGeometryTypeCurve, "ZORQCurve3D");
   return ZORIResult::Success;
 }
@@ -545,9 +564,9 @@ ZORIResult ZORQGkGeometryExporter::GetExtrudedSurfaceData(const ZORQIdentifier& 
 ZORIResult ZORQGkGeometryExporter::GetRevolvedSurfaceData(const ZORQIdentifier& surface, double axisPoint[3],
                                                           double axisDirection[3], double reference[3],
                                                           ZORQIdentifier& profile) {
-  SurfaceReading s;
-  if (!readSurface(surface, s) || s.reader.kind != SurfaceReader::Spun) return ZORIResult::Failure;
-  const Gk_SpunSurface3Def& spun = s.reader.spun;
+  const SurfaceReading* s = readSurface(*cache_, surface);
+  if (!s || s->reader.kind != SurfaceReader::Spun) return ZORIResult::Failure;
+  const Gk_SpunSurface3Def& spun = s->reader.spun;
   if (!spun.RevolvedCurve().IsValid()) return ZORIResult::Failure;
   put(axisPoint, spun.getAxisRoot());
   put(axisDirection, spun.getAxisDirection());
@@ -558,11 +577,11 @@ ZORIResult ZORQGkGeometryExporter::GetRevolvedSurfaceData(const ZORQIdentifier& 
 
 ZORIResult ZORQGkGeometryExporter::GetOffsetSurfaceData(const ZORQIdentifier& surface, double& distance,
                                                         ZORQIdentifier& base) {
-  SurfaceReading s;
-  if (!readSurface(surface, s) || s.reader.kind != SurfaceReader::Offset) return ZORIResult::Failure;
-  const Gk_Surface3Handle& reference = s.reader.offset.ReferenceSurface();
+  const SurfaceReading* s = readSurface(*cache_, surface);
+  if (!s || s->reader.kind != SurfaceReader::Offset) return ZORIResult::Failure;
+  const Gk_Surface3Handle& reference = s->reader.offset.ReferenceSurface();
   if (!reference.IsValid()) return ZORIResult::Failure;
-  distance = s.reader.offset.getDistance();
+  distance = s->reader.offset.getDistance();
   base = geometryIdentifier(reference->GetPersistentIdentifier(), ZORQGeometryTypeSurface, "Gk_Surface3");
   return ZORIResult::Success;
 }
