@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "api/output.h"
+#include "geometry/curve.h"
+#include "geometry/surface.h"
 #include "store/copy.h"
 #include "store/deletion.h"
 #include "store/geometry.h"
@@ -28,22 +30,54 @@ const Entity& needGeometry(const Store& store, int tag) {
   return e;
 }
 
-// Curves and surfaces are immutable and shared, so two entities with one payload are one shape;
-// distinct payloads are not compared. Points compare by position.
+// Samples taken along each curve, and along each parameter of each surface, when comparing them.
+constexpr int kCoincidenceSamples = 17;
+
+// Every sample of one curve lies on the other within the tolerance, both ways round.
+bool curvesCoincide(const Curve& a, const Curve& b, double tolerance) {
+  auto liesOn = [&](const Curve& from, const Curve& to) {
+    Interval range = from.range().interval;
+    for (int i = 0; i < kCoincidenceSamples; ++i)
+      if (to.nearest(from.point(range.at(i / double(kCoincidenceSamples - 1)))).distance > tolerance) return false;
+    return true;
+  };
+  return liesOn(a, b) && liesOn(b, a);
+}
+
+bool surfacesCoincide(const Surface& a, const Surface& b, double tolerance) {
+  auto liesOn = [&](const Surface& from, const Surface& to) {
+    Span span = from.range().span();
+    for (int i = 0; i < kCoincidenceSamples; ++i)
+      for (int j = 0; j < kCoincidenceSamples; ++j) {
+        Vec3 p =
+            from.point(span.u.at(i / double(kCoincidenceSamples - 1)), span.v.at(j / double(kCoincidenceSamples - 1)));
+        if (to.nearest(p).distance > tolerance) return false;
+      }
+    return true;
+  };
+  return liesOn(a, b) && liesOn(b, a);
+}
+
+// Two entities that share a payload are one shape; otherwise the geometry is asked: samples of
+// each must lie on the other within the session precision. Points compare by position.
 bool coincident(const Store& store, const Entity& a, const Entity& b) {
   if (a.cls != b.cls) return false;
+  double tolerance = store.settings.precision;
   if (const auto* p = std::get_if<PointData>(&a.data)) {
     const Coords3& q = std::get<PointData>(b.data).position;
     double d2 = 0;
     for (int i = 0; i < 3; ++i) d2 += (p->position[i] - q[i]) * (p->position[i] - q[i]);
-    return std::sqrt(d2) <= store.settings.precision;
+    return std::sqrt(d2) <= tolerance;
   }
   if (const auto* c = std::get_if<CurveData>(&a.data)) {
-    const auto& other = std::get<CurveData>(b.data);
-    return c->geometry && c->geometry == other.geometry;
+    const auto& other = std::get<CurveData>(b.data).geometry;
+    if (!c->geometry || !other) return false;
+    return c->geometry == other || curvesCoincide(*c->geometry, *other, tolerance);
   }
-  const auto& s = std::get<SurfaceData>(a.data);
-  return s.geometry && s.geometry == std::get<SurfaceData>(b.data).geometry;
+  const auto& s = std::get<SurfaceData>(a.data).geometry;
+  const auto& other = std::get<SurfaceData>(b.data).geometry;
+  if (!s || !other) return false;
+  return s == other || surfacesCoincide(*s, *other, tolerance);
 }
 
 // A group member belongs to the part: a piece of the body, an instance of the assembly, or

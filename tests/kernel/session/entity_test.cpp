@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "geometry/analytic_curves.h"
+#include "geometry/analytic_surfaces.h"
 #include "model.h"
 #include "store/geometry.h"
 
@@ -136,6 +138,32 @@ TEST_F(Entities, GeometryKnowsItsOwnersAndComparesWithinPrecision) {
   int owners = -1;
   EXPECT_EQ(ZORQMILGetGeometryOwners(body, &owners, nullptr), ZORQMIL_ERR_WRONG_CLASS);
   EXPECT_EQ(owners, -1);
+}
+
+TEST_F(Entities, CurvesAndSurfacesCoincideWhenTheirShapesDo) {
+  auto circle = [&](double x, double radius) {
+    return createCurve(store(), ZORQMIL_CLASS_CIRCLE, Circle::make(Frame({x, 0, 0}, {0, 0, 1}, {1, 0, 0}), radius))
+        .value;
+  };
+  auto sphere = [&](double radius) {
+    return createSurface(store(), ZORQMIL_CLASS_SPHERE, Sphere::make(Frame({}, {0, 0, 1}, {1, 0, 0}), radius)).value;
+  };
+  // The same circle made twice, and once more starting elsewhere on it, against one moved or widened.
+  int turned = createCurve(store(), ZORQMIL_CLASS_CIRCLE, Circle::make(Frame({}, {0, 0, 1}, {0, 1, 0}), 2)).value;
+  const struct {
+    int first, second;
+    bool coincident;
+  } cases[] = {{circle(0, 2), circle(0, 2), true},     {circle(0, 2), turned, true},
+               {circle(0, 2), circle(1e-6, 2), false}, {circle(0, 2), circle(0, 2.1), false},
+               {sphere(1), sphere(1), true},           {sphere(1), sphere(1 + 1e-7), false}};
+  for (const auto& c : cases) {
+    bool same = !c.coincident;
+    ASSERT_EQ(ZORQMILGeometryIsCoincident(c.first, c.second, &same), ZORQMIL_OK);
+    EXPECT_EQ(same, c.coincident) << c.first << " " << c.second;
+  }
+  bool same = true;
+  ASSERT_EQ(ZORQMILGeometryIsCoincident(circle(0, 1), sphere(1), &same), ZORQMIL_OK);
+  EXPECT_FALSE(same);
 }
 
 TEST_F(Entities, GroupsMayBeEmptyAndAreListedInCreationOrder) {

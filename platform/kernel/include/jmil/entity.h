@@ -29,9 +29,9 @@ ZORQMILResult ZORQMILCopyEntity(ZORQMILTag entity, ZORQMILTag* copy);
 // Entities that use a curve, surface or point: topology, and geometry built on it (trimmed,
 // offset, swept, spun, surface-parameter curves).
 ZORQMILResult ZORQMILGetGeometryOwners(ZORQMILTag geometry, int* count, ZORQMILTag** owners);
-// Whether two geometric entities of one class coincide: points within the session precision;
-// curves and surfaces when they share one immutable payload (one tag, or copies of one another).
-// Distinct payloads are not compared and answer false.
+// Whether two geometric entities of one class coincide within the session precision: points by
+// position; curves and surfaces when they share a payload (one tag, copies of one another) or
+// when samples over each one's range lie on the other, both ways round.
 ZORQMILResult ZORQMILGeometryIsCoincident(ZORQMILTag first, ZORQMILTag second, bool* coincident);
 
 // Makes a group of the part (a body or assembly); kind ZORQMIL_CLASS_ANY takes members of any
