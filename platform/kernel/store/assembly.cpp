@@ -84,9 +84,10 @@ Result<std::vector<int>> assemblyParts(const Store& store, int assembly) {
   auto a = store.need<AssemblyData>(assembly);
   if (!a) return a.error;
   std::vector<int> parts;
+  std::set<int> seen;
   for (int i : a.value->instances) {
     int part = store.get<InstanceData>(i)->part;
-    if (std::find(parts.begin(), parts.end(), part) == parts.end()) parts.push_back(part);
+    if (seen.insert(part).second) parts.push_back(part);
   }
   return parts;
 }
