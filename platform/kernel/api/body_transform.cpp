@@ -20,8 +20,8 @@ namespace {
 Transform transformOf(const Matrix4& m) {
   const double w = m[15];
   if (!(w != 0)) refuse(ZORQMIL_ERR_BAD_VALUE);
-  Transform t({m[0] / w, m[1] / w, m[2] / w, m[3], m[4] / w, m[5] / w, m[6] / w, m[7], m[8] / w, m[9] / w, m[10] / w,
-               m[11]});
+  Transform t(
+      {m[0] / w, m[1] / w, m[2] / w, m[3], m[4] / w, m[5] / w, m[6] / w, m[7], m[8] / w, m[9] / w, m[10] / w, m[11]});
   if (!t.valid()) refuse(ZORQMIL_ERR_BAD_VALUE);
   return t;
 }
@@ -42,8 +42,7 @@ class BodyPlacer {
     }
     for (Coedge c : body_.coedges().toVector())
       if (c.pcurve())
-        check(edit_.attachPCurve(c, mapped(c.pcurve()), c.data().pcurveLow, c.data().pcurveHigh,
-                                 c.data().pcurveSense));
+        check(edit_.attachPCurve(c, mapped(c.pcurve()), c.data().pcurveLow, c.data().pcurveHigh, c.data().pcurveSense));
     for (Vertex v : body_.vertices().toVector()) {
       if (v.point()) check(edit_.attachPoint(v, mapped(v.point())));
       if (v.tolerance()) check(edit_.setTolerance(v, *v.tolerance() * s));

@@ -119,7 +119,8 @@ ZORQMILResult ZORQMILBodyGetLumps(ZORQMILTag body, int* count, ZORQMILTag** regi
 }
 
 ZORQMILResult ZORQMILBodyGetShells(ZORQMILTag body, int* count, ZORQMILTag** shells) {
-  return query("ZORQMILBodyGetShells", [&](Session& s) { handOut(shellsOf(need<Body>(s.store, body)), count, shells); });
+  return query("ZORQMILBodyGetShells",
+               [&](Session& s) { handOut(shellsOf(need<Body>(s.store, body)), count, shells); });
 }
 
 ZORQMILResult ZORQMILBodyGetFaces(ZORQMILTag body, int* count, ZORQMILTag** faces) {
@@ -221,7 +222,8 @@ ZORQMILResult ZORQMILFaceGetShells(ZORQMILTag face, ZORQMILTag* shell) {
 }
 
 ZORQMILResult ZORQMILFaceGetLoops(ZORQMILTag face, int* count, ZORQMILTag** loops) {
-  return query("ZORQMILFaceGetLoops", [&](Session& s) { handOut(need<Face>(s.store, face).data().loops, count, loops); });
+  return query("ZORQMILFaceGetLoops",
+               [&](Session& s) { handOut(need<Face>(s.store, face).data().loops, count, loops); });
 }
 
 ZORQMILResult ZORQMILFaceGetEdges(ZORQMILTag face, int* count, ZORQMILTag** edges) {

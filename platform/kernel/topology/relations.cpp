@@ -17,15 +17,16 @@ struct Links {
   std::vector<std::vector<int>> faces, loops;  // of a shell, of a face
   std::vector<std::vector<Fin>> fins;          // of a loop
   std::vector<std::vector<int>> loopVertices, edgeVertices;
-  std::vector<int> up;    // the parent of a face or loop
-  std::vector<int> ups;   // how many parents it has
+  std::vector<int> up;     // the parent of a face or loop
+  std::vector<int> ups;    // how many parents it has
   std::vector<int> uses;   // fins per edge, links per vertex
   std::vector<int> along;  // fins per edge that run with it
 };
 
 class Builder {
  public:
-  Builder(Store& store, BuildKind kind, const Relations& r) : store_(store), kind_(kind), r_(r), links_(r.classes.size()) {}
+  Builder(Store& store, BuildKind kind, const Relations& r)
+      : store_(store), kind_(kind), r_(r), links_(r.classes.size()) {}
 
   BuildOutcome run() {
     if (checkClasses() && link() && checkStructure()) make();

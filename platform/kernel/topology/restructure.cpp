@@ -128,7 +128,7 @@ Error moveContents(Store& store, Body from, Region into) {
   TopologyEditor edit(store);
   const std::vector<int> regions = from.data().regions;
   const int outside = regions.empty() ? 0 : regions[0];
-  static constexpr ClassCode kPieces[] = {ZORQMIL_CLASS_REGION, ZORQMIL_CLASS_SHELL, ZORQMIL_CLASS_FACE,
+  static constexpr ClassCode kPieces[] = {ZORQMIL_CLASS_REGION, ZORQMIL_CLASS_SHELL,  ZORQMIL_CLASS_FACE,
                                           ZORQMIL_CLASS_LOOP,   ZORQMIL_CLASS_COEDGE, ZORQMIL_CLASS_EDGE,
                                           ZORQMIL_CLASS_VERTEX};
   for (ClassCode c : kPieces) {
@@ -161,8 +161,7 @@ Result<Body> copyPiece(Store& store, const Body& body, const Piece& keep) {
   for (Edge e : body.edges())
     if (e.data().wireShell && !contains(keep.wireEdges, e.tag())) edit.removeWireEdge(Edge(store, map.at(e.tag())));
   for (Vertex v : body.vertices())
-    if (v.data().acornShell && !contains(keep.acorns, v.tag()))
-      edit.removeAcornVertex(Vertex(store, map.at(v.tag())));
+    if (v.data().acornShell && !contains(keep.acorns, v.tag())) edit.removeAcornVertex(Vertex(store, map.at(v.tag())));
   pruneEmpty(store, copy);
   dropUnusedCopies(store, map);
   return copy;

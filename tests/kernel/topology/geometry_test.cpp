@@ -169,7 +169,9 @@ TEST_F(OnGeometry, SheetOverASpanHasTheBoundaryItsClosuresLeave) {
       {"PlaneSquare", surface<Plane>(ZORQMIL_CLASS_PLANE), {0, 0, 1, 1}, {1, 1, 1, 1, 4, 0, 4}},
       {"CylinderBand", surface<Cylinder>(ZORQMIL_CLASS_CYLINDER, 1.0), {0, 0, 2 * kPi, 1}, {1, 1, 1, 2, 2, 2, 0}},
       {"CylinderStrip", surface<Cylinder>(ZORQMIL_CLASS_CYLINDER, 1.0), {0, 0, kPi, 1}, {1, 1, 1, 1, 4, 0, 4}},
-      {"WholeSphere", surface<Sphere>(ZORQMIL_CLASS_SPHERE, 1.0), {0, -kPi / 2, 2 * kPi, kPi / 2},
+      {"WholeSphere",
+       surface<Sphere>(ZORQMIL_CLASS_SPHERE, 1.0),
+       {0, -kPi / 2, 2 * kPi, kPi / 2},
        {2, 2, 1, 0, 0, 0, 0}},
       {"SphereLune", surface<Sphere>(ZORQMIL_CLASS_SPHERE, 1.0), {0, -kPi / 2, kPi, kPi / 2}, {1, 1, 1, 1, 2, 0, 2}},
   };

@@ -27,7 +27,13 @@ const BodyCase kBodies[] = {
     {"CubeWithCavity", [] { return makeCubeWithCavity().body; }, ZORQMIL_BODY_SOLID, {3, 4, 12, 12, 24, 0, 16}, 4},
     {"Sheet", [] { return makeSquareSheet().body; }, ZORQMIL_BODY_SHEET, {1, 1, 1, 1, 4, 0, 4}, 1},
     {"Wire", [] { return makeWire(3).body; }, ZORQMIL_BODY_WIRE, {1, 1, 0, 0, 3, 0, 4}, 1},
-    {"Point", [] { return makePointBody({1, 2, 3}); }, ZORQMIL_BODY_POINT, {1, 1, 0, 0, 0, 0, 1}, 1},
+    {"Point",
+     [] {
+       return makePointBody({1, 2, 3});
+     },
+     ZORQMIL_BODY_POINT,
+     {1, 1, 0, 0, 0, 0, 1},
+     1},
 };
 
 class EveryBody : public KernelSession, public ::testing::WithParamInterface<BodyCase> {};

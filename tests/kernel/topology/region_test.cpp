@@ -57,8 +57,8 @@ TEST_F(Regions, CombinedSolidsStayOneSolidAndDisjoinIntoCopies) {
   expectValid(a.body);
 
   // The cube with its cavity is one piece: faces round one region belong together.
-  std::vector<ZORQMILTag> pieces = listOf(
-      [](ZORQMILTag body, int* n, ZORQMILTag** out) { return ZORQMILBodyDisjoin(body, n, out); }, a.body);
+  std::vector<ZORQMILTag> pieces =
+      listOf([](ZORQMILTag body, int* n, ZORQMILTag** out) { return ZORQMILBodyDisjoin(body, n, out); }, a.body);
   ASSERT_EQ(pieces.size(), 2u);
   EXPECT_EQ(censusOf(pieces[0]).faces + censusOf(pieces[1]).faces, 18);
   for (ZORQMILTag p : pieces) {
@@ -106,8 +106,8 @@ TEST_F(Regions, UnhookedFaceLeavesAnOpenSheetBehind) {
   expectValid(cube.body);
   for (void* p : {(void*)remaining, (void*)unhooked, (void*)remainingChecks, (void*)unhookedChecks})
     ZORQMILArrayDelete(p);
-  EXPECT_EQ(ZORQMILBodyUnhookFaces(1, &face, ZORQMIL_UNHOOK_CAP, ZORQMIL_UNHOOK_LEAVE_OPEN, false, &nRemaining,
-                                   nullptr, nullptr, &nUnhooked, nullptr, nullptr),
+  EXPECT_EQ(ZORQMILBodyUnhookFaces(1, &face, ZORQMIL_UNHOOK_CAP, ZORQMIL_UNHOOK_LEAVE_OPEN, false, &nRemaining, nullptr,
+                                   nullptr, &nUnhooked, nullptr, nullptr),
             ZORQMIL_ERR_NOT_SUPPORTED);
 }
 

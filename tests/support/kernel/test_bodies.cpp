@@ -3,9 +3,9 @@
 #include <map>
 #include <utility>
 
+#include "api/session.h"
 #include "geometry/analytic_curves.h"
 #include "geometry/analytic_surfaces.h"
-#include "api/session.h"
 #include "store/geometry.h"
 
 namespace kernel::testing {
@@ -100,9 +100,7 @@ BuiltBody finish(Relations r, Relations::Built b) {
   return {b.result == ZORQMIL_OK ? b.body : 0, b.tags, std::move(r)};
 }
 
-int newPoint(const std::array<double, 3>& at) {
-  return createPoint(runningSession()->store, {at[0], at[1], at[2]});
-}
+int newPoint(const std::array<double, 3>& at) { return createPoint(runningSession()->store, {at[0], at[1], at[2]}); }
 
 void attachCubeGeometry(const CubeEntries& c, const BuiltBody& t, double size) {
   Store& store = runningSession()->store;
