@@ -4,7 +4,9 @@
 //
 // A solid's first shell bounds it from outside, the others are cavities; each face has the
 // material behind it, its loops running anticlockwise seen from the front. A sheet is given
-// closed; each of its shells gets an inside region, so that removing a face merges the two.
+// closed, perhaps only in part (its closing faces need not close their loops); each shell that
+// closes gets an inside region, so that removing a face merges the two, and one that does not
+// holds its faces on both sides.
 // A wire's shell, faces and loops only carry the edges and are not made.
 #pragma once
 
