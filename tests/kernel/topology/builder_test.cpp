@@ -78,6 +78,36 @@ TEST_F(Builders, OpenSheetNeedsNoClosingFace) {
   expectValid(b.body);
 }
 
+TEST_F(Builders, UnslittingABridgeLeavesOuterLoopAndHole) {
+  // A square with a square hole, the two joined by a bridge edge into one loop.
+  Relations r;
+  int s = r.shell(), f = r.face(s), l = r.loop(f);
+  std::vector<int> v;
+  for (int i = 0; i < 8; ++i) v.push_back(r.vertex());
+  std::vector<int> outer, inner;
+  for (int i = 0; i < 4; ++i) outer.push_back(r.edge(v[i], v[(i + 1) % 4]));
+  for (int i = 0; i < 4; ++i) inner.push_back(r.edge(v[4 + i], v[4 + (i + 1) % 4]));
+  int bridge = r.edge(v[0], v[4]);
+  for (int i = 0; i < 4; ++i) r.fin(l, outer[i], true);
+  r.fin(l, bridge, true);
+  for (int i = 3; i >= 0; --i) r.fin(l, inner[i], false);  // the hole runs clockwise
+  r.fin(l, bridge, false);
+  Relations::Built b = r.sheet();
+  ASSERT_EQ(b.result, ZORQMIL_OK);
+  expectValid(b.body);
+  ASSERT_EQ(ZORQMILFaceUnslit(b.tags[f], b.tags[bridge]), ZORQMIL_OK);
+  std::vector<ZORQMILTag> loops = listOf(ZORQMILFaceGetLoops, b.tags[f]);
+  ASSERT_EQ(loops.size(), 2u);
+  EXPECT_EQ(loops[0], b.tags[l]);
+  EXPECT_EQ(listOf(ZORQMILLoopGetCoedges, loops[0]).size(), 4u);
+  EXPECT_EQ(listOf(ZORQMILLoopGetCoedges, loops[1]).size(), 4u);
+  Census c = censusOf(b.body);
+  EXPECT_EQ(c.edges, 8);
+  EXPECT_EQ(c.vertices, 8);
+  expectValid(b.body);
+  EXPECT_NE(ZORQMILFaceUnslit(b.tags[f], b.tags[outer[0]]), ZORQMIL_OK);  // met once only
+}
+
 TEST_F(Builders, ClosedEdgeAndIsolatedLoop) {
   // A disc sheet bounded by one closed edge, with a lone vertex inside, closed by a second face.
   Relations r;

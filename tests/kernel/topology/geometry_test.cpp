@@ -2,11 +2,13 @@
 // the intervals and senses that the queries answer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "geometry/analytic_curves.h"
 #include "geometry/analytic_surfaces.h"
+#include "geometry/derived_curves.h"
 #include "session_fixture.h"
 #include "store/geometry.h"
 #include "support/kernel/test_bodies.h"
@@ -16,6 +18,17 @@ namespace kernel::testing {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
+
+// Every coedge of a body, loop by loop.
+ZORQMILResult coedgesOf(ZORQMILTag body, int* count, ZORQMILTag** coedges) {
+  std::vector<ZORQMILTag> all;
+  for (ZORQMILTag l : listOf(ZORQMILBodyGetLoops, body))
+    for (ZORQMILTag c : listOf(ZORQMILLoopGetCoedges, l)) all.push_back(c);
+  *count = int(all.size());
+  ZORQMILMemoryAllocate(all.size() * sizeof(ZORQMILTag), coedges);
+  std::copy(all.begin(), all.end(), *coedges);
+  return ZORQMIL_OK;
+}
 
 class OnGeometry : public KernelSession {
  protected:
@@ -71,6 +84,48 @@ TEST_F(OnGeometry, EdgeRunsAgainstACurveWhoseEndsAreTheOtherWayRound) {
   EXPECT_FALSE(sense);
   EXPECT_LT(d.low, d.high);
   EXPECT_NEAR(d.high - d.low, 1.0, 1e-12);
+}
+
+TEST_F(OnGeometry, CoedgeGeometryIsItsEdgesWithItsOwnSense) {
+  BuiltBody cube = makeCube(true);
+  for (ZORQMILTag c : listOf(coedgesOf, cube.body)) {
+    ZORQMILTag edge = 0, curve = 0, edgeCurve = 0;
+    bool forward = false, sense = false;
+    ZORQMILDomain d, e;
+    ZORQMILCoedgeGetEdge(c, &edge);
+    ZORQMILCoedgeIsForward(c, &forward);
+    ZORQMILEdgeGetCurve(edge, &edgeCurve);
+    ASSERT_EQ(ZORQMILCoedgeGetGeom(c, false, &curve, nullptr, nullptr, &d, &sense), ZORQMIL_OK);
+    ZORQMILEdgeGetDomain(edge, &e);
+    EXPECT_EQ(curve, edgeCurve);
+    EXPECT_EQ(sense, forward);
+    EXPECT_EQ(d.low, e.low);
+    EXPECT_EQ(d.high, e.high);
+  }
+}
+
+TEST_F(OnGeometry, BasisCurveKnowsTheEdgesOnItsTrimmedCurves) {
+  int basis = line({0, 0, 0}, {1, 0, 0});
+  int trimmed =
+      createCurve(store(), ZORQMIL_CLASS_TRIMMED_CURVE, TrimmedCurve::make(curveOf(store(), basis), {0, 1}), {basis})
+          .value;
+  ZORQMILDomain over(0, 1);
+  ZORQMILTag direct = 0, onTrimmed = 0;
+  ASSERT_EQ(ZORQMILCreateWireBodyFromCurve(basis, &over, &direct), ZORQMIL_OK);
+  ASSERT_EQ(ZORQMILCreateWireBodyFromCurve(trimmed, &over, &onTrimmed), ZORQMIL_OK);
+  std::vector<ZORQMILTag> edges = listOf(ZORQMILGetCurveEdges, basis);
+  EXPECT_EQ(edges, (std::vector<ZORQMILTag>{listOf(ZORQMILBodyGetEdges, direct)[0],
+                                            listOf(ZORQMILBodyGetEdges, onTrimmed)[0]}));
+  EXPECT_EQ(listOf(ZORQMILGetCurveEdges, trimmed).size(), 1u);
+}
+
+TEST_F(OnGeometry, FailedChangeLeavesNothingBehind) {
+  BuiltBody cube = makeCube(true);
+  const std::size_t before = store().list(store().currentPartition(), ListKind::All).size();
+  ZORQMILTag faces[] = {listOf(ZORQMILBodyGetFaces, cube.body)[0], 999999}, sheet = 0;
+  EXPECT_EQ(ZORQMILFaceMakeSheetBody(2, faces, &sheet), ZORQMIL_ERR_NOT_AN_ENTITY);
+  EXPECT_EQ(sheet, 0);
+  EXPECT_EQ(store().list(store().currentPartition(), ListKind::All).size(), before);
 }
 
 TEST_F(OnGeometry, DetachedGeometryLivesOn) {
