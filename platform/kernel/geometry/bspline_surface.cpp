@@ -1,8 +1,12 @@
 #include "geometry/bspline_surface.h"
 
+#include <GeomAPI_IntSS.hxx>
 #include <GeomAPI_ProjectPointOnSurf.hxx>
+#include <GeomConvert.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
+#include <Geom_Curve.hxx>
+#include <Precision.hxx>
 #include <Standard_Failure.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
@@ -382,6 +386,24 @@ SurfaceG1Breaks BSplineSurface::g1Breaks() const {
     if (s->UMultiplicity(k) >= s->UDegree() && breaksAt(true, k)) out.u.push_back(s->UKnot(k));
   for (int k = s->FirstVKnotIndex() + 1; k < s->LastVKnotIndex(); ++k)
     if (s->VMultiplicity(k) >= s->VDegree() && breaksAt(false, k)) out.v.push_back(s->VKnot(k));
+  return out;
+}
+
+std::vector<std::shared_ptr<const BSplineCurve>> intersectBSplineSurfaces(const BSplineSurface& a,
+                                                                          const BSplineSurface& b, double tolerance) {
+  std::vector<std::shared_ptr<const BSplineCurve>> out;
+  try {
+    GeomAPI_IntSS meet(buildOcc(a.record()), buildOcc(b.record()), toOcc(tolerance));
+    if (!meet.IsDone()) return out;
+    for (int i = 1; i <= meet.NbLines(); ++i) {
+      const Handle(Geom_Curve) line = meet.Line(i);
+      if (Precision::IsInfinite(line->FirstParameter()) || Precision::IsInfinite(line->LastParameter())) continue;
+      BSplineCurveRecord r = curveRecordOf(GeomConvert::CurveToBSplineCurve(line));
+      if (auto curve = BSplineCurve::make(r).curve) out.push_back(curve);
+    }
+  } catch (const Standard_Failure&) {
+    out.clear();
+  }
   return out;
 }
 

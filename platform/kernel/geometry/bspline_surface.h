@@ -6,6 +6,7 @@
 
 namespace kernel {
 
+class BSplineCurve;
 class BSplineSurface;
 
 struct BSplineSurfaceMade {
@@ -39,5 +40,10 @@ class BSplineSurface final : public Surface {
  private:
   std::shared_ptr<const Data> data_;
 };
+
+// The curves where two B-spline surfaces meet, found by Open CASCADE within the tolerance, as
+// B-splines in space.
+std::vector<std::shared_ptr<const BSplineCurve>> intersectBSplineSurfaces(const BSplineSurface& a,
+                                                                          const BSplineSurface& b, double tolerance);
 
 }  // namespace kernel

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "geometry/derived_curves.h"
 #include "geometry/numeric.h"
 
 namespace kernel {
@@ -128,8 +129,24 @@ bool degenerateCurve(const Curve& c) {
   return false;
 }
 
+// A curve in a surface's parameters must stay within the surface's range where it is not periodic.
+bool leavesItsSurface(const Curve& c) {
+  const auto* onSurface = dynamic_cast<const SurfaceParameterCurve*>(&c);
+  if (!onSurface) return false;
+  const SurfaceRange s = onSurface->surface()->range();
+  const ParamRange r = c.range();
+  const double su = 1e-9 * s.u.interval.length(), sv = 1e-9 * s.v.interval.length();
+  for (int i = 0; i <= kCurveSamples; ++i) {
+    const Vec3 uv = onSurface->curve2d()->point(r.interval.at(double(i) / kCurveSamples));
+    if ((!s.u.periodic && !s.u.interval.contains(uv.x, su)) || (!s.v.periodic && !s.v.interval.contains(uv.y, sv)))
+      return true;
+  }
+  return false;
+}
+
 bool invalidCurve(const Curve& c) {
   const ParamRange r = c.range();
+  if (leavesItsSurface(c)) return true;
   for (int i = 0; i <= kCurveSamples; ++i) {
     const auto d = c.derivatives(r.interval.at(double(i) / kCurveSamples), 1);
     if (!isFinite(d[0]) || !isFinite(d[1])) return true;

@@ -3,7 +3,9 @@
 // Evaluation writes the mixed partial derivatives ∂^i_u ∂^j_v at index i + j·(nu + 1). The normal
 // is Pu × Pv made unit, with its limit at poles and apexes. Transformation keeps the parameters,
 // except that lengths scale, and that a mirror makes the rotational surfaces (cylinder, cone,
-// sphere, torus) run u the other way, u' = −u, so that their normals stay outward.
+// sphere, torus) run u the other way, u' = −u, so that their normals stay outward; other
+// surfaces keep their parameters under a mirror, and their normal Pu × Pv is then the opposite of
+// the image of the old one (parameterScale() tells which applies).
 #pragma once
 
 #include <memory>

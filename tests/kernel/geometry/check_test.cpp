@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "geometry/analytic_curves.h"
+#include "geometry/analytic_surfaces.h"
 #include "geometry/bspline_curve.h"
 #include "geometry/bspline_surface.h"
 #include "geometry/check.h"
+#include "geometry/derived_curves.h"
 #include "geometry_cases.h"
 
 namespace kernel {
@@ -33,6 +35,18 @@ GeometryCheckOptions withoutBreaks() {
   return o;
 }
 
+// A 2D curve on a sphere running past the pole's latitude.
+CurveRef offSphere() {
+  BSplineCurveRecord r;
+  r.degree = 1;
+  r.coordinates = 2;
+  r.vertices = {0, 0, 1, 2};
+  r.knots = {0, 1};
+  r.multiplicities = {2, 2};
+  return SurfaceParameterCurve::make(Sphere::make(Frame({0, 0, 0}, {0, 0, 1}, {1, 0, 0}), 1),
+                                     BSplineCurve::make(r).curve);
+}
+
 TEST(CurveCheck, FindsEachFaultAndPassesSoundCurves) {
   struct Case {
     const char* what;
@@ -47,6 +61,7 @@ TEST(CurveCheck, FindsEachFaultAndPassesSoundCurves) {
       {"shorter than the precision", polyline({{0, 0, 0}, {1e-9, 0, 0}}), {27}},
       {"crossing itself", polyline({{0, 0, 0}, {1, 1, 0}, {1, 0, 0}, {0, 1, 0}}), {26}},
       {"outside the size box", polyline({{0, 0, 0}, {600, 0, 0}}), {16}},
+      {"off its sphere's latitudes", offSphere(), {16}},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(c.curve) << c.what;

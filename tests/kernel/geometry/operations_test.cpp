@@ -11,8 +11,12 @@
 #include "geometry/bspline_surface.h"
 #include "geometry/derived_curves.h"
 #include "geometry/intersection.h"
+#include "geometry/loft.h"
 #include "geometry/procedural_surfaces.h"
 #include "geometry/projection.h"
+#include "geometry/surface_intersection.h"
+#include "geometry/tessellation.h"
+#include "geometry_cases.h"
 
 namespace kernel {
 namespace {
@@ -120,6 +124,22 @@ TEST(Projection, CutsWherePassingThroughAPole) {
   EXPECT_NEAR((*pieces)[0].interval.high, pi / 2, 1e-9);
   EXPECT_EQ((*pieces)[1].interval.low, (*pieces)[0].interval.high);
   expectFollows(*pieces, *meridian, *sphere, 1e-7);
+}
+
+// A curve across a B-spline patch, not one of its iso curves: the lifted diagonal of its
+// parameters, given to the projection as a space B-spline.
+TEST(Projection, FollowsACurveAcrossAFreeFormPatch) {
+  const SurfaceCase patch = everySurface()[8];
+  const auto diagonal = SurfaceParameterCurve::make(patch.surface, planar(1, {{0.1, 1.2, 0}, {0.9, 2.8, 0}}));
+  const auto space = diagonal->toBSpline({0, 1}, 1e-9).curve;
+  ASSERT_TRUE(space);
+  const auto pieces = projectCurve(*space, {0, 1}, *patch.surface, 1e-7);
+  ASSERT_TRUE(pieces);
+  ASSERT_EQ(pieces->size(), 1u);
+  expectFollows(*pieces, *space, *patch.surface, 1e-7);
+  const Vec3 start = (*pieces)[0].curve2d->point(0), end = (*pieces)[0].curve2d->point(1);
+  EXPECT_LT(distance(start, {0.1, 1.2, 0}), 1e-6);
+  EXPECT_LT(distance(end, {0.9, 2.8, 0}), 1e-6);
 }
 
 TEST(Projection, RefusesACurveOffTheSurface) {
@@ -294,6 +314,102 @@ TEST(IntersectionCurve, KnowsWhereItsSurfacesTouch) {
   ASSERT_TRUE(circle);
   EXPECT_FALSE(circle->singularAt(0.5));
   EXPECT_EQ(circle->definingPoints({0, 1}).size(), 2u);
+}
+
+}  // namespace
+}  // namespace kernel
+
+namespace kernel {
+namespace {
+
+TEST(SurfaceIntersection, FindsTheCurvesOnBoth) {
+  struct Case {
+    const char* what;
+    SurfaceRef a;
+    Span onA;
+    SurfaceRef b;
+    Span onB;
+    size_t curves;
+    double length;  // of all the curves together, 0 when not checked
+  };
+  const Frame frame({0, 0, 0}, {0, 0, 1}, {1, 0, 0});
+  const auto cut = Plane::make(Frame({0, 0, 0.5}, {0, 0, 1}, {1, 0, 0}));
+  const auto oblique = Plane::make(Frame({0, 0, 0}, {0, 1, 1}, {1, 0, 0}));
+  const Span square{{-2, 2}, {-2, 2}};
+  const Case cases[] = {
+      {"plane through a sphere",
+       Sphere::make(frame, 1),
+       {{0, 2 * pi}, {-pi / 2, pi / 2}},
+       cut,
+       square,
+       1,
+       2 * pi * std::sqrt(0.75)},
+      {"oblique plane through a cylinder", Cylinder::make(frame, 1), {{0, 2 * pi}, {-2, 2}}, oblique, square, 1, 0},
+      {"two planes", cut, square, oblique, square, 1, 0},
+      {"plane above a sphere", Sphere::make(frame, 0.4), {{0, 2 * pi}, {-pi / 2, pi / 2}}, cut, square, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const auto curves = intersectSurfaces(c.a, c.onA, c.b, c.onB);
+    ASSERT_EQ(curves.size(), c.curves) << c.what;
+    double length = 0;
+    for (const auto& curve : curves) {
+      const Interval d = curve->range().interval;
+      length += curve->length(d);
+      for (int i = 0; i <= 20; ++i) {
+        const auto p = curve->derivatives(d.at(i / 20.0), 1);
+        const SurfacePoint onA = c.a->nearest(p[0]), onB = c.b->nearest(p[0]);
+        EXPECT_LT(onA.distance, 1e-7) << c.what;
+        EXPECT_LT(onB.distance, 1e-7) << c.what;
+        EXPECT_GT(dot(p[1], cross(c.a->normal(onA.uv.u, onA.uv.v), c.b->normal(onB.uv.u, onB.uv.v))), 0) << c.what;
+      }
+    }
+    if (c.length > 0) {
+      EXPECT_NEAR(length, c.length, 1e-6) << c.what;
+    }
+  }
+}
+
+TEST(Polyline, KeepsWithinItsLimits) {
+  const auto circle = Circle::make(Frame({0, 0, 0}, {0, 0, 1}, {1, 0, 0}), 2);
+  const auto points = polylineOf(*circle, {0, 2 * pi}, {1e-3, 0, 0});
+  ASSERT_GT(points.size(), 2u);
+  EXPECT_EQ(points.front().t, 0);
+  EXPECT_EQ(points.back().t, 2 * pi);
+  for (size_t i = 1; i < points.size(); ++i) {
+    const double half = 0.5 * (points[i].t - points[i - 1].t);
+    EXPECT_LE(2 * (1 - std::cos(half)), 1e-3 * 1.01);  // the sagitta R (1 − cos h) of each chord
+    EXPECT_GT(2 * (1 - std::cos(2 * half)), 1e-3 * 0.99) << "needlessly fine";
+  }
+  const auto line = Line::make({0, 0, 0}, {1, 0, 0});
+  const auto steps = polylineOf(*line, {0, 1}, {0, 0, 0.3});
+  for (size_t i = 1; i < steps.size(); ++i) EXPECT_LE(steps[i].t - steps[i - 1].t, 0.3);
+}
+
+}  // namespace
+}  // namespace kernel
+
+namespace kernel {
+namespace {
+
+// A bicubic patch lofted through four of its own iso curves, either way, is the patch again.
+TEST(Loft, ThroughAPatchsIsoCurvesGivesThePatch) {
+  const SurfaceCase patch = everySurface()[8];
+  ASSERT_EQ(patch.name, "BSplineSurface");
+  const std::vector<double> atV{1, 1.5, 2.5, 3}, atU{0, 0.3, 0.7, 1};
+  std::vector<std::shared_ptr<const BSplineCurve>> alongU, alongV;
+  for (double v : atV) alongU.push_back(std::dynamic_pointer_cast<const BSplineCurve>(patch.surface->isoV(v)));
+  for (double u : atU) alongV.push_back(std::dynamic_pointer_cast<const BSplineCurve>(patch.surface->isoU(u)));
+  const auto byV = loft(alongU, atV, false), byU = loft(alongV, atU, true);
+  ASSERT_TRUE(byV && byU);
+  for (int i = 0; i <= 6; ++i) {
+    for (int j = 0; j <= 6; ++j) {
+      const double u = i / 6.0, v = 1 + j / 3.0;
+      EXPECT_LT(distance(byV->point(u, v), patch.closedForm(u, v)), 1e-12);
+      EXPECT_LT(distance(byU->point(u, v), patch.closedForm(u, v)), 1e-12);
+    }
+  }
+  EXPECT_FALSE(loft({alongU[0], alongV[0]}, {0, 1}, false)) << "sections of different knots";
+  EXPECT_FALSE(loft(alongU, {1, 1, 2, 3}, false)) << "parameters not ascending";
 }
 
 }  // namespace
