@@ -62,6 +62,23 @@ TEST_F(Edits, EtchKeepsThePartBeforeThePointUnderTheOldTag) {
   EXPECT_EQ(censusOf(cube.body).edges, 13);
 }
 
+TEST_F(Edits, EtchOnAnEdgeAgainstItsCurveKeepsThePartFromItsStart) {
+  BuiltBody cube = makeCube(true);
+  ZORQMILTag edge = listOf(ZORQMILBodyGetEdges, cube.body)[0];
+  auto [start, end] = verticesOf(edge);
+  const Vec3 a = at(start), b = at(end);
+  int reversed = createCurve(store(), ZORQMIL_CLASS_LINE, Line::make(b, a - b)).value;
+  ASSERT_EQ(ZORQMILEdgeAttachCurves(1, &edge, &reversed), ZORQMIL_OK);
+  ZORQMILTag vertex = 0, beyond = 0;
+  ASSERT_EQ(ZORQMILEdgeEtchPoint(edge, point(a + (b - a) * 0.25), &vertex, &beyond), ZORQMIL_OK);
+  EXPECT_EQ(verticesOf(edge), (std::array<ZORQMILTag, 2>{start, vertex}));
+  // The line starts at b: the part from a to the point lies at its high end.
+  EXPECT_NEAR(domainOf(edge).low, 0.75, 1e-9);
+  EXPECT_NEAR(domainOf(edge).high, 1.0, 1e-9);
+  EXPECT_NEAR(domainOf(beyond).low, 0.0, 1e-9);
+  expectValid(cube.body);
+}
+
 TEST_F(Edits, EtchOnARingAddsOnlyAVertex) {
   BuiltBody cylinder = makeCylinder();
   ZORQMILTag ring = listOf(ZORQMILBodyGetEdges, cylinder.body)[0];
