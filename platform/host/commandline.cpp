@@ -15,6 +15,21 @@ std::string optionsFooter() {
          "3 written, but something was lost (stderr says what).";
 }
 
+// CLI11 takes an unknown word for a stray argument and asks for a command; the user typed one.
+std::optional<std::string> unknownVerb(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string word = argv[i];
+    if (word.empty() || word.front() == '-') continue;
+    if (word == "convert" || word == "info") return std::nullopt;
+    return word;
+  }
+  return std::nullopt;
+}
+
+void tellUsageError(const std::string& what) {
+  std::cerr << "quorbel: " << what << "\nRun quorbel --help for the usage.\n";
+}
+
 }  // namespace
 
 std::optional<Command> parseCommandLine(int argc, char** argv, ExitStatus& status) {
@@ -36,13 +51,18 @@ std::optional<Command> parseCommandLine(int argc, char** argv, ExitStatus& statu
   CLI::App* info = app.add_subcommand("info", "show what a file holds: header, assembly tree and bodies");
   info->add_option("FILE", input, "the model to read")->required();
 
+  if (const auto verb = unknownVerb(argc, argv)) {
+    tellUsageError("unknown command " + *verb + "; the commands are convert and info");
+    status = ExitStatus::Usage;
+    return std::nullopt;
+  }
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& help) {
     status = static_cast<ExitStatus>(app.exit(help));
     return std::nullopt;
   } catch (const CLI::ParseError& error) {
-    std::cerr << "quorbel: " << error.what() << "\nRun quorbel --help for the usage.\n";
+    tellUsageError(error.what());
     status = ExitStatus::Usage;
     return std::nullopt;
   }
