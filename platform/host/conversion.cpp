@@ -28,10 +28,8 @@ struct Outcome {
   WrittenBodies written;
 };
 
-Outcome convertDocuments(const Command& command, Plugins& plugins, const OptionRequest& options,
-                         ZORQConverter& converter, const TemporaryOutput& output) {
-  const Format& from = formatOf(command.input);
-  const Format& to = formatOf(command.output);
+Outcome convertDocuments(const Command& command, const Format& from, const Format& to, Plugins& plugins,
+                         const OptionRequest& options, ZORQConverter& converter, const TemporaryOutput& output) {
   ZORQDocumentHandle reader = plugins.createDocument(from, true, converter);
   ZORQDocumentHandle writer = plugins.createDocument(to, false, converter);
   attachFile(*reader, command.input);
@@ -62,7 +60,7 @@ ExitStatus convertModel(const Command& command) {
   converter.SetDocumentFactory(&plugins.factory());
   TemporaryOutput output(command.output);
 
-  const Outcome outcome = convertDocuments(command, plugins, options, converter, output);
+  const Outcome outcome = convertDocuments(command, from, to, plugins, options, converter, output);
   const ZORQConversionReport& report = converter.GetReport();
   if (report.aborted || outcome.result.isFailure()) failure(failureLine(report, command.input, command.output));
   output.commit();

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int stopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int crashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
 // A signal handler may only touch what is ready beforehand.
 char unfinishedPath[PATH_MAX];
@@ -27,11 +28,19 @@ void onStopSignal(int) {
   _exit(static_cast<int>(ExitStatus::Failed));
 }
 
-void handleStopSignals(void (*handler)(int)) {
+// A crash stays a crash, for whoever runs the program to see; only the unfinished output goes first.
+void onCrash(int signal) {
+  if (unfinishedPath[0]) unlink(unfinishedPath);
+  raise(signal);  // the default action again, since the handler was installed to reset itself
+}
+
+template <std::size_t N>
+void handle(const int (&signals)[N], void (*handler)(int), int flags = 0) {
   struct sigaction action {};
   action.sa_handler = handler;
+  action.sa_flags = flags;
   sigemptyset(&action.sa_mask);
-  for (int signal : stopSignals) sigaction(signal, &action, nullptr);
+  for (int signal : signals) sigaction(signal, &action, nullptr);
 }
 
 }  // namespace
@@ -39,11 +48,13 @@ void handleStopSignals(void (*handler)(int)) {
 InterruptGuard::InterruptGuard(const std::filesystem::path& unfinished) {
   std::strncpy(unfinishedPath, unfinished.c_str(), sizeof unfinishedPath - 1);
   requests = 0;
-  handleStopSignals(&onStopSignal);
+  handle(stopSignals, &onStopSignal);
+  handle(crashSignals, &onCrash, SA_RESETHAND);
 }
 
 InterruptGuard::~InterruptGuard() {
-  handleStopSignals(SIG_DFL);
+  handle(stopSignals, SIG_DFL);
+  handle(crashSignals, SIG_DFL);
   unfinishedPath[0] = '\0';
 }
 

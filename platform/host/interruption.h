@@ -1,5 +1,6 @@
 // Ctrl-C during a conversion: the first asks the conversion to stop at its next abort check, which ends it
-// as a failure; a second ends the program at once, removing the unfinished output.
+// as a failure; a second ends the program at once, removing the unfinished output. A crash removes it too,
+// and stays a crash.
 #pragma once
 
 #include <filesystem>

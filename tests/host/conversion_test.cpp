@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "runprogram.h"
 #include "workfolder.h"
 
@@ -67,6 +69,7 @@ TEST_F(Conversion, ReplacesTheOutputFromAnyFolderWhateverTheCaseOfTheExtensions)
   folder.write("OUT.STP", earlier);
   const ProgramRun run = convert("fake\nbody bracket\nbody nut\n", {}, {.workingDirectory = "/"}, "IN.X_T", "OUT.STP");
   EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");  // no progress or summary when stderr is no terminal
   EXPECT_THAT(folder.read("OUT.STP"), HasSubstr("fake\nbody bracket\nbody nut\n"));
   EXPECT_EQ(folder.names(), (std::set<std::string>{"IN.X_T", "OUT.STP"}));
 }
@@ -126,6 +129,13 @@ TEST_F(Conversion, CtrlCAbortsAndLeavesTheEarlierOutputAlone) {
   folder.write("out.step", earlier);
   const ProgramRun run = convert("fake\nslow\n", {}, {.interruptAfterMs = 700});
   expectRefused(run, "interrupted");
+}
+
+TEST_F(Conversion, ACrashWhileSavingStaysACrashAndLeavesNoStrayFile) {
+  folder.write("out.step", earlier);
+  EXPECT_EQ(convert("fake\nbody a\ncrash-save\n").status, 128 + SIGSEGV);
+  EXPECT_EQ(folder.read("out.step"), earlier);
+  EXPECT_EQ(folder.names(), (std::set<std::string>{"in.x_t", "out.step"}));
 }
 
 TEST_F(Conversion, ALostBodyIsWrittenWithStatusThreeAndNamed) {

@@ -3,16 +3,19 @@
 //   body NAME    a body of two faces that share their two edges, in the box (0 0 0) to (10 20 30)
 //   lose         the writer's importer reports the first body as failed
 //   fail-save    the writer stops halfway through saving, and says so
+//   crash-save   the writer crashes halfway through saving
 //   slow         loading waits, up to 20 s, for the conversion to be aborted
 // The writer saves the bodies it took, the user options each document held, the internal option
 // "/Fake/Level" as it stood when saving, and a filler that takes the file past a small size limit.
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "zorcconversionstageevent.h"
 #include "zorqattributeexporter.h"
 #include "zorqbrepexporter.h"
 #include "zorqconverter.h"
@@ -72,6 +75,7 @@ class FakeReader : public ZORQDocument {
       if (line.rfind("body ", 0) == 0) bodies.push_back(line.substr(5));
       if (line == "lose") lose = true;
       if (line == "fail-save") failSave = true;
+      if (line == "crash-save") crashSave = true;
       if (line == "slow") waitForAbort();
     }
     return ZORIResult::Success;
@@ -79,7 +83,7 @@ class FakeReader : public ZORQDocument {
   ZORIResult GetSupportedExportRepTypes(ZORQRepTypes& types) override { return types.Add(ZORQRepType::BRep); }
   ZORIResult GetTrevaneExportRep(ZORQRepType& type, ZORQExportRepresentation*& representation) override;
 
-  static bool failSave;
+  static bool failSave, crashSave;
 
  private:
   static void waitForAbort() {
@@ -89,7 +93,7 @@ class FakeReader : public ZORQDocument {
     }
   }
 };
-bool FakeReader::failSave = false;
+bool FakeReader::failSave = false, FakeReader::crashSave = false;
 
 class FakeAttributes : public ZORQAttributeExporter {
  public:
@@ -192,10 +196,11 @@ class FakeWriter : public ZORQDocument {
     text << levelKey << '=' << ZORQOptionUtils::GetIntValue(ZORQInternalOptionManager::GetOption(levelKey)) << '\n';
     text << std::string(2000, '.') << '\n';
     std::string content = text.str();
-    if (FakeReader::failSave) content.resize(content.size() / 2);
+    if (FakeReader::failSave || FakeReader::crashSave) content.resize(content.size() / 2);
     std::ofstream out(pathOf(*this), std::ios::binary);
     out << content;
     out.close();
+    if (FakeReader::crashSave) std::raise(SIGSEGV);
     return out && !FakeReader::failSave ? ZORIResult::Success : ZORIResult::CannotOpenFile;
   }
 };
@@ -214,6 +219,8 @@ class FakeImporter : public ZORQImportRepresentation {
     auto* brep = dynamic_cast<ZORQBRepExporter*>(source);
     auto* reader = brep ? dynamic_cast<FakeReader*>(brep->GetDocument()) : nullptr;
     if (!reader) return ZORIResult::Failure;
+    ZORQConversionStageEvent stage("Bodies", static_cast<int>(reader->bodies.size()), 1.0, false);
+    ZORCEventBus::Fire(stage);
     for (std::size_t i = 0; i < reader->bodies.size(); ++i) {
       ZORQStartTranslateEntityEvent::Fire("Body", "BRep", static_cast<int>(i) + 1);
       const bool lost = reader->lose && i == 0;
@@ -222,6 +229,8 @@ class FakeImporter : public ZORQImportRepresentation {
       brep->GetBodyAt(static_cast<int>(i), body);
       ZORQEndTranslateEntityEvent::Fire(lost ? ZORIResult::Failure : ZORIResult::Success, body, ZORQIdentifier());
     }
+    stage.SetFinished();
+    ZORCEventBus::Fire(stage);
     return ZORIResult::Success;
   }
 
