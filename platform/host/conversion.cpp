@@ -38,7 +38,7 @@ Outcome convertDocuments(const Command& command, const Format& from, const Forma
   converter.SetInternalOptionOverrides(internalOverrides(options));
 
   ProgressDisplay progress(std::cerr, isatty(STDERR_FILENO), command.verbose);
-  const InterruptGuard interrupts(output.path());
+  const InterruptGuard interrupts(output.path(), output.folder());
   const ZORIResult result = converter.Convert(*reader, *writer);
   progress.finish();
   return {result, progress.written()};

@@ -7,7 +7,8 @@
 
 class InterruptGuard {
  public:
-  explicit InterruptGuard(const std::filesystem::path& unfinished);
+  // The unfinished output, and the private folder that holds it.
+  InterruptGuard(const std::filesystem::path& unfinished, const std::filesystem::path& folder);
   // The usual handling again.
   ~InterruptGuard();
   InterruptGuard(const InterruptGuard&) = delete;

@@ -70,7 +70,7 @@ TEST_F(Conversion, ReplacesTheOutputFromAnyFolderWhateverTheCaseOfTheExtensions)
   const ProgramRun run = convert("fake\nbody bracket\nbody nut\n", {}, {.workingDirectory = "/"}, "IN.X_T", "OUT.STP");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");  // no progress or summary when stderr is no terminal
-  EXPECT_THAT(folder.read("OUT.STP"), HasSubstr("fake\nbody bracket\nbody nut\n"));
+  EXPECT_THAT(folder.read("OUT.STP"), HasSubstr("fake\nsaved as OUT.STP\nbody bracket\nbody nut\n"));
   EXPECT_EQ(folder.names(), (std::set<std::string>{"IN.X_T", "OUT.STP"}));
 }
 

@@ -5,7 +5,8 @@
 //   fail-save    the writer stops halfway through saving, and says so
 //   crash-save   the writer crashes halfway through saving
 //   slow         loading waits, up to 20 s, for the conversion to be aborted
-// The writer saves the bodies it took, the user options each document held, the internal option
+// The writer saves the name of the file it was given, the bodies it took, the user options each document held, the
+// internal option
 // "/Fake/Level" as it stood when saving, and a filler that takes the file past a small size limit.
 #include <chrono>
 #include <csignal>
@@ -190,14 +191,15 @@ class FakeWriter : public ZORQDocument {
   ZORIResult GetTrevaneImportRep(ZORQRepType& type, ZORQImportRepresentation*& representation) override;
   ZORIResult DoSave() override {
     std::ostringstream text;
-    text << "fake\n";
+    const std::string path = pathOf(*this);
+    text << "fake\nsaved as " << path.substr(path.rfind('/') + 1) << '\n';
     for (const std::string& body : bodies) text << "body " << body << '\n';
     text << "reader saw" << readerSaw << "\nwriter saw" << optionsOf(*this) << '\n';
     text << levelKey << '=' << ZORQOptionUtils::GetIntValue(ZORQInternalOptionManager::GetOption(levelKey)) << '\n';
     text << std::string(2000, '.') << '\n';
     std::string content = text.str();
     if (FakeReader::failSave || FakeReader::crashSave) content.resize(content.size() / 2);
-    std::ofstream out(pathOf(*this), std::ios::binary);
+    std::ofstream out(path, std::ios::binary);
     out << content;
     out.close();
     if (FakeReader::crashSave) std::raise(SIGSEGV);
