@@ -1,5 +1,7 @@
 #include "useroptions.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <cstring>
 #include <iomanip>
@@ -44,7 +46,7 @@ constexpr UserOption userOptions[] = {
     {"FlattenAssembly", Bool, "false", "hand out an assembly's parts without the tree"},
     {"Flavor", Int, "0", "3 hands out every surface and curve as a B-spline"},
     {"Healing", Bool, "true", "heal the written bodies"},
-    {"ImportScaleFactor", Double, "0.001", "metres per unit of the part file written"},
+    {"ImportScaleFactor", Double, "0.001", "units of the part file written per millimetre"},
     {ZORQOptionName::MapLumpToRegion, Bool, "true", "write each lump as a region"},
     {"MaxSewingTol", Double, "0.01", "largest sewing tolerance"},
     {"MinSewingTol", Double, "1e-06", "smallest sewing tolerance"},
@@ -102,9 +104,16 @@ ZORQValue typedValue(const std::string& name, const std::string& text, ZORQValue
   return value;
 }
 
+// Names are exact; the one a user most likely meant differs only in case.
+std::string spellingHint(const std::string& name) {
+  for (const UserOption& option : userOptions)
+    if (strcasecmp(option.name, name.c_str()) == 0) return std::string("; did you mean ") + option.name + "?";
+  return {};
+}
+
 void addUserOption(ZORQOptions& options, const std::string& name, const std::string& text) {
   const UserOption* option = findUserOption(name);
-  if (!option) usageError("--option " + name + ": no such option (see --help)");
+  if (!option) usageError("--option " + name + ": no such option" + spellingHint(name) + " (see --help)");
   options.AddOption(name.c_str(), typedValue(name, text, option->type));
 }
 
