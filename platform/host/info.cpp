@@ -34,12 +34,13 @@ void loadReader(ZORQDocument& document, ZORQConverter& context, const std::strin
     if (document.GetDefaultUnit(unit) == ZORIResult::Success) document.SetUnit(unit);
 }
 
-// The document's exporter of that type, ready to walk; empty when the document has none.
+// The document's exporter of that type, ready to walk; empty when the document offers none. Every document
+// has a header, whether or not it lists the type.
 template <typename Exporter>
 ZORQReferenceHandleOf<Exporter> exporterOf(ZORQDocument& document, ZORQRepType type) {
   ZORQRepTypes offered;
   document.GetSupportedExportRepTypes(offered);
-  if (!offered.Contains(type)) return {};
+  if (!offered.Contains(type) && !(type == ZORQRepType::Header)) return {};
   ZORQExportRepresentation* made = nullptr;
   document.GetTrevaneExportRep(type, made);
   const ExporterHandle held(made);

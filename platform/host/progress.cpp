@@ -72,7 +72,7 @@ void ProgressDisplay::onStage(const ZORCConversionStageEvent& stage) {
     stages_.resize(depth);
     stages_.push_back(stageLabel(stage));
   }
-  draw(false);
+  draw(depth <= 1);  // the few outer stages at once, the many inner ones now and then
 }
 
 void ProgressDisplay::onText(const char* kind, const std::string& text) {

@@ -145,11 +145,11 @@ TEST_F(Conversion, ALostBodyIsWrittenWithStatusThreeAndNamed) {
   EXPECT_THAT(folder.read("out.step"), AllOf(HasSubstr("body b\n"), Not(HasSubstr("body a\n"))));
 }
 
-TEST_F(Conversion, InfoShowsEachBodyWithItsSharedEdgesCountedOnce) {
+TEST_F(Conversion, InfoShowsTheHeaderAndEachBodyWithItsSharedEdgesCountedOnce) {
   const std::string file = folder.write("in.x_t", "fake\nbody bracket\n");
   const ProgramRun run = runProgram(installed->program(), {"info", file});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_THAT(run.out, AllOf(HasSubstr("Bodies: 1 bodies, unit millimeter"),
+  EXPECT_THAT(run.out, AllOf(HasSubstr("Header:\n  Author: a fake\n"), HasSubstr("Bodies: 1 bodies, unit millimeter"),
                              HasSubstr("body 1 \"bracket\": solid; 1 lumps, 1 shells, 2 faces, 2 loops, 2 edges, "
                                        "2 vertices; box (0 0 0) to (10 20 30)")));
 }

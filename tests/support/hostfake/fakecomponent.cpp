@@ -72,6 +72,9 @@ class FakeReader : public ZORQDocument {
     std::ifstream in(pathOf(*this));
     std::string line;
     if (!std::getline(in, line) || line != "fake") return ZORIResult::WrongNativeType;
+    ZORQFileHeader* header = nullptr;
+    InitializeFileHeader();
+    if (GetFileHeader(header) == ZORIResult::Success) header->SetValue(ZORQFileHeader::AUTHOR, "a fake");
     while (std::getline(in, line)) {
       if (line.rfind("body ", 0) == 0) bodies.push_back(line.substr(5));
       if (line == "lose") lose = true;
