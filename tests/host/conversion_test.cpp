@@ -154,4 +154,14 @@ TEST_F(Conversion, InfoShowsTheHeaderAndEachBodyWithItsSharedEdgesCountedOnce) {
                                        "2 vertices; box (0 0 0) to (10 20 30)")));
 }
 
+TEST_F(Conversion, InfoShowsTheAssemblyTreeAndEachPlacedPartOnce) {
+  const std::string file = folder.write("in.step", "fake\nassembly bolt\n");
+  const ProgramRun run = runProgram(installed->program(), {"info", file});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_THAT(run.out, HasSubstr("Assembly: 2 root components\n  - \"left\": part \"bolt\"\n"
+                                 "  - \"right\": part \"bolt\"\nPart \"bolt\": 1 bodies, unit millimeter\n"
+                                 "  body 1 \"bolt body\": solid;"));
+  EXPECT_THAT(run.out, HasSubstr("Bodies: 0 bodies"));
+}
+
 }  // namespace

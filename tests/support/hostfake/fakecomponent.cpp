@@ -4,6 +4,8 @@
 //   lose         the writer's importer reports the first body as failed
 //   fail-save    the writer stops halfway through saving, and says so
 //   crash-save   the writer crashes halfway through saving
+//   assembly P   two root components, "left" and "right", place the part P, whose document holds one body
+//                named "P body"
 //   slow         loading waits, up to 20 s, for the conversion to be aborted
 // The writer saves the name of the file it was given, the bodies it took, the user options each document held, the
 // internal option
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "zorcconversionstageevent.h"
+#include "zorqassemblyexporter.h"
 #include "zorqattributeexporter.h"
 #include "zorqbrepexporter.h"
 #include "zorqconverter.h"
@@ -59,10 +62,12 @@ std::string readerSaw;  // the reader's options, for the writer to save
 
 class FakeReader : public ZORQDocument {
  public:
+  explicit FakeReader(const char* type) : type_(type) {}
   std::vector<std::string> bodies;
+  std::string part;  // the part an assembly places, if any
   bool lose = false;
 
-  ZORIResult GetType(ZORQString& type) const override { return type = "FAKE", ZORIResult::Success; }
+  ZORIResult GetType(ZORQString& type) const override { return type = type_, ZORIResult::Success; }
   ZORIResult GetDefaultUnit(ZORQUnit& unit) override { return unit = ZORQUnitMillimetre, ZORIResult::Success; }
   ZORIResult ProcessUserOptions() override {
     readerSaw = optionsOf(*this);
@@ -80,16 +85,22 @@ class FakeReader : public ZORQDocument {
       if (line == "lose") lose = true;
       if (line == "fail-save") failSave = true;
       if (line == "crash-save") crashSave = true;
+      if (line.rfind("assembly ", 0) == 0) part = line.substr(9);
       if (line == "slow") waitForAbort();
     }
     return ZORIResult::Success;
   }
-  ZORIResult GetSupportedExportRepTypes(ZORQRepTypes& types) override { return types.Add(ZORQRepType::BRep); }
+  ZORIResult GetSupportedExportRepTypes(ZORQRepTypes& types) override {
+    if (!part.empty()) types.Add(ZORQRepType::Assembly);
+    return types.Add(ZORQRepType::BRep);
+  }
   ZORIResult GetTrevaneExportRep(ZORQRepType& type, ZORQExportRepresentation*& representation) override;
 
   static bool failSave, crashSave;
 
  private:
+  const char* type_;
+
   static void waitForAbort() {
     for (int i = 0; i < 2000; ++i) {
       ZORQConverter::CheckAbort();
@@ -175,7 +186,45 @@ class FakeBRepExporter : public ZORQBRepExporter {
   FakeAttributes attributes_;
 };
 
+class FakeAssemblyExporter : public ZORQAssemblyExporter {
+ public:
+  explicit FakeAssemblyExporter(FakeReader* reader) : ZORQAssemblyExporter(reader), reader_(*reader) {}
+
+  ZORIResult GetComponentsCount(int& count) override { return count = 2, ZORIResult::Success; }
+  ZORIResult GetComponent(int index, ZORQIdentifier& component) override {
+    return make(component, firstComponent + index);
+  }
+  ZORIResult GetInstanceName(const ZORQIdentifier& component, ZORQString& name) override {
+    return name = component.GetEntityValue() == firstComponent ? "left" : "right", ZORIResult::Success;
+  }
+  ZORIResult GetDefinition(const ZORQIdentifier&, ZORQIdentifier& definition) override {
+    return make(definition, partDefinition);
+  }
+  ZORIResult GetDefinitionName(const ZORQIdentifier&, ZORQString& name) override {
+    return name = reader_.part.c_str(), ZORIResult::Success;
+  }
+  ZORIResult LoadDefinitionDocument(const ZORQIdentifier&, ZORQDocumentHandle& document) override {
+    const ZORIResult made = CreateDefinitionEmptyDocument(nullptr, document);
+    auto* part = dynamic_cast<FakeReader*>(document.get());
+    if (!part) return made.isFailure() ? made : ZORIResult(ZORIResult::Failure);
+    part->bodies = {reader_.part + " body"};
+    return ZORIResult::Success;
+  }
+
+ private:
+  static constexpr std::intptr_t firstComponent = 500, partDefinition = 600;
+  ZORIResult make(ZORQIdentifier& entity, std::intptr_t number) {
+    entity = ZORQIdentifier(ZORQIdentifier::EntityOf(number), nullptr, this, nullptr);
+    return ZORIResult::Success;
+  }
+  FakeReader& reader_;
+};
+
 ZORIResult FakeReader::GetTrevaneExportRep(ZORQRepType& type, ZORQExportRepresentation*& representation) {
+  if (type == ZORQRepType::Assembly && !part.empty()) {
+    representation = new FakeAssemblyExporter(this);
+    return ZORIResult::Success;
+  }
   if (!(type == ZORQRepType::BRep)) return ZORQDocument::GetTrevaneExportRep(type, representation);
   representation = new FakeBRepExporter(this);
   return ZORIResult::Success;
@@ -185,7 +234,6 @@ class FakeWriter : public ZORQDocument {
  public:
   std::vector<std::string> bodies;
 
-  ZORIResult GetType(ZORQString& type) const override { return type = "FAKE", ZORIResult::Success; }
   ZORIResult GetDefaultUnit(ZORQUnit& unit) override { return unit = ZORQUnitMillimetre, ZORIResult::Success; }
   ZORIResult GetSupportedImportRepTypes(const ZORQRepTypes& offered, ZORQRepTypes& accepted) override {
     if (offered.Contains(ZORQRepType::BRep)) accepted.Add(ZORQRepType::BRep);
@@ -254,16 +302,16 @@ int load() {
   return 0;
 }
 int unload() { return 0; }
-int createReader(ZORQDocument** document) { return *document = new FakeReader, 0; }
+int createReader(ZORQDocument** document, const char* type) { return *document = new FakeReader(type), 0; }
 int createWriter(ZORQDocument** document) { return *document = new FakeWriter, 0; }
 
 }  // namespace
 
-#define FAKE_ENTRY_POINTS(NAME)                                                           \
-  extern "C" int NAME##Loader() { return load(); }                                        \
-  extern "C" int NAME##Unloader() { return unload(); }                                    \
-  extern "C" int NAME##CreateReaderDocument(ZORQDocument** d) { return createReader(d); } \
+#define FAKE_ENTRY_POINTS(NAME, TYPE)                                                           \
+  extern "C" int NAME##Loader() { return load(); }                                              \
+  extern "C" int NAME##Unloader() { return unload(); }                                          \
+  extern "C" int NAME##CreateReaderDocument(ZORQDocument** d) { return createReader(d, TYPE); } \
   extern "C" int NAME##CreateWriterDocument(ZORQDocument** d) { return createWriter(d); }
 
-FAKE_ENTRY_POINTS(ZORQGeneric)
-FAKE_ENTRY_POINTS(ZORQStep)
+FAKE_ENTRY_POINTS(ZORQGeneric, "GENERIC")
+FAKE_ENTRY_POINTS(ZORQStep, "STEP")
