@@ -21,6 +21,14 @@ constexpr int deepestAssembly = 64;
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
+// "1 face", "2 faces".
+std::string counted(int n, const std::string& word) {
+  if (n == 1) return "1 " + word;
+  if (word == "body") return std::to_string(n) + " bodies";
+  if (word == "vertex") return std::to_string(n) + " vertices";
+  return std::to_string(n) + " " + word + "s";
+}
+
 // The reader road of a conversion up to the exporters, in the converter's order. A file's document loads its
 // header first; a part document handed out by an assembly is loaded in memory.
 void loadReader(ZORQDocument& document, ZORQConverter& context, const std::string& what, bool fromFile) {
@@ -79,10 +87,11 @@ void showBox(const BodyFacts::Box& box) {
 void showBody(int number, const BodyFacts& body, const std::string& indent) {
   std::cout << indent << "body " << number;
   if (!body.name.empty()) std::cout << ' ' << quoted(body.name);
-  std::cout << ": " << body.kind << "; " << body.lumps << " lumps, " << body.shells << " shells, " << body.faces
-            << " faces, " << body.loops << " loops, " << body.edges << " edges, " << body.vertices << " vertices";
-  if (body.wires) std::cout << ", " << body.wires << " wires";
-  if (body.points) std::cout << ", " << body.points << " points";
+  std::cout << ": " << body.kind << "; " << counted(body.lumps, "lump") << ", " << counted(body.shells, "shell") << ", "
+            << counted(body.faces, "face") << ", " << counted(body.loops, "loop") << ", " << counted(body.edges, "edge")
+            << ", " << counted(body.vertices, "vertex");
+  if (body.wires) std::cout << ", " << counted(body.wires, "wire");
+  if (body.points) std::cout << ", " << counted(body.points, "point");
   if (body.box) showBox(*body.box);
   std::cout << '\n';
 }
@@ -92,16 +101,16 @@ void showFreeGeometry(ZORQBRepExporter& exporter, const std::string& indent) {
   exporter.GetNumberOfFreeSurfaces(surfaces);
   exporter.GetNumberOfFreeCurves(curves);
   exporter.GetNumberOfFreePoints(points);
-  if (surfaces > 0) std::cout << indent << surfaces << " free surfaces\n";
-  if (curves > 0) std::cout << indent << curves << " free curves\n";
-  if (points > 0) std::cout << indent << points << " free points\n";
+  if (surfaces > 0) std::cout << indent << counted(surfaces, "free surface") << '\n';
+  if (curves > 0) std::cout << indent << counted(curves, "free curve") << '\n';
+  if (points > 0) std::cout << indent << counted(points, "free point") << '\n';
 }
 
 void showBodies(ZORQDocument& document, const std::string& title, const std::string& indent) {
   auto exporter = exporterOf<ZORQBRepExporter>(document, ZORQRepType::BRep);
   int count = 0;
   if (exporter.IsValid()) exporter->GetNumberOfBodies(count);
-  std::cout << title << ": " << count << " bodies, unit " << unitName(document) << '\n';
+  std::cout << title << ": " << counted(count, "body") << ", unit " << unitName(document) << '\n';
   for (int i = 0; i < count; ++i) {
     ZORQIdentifier body;
     if (exporter->GetBodyAt(i, body) == ZORIResult::Success && body.IsValid())
@@ -118,7 +127,7 @@ class AssemblyTree {
   void show() {
     int roots = 0;
     if (exporter_.GetComponentsCount(roots) != ZORIResult::Success || roots <= 0) return;
-    std::cout << "Assembly: " << roots << " root components\n";
+    std::cout << "Assembly: " << counted(roots, "root component") << '\n';
     for (int i = 0; i < roots; ++i) {
       ZORQIdentifier component;
       if (exporter_.GetComponent(i, component) == ZORIResult::Success) showComponent(component, 1);

@@ -149,8 +149,8 @@ TEST_F(Conversion, InfoShowsTheHeaderAndEachBodyWithItsSharedEdgesCountedOnce) {
   const std::string file = folder.write("in.x_t", "fake\nbody bracket\n");
   const ProgramRun run = runProgram(installed->program(), {"info", file});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_THAT(run.out, AllOf(HasSubstr("Header:\n  Author: a fake\n"), HasSubstr("Bodies: 1 bodies, unit millimeter"),
-                             HasSubstr("body 1 \"bracket\": solid; 1 lumps, 1 shells, 2 faces, 2 loops, 2 edges, "
+  EXPECT_THAT(run.out, AllOf(HasSubstr("Header:\n  Author: a fake\n"), HasSubstr("Bodies: 1 body, unit millimeter"),
+                             HasSubstr("body 1 \"bracket\": solid; 1 lump, 1 shell, 2 faces, 2 loops, 2 edges, "
                                        "2 vertices; box (0 0 0) to (10 20 30)")));
 }
 
@@ -159,7 +159,7 @@ TEST_F(Conversion, InfoShowsTheAssemblyTreeAndEachPlacedPartOnce) {
   const ProgramRun run = runProgram(installed->program(), {"info", file});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_THAT(run.out, HasSubstr("Assembly: 2 root components\n  - \"left\": part \"bolt\"\n"
-                                 "  - \"right\": part \"bolt\"\nPart \"bolt\": 1 bodies, unit millimeter\n"
+                                 "  - \"right\": part \"bolt\"\nPart \"bolt\": 1 body, unit millimeter\n"
                                  "  body 1 \"bolt body\": solid;"));
   EXPECT_THAT(run.out, HasSubstr("Bodies: 0 bodies"));
 }
