@@ -1,0 +1,39 @@
+#include "document/ps_documentattributes.h"
+
+#include "document/ps_pendingkernel.h"
+#include "session/ps_kernelarray.h"
+
+namespace Ps_DocumentAttributes {
+
+namespace {
+
+int firstAttribute(int entity, const char* definitionName) {
+  const int owner = definition(definitionName);
+  int attribute = 0;
+  if (owner == 0 || PS_PENDING(ZORQMILEntityGetFirstAttrib, entity, owner, &attribute) != ZORQMIL_OK) return 0;
+  return attribute;
+}
+
+}  // namespace
+
+int definition(const char* name) {
+  int tag = 0;
+  if (PS_PENDING(ZORQMILGetAttribDefByName, name, &tag) != ZORQMIL_OK) return 0;
+  return tag;
+}
+
+bool firstInteger(int entity, const char* definitionName, int& value) {
+  const int attribute = firstAttribute(entity, definitionName);
+  return attribute != 0 && PS_PENDING(ZORQMILAttribGetIthInteger, attribute, 0, 0, &value) == ZORQMIL_OK;
+}
+
+bool firstText(int entity, const char* definitionName, ZORQString& text) {
+  const int attribute = firstAttribute(entity, definitionName);
+  char* read = nullptr;
+  if (attribute == 0 || PS_PENDING(ZORQMILAttribGetString, attribute, 0, &read) != ZORQMIL_OK) return false;
+  text = ZORQString(read ? read : "");
+  ZORQMILMemoryRelease(read);
+  return true;
+}
+
+}  // namespace Ps_DocumentAttributes

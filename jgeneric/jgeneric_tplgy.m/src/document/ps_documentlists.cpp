@@ -1,0 +1,201 @@
+#include "document/ps_documenttag.h"
+#include "document/ps_pendingkernel.h"
+#include "jmil/values.h"
+#include "session/ps_kernelarray.h"
+#include "topology/ps_entitytag.h"
+
+namespace {
+
+int classOf(int tag) {
+  int entityClass = ZORQMIL_CLASS_NONE;
+  PS_PENDING(ZORQMILEntityGetClass, tag, &entityClass);
+  return entityClass;
+}
+
+// Whether the assembly places nothing; false also when its parts cannot be asked.
+bool placesNothing(int assembly) {
+  Ps_KernelArray<int> parts;
+  return PS_PENDING(ZORQMILAssemblyGetParts, assembly, parts.count(), parts.data()) == ZORQMIL_OK && parts.empty();
+}
+
+void deleteWithReferringInstances(int assembly) {
+  Ps_KernelArray<int> instances;
+  PS_PENDING(ZORQMILPartGetReferringInstances, assembly, instances.count(), instances.data());
+  if (!instances.empty()) PS_PENDING(ZORQMILDeleteEntity, instances.size(), instances.begin());
+  PS_PENDING(ZORQMILDeleteEntity, 1, &assembly);
+}
+
+// Deletes the empty sub-assemblies below the assembly, descending into the others.
+void deleteEmptySubAssemblies(int assembly) {
+  Ps_KernelArray<int> parts;
+  if (PS_PENDING(ZORQMILAssemblyGetParts, assembly, parts.count(), parts.data()) != ZORQMIL_OK) return;
+  for (int part : parts) {
+    if (classOf(part) != ZORQMIL_CLASS_ASSEMBLY) continue;
+    if (placesNothing(part))
+      deleteWithReferringInstances(part);
+    else
+      deleteEmptySubAssemblies(part);
+  }
+}
+
+}  // namespace
+
+bool Ps_DocumentTag::appendSolid(Ps_BodyTag* body) {
+  if (body) solids_.add(body);
+  return true;
+}
+
+bool Ps_DocumentTag::appendAssembly(Ps_AssemblyTag* assembly) {
+  assemblies_.add(assembly);
+  return true;
+}
+
+bool Ps_DocumentTag::AddEntity(int tag) {
+  switch (classOf(tag)) {
+    case ZORQMIL_CLASS_BODY: solids_.add(Ps_AsTag<Ps_BodyTag>(tag)); return true;
+    case ZORQMIL_CLASS_ASSEMBLY: assemblies_.add(Ps_AsTag<Ps_AssemblyTag>(tag)); return true;
+    default: return false;
+  }
+}
+
+void* Ps_DocumentTag::GetSolidAt(int index) const {
+  return index >= 0 && index < solids_.count() ? solids_[index] : nullptr;
+}
+
+void* Ps_DocumentTag::GetAssemblyAt(int index) const {
+  return index >= 0 && index < assemblies_.count() ? assemblies_[index] : nullptr;
+}
+
+Ps_AssemblyTag* Ps_DocumentTag::GetRootAssembly() const { return assemblies_.isEmpty() ? nullptr : assemblies_[0]; }
+
+bool Ps_DocumentTag::ClearAssembliesAndBodies() {
+  EmptyBodyVector();
+  EmptyAssemblyVector();
+  return true;
+}
+
+void Ps_DocumentTag::ResetBodyArray(ZORQDynamicArray<int> tags) {
+  EmptyBodyVector();
+  for (int tag : tags) AddEntity(tag);
+}
+
+void Ps_DocumentTag::replaceAssemblies(ZORQHashMap<Ps_AssemblyTag*, Ps_AssemblyTag*>& replacements) {
+  for (int slot = 0; slot < replacements.slotCount(); ++slot) {
+    if (!replacements.isUsed(slot)) continue;
+    const int at = assemblies_.find(replacements.keyAt(slot));
+    if (at < 0) continue;
+    assemblies_.removeAt(at);
+    assemblies_.insertAt(at, replacements.valueAt(slot));
+  }
+}
+
+void Ps_DocumentTag::removeEmptyAssemblies() {
+  for (int i = 0; i < assemblies_.count();) {
+    int ignored = ZORQMIL_CLASS_NONE;
+    if (PS_PENDING(ZORQMILEntityGetClass, Ps_TagOf(assemblies_[i]), &ignored) == ZORQMIL_ERR_NOT_AN_ENTITY)
+      assemblies_.removeAt(i);
+    else
+      ++i;
+  }
+  for (Ps_AssemblyTag* assembly : assemblies_) {
+    const int tag = Ps_TagOf(assembly);
+    if (placesNothing(tag))
+      deleteWithReferringInstances(tag);
+    else
+      deleteEmptySubAssemblies(tag);
+  }
+  for (int i = 0; i < assemblies_.count();) {
+    Ps_KernelArray<int> parts;
+    const ZORQMILResult asked =
+        PS_PENDING(ZORQMILAssemblyGetParts, Ps_TagOf(assemblies_[i]), parts.count(), parts.data());
+    if ((asked == ZORQMIL_OK && parts.empty()) || asked == ZORQMIL_ERR_NOT_AN_ENTITY)
+      assemblies_.removeAt(i);
+    else
+      ++i;
+  }
+}
+
+ZORQDynamicArray<int> Ps_DocumentTag::GetManifoldBodies(int body) {
+  ZORQDynamicArray<int> bodies;
+  ZORQMILBodyTypeEnm type = ZORQMIL_BODY_POINT;
+  if (body == 0 || PS_PENDING(ZORQMILBodyGetType, body, &type) != ZORQMIL_OK) return bodies;
+  Ps_KernelArray<int> pieces;
+  if (type == ZORQMIL_BODY_GENERAL &&
+      PS_PENDING(ZORQMILBodyExtractManifoldBodies, body, pieces.count(), pieces.data()) == ZORQMIL_OK &&
+      !pieces.empty()) {
+    for (int piece : pieces)
+      if (piece != 0) bodies.add(piece);
+    return bodies;
+  }
+  bodies.add(body);
+  return bodies;
+}
+
+bool Ps_DocumentTag::SetManufacturingPointBody(int body) {
+  if (body < 1) return false;
+  manufacturingPointBody_ = body;
+  solids_.addUnique(Ps_AsTag<Ps_BodyTag>(body));
+  return true;
+}
+
+ZORIResult Ps_DocumentTag::CreateGroupUnderDummyPointBody(int& group) {
+  group = 0;
+  if (manufacturingPointBody_ == 0) {
+    const ZORQMILPointDef origin;
+    int point = 0, body = 0;
+    if (PS_PENDING(ZORQMILCreatePoint, &origin, &point) != ZORQMIL_OK ||
+        PS_PENDING(ZORQMILCreatePointMinimumBody, point, &body) != ZORQMIL_OK || body < 1)
+      return ZORIResult::Failure;
+    // The flag that marks the body for the feature importers comes with the attribute classes.
+    SetManufacturingPointBody(body);
+  }
+  int made = 0;
+  if (PS_PENDING(ZORQMILGroupCreateFromEntities, manufacturingPointBody_, ZORQMIL_CLASS_ANY, 0, nullptr, &made) !=
+          ZORQMIL_OK ||
+      made == 0)
+    return ZORIResult::Failure;
+  group = made;
+  return ZORIResult::Success;
+}
+
+Ps_AssemblyTag* Ps_DocumentTag::CreateAssemblyFromBodies(ZORQDynamicArray<Ps_BodyTag*> bodies) {
+  int assembly = 0;
+  PS_CALL_PENDING(ZORQMILCreateEmptyAssembly, &assembly);
+  for (Ps_BodyTag* body : bodies) {
+    if (!body) continue;
+    ZORQMILInstanceDef instance;
+    instance.part = Ps_TagOf(body);
+    instance.assembly = assembly;
+    int made = 0;
+    PS_CALL_PENDING(ZORQMILInstanceCreate, &instance, &made);
+  }
+  return Ps_AsTag<Ps_AssemblyTag>(assembly);
+}
+
+bool Ps_DocumentTag::entityCopy(int entity, int& copy, ZORQDynamicArray<int>& created, bool) {
+  copy = 0;
+  const int entityClass = classOf(entity);
+  // An assembly is rebuilt instance by instance with its attributes; that copy comes with the attribute
+  // transfer, and until then an assembly is not copied.
+  if (entityClass == ZORQMIL_CLASS_ASSEMBLY) return false;
+  if (PS_PENDING(ZORQMILCopyEntity, entity, &copy) != ZORQMIL_OK || copy == 0) return false;
+  if (entityClass == ZORQMIL_CLASS_BODY) created.add(copy);
+  return true;
+}
+
+ZORIResult Ps_DocumentTag::SetNativeDocument(void* native, const ZORQString& type) {
+  if (!native || !(type == NativeEntities)) return ZORIResult::WrongNativeType;
+  const auto& tags = *static_cast<const ZORQDynamicArray<int>*>(native);
+  if (tags.isEmpty()) return ZORIResult::WrongNativeType;
+  ZORIResult result = ZORIResult::Success;
+  for (int tag : tags) {
+    int copy = 0;
+    ZORQDynamicArray<int> created;
+    if (entityCopy(tag, copy, created, false))
+      partTags_.add(copy);
+    else
+      result = ZORIResult::PartialSuccess;
+  }
+  SetUnit(ZORQUnitMetre);
+  return result;
+}

@@ -1,0 +1,71 @@
+// Kernel functions that the document calls and that the kernel interface does not define yet. They are
+// declared weak, so that the component still loads (a weak reference that nothing defines resolves to null)
+// and binds to the kernel's definitions as soon as the interface has them. Each caller asks
+// Ps_KernelOffers first and answers ZORQMIL_ERR_NOT_SUPPORTED when the function is missing.
+//
+// A function leaves this list when the kernel defines it; the file goes when the list is empty.
+#pragma once
+
+#include "jmil/assembly.h"
+#include "jmil/attribute.h"
+#include "jmil/check.h"
+#include "jmil/entity.h"
+#include "jmil/file.h"
+#include "jmil/session.h"
+#include "jmil/topology.h"
+#include "session/ps_guardedcall.h"
+
+[[gnu::weak]] ZORQMILResult ZORQMILRead(const char16_t* path, const ZORQMILFileReadOpt* options, int* count,
+                                        ZORQMILTag** parts);
+[[gnu::weak]] ZORQMILResult ZORQMILPartReceiveVersion(const char16_t* path, int format,
+                                                      ZORQMILNativeSystemVersion* version);
+[[gnu::weak]] ZORQMILResult ZORQMILSave(int count, const ZORQMILTag* tags, const char16_t* path,
+                                        const ZORQMILFileSaveOpt* options);
+
+[[gnu::weak]] ZORQMILResult ZORQMILGetCADSystemName(char* buffer);
+[[gnu::weak]] ZORQMILResult ZORQMILSessionGetNativeVersion(ZORQMILNativeSystemVersion* version);
+
+[[gnu::weak]] ZORQMILResult ZORQMILEntityGetClass(ZORQMILTag entity, int* entityClass);
+[[gnu::weak]] ZORQMILResult ZORQMILDeleteEntity(int count, const ZORQMILTag* entities);
+[[gnu::weak]] ZORQMILResult ZORQMILCopyEntity(ZORQMILTag entity, ZORQMILTag* copy);
+[[gnu::weak]] ZORQMILResult ZORQMILGroupCreateFromEntities(ZORQMILTag part, int kind, int count,
+                                                           const ZORQMILTag* members, ZORQMILTag* group);
+
+[[gnu::weak]] ZORQMILResult ZORQMILBodyGetType(ZORQMILTag body, ZORQMILBodyTypeEnm* type);
+[[gnu::weak]] ZORQMILResult ZORQMILBodyExtractManifoldBodies(ZORQMILTag body, int* count, ZORQMILTag** bodies);
+[[gnu::weak]] ZORQMILResult ZORQMILCheckBody(ZORQMILTag body, const ZORQMILBodyCheckOpt* options, int* count,
+                                             ZORQMILCheckError** faults);
+[[gnu::weak]] ZORQMILResult ZORQMILCreatePoint(const ZORQMILPointDef* def, ZORQMILTag* point);
+[[gnu::weak]] ZORQMILResult ZORQMILCreatePointMinimumBody(ZORQMILTag point, ZORQMILTag* body);
+
+[[gnu::weak]] ZORQMILResult ZORQMILCreateEmptyAssembly(ZORQMILTag* assembly);
+[[gnu::weak]] ZORQMILResult ZORQMILInstanceCreate(const ZORQMILInstanceDef* def, ZORQMILTag* instance);
+[[gnu::weak]] ZORQMILResult ZORQMILAssemblyGetParts(ZORQMILTag assembly, int* count, ZORQMILTag** parts);
+[[gnu::weak]] ZORQMILResult ZORQMILPartGetReferringInstances(ZORQMILTag part, int* count, ZORQMILTag** instances);
+
+[[gnu::weak]] ZORQMILResult ZORQMILGetAttribDefByName(const char* name, ZORQMILTag* definition);
+[[gnu::weak]] ZORQMILResult ZORQMILEntityGetFirstAttrib(ZORQMILTag entity, ZORQMILTag definition,
+                                                        ZORQMILTag* attribute);
+[[gnu::weak]] ZORQMILResult ZORQMILAttribGetIthInteger(ZORQMILTag attribute, int field, int index, int* value);
+[[gnu::weak]] ZORQMILResult ZORQMILAttribGetString(ZORQMILTag attribute, int field, char** text);
+
+[[gnu::weak]] ZORQMILResult ZORQMILBodyGetFaces(ZORQMILTag body, int* count, ZORQMILTag** faces);
+[[gnu::weak]] ZORQMILResult ZORQMILBodyGetEdges(ZORQMILTag body, int* count, ZORQMILTag** edges);
+[[gnu::weak]] ZORQMILResult ZORQMILBodyGetVertices(ZORQMILTag body, int* count, ZORQMILTag** vertices);
+[[gnu::weak]] ZORQMILResult ZORQMILEntityDeleteAttribs(ZORQMILTag entity, ZORQMILTag definition);
+
+[[gnu::weak]] ZORQMILResult ZORQMILPartGetGroups(ZORQMILTag part, int* count, ZORQMILTag** groups);
+
+// Whether the kernel interface defines the function.
+template <class Function>
+bool Ps_KernelOffers(Function* function) {
+  return function != nullptr;
+}
+
+// Calls the kernel function when the interface defines it; ZORQMIL_ERR_NOT_SUPPORTED, outputs untouched, when not.
+#define PS_PENDING(function, ...) (Ps_KernelOffers(&function) ? function(__VA_ARGS__) : ZORQMIL_ERR_NOT_SUPPORTED)
+
+// The guarded form (session/ps_guardedcall.h): a missing function fails like a refused call.
+#define PS_CALL_PENDING(function, ...)                       \
+  Ps_GuardedCall(#function, std::source_location::current(), \
+                 [&]() -> ZORQMILResult { return PS_PENDING(function, __VA_ARGS__); })
