@@ -47,6 +47,8 @@ class Conversion : public DocumentTest {
  protected:
   void SetUp() override {
     DocumentTest::SetUp();
+    reader = makeDocument(true);
+    writer = makeDocument(false);
     calls.clear();
     Ps_DocumentAdapters::brepExporter = [](Ps_DocumentTag* d) -> ZORQExportRepresentation* { return new Exporter(d); };
     Ps_DocumentAdapters::brepImporter = [](Ps_DocumentTag* d) -> ZORQImportRepresentation* { return new Importer(d); };
@@ -54,10 +56,12 @@ class Conversion : public DocumentTest {
   void TearDown() override {
     Ps_DocumentAdapters::brepExporter = nullptr;
     Ps_DocumentAdapters::brepImporter = nullptr;
+    reader.reset();
+    writer.reset();
     DocumentTest::TearDown();
   }
-  ZORQDocumentHandle reader = makeDocument(true);
-  ZORQDocumentHandle writer = makeDocument(false);
+  ZORQDocumentHandle reader;
+  ZORQDocumentHandle writer;
   ZORQConverter converter;
 };
 

@@ -11,10 +11,15 @@ class Lists : public DocumentTest {
   // A document holding bodies 11 and 12 and assemblies 41 and 42.
   void SetUp() override {
     DocumentTest::SetUp();
+    document = makeDocument(false);
     for (int body : {11, 12}) tagOf(document).AddBody(Ps_AsTag<Ps_BodyTag>(body));
     for (int assembly : {41, 42}) tagOf(document).AddAssembly(Ps_AsTag<Ps_AssemblyTag>(assembly));
   }
-  ZORQDocumentHandle document = makeDocument(false);
+  void TearDown() override {
+    document.reset();
+    DocumentTest::TearDown();
+  }
+  ZORQDocumentHandle document;
   Ps_DocumentTag& lists() { return tagOf(document); }
 };
 

@@ -10,7 +10,7 @@ namespace {
 int firstAttribute(int entity, const char* definitionName) {
   const int owner = definition(definitionName);
   int attribute = 0;
-  if (owner == 0 || PS_PENDING(ZORQMILEntityGetFirstAttrib, entity, owner, &attribute) != ZORQMIL_OK) return 0;
+  if (owner == 0 || ZORQMILEntityGetFirstAttrib(entity, owner, &attribute) != ZORQMIL_OK) return 0;
   return attribute;
 }
 
@@ -18,19 +18,19 @@ int firstAttribute(int entity, const char* definitionName) {
 
 int definition(const char* name) {
   int tag = 0;
-  if (PS_PENDING(ZORQMILGetAttribDefByName, name, &tag) != ZORQMIL_OK) return 0;
+  if (ZORQMILGetAttribDefByName(name, &tag) != ZORQMIL_OK) return 0;
   return tag;
 }
 
 bool firstInteger(int entity, const char* definitionName, int& value) {
   const int attribute = firstAttribute(entity, definitionName);
-  return attribute != 0 && PS_PENDING(ZORQMILAttribGetIthInteger, attribute, 0, 0, &value) == ZORQMIL_OK;
+  return attribute != 0 && ZORQMILAttribGetIthInteger(attribute, 0, 0, &value) == ZORQMIL_OK;
 }
 
 bool firstText(int entity, const char* definitionName, ZORQString& text) {
   const int attribute = firstAttribute(entity, definitionName);
   char* read = nullptr;
-  if (attribute == 0 || PS_PENDING(ZORQMILAttribGetString, attribute, 0, &read) != ZORQMIL_OK) return false;
+  if (attribute == 0 || ZORQMILAttribGetString(attribute, 0, &read) != ZORQMIL_OK) return false;
   text = ZORQString(read ? read : "");
   ZORQMILMemoryRelease(read);
   return true;

@@ -2,14 +2,13 @@
 #include <memory>
 
 #include "document/ps_documentattributes.h"
-#include "document/ps_documentoptions.h"
+#include "options/ps_optiondoc.h"
 #include "document/ps_documenttag.h"
 #include "document/ps_pendingkernel.h"
 #include "session/ps_kernelarray.h"
 #include "topology/ps_entitytag.h"
 #include "zorqerror.h"
 
-namespace options = Ps_DocumentOptions;
 namespace attributes = Ps_DocumentAttributes;
 
 namespace {
@@ -36,12 +35,12 @@ bool canOpenForReading(const ZORQString& path) {
 
 // The translation options that decide which parts of a file the reader hands on.
 struct PartFilter {
-  bool freePoints = options::isOn(options::ExportFreePoints);
-  bool freeCurves = options::isOn(options::ExportFreeCurves);
-  bool sheets = options::isOn(options::TranslateSheetBodies);
-  bool solids = options::isOn(options::TranslateSolidBodies);
-  bool assemblies = options::isOn(options::TranslateAssemblies);
-  bool hidden = options::isOn(options::TranslateHiddenEntities);
+  bool freePoints = ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::_exportFreePoints);
+  bool freeCurves = ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::_exportFreeCurves);
+  bool sheets = ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::_translateSheetBodies);
+  bool solids = ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::_translateSolidBodies);
+  bool assemblies = ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::_translateAssemblies);
+  bool hidden = ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::_translateHiddenEntities);
 
   bool keepsBody(int body, int type) const {
     switch (type) {
@@ -124,7 +123,7 @@ ZORIResult Ps_DocumentTag::PopulateEntities() {
   for (int part : partTags_) {
     if (!filter.hidden && !isShown(part)) continue;
     int partClass = ZORQMIL_CLASS_NONE;
-    PS_CALL_PENDING(ZORQMILEntityGetClass, part, &partClass);
+    PS_CALL(ZORQMILEntityGetClass, part, &partClass);
     if (partClass == ZORQMIL_CLASS_BODY) {
       ZORQMILBodyTypeEnm type = ZORQMIL_BODY_POINT;
       PS_PENDING(ZORQMILBodyGetType, part, &type);
@@ -148,15 +147,16 @@ bool Ps_DocumentTag::AddPart(int tag) {
 bool Ps_DocumentTag::appendAssemblyAsBodies(Ps_AssemblyTag* assembly) {
   if (!assembly) return false;
   Ps_KernelArray<int> parts;
-  PS_PENDING(ZORQMILAssemblyGetParts, Ps_TagOf(assembly), parts.count(), parts.data());
+  ZORQMILAssemblyGetParts(Ps_TagOf(assembly), parts.count(), parts.data());
   for (int part : parts) solids_.add(Ps_AsTag<Ps_BodyTag>(part));
   return true;
 }
 
 bool Ps_DocumentTag::save() {
   ZORQMILFileSaveOpt saveOptions;
-  saveOptions.version = ZORQOptionUtils::GetIntValue(options::option(ZORQOptionName::JGeneric_SaveVersion));
-  const int mode = ZORQOptionUtils::GetIntValue(options::option(ZORQOptionName::JGeneric_SaveMode));
+  Ps_OptionDoc::WritePhase.setMax(-1);
+  saveOptions.version = ZORQOptionUtils::GetIntValue(Ps_OptionDoc::SaveVersion);
+  const int mode = ZORQOptionUtils::GetIntValue(Ps_OptionDoc::SaveMode);
   if (mode >= ZORQMIL_FORMAT_TEXT && mode <= ZORQMIL_FORMAT_BINARY_COMPRESSED) saveOptions.mode = mode;
 
   ZORQDynamicArray<int> tags;
@@ -170,6 +170,7 @@ bool Ps_DocumentTag::save() {
     result = PS_PENDING(ZORQMILSave, tags.count(), tags.data(), path16.get(), &saveOptions);
     if (result == ZORQMIL_ERR_CANNOT_SAVE) ZORQError::Printf("Save to PS version %d failed.", saveOptions.version);
   }
+  Ps_OptionDoc::WritePhase.setOver();
   return result == ZORQMIL_OK;
 }
 

@@ -1,12 +1,11 @@
 #include "document/ps_documentattributes.h"
-#include "document/ps_documentoptions.h"
+#include "options/ps_optiondoc.h"
 #include "document/ps_documenttag.h"
 #include "document/ps_pendingkernel.h"
 #include "layer/zorqgenericlayer.h"
 #include "session/ps_kernelarray.h"
 #include "topology/ps_entitytag.h"
 
-namespace options = Ps_DocumentOptions;
 namespace attributes = Ps_DocumentAttributes;
 
 ZORQDynamicArray<ZORQGenericLayer*> Ps_DocumentTag::_layerVec;
@@ -20,7 +19,7 @@ namespace {
 int takeLayerNumber(int entity, int layerDefinition) {
   int layer = -1;
   if (!attributes::firstInteger(entity, attributes::Layer, layer) || layer < 0) return -1;
-  if (layerDefinition != 0) PS_PENDING(ZORQMILEntityDeleteAttribs, entity, layerDefinition);
+  if (layerDefinition != 0) ZORQMILEntityDeleteAttribs(entity, layerDefinition);
   return layer;
 }
 
@@ -66,10 +65,10 @@ int mostCounted(ZORQHashMap<int, int>& counts) {
 
 void collectBodies(int assembly, ZORQDynamicArray<int>& bodies) {
   Ps_KernelArray<int> parts;
-  PS_PENDING(ZORQMILAssemblyGetParts, assembly, parts.count(), parts.data());
+  ZORQMILAssemblyGetParts(assembly, parts.count(), parts.data());
   for (int part : parts) {
     int partClass = ZORQMIL_CLASS_NONE;
-    PS_PENDING(ZORQMILEntityGetClass, part, &partClass);
+    ZORQMILEntityGetClass(part, &partClass);
     if (partClass == ZORQMIL_CLASS_ASSEMBLY)
       collectBodies(part, bodies);
     else if (partClass == ZORQMIL_CLASS_BODY)
@@ -109,7 +108,7 @@ ZORQDynamicArray<int> Ps_DocumentTag::bodiesUnder(Ps_AssemblyTag* assembly) {
 }
 
 ZORIResult Ps_DocumentTag::CreateLayers(bool* keepAttributes) {
-  const bool keep = keepAttributes ? *keepAttributes : options::isOn(ZORQOptionName::JGeneric_TransferAttribute);
+  const bool keep = keepAttributes ? *keepAttributes : ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::TransferAttribute);
   const int definition = keep ? 0 : attributes::definition(attributes::Layer);
   CreateLayersForBodies(definition);
   CreateLayersForAssemblies(definition);
@@ -150,7 +149,7 @@ ZORIResult Ps_DocumentTag::CreateLayersForBody(int body, int layerDefinition) {
 }
 
 ZORIResult Ps_DocumentTag::RectifyLayers() {
-  if (!options::isOn(ZORQOptionName::JGeneric_TransferLayer)) return ZORIResult::Success;
+  if (!ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::TransferLayer)) return ZORIResult::Success;
   ZORQHashMap<int, int> seen;
   for (Ps_BodyTag* solid : solids_) RectifyLayerForABody(Ps_TagOf(solid), seen);
   for (Ps_AssemblyTag* assembly : assemblies_)

@@ -8,27 +8,27 @@ namespace {
 
 int classOf(int tag) {
   int entityClass = ZORQMIL_CLASS_NONE;
-  PS_PENDING(ZORQMILEntityGetClass, tag, &entityClass);
+  ZORQMILEntityGetClass(tag, &entityClass);
   return entityClass;
 }
 
 // Whether the assembly places nothing; false also when its parts cannot be asked.
 bool placesNothing(int assembly) {
   Ps_KernelArray<int> parts;
-  return PS_PENDING(ZORQMILAssemblyGetParts, assembly, parts.count(), parts.data()) == ZORQMIL_OK && parts.empty();
+  return ZORQMILAssemblyGetParts(assembly, parts.count(), parts.data()) == ZORQMIL_OK && parts.empty();
 }
 
 void deleteWithReferringInstances(int assembly) {
   Ps_KernelArray<int> instances;
-  PS_PENDING(ZORQMILPartGetReferringInstances, assembly, instances.count(), instances.data());
-  if (!instances.empty()) PS_PENDING(ZORQMILDeleteEntity, instances.size(), instances.begin());
-  PS_PENDING(ZORQMILDeleteEntity, 1, &assembly);
+  ZORQMILPartGetReferringInstances(assembly, instances.count(), instances.data());
+  if (!instances.empty()) ZORQMILDeleteEntity(instances.size(), instances.begin());
+  ZORQMILDeleteEntity(1, &assembly);
 }
 
 // Deletes the empty sub-assemblies below the assembly, descending into the others.
 void deleteEmptySubAssemblies(int assembly) {
   Ps_KernelArray<int> parts;
-  if (PS_PENDING(ZORQMILAssemblyGetParts, assembly, parts.count(), parts.data()) != ZORQMIL_OK) return;
+  if (ZORQMILAssemblyGetParts(assembly, parts.count(), parts.data()) != ZORQMIL_OK) return;
   for (int part : parts) {
     if (classOf(part) != ZORQMIL_CLASS_ASSEMBLY) continue;
     if (placesNothing(part))
@@ -92,7 +92,7 @@ void Ps_DocumentTag::replaceAssemblies(ZORQHashMap<Ps_AssemblyTag*, Ps_AssemblyT
 void Ps_DocumentTag::removeEmptyAssemblies() {
   for (int i = 0; i < assemblies_.count();) {
     int ignored = ZORQMIL_CLASS_NONE;
-    if (PS_PENDING(ZORQMILEntityGetClass, Ps_TagOf(assemblies_[i]), &ignored) == ZORQMIL_ERR_NOT_AN_ENTITY)
+    if (ZORQMILEntityGetClass(Ps_TagOf(assemblies_[i]), &ignored) == ZORQMIL_ERR_NOT_AN_ENTITY)
       assemblies_.removeAt(i);
     else
       ++i;
@@ -107,7 +107,7 @@ void Ps_DocumentTag::removeEmptyAssemblies() {
   for (int i = 0; i < assemblies_.count();) {
     Ps_KernelArray<int> parts;
     const ZORQMILResult asked =
-        PS_PENDING(ZORQMILAssemblyGetParts, Ps_TagOf(assemblies_[i]), parts.count(), parts.data());
+        ZORQMILAssemblyGetParts(Ps_TagOf(assemblies_[i]), parts.count(), parts.data());
     if ((asked == ZORQMIL_OK && parts.empty()) || asked == ZORQMIL_ERR_NOT_AN_ENTITY)
       assemblies_.removeAt(i);
     else
@@ -150,7 +150,7 @@ ZORIResult Ps_DocumentTag::CreateGroupUnderDummyPointBody(int& group) {
     SetManufacturingPointBody(body);
   }
   int made = 0;
-  if (PS_PENDING(ZORQMILGroupCreateFromEntities, manufacturingPointBody_, ZORQMIL_CLASS_ANY, 0, nullptr, &made) !=
+  if (ZORQMILGroupCreateFromEntities(manufacturingPointBody_, ZORQMIL_CLASS_ANY, 0, nullptr, &made) !=
           ZORQMIL_OK ||
       made == 0)
     return ZORIResult::Failure;
@@ -160,14 +160,14 @@ ZORIResult Ps_DocumentTag::CreateGroupUnderDummyPointBody(int& group) {
 
 Ps_AssemblyTag* Ps_DocumentTag::CreateAssemblyFromBodies(ZORQDynamicArray<Ps_BodyTag*> bodies) {
   int assembly = 0;
-  PS_CALL_PENDING(ZORQMILCreateEmptyAssembly, &assembly);
+  PS_CALL(ZORQMILCreateEmptyAssembly, &assembly);
   for (Ps_BodyTag* body : bodies) {
     if (!body) continue;
     ZORQMILInstanceDef instance;
     instance.part = Ps_TagOf(body);
     instance.assembly = assembly;
     int made = 0;
-    PS_CALL_PENDING(ZORQMILInstanceCreate, &instance, &made);
+    PS_CALL(ZORQMILInstanceCreate, &instance, &made);
   }
   return Ps_AsTag<Ps_AssemblyTag>(assembly);
 }
@@ -178,7 +178,7 @@ bool Ps_DocumentTag::entityCopy(int entity, int& copy, ZORQDynamicArray<int>& cr
   // An assembly is rebuilt instance by instance with its attributes; that copy comes with the attribute
   // transfer, and until then an assembly is not copied.
   if (entityClass == ZORQMIL_CLASS_ASSEMBLY) return false;
-  if (PS_PENDING(ZORQMILCopyEntity, entity, &copy) != ZORQMIL_OK || copy == 0) return false;
+  if (ZORQMILCopyEntity(entity, &copy) != ZORQMIL_OK || copy == 0) return false;
   if (entityClass == ZORQMIL_CLASS_BODY) created.add(copy);
   return true;
 }

@@ -1,12 +1,11 @@
 #include "document/ps_documentattributes.h"
-#include "document/ps_documentoptions.h"
+#include "options/ps_optiondoc.h"
 #include "document/ps_documenttag.h"
 #include "document/ps_pendingkernel.h"
 #include "session/ps_kernelarray.h"
 #include "topology/ps_entitytag.h"
 #include "zorqtranslationevents.h"
 
-namespace options = Ps_DocumentOptions;
 namespace attributes = Ps_DocumentAttributes;
 
 namespace {
@@ -24,9 +23,9 @@ bool isValidBody(int body) {
 
 ZORIResult Ps_DocumentTag::DoPostProcess() {
   if (!writer_) return ZORIResult::Success;
-  if (options::isOn(ZORQOptionName::JGeneric_CheckBody)) Validate();
-  if (options::isOn(ZORQOptionName::JGeneric_TransferLayer)) {
-    const bool keep = options::isOn(ZORQOptionName::JGeneric_TransferAttribute);
+  if (ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::CheckBody)) Validate();
+  if (ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::TransferLayer)) {
+    const bool keep = ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::TransferAttribute);
     const int definition = keep ? 0 : attributes::definition(attributes::Layer);
     CreateLayersForBodies(definition);
     CreateLayersForAssemblies(definition);

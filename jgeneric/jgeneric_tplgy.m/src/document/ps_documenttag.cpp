@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "document/ps_documentadapters.h"
-#include "document/ps_documentoptions.h"
+#include "options/ps_optiondoc.h"
+#include "partition/zorqgenericpartitionmgr.h"
+#include "session/ps_system.h"
 #include "document/ps_pendingkernel.h"
 #include "topology/ps_entitytag.h"
 #include "zorqconverter.h"
@@ -12,7 +14,6 @@
 #include "zorqrepresentation.h"
 #include "zorqunit.h"
 
-namespace options = Ps_DocumentOptions;
 
 Ps_DocumentAdapters::ExporterFactory Ps_DocumentAdapters::brepExporter = nullptr;
 Ps_DocumentAdapters::ExporterFactory Ps_DocumentAdapters::assemblyExporter = nullptr;
@@ -53,17 +54,17 @@ ZORIResult handOut(const AdapterRow<Factory> (&table)[rows], const ZORQRepType& 
 
 struct UserOptionRow {
   const char* user;
-  const char* internal;
+  ZORQOption** internal;
 };
 
 // The reader's user options and the internal options that steer which parts of a file are translated.
-constexpr UserOptionRow userOptionMap[] = {
-    {"TranslateFreePoints", options::ExportFreePoints},
-    {"TranslateFreeCurves", options::ExportFreeCurves},
-    {"TranslateSheetBodies", options::TranslateSheetBodies},
-    {"TranslateSolidBodies", options::TranslateSolidBodies},
-    {"TranslateAssemblies", options::TranslateAssemblies},
-    {"TranslateHiddenEntities", options::TranslateHiddenEntities},
+const UserOptionRow userOptionMap[] = {
+    {"TranslateFreePoints", &Ps_OptionDoc::_exportFreePoints},
+    {"TranslateFreeCurves", &Ps_OptionDoc::_exportFreeCurves},
+    {"TranslateSheetBodies", &Ps_OptionDoc::_translateSheetBodies},
+    {"TranslateSolidBodies", &Ps_OptionDoc::_translateSolidBodies},
+    {"TranslateAssemblies", &Ps_OptionDoc::_translateAssemblies},
+    {"TranslateHiddenEntities", &Ps_OptionDoc::_translateHiddenEntities},
 };
 
 struct NamedValue {
@@ -157,9 +158,16 @@ const char* documentTypeBySize(int solids, int assemblies) {
 
 }  // namespace
 
-Ps_DocumentTag::Ps_DocumentTag(bool reader, bool writer) : reader_(reader), writer_(writer) {}
+Ps_DocumentTag::Ps_DocumentTag(bool reader, bool writer) : reader_(reader), writer_(writer) {
+  ZORQGenericPartitionMgr::GetInstance().CreatePartition();
+}
 
-Ps_DocumentTag::~Ps_DocumentTag() { preparedForExport_ = false; }
+// The outermost document's end throws away its partition and everything still in it.
+Ps_DocumentTag::~Ps_DocumentTag() {
+  preparedForExport_ = false;
+  manufacturingPointBody_ = 0;
+  ZORQGenericPartitionMgr::GetInstance().ResetPartition(false);
+}
 
 ZORIResult Ps_DocumentTag::GetType(ZORQString& type) const {
   type = DocumentType;
@@ -170,12 +178,12 @@ ZORIResult Ps_DocumentTag::GetCADSystemKernelAndToolkitInfo(ZORQString& info) {
   info = ZORQString();
   ZORIResult result = ZORIResult::Failure;
   char name[50] = "";
-  if (PS_PENDING(ZORQMILGetCADSystemName, name) == ZORQMIL_OK) {
+  if (ZORQMILGetCADSystemName(name) == ZORQMIL_OK) {
     result = ZORIResult::Success;
     info = ZORQString(name) + " ";
   }
   ZORQMILNativeSystemVersion version;
-  if (PS_PENDING(ZORQMILSessionGetNativeVersion, &version) != ZORQMIL_OK) return result;
+  if (ZORQMILSessionGetNativeVersion(&version) != ZORQMIL_OK) return result;
   info += formatted("%d.%d.%d ", version.major, version.minor, version.patch);
   info += formatted("%d-%d-%d", version.month, version.day, version.year);
   return ZORIResult::Success;
@@ -196,13 +204,13 @@ ZORIResult Ps_DocumentTag::ProcessUserOptions() {
     bool value = false;
     if (GetUserOption(row.user, user) != ZORIResult::Success || !user) continue;
     if (user->GetValue(value) != ZORIResult::Success) continue;
-    if (ZORQOption* internal = options::option(row.internal)) internal->SetValue(value);
+    if (ZORQOption* internal = *row.internal) internal->SetValue(value);
   }
   return ZORIResult::Success;
 }
 
 ZORIResult Ps_DocumentTag::GetSupportedExportRepTypes(ZORQRepTypes& types) {
-  if (!assemblies_.isEmpty() || options::isOn(options::AddTopNodeForFreeParts)) types.Add(ZORQRepType::Assembly);
+  if (!assemblies_.isEmpty() || ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::AddTopNodeForFreeParts)) types.Add(ZORQRepType::Assembly);
   types.Add(ZORQRepType::BRep);
   ZORIResult result = types.Add(ZORQRepType::Header);
   result &= types.Add(ZORQRepType::DocumentFeature);
@@ -224,7 +232,7 @@ ZORIResult Ps_DocumentTag::GetPreferredExportRepTypes(ZORQRepTypes& types) {
 
 ZORIResult Ps_DocumentTag::SetInternalOption(const ZORQString& name, const ZORQValue& value) {
   if (name == "AddTopNodeForFreeParts")
-    if (ZORQOption* option = options::option(options::AddTopNodeForFreeParts)) option->SetValue(value);
+    if (ZORQOption* option = Ps_OptionDoc::AddTopNodeForFreeParts) option->SetValue(value);
   return ZORIResult::Success;
 }
 
@@ -264,8 +272,16 @@ ZORIResult Ps_DocumentTag::SetTranslationContext(ZORQConverter* context) {
 ZORIResult Ps_DocumentTag::unitAfterContext() {
   ZORQUnit unit = ZORQUnitUnset;
   GetUnit(unit);
-  // Outside a host application nobody else can say what the lengths of a reader mean.
-  if (unit == ZORQUnitUnset) return ZORIResult::Failure;
+  if (!Ps_System::Instance.IsApplication()) {
+    // Outside a host application nobody else can say what the lengths of a reader mean.
+    return unit == ZORQUnitUnset ? ZORIResult::Failure : ZORIResult::Success;
+  }
+  const ZORQUnit application = ZORQUnitValue::GetApplicationUnit();
+  if (application != ZORQUnitUnset && application != ZORQUnitUnspecified) {
+    SetUnit(application);
+  } else if (unit == ZORQUnitUnset && GetDefaultUnit(unit) == ZORIResult::Success) {
+    SetUnit(unit);
+  }
   return ZORIResult::Success;
 }
 
@@ -300,8 +316,8 @@ void Ps_DocumentTag::UpdatePs_OptionDocUnit() {
   Gk_Unit gkUnit;
   if (GetUnit(unit) != ZORIResult::Success || unit == ZORQUnitUnset) return;
   if (GetGkUnitFromZORQUnit(unit, gkUnit) != ZORIResult::Success) return;
-  if (ZORQOption* psUnit = options::option(ZORQOptionName::JGeneric_GenericFileUnitValue))
-    psUnit->SetValue(gkUnit.millimetres);
+  if (ZORQOption* psUnit = Ps_OptionDoc::PsUnit) psUnit->SetValue(gkUnit.millimetres);
+  Ps_OptionDoc::PsUnitName = gkUnit.getName();
 }
 
 bool Ps_DocumentTag::AddBody(void* body) {
@@ -323,7 +339,7 @@ ZORIResult Ps_DocumentTag::SetExporterOptions(ZORQExportRepresentation* exporter
 
 ZORIResult Ps_DocumentTag::GetRequiredOptions(ZORQOptions& options) {
   for (const NamedValue& row : requiredOptions()) options.AddOption(row.name, row.value);
-  if (options::isOn(options::UseAnalyticInPStoV5))
+  if (ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::UseAnalyticInPStoV5))
     for (const NamedValue& row : analyticTargetOptions()) options.AddOption(row.name, row.value);
   options.AddOption("Import/Mode/Solid/Point", true);
   return ZORIResult::Success;

@@ -22,15 +22,6 @@
 [[gnu::weak]] ZORQMILResult ZORQMILSave(int count, const ZORQMILTag* tags, const char16_t* path,
                                         const ZORQMILFileSaveOpt* options);
 
-[[gnu::weak]] ZORQMILResult ZORQMILGetCADSystemName(char* buffer);
-[[gnu::weak]] ZORQMILResult ZORQMILSessionGetNativeVersion(ZORQMILNativeSystemVersion* version);
-
-[[gnu::weak]] ZORQMILResult ZORQMILEntityGetClass(ZORQMILTag entity, int* entityClass);
-[[gnu::weak]] ZORQMILResult ZORQMILDeleteEntity(int count, const ZORQMILTag* entities);
-[[gnu::weak]] ZORQMILResult ZORQMILCopyEntity(ZORQMILTag entity, ZORQMILTag* copy);
-[[gnu::weak]] ZORQMILResult ZORQMILGroupCreateFromEntities(ZORQMILTag part, int kind, int count,
-                                                           const ZORQMILTag* members, ZORQMILTag* group);
-
 [[gnu::weak]] ZORQMILResult ZORQMILBodyGetType(ZORQMILTag body, ZORQMILBodyTypeEnm* type);
 [[gnu::weak]] ZORQMILResult ZORQMILBodyExtractManifoldBodies(ZORQMILTag body, int* count, ZORQMILTag** bodies);
 [[gnu::weak]] ZORQMILResult ZORQMILCheckBody(ZORQMILTag body, const ZORQMILBodyCheckOpt* options, int* count,
@@ -38,23 +29,9 @@
 [[gnu::weak]] ZORQMILResult ZORQMILCreatePoint(const ZORQMILPointDef* def, ZORQMILTag* point);
 [[gnu::weak]] ZORQMILResult ZORQMILCreatePointMinimumBody(ZORQMILTag point, ZORQMILTag* body);
 
-[[gnu::weak]] ZORQMILResult ZORQMILCreateEmptyAssembly(ZORQMILTag* assembly);
-[[gnu::weak]] ZORQMILResult ZORQMILInstanceCreate(const ZORQMILInstanceDef* def, ZORQMILTag* instance);
-[[gnu::weak]] ZORQMILResult ZORQMILAssemblyGetParts(ZORQMILTag assembly, int* count, ZORQMILTag** parts);
-[[gnu::weak]] ZORQMILResult ZORQMILPartGetReferringInstances(ZORQMILTag part, int* count, ZORQMILTag** instances);
-
-[[gnu::weak]] ZORQMILResult ZORQMILGetAttribDefByName(const char* name, ZORQMILTag* definition);
-[[gnu::weak]] ZORQMILResult ZORQMILEntityGetFirstAttrib(ZORQMILTag entity, ZORQMILTag definition,
-                                                        ZORQMILTag* attribute);
-[[gnu::weak]] ZORQMILResult ZORQMILAttribGetIthInteger(ZORQMILTag attribute, int field, int index, int* value);
-[[gnu::weak]] ZORQMILResult ZORQMILAttribGetString(ZORQMILTag attribute, int field, char** text);
-
 [[gnu::weak]] ZORQMILResult ZORQMILBodyGetFaces(ZORQMILTag body, int* count, ZORQMILTag** faces);
 [[gnu::weak]] ZORQMILResult ZORQMILBodyGetEdges(ZORQMILTag body, int* count, ZORQMILTag** edges);
 [[gnu::weak]] ZORQMILResult ZORQMILBodyGetVertices(ZORQMILTag body, int* count, ZORQMILTag** vertices);
-[[gnu::weak]] ZORQMILResult ZORQMILEntityDeleteAttribs(ZORQMILTag entity, ZORQMILTag definition);
-
-[[gnu::weak]] ZORQMILResult ZORQMILPartGetGroups(ZORQMILTag part, int* count, ZORQMILTag** groups);
 
 // Whether the kernel interface defines the function.
 template <class Function>
