@@ -11,6 +11,7 @@
 #include "session/ps_system.h"
 #include "session/zorqgenericattribcallbacksupport.h"
 #include "support/jgeneric/component.h"
+#include "zorqerror.h"
 #include "zorqoption.h"
 
 namespace {
@@ -64,8 +65,10 @@ TEST(Session, EachNewSessionRegistersTheAttributeCallbackOnce) {
 
 TEST(Session, LeavesTheHostsSessionRunning) {
   ASSERT_EQ(ZORQMILInitializeSession(true, nullptr), ZORQMIL_OK);
+  ZORQError::resetCount();
   ZORQGenericLoader();
   EXPECT_TRUE(Ps_System::Instance.IsApplication());
+  EXPECT_EQ(ZORQError::count(), 0) << "a host session with Unicode keys gives no warning";
   ZORQGenericUnloader();
   EXPECT_TRUE(kernelSessionRuns());
   ZORQMILTerminateSession(true);

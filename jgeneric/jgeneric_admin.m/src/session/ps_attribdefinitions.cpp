@@ -1,10 +1,12 @@
 #include "session/ps_attribdefinitions.h"
 
+#include "attributes/ps_attmark.h"
 #include "attributes/ps_attpstag.h"
 
 namespace {
 
 constexpr Ps_AttribDefinitionClear clears[] = {
+    &Ps_Attmark::Clear,
     &Ps_AttPsTag::Clear,
 };
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "attributes/ps_attmark.h"
 #include "jmil/memory.h"
 #include "jmil/partition.h"
 #include "jmil/session.h"
@@ -55,6 +56,7 @@ void Ps_System::startSession() {
   ZORQMILCaptureErrorHandler();
   Ps_Rollback::set();
   ZORQGenericAttribCallbackSupport::Init();
+  Ps_Attmark::init();
 }
 
 // A session of the host's may lack what part files with Unicode keys need; the start goes on regardless.

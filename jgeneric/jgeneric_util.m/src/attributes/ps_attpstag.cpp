@@ -1,5 +1,6 @@
 #include "attributes/ps_attpstag.h"
 
+#include "attributes/ps_attribowners.h"
 #include "jmil/attribute.h"
 
 Ps_AttPsTag* Ps_AttPsTag::instance_ = nullptr;
@@ -8,11 +9,6 @@ namespace {
 
 constexpr const char* definitionName = "ZORATTRIB_TAG";
 
-// Every class that may carry attributes of the component's general definitions.
-constexpr int owners[] = {ZORQMIL_CLASS_ASSEMBLY, ZORQMIL_CLASS_INSTANCE, ZORQMIL_CLASS_BODY,    ZORQMIL_CLASS_REGION,
-                          ZORQMIL_CLASS_SHELL,    ZORQMIL_CLASS_FACE,     ZORQMIL_CLASS_LOOP,    ZORQMIL_CLASS_EDGE,
-                          ZORQMIL_CLASS_VERTEX,   ZORQMIL_CLASS_GROUP,    ZORQMIL_CLASS_SURFACE, ZORQMIL_CLASS_CURVE,
-                          ZORQMIL_CLASS_POINT};
 constexpr ZORQMILAttbFieldTypeEnm fields[] = {ZORQMIL_FIELD_INTEGER};
 
 }  // namespace
@@ -21,8 +17,8 @@ constexpr ZORQMILAttbFieldTypeEnm fields[] = {ZORQMIL_FIELD_INTEGER};
 Ps_AttPsTag::Ps_AttPsTag() {
   ZORQMILGetAttribDefByName(definitionName, &definition_);
   if (definition_ != ZORQMIL_NO_TAG) return;
-  const ZORQMILAttribDefnDef def(definitionName, ZORQMIL_DEFCLASS_5, std::size(owners), owners, std::size(fields),
-                                 fields);
+  const ZORQMILAttribDefnDef def(definitionName, ZORQMIL_DEFCLASS_5, Ps_GeneralAttribOwnerCount, Ps_GeneralAttribOwners,
+                                 1, fields);
   ZORQMILCreateAttribDef(&def, &definition_);
 }
 
