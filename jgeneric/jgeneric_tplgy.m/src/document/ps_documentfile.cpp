@@ -2,9 +2,9 @@
 #include <memory>
 
 #include "document/ps_documentattributes.h"
-#include "options/ps_optiondoc.h"
 #include "document/ps_documenttag.h"
 #include "document/ps_pendingkernel.h"
+#include "options/ps_optiondoc.h"
 #include "session/ps_kernelarray.h"
 #include "topology/ps_entitytag.h"
 #include "zorqerror.h"

@@ -106,8 +106,7 @@ void Ps_DocumentTag::removeEmptyAssemblies() {
   }
   for (int i = 0; i < assemblies_.count();) {
     Ps_KernelArray<int> parts;
-    const ZORQMILResult asked =
-        ZORQMILAssemblyGetParts(Ps_TagOf(assemblies_[i]), parts.count(), parts.data());
+    const ZORQMILResult asked = ZORQMILAssemblyGetParts(Ps_TagOf(assemblies_[i]), parts.count(), parts.data());
     if ((asked == ZORQMIL_OK && parts.empty()) || asked == ZORQMIL_ERR_NOT_AN_ENTITY)
       assemblies_.removeAt(i);
     else
@@ -150,8 +149,7 @@ ZORIResult Ps_DocumentTag::CreateGroupUnderDummyPointBody(int& group) {
     SetManufacturingPointBody(body);
   }
   int made = 0;
-  if (ZORQMILGroupCreateFromEntities(manufacturingPointBody_, ZORQMIL_CLASS_ANY, 0, nullptr, &made) !=
-          ZORQMIL_OK ||
+  if (ZORQMILGroupCreateFromEntities(manufacturingPointBody_, ZORQMIL_CLASS_ANY, 0, nullptr, &made) != ZORQMIL_OK ||
       made == 0)
     return ZORIResult::Failure;
   group = made;

@@ -4,16 +4,16 @@
 #include <vector>
 
 #include "document/ps_documentadapters.h"
+#include "document/ps_pendingkernel.h"
 #include "options/ps_optiondoc.h"
 #include "partition/zorqgenericpartitionmgr.h"
 #include "session/ps_system.h"
-#include "document/ps_pendingkernel.h"
 #include "topology/ps_entitytag.h"
 #include "zorqconverter.h"
 #include "zorqdate.h"
+#include "zorqoptionname.h"
 #include "zorqrepresentation.h"
 #include "zorqunit.h"
-
 
 Ps_DocumentAdapters::ExporterFactory Ps_DocumentAdapters::brepExporter = nullptr;
 Ps_DocumentAdapters::ExporterFactory Ps_DocumentAdapters::assemblyExporter = nullptr;
@@ -210,7 +210,8 @@ ZORIResult Ps_DocumentTag::ProcessUserOptions() {
 }
 
 ZORIResult Ps_DocumentTag::GetSupportedExportRepTypes(ZORQRepTypes& types) {
-  if (!assemblies_.isEmpty() || ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::AddTopNodeForFreeParts)) types.Add(ZORQRepType::Assembly);
+  if (!assemblies_.isEmpty() || ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::AddTopNodeForFreeParts))
+    types.Add(ZORQRepType::Assembly);
   types.Add(ZORQRepType::BRep);
   ZORIResult result = types.Add(ZORQRepType::Header);
   result &= types.Add(ZORQRepType::DocumentFeature);
