@@ -1,7 +1,9 @@
+#include "attributes/ps_attribtransfer.h"
 #include "document/ps_documenttag.h"
 #include "document/ps_pendingkernel.h"
 #include "jmil/values.h"
 #include "session/ps_kernelarray.h"
+#include "session/ps_system.h"
 #include "topology/ps_entitytag.h"
 
 namespace {
@@ -36,6 +38,66 @@ void deleteEmptySubAssemblies(int assembly) {
     else
       deleteEmptySubAssemblies(part);
   }
+}
+
+// The copies made so far while one assembly is copied: each sub-assembly and each part is copied once.
+struct AssemblyCopy {
+  ZORQHashMap<int, int> assemblies;
+  ZORQHashMap<int, int> parts;
+};
+
+// The attributes an instance keeps through a copy: shown, suppressed, its label and the stored tag.
+void copyInstanceAttributes(int from, int to) {
+  if (from == 0 || to == 0) return;
+  for (const char* definition : {"ATTRIB_JGENERIC_SHOW", "ATTRIB_JGENERIC_SUPPRESSED", "ZORATTRIB_UNICODENAME",
+                                 "ATTRIB_JGENERIC_NAME", "ZORATTRIB_TAG"})
+    Ps_AttribTransfer::transferAttribs(from, to, definition);
+}
+
+int copyAssemblyTree(int assembly, AssemblyCopy& copies);
+
+// The copy of an instance's part: a sub-assembly copied as a tree, any other part copied once.
+int copiedPart(int part, AssemblyCopy& copies) {
+  if (classOf(part) == ZORQMIL_CLASS_ASSEMBLY) return copyAssemblyTree(part, copies);
+  int copy = 0;
+  if (copies.parts.get(part, copy)) return copy;
+  if (ZORQMILCopyEntity(part, &copy) == ZORQMIL_OK && copy != 0) copies.parts.add(part, copy);
+  return copy;
+}
+
+int copiedTransform(int transform) {
+  ZORQMILMorphDef matrix;
+  int copy = 0;
+  if (transform != 0 && ZORQMILTransformGetData(transform, &matrix) == ZORQMIL_OK)
+    ZORQMILCreateTransform(&matrix, &copy);
+  return copy;
+}
+
+void copyInstance(int instance, int into, AssemblyCopy& copies) {
+  ZORQMILInstanceDef def;
+  int partClass = ZORQMIL_CLASS_NONE;
+  if (ZORQMILInstanceGetData(instance, &def) != ZORQMIL_OK || ZORQMILEntityGetClass(def.part, &partClass) != ZORQMIL_OK)
+    return;
+  ZORQMILInstanceDef copy;
+  copy.part = copiedPart(def.part, copies);
+  if (copy.part == 0) return;
+  copy.transform = copiedTransform(def.transform);
+  copy.assembly = into;
+  int made = 0;
+  if (ZORQMILInstanceCreate(&copy, &made) == ZORQMIL_OK) copyInstanceAttributes(instance, made);
+}
+
+int copyAssemblyTree(int assembly, AssemblyCopy& copies) {
+  int copy = 0;
+  if (copies.assemblies.get(assembly, copy)) return copy;
+  Ps_KernelArray<int> instances;
+  if (ZORQMILCreateEmptyAssembly(&copy) == ZORQMIL_OK &&
+      ZORQMILAssemblyGetInstances(assembly, instances.count(), instances.data()) == ZORQMIL_OK)
+    for (int instance : instances) copyInstance(instance, copy, copies);
+  Ps_AttribTransfer::transferAttribs(assembly, copy);
+  copyInstanceAttributes(assembly, copy);
+  copies.assemblies.add(assembly, copy);
+  return copy;
 }
 
 }  // namespace
@@ -170,30 +232,47 @@ Ps_AssemblyTag* Ps_DocumentTag::CreateAssemblyFromBodies(ZORQDynamicArray<Ps_Bod
   return Ps_AsTag<Ps_AssemblyTag>(assembly);
 }
 
-bool Ps_DocumentTag::entityCopy(int entity, int& copy, ZORQDynamicArray<int>& created, bool) {
+bool Ps_DocumentTag::entityCopy(int entity, int& copy, ZORQDynamicArray<int>& created, bool flatten) {
   copy = 0;
   const int entityClass = classOf(entity);
-  // An assembly is rebuilt instance by instance with its attributes; that copy comes with the attribute
-  // transfer, and until then an assembly is not copied.
-  if (entityClass == ZORQMIL_CLASS_ASSEMBLY) return false;
-  if (ZORQMILCopyEntity(entity, &copy) != ZORQMIL_OK || copy == 0) return false;
-  if (entityClass == ZORQMIL_CLASS_BODY) created.add(copy);
-  return true;
+  if (entityClass != ZORQMIL_CLASS_ASSEMBLY) {
+    if (ZORQMILCopyEntity(entity, &copy) != ZORQMIL_OK) copy = 0;
+    if (entityClass == ZORQMIL_CLASS_BODY && copy != 0) created.add(copy);
+    return copy != 0;
+  }
+  AssemblyCopy copies;
+  if (!flatten) {
+    copy = copyAssemblyTree(entity, copies);
+  } else {
+    // The flattened assembly is made in the current partition too: copy it and throw it away.
+    int plain = 0, flat = 0;
+    ZORQMILCopyEntity(entity, &plain);
+    ZORQMILFlattenAssembly(plain, &flat);
+    if (flat != 0) ZORQMILDeleteEntity(1, &plain);
+    const int temporary = flat != 0 ? flat : plain;
+    copy = copyAssemblyTree(temporary, copies);
+    ZORQMILDeleteEntity(1, &temporary);
+  }
+  for (int slot = 0; slot < copies.parts.slotCount(); ++slot)
+    if (copies.parts.isUsed(slot)) created.add(copies.parts.valueAt(slot));
+  return copy != 0;
 }
 
 ZORIResult Ps_DocumentTag::SetNativeDocument(void* native, const ZORQString& type) {
   if (!native || !(type == NativeEntities)) return ZORIResult::WrongNativeType;
   const auto& tags = *static_cast<const ZORQDynamicArray<int>*>(native);
   if (tags.isEmpty()) return ZORIResult::WrongNativeType;
-  ZORIResult result = ZORIResult::Success;
+  int failed = 0;
   for (int tag : tags) {
     int copy = 0;
     ZORQDynamicArray<int> created;
     if (entityCopy(tag, copy, created, false))
       partTags_.add(copy);
     else
-      result = ZORIResult::PartialSuccess;
+      ++failed;
   }
-  SetUnit(ZORQUnitMetre);
-  return result;
+  if (!Ps_System::Instance.IsApplication()) SetUnit(ZORQUnitMetre);
+  // A tag that could not be copied is left out, and the caller hears of it.
+  if (failed == 0) return ZORIResult::Success;
+  return failed == tags.count() ? ZORIResult::Failure : ZORIResult::PartialSuccess;
 }
