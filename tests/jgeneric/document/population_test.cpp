@@ -1,4 +1,5 @@
 // Which parts of a file a reader hands on, and the clean-up of emptied assemblies, on real kernel assemblies.
+#include <set>
 #include <vector>
 
 #include "document_fixture.h"
@@ -134,6 +135,41 @@ TEST_F(DocumentTest, NamesTheKernelAndItsVersion) {
   ZORQString info;
   EXPECT_EQ(makeDocument(true)->GetCADSystemKernelAndToolkitInfo(info), ZORIResult::Success);
   EXPECT_TRUE(info == ZORQString(expected.c_str())) << expected;
+}
+
+}  // namespace
+}  // namespace document_test
+
+namespace document_test {
+namespace {
+
+void setGroupType(int group, int type) {
+  const int owners[] = {ZORQMIL_CLASS_GROUP};
+  const ZORQMILAttbFieldTypeEnm field = ZORQMIL_FIELD_INTEGER;
+  const ZORQMILAttribDefnDef def("ZORATTRIB_GROUP_TYPE", ZORQMIL_DEFCLASS_PLAIN, 1, owners, 1, &field);
+  int definition = 0, attribute = 0;
+  ZORQMILCreateAttribDef(&def, &definition);
+  ASSERT_EQ(ZORQMILCreateEmptyAttrib(group, definition, &attribute), ZORQMIL_OK);
+  ZORQMILAttribSetIntegers(attribute, 0, 1, &type);
+}
+
+// The groups hang under whatever part is the document's manufacturing point body; an assembly serves here.
+TEST_F(DocumentTest, MakesGroupsUnderThePointBodyAndCountsTheCoordinateSystems) {
+  ZORQDocumentHandle document = makeDocument(false);
+  const int part = jgeneric::testing::makeAssembly();
+  ASSERT_TRUE(tagOf(document).SetManufacturingPointBody(part));
+  std::vector<int> groups;
+  for (int type : {ZORQMIL_GROUPTYPE_WCS, ZORQMIL_GROUPTYPE_NOTE, ZORQMIL_GROUPTYPE_WCS}) {
+    int group = 0;
+    EXPECT_EQ(tagOf(document).CreateGroupUnderDummyPointBody(group), ZORIResult::Success);
+    ASSERT_NE(group, 0);
+    setGroupType(group, type);
+    groups.push_back(group);
+  }
+  EXPECT_EQ(tagOf(document).GetManufacturingPointBody(), part);
+  EXPECT_EQ(tagOf(document).GetNumberOfSolids(), 1);
+  EXPECT_EQ(std::set<int>(groups.begin(), groups.end()).size(), 3u);
+  EXPECT_EQ(tagOf(document).GetNumberOfWCS(), 2);
 }
 
 }  // namespace

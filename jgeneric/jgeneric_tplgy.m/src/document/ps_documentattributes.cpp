@@ -36,4 +36,17 @@ bool firstText(int entity, const char* definitionName, ZORQString& text) {
   return true;
 }
 
+bool markManufacturingPointBody(int body) {
+  const int owners[] = {ZORQMIL_CLASS_BODY};
+  const ZORQMILAttbFieldTypeEnm field = ZORQMIL_FIELD_INTEGER;
+  const ZORQMILAttribDefnDef def(ManufacturingPointBody, ZORQMIL_DEFCLASS_PLAIN, 1, owners, 1, &field);
+  int owner = 0, attribute = 0;
+  const int marked = 1;
+  const ZORQMILResult defined = ZORQMILCreateAttribDef(&def, &owner);
+  if (defined != ZORQMIL_OK && defined != ZORQMIL_ERR_DEFINITION_EXISTS) return false;
+  if (ZORQMILCreateEmptyAttrib(body, owner, &attribute) == ZORQMIL_ERR_ATTRIBUTE_EXISTS)
+    ZORQMILEntityGetFirstAttrib(body, owner, &attribute);
+  return attribute != 0 && ZORQMILAttribSetIntegers(attribute, 0, 1, &marked) == ZORQMIL_OK;
+}
+
 }  // namespace Ps_DocumentAttributes

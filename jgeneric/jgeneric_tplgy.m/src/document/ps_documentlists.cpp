@@ -1,10 +1,13 @@
 #include "attributes/ps_attribtransfer.h"
+#include "document/ps_documentattributes.h"
 #include "document/ps_documenttag.h"
 #include "document/ps_pendingkernel.h"
 #include "jmil/values.h"
 #include "session/ps_kernelarray.h"
 #include "session/ps_system.h"
 #include "topology/ps_entitytag.h"
+
+namespace attributes = Ps_DocumentAttributes;
 
 namespace {
 
@@ -207,7 +210,7 @@ ZORIResult Ps_DocumentTag::CreateGroupUnderDummyPointBody(int& group) {
     if (PS_PENDING(ZORQMILCreatePoint, &origin, &point) != ZORQMIL_OK ||
         PS_PENDING(ZORQMILCreatePointMinimumBody, point, &body) != ZORQMIL_OK || body < 1)
       return ZORIResult::Failure;
-    // The flag that marks the body for the feature importers comes with the attribute classes.
+    attributes::markManufacturingPointBody(body);
     SetManufacturingPointBody(body);
   }
   int made = 0;
@@ -216,6 +219,18 @@ ZORIResult Ps_DocumentTag::CreateGroupUnderDummyPointBody(int& group) {
     return ZORIResult::Failure;
   group = made;
   return ZORIResult::Success;
+}
+
+int Ps_DocumentTag::GetNumberOfWCS() const {
+  Ps_KernelArray<int> groups;
+  ZORQMILPartGetGroups(manufacturingPointBody_, groups.count(), groups.data());
+  int systems = 0;
+  for (int group : groups) {
+    int type = -1;
+    attributes::firstInteger(group, attributes::GroupType, type);
+    if (type == ZORQMIL_GROUPTYPE_WCS) ++systems;
+  }
+  return systems;
 }
 
 Ps_AssemblyTag* Ps_DocumentTag::CreateAssemblyFromBodies(ZORQDynamicArray<Ps_BodyTag*> bodies) {

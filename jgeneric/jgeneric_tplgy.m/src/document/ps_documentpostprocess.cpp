@@ -19,7 +19,49 @@ bool isValidBody(int body) {
          faults.size() == 0;
 }
 
+struct SurfaceKind {
+  int kernelClass;
+  Ps_DocumentTag::SurfaceCode code;
+};
+
+constexpr SurfaceKind surfaceKinds[] = {
+    {ZORQMIL_CLASS_PLANE, Ps_DocumentTag::Plane},         {ZORQMIL_CLASS_CYLINDER, Ps_DocumentTag::Cylinder},
+    {ZORQMIL_CLASS_CONE, Ps_DocumentTag::Cone},           {ZORQMIL_CLASS_SPHERE, Ps_DocumentTag::Sphere},
+    {ZORQMIL_CLASS_TORUS, Ps_DocumentTag::Torus},         {ZORQMIL_CLASS_SPUN_SURFACE, Ps_DocumentTag::Spun},
+    {ZORQMIL_CLASS_SWEPT_SURFACE, Ps_DocumentTag::Swept}, {ZORQMIL_CLASS_OFFSET_SURFACE, Ps_DocumentTag::Offset},
+    {ZORQMIL_CLASS_BLEND_SURFACE, Ps_DocumentTag::Blend}, {ZORQMIL_CLASS_BSURFACE, Ps_DocumentTag::BSurface},
+};
+
+bool isChosen(int face, const ZORQHashList<int>& codes) {
+  int surface = 0, surfaceClass = ZORQMIL_CLASS_NONE;
+  bool sense = true;
+  PS_PENDING(ZORQMILFaceGetOrientedSurface, face, &surface, &sense);
+  ZORQMILEntityGetClass(surface, &surfaceClass);
+  for (const SurfaceKind& kind : surfaceKinds)
+    if (kind.kernelClass == surfaceClass) return codes.contains(kind.code);
+  return false;
+}
+
 }  // namespace
+
+bool Ps_DocumentTag::selectedFaces(int body, ZORQDynamicArray<int>& out, ZORQHashList<int> codes) {
+  if (codes.contains(WholeBody)) {
+    out.add(body);
+    return true;
+  }
+  ZORQDynamicArray<int> chosen;
+  {
+    Ps_KernelArray<int> faces;
+    PS_PENDING(ZORQMILBodyGetFaces, body, faces.count(), faces.data());
+    for (int face : faces)
+      if (isChosen(face, codes)) chosen.add(face);
+  }
+  for (int face : chosen) {
+    int sheet = 0;
+    if (PS_PENDING(ZORQMILFaceMakeSheetBody, 1, &face, &sheet) == ZORQMIL_OK) out.add(sheet);
+  }
+  return !out.isEmpty();
+}
 
 ZORIResult Ps_DocumentTag::DoPostProcess() {
   if (!writer_) return ZORIResult::Success;

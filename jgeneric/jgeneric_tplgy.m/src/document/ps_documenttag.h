@@ -7,6 +7,7 @@
 
 #include "zorqdocument.h"
 #include "zorqdynamicarray.h"
+#include "zorqhashlist.h"
 #include "zorqhashmap.h"
 #include "zorqstring.h"
 #include "zorqunit.h"
@@ -18,6 +19,21 @@ class ZORQGenericLayerFilter;
 
 class Ps_DocumentTag : public ZORQDocument {
  public:
+  // Kinds of surface by which faces are chosen; the numbering is this document's own.
+  enum SurfaceCode : int {
+    WholeBody = 0,
+    Plane = 1,
+    Cylinder = 2,
+    Cone = 3,
+    Sphere = 4,
+    Torus = 5,
+    Spun = 6,
+    Swept = 7,
+    Offset = 8,
+    Blend = 9,
+    BSurface = 10,
+  };
+
   // The kernel's transmit format with which the file was read.
   enum FileSaveType : int { Text = 0, Binary = 1, TextCompressed = 2, BinaryCompressed = 3 };
 
@@ -91,12 +107,17 @@ class Ps_DocumentTag : public ZORQDocument {
   bool SetManufacturingPointBody(int body);
   int GetManufacturingPointBody() const { return manufacturingPointBody_; }
   ZORIResult CreateGroupUnderDummyPointBody(int& group);
+  // The working coordinate systems among the groups of the manufacturing point body.
+  int GetNumberOfWCS() const;
   Ps_AssemblyTag* CreateAssemblyFromBodies(ZORQDynamicArray<Ps_BodyTag*> bodies);
   // Copies an entity into the current partition; bodies copied go to created. False when nothing was copied.
   static bool entityCopy(int entity, int& copy, ZORQDynamicArray<int>& created, bool flatten);
 
   // Post-processing.
   ZORIResult Validate(bool = false);
+  // Sheet bodies of the body's faces whose surfaces are of the given kinds (Ps_SurfaceCode); the body
+  // itself for the code WholeBody. False when nothing was appended.
+  static bool selectedFaces(int body, ZORQDynamicArray<int>& out, ZORQHashList<int> codes);
 
   // Layers, process-wide.
   static ZORQDynamicArray<ZORQGenericLayer*> _layerVec;

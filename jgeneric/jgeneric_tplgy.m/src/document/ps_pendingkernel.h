@@ -8,6 +8,7 @@
 
 #include "jmil/assembly.h"
 #include "jmil/attribute.h"
+#include "jmil/build.h"
 #include "jmil/check.h"
 #include "jmil/entity.h"
 #include "jmil/file.h"
@@ -32,6 +33,9 @@
 [[gnu::weak]] ZORQMILResult ZORQMILBodyGetFaces(ZORQMILTag body, int* count, ZORQMILTag** faces);
 [[gnu::weak]] ZORQMILResult ZORQMILBodyGetEdges(ZORQMILTag body, int* count, ZORQMILTag** edges);
 [[gnu::weak]] ZORQMILResult ZORQMILBodyGetVertices(ZORQMILTag body, int* count, ZORQMILTag** vertices);
+
+[[gnu::weak]] ZORQMILResult ZORQMILFaceGetOrientedSurface(ZORQMILTag face, ZORQMILTag* surface, bool* sense);
+[[gnu::weak]] ZORQMILResult ZORQMILFaceMakeSheetBody(int count, const ZORQMILTag* faces, ZORQMILTag* body);
 
 // Whether the kernel interface defines the function.
 template <class Function>
