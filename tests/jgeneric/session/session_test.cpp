@@ -6,8 +6,10 @@
 #include <filesystem>
 
 #include "entry/entrypoints.h"
+#include "gk_errmgr.h"
 #include "jmil/session.h"
 #include "options/ps_optiondoc.h"
+#include "session/ps_checkguards.h"
 #include "session/ps_system.h"
 #include "session/zorqgenericattribcallbacksupport.h"
 #include "support/jgeneric/component.h"
@@ -90,6 +92,29 @@ TEST(Session, CreatesTheJournalFileOnlyWhereItCanBeWritten) {
   EXPECT_TRUE(std::filesystem::is_regular_file(journal));
   EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
   std::filesystem::remove_all(folder);
+}
+
+class CheckGuards : public jgeneric::testing::LoadedComponent {};
+
+// Both checks are on in a new session; a guard turns its check off and puts it back however its scope ends.
+TEST_F(CheckGuards, RestoreTheSessionsCheckOnEveryExit) {
+  ASSERT_TRUE(ZORQMILSessionIsContinuityCheckEnabled());
+  ASSERT_TRUE(ZORQMILSessionIsSelf_X_CheckEnabled());
+  {
+    ContinuityCheckGuard continuity(false);
+    EXPECT_FALSE(ZORQMILSessionIsContinuityCheckEnabled());
+    EXPECT_TRUE(ZORQMILSessionIsSelf_X_CheckEnabled());
+  }
+  EXPECT_TRUE(ZORQMILSessionIsContinuityCheckEnabled());
+  try {
+    SelfIntersectionCheckGuard selfIntersection(false);
+    ContinuityCheckGuard continuity(false);
+    EXPECT_FALSE(ZORQMILSessionIsSelf_X_CheckEnabled());
+    throw Gk_Exception();
+  } catch (const Gk_Exception&) {
+  }
+  EXPECT_TRUE(ZORQMILSessionIsSelf_X_CheckEnabled());
+  EXPECT_TRUE(ZORQMILSessionIsContinuityCheckEnabled());
 }
 
 TEST(Session, KeepsOpenMarksAsAStack) {

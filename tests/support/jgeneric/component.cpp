@@ -1,15 +1,23 @@
 #include "support/jgeneric/component.h"
 
 #include "entry/entrypoints.h"
+#include "gk_errmgr.h"
 #include "jmil/assembly.h"
 #include "jmil/entity.h"
 #include "jmil/session.h"
 
 namespace jgeneric::testing {
 
-void LoadedComponent::SetUp() { ASSERT_EQ(ZORQGenericLoader(), 0); }
+void LoadedComponent::SetUp() {
+  Gk_ErrMgr::resetAssertions();
+  ASSERT_EQ(ZORQGenericLoader(), 0);
+}
 
-void LoadedComponent::TearDown() { EXPECT_EQ(ZORQGenericUnloader(), 0); }
+void LoadedComponent::TearDown() {
+  EXPECT_EQ(Gk_ErrMgr::assertionCount(), 0)
+      << "last at " << Gk_ErrMgr::lastAssertionFile() << ":" << Gk_ErrMgr::lastAssertionLine();
+  EXPECT_EQ(ZORQGenericUnloader(), 0);
+}
 
 bool kernelSessionRuns() {
   double precision = -1.0;

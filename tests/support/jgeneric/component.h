@@ -8,7 +8,8 @@
 
 namespace jgeneric::testing {
 
-// Loader in SetUp, unloader in TearDown: each test runs in a kernel session of its own.
+// Loader in SetUp, unloader in TearDown: each test runs in a kernel session of its own, and fails when a
+// guarded call failed in it.
 class LoadedComponent : public ::testing::Test {
  protected:
   void SetUp() override;

@@ -1,0 +1,227 @@
+#include "geometry/surface.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/approximation.h"
+#include "geometry/bspline_curve.h"
+#include "geometry/numeric.h"
+
+namespace kernel {
+
+namespace {
+
+// A constant-parameter line of a surface, as a curve to be fitted; never handed out.
+class IsoLine final : public Curve {
+ public:
+  IsoLine(const Surface& surface, bool constantU, double value)
+      : surface_(surface), constantU_(constantU), value_(value) {}
+  ZORQMILClassEnm classCode() const override { return ZORQMIL_CLASS_BCURVE; }
+  ParamRange range() const override { return constantU_ ? surface_.range().v : surface_.range().u; }
+  void evaluate(double t, int order, Vec3* out) const override {
+    const int nu = constantU_ ? 0 : order, nv = constantU_ ? order : 0;
+    const auto d = surface_.derivatives(constantU_ ? value_ : t, constantU_ ? t : value_, nu, nv);
+    for (int k = 0; k <= order; ++k) out[k] = constantU_ ? d[k * (nu + 1)] : d[k];
+  }
+  CurveRef reversed() const override { return nullptr; }
+  CurveRef transformed(const Transform&) const override { return nullptr; }
+
+ private:
+  const Surface& surface_;
+  bool constantU_;
+  double value_;
+};
+
+// Iso curves without a closed form are fitted, as tightly as the fit allows.
+constexpr double kIsoTolerances[] = {1e-9, 1e-8, 1e-7};
+
+CurveRef fitIso(const IsoLine& line) {
+  // A line of a pole is a point: there is no curve.
+  if (std::abs(line.length(line.range().interval)) <= kLinearPrecision) return nullptr;
+  for (double tolerance : kIsoTolerances)
+    if (auto fit = approximateCurve(line, line.range().interval, tolerance)) return fit;
+  return nullptr;
+}
+
+struct Grid {
+  int n;
+  Span span;
+  std::vector<UV> uv;
+  std::vector<Vec3> p;
+  UV at(int i, int j) const { return uv[i * (n + 1) + j]; }
+};
+
+Grid sample(const Surface& s, const Span& span, int n) {
+  Grid g{n, span, {}, {}};
+  for (int i = 0; i <= n; ++i) {
+    for (int j = 0; j <= n; ++j) {
+      const UV uv{span.u.at(double(i) / n), span.v.at(double(j) / n)};
+      g.uv.push_back(uv);
+      g.p.push_back(s.point(uv.u, uv.v));
+    }
+  }
+  return g;
+}
+
+// Grid nodes where the sampled function is no larger than at its neighbours, best first.
+std::vector<int> gridMinima(const Grid& g, const std::vector<double>& f, size_t keep) {
+  std::vector<int> out;
+  const int n = g.n;
+  for (int i = 0; i <= n; ++i) {
+    for (int j = 0; j <= n; ++j) {
+      const double c = f[i * (n + 1) + j];
+      bool minimum = true;
+      for (int di = -1; di <= 1 && minimum; ++di)
+        for (int dj = -1; dj <= 1 && minimum; ++dj) {
+          const int a = i + di, b = j + dj;
+          if ((di || dj) && a >= 0 && a <= n && b >= 0 && b <= n && f[a * (n + 1) + b] < c) minimum = false;
+        }
+      if (minimum) out.push_back(i * (n + 1) + j);
+    }
+  }
+  std::sort(out.begin(), out.end(), [&](int a, int b) { return f[a] < f[b]; });
+  if (out.size() > keep) out.resize(keep);
+  return out;
+}
+
+// The neighbourhood of a grid node, to which a local search is confined.
+Span cell(const Grid& g, int index) {
+  const int i = index / (g.n + 1), j = index % (g.n + 1);
+  return {{g.span.u.at(std::max(0, i - 1) / double(g.n)), g.span.u.at(std::min(g.n, i + 1) / double(g.n))},
+          {g.span.v.at(std::max(0, j - 1) / double(g.n)), g.span.v.at(std::min(g.n, j + 1) / double(g.n))}};
+}
+
+}  // namespace
+
+Vec3 Surface::point(double u, double v) const {
+  Vec3 p;
+  evaluate(u, v, 0, 0, &p);
+  return p;
+}
+
+std::vector<Vec3> Surface::derivatives(double u, double v, int nu, int nv) const {
+  std::vector<Vec3> out((nu + 1) * (nv + 1));
+  evaluate(u, v, nu, nv, out.data());
+  return out;
+}
+
+Vec3 Surface::normal(double u, double v) const {
+  const auto d = derivatives(u, v, 1, 1);
+  const Vec3 n = cross(d[1], d[2]);
+  if (norm(n) > 1e-12 * std::max(1e-300, norm(d[1]) * norm(d[2])) && norm(n) > 1e-300) return unit(n);
+  return limitNormal(u, v);
+}
+
+Vec3 Surface::limitNormal(double u, double v) const {
+  const SurfaceRange r = range();
+  const auto d = derivatives(u, v, 1, 1);
+  // Step towards the middle of the direction along which the surface collapses.
+  const bool uCollapses = norm(d[1]) <= norm(d[2]);
+  double uu = u, vv = v;
+  for (double fraction = 1e-7; fraction < 1e-2; fraction *= 10) {
+    if (uCollapses)
+      vv = v + (v < r.v.interval.mid() ? 1 : -1) * fraction * r.v.interval.length();
+    else
+      uu = u + (u < r.u.interval.mid() ? 1 : -1) * fraction * r.u.interval.length();
+    const auto e = derivatives(uu, vv, 1, 1);
+    const Vec3 n = cross(e[1], e[2]);
+    if (norm(n) > 1e-300) return unit(n);
+  }
+  return {};
+}
+
+SurfaceCurvature Surface::curvature(double u, double v) const {
+  const auto e = derivatives(u, v, 2, 2);
+  const Vec3 su = e[1], sv = e[3], suu = e[2], suv = e[4], svv = e[6];
+  SurfaceCurvature c;
+  c.normal = normal(u, v);
+  const double E = dot(su, su), F = dot(su, sv), G = dot(sv, sv);
+  const double L = dot(suu, c.normal), M = dot(suv, c.normal), N = dot(svv, c.normal);
+  const double det = E * G - F * F;
+  if (!(det > 0)) return c;
+  // The shape operator I⁻¹·II; its eigenvalues without the cancellation of H² − K at umbilics.
+  const double a = (G * L - F * M) / det, b = (G * M - F * N) / det;
+  const double cc = (E * M - F * L) / det, d = (E * N - F * M) / det;
+  const double half = 0.5 * (a - d), root = std::sqrt(std::max(0.0, half * half + b * cc));
+  c.k1 = 0.5 * (a + d) + root;
+  c.k2 = 0.5 * (a + d) - root;
+  // An eigenvector (x, y) of the shape operator gives the direction x·su + y·sv.
+  const double x1 = b, y1 = c.k1 - a, x2 = c.k1 - d, y2 = cc;
+  const Vec3 w = std::abs(x1) + std::abs(y1) >= std::abs(x2) + std::abs(y2) ? x1 * su + y1 * sv : x2 * su + y2 * sv;
+  c.direction1 = norm(w) > 1e-300 ? unit(w) : unit(su);
+  c.direction2 = unit(cross(c.normal, c.direction1));
+  return c;
+}
+
+SurfacePoint Surface::nearest(const Vec3& p) const { return nearestWithin(p, range().span()); }
+
+SurfacePoint Surface::nearestWithin(const Vec3& p, const Span& span) const {
+  const Grid g = sample(*this, span, sampleCount());
+  std::vector<double> d2;
+  for (const Vec3& q : g.p) d2.push_back(dot(q - p, q - p));
+  SurfacePoint best{g.uv[0], g.p[0], std::sqrt(d2[0])};
+  for (int i : gridMinima(g, d2, 6)) {
+    const SurfacePoint hit = polish(p, g.uv[i], cell(g, i));
+    if (hit.distance < best.distance) best = hit;
+  }
+  return best;
+}
+
+SurfacePoint Surface::polish(const Vec3& p, const UV& seed, const Span& within) const {
+  auto objective = [&](const UV& uv) {
+    const auto d = derivatives(uv.u, uv.v, 2, 2);
+    const Vec3 r = d[0] - p;
+    return numeric::Jet2{0.5 * dot(r, r),
+                         dot(r, d[1]),
+                         dot(r, d[3]),
+                         dot(d[1], d[1]) + dot(r, d[2]),
+                         dot(d[1], d[3]) + dot(r, d[4]),
+                         dot(d[3], d[3]) + dot(r, d[6])};
+  };
+  const UV uv = numeric::minimise(objective, within, seed, false, false);
+  const Vec3 q = point(uv.u, uv.v);
+  return {uv, q, distance(q, p)};
+}
+
+UV Surface::intoRange(double u, double v) const {
+  const SurfaceRange r = range();
+  const double eu = 1e-9 * r.u.interval.length(), ev = 1e-9 * r.v.interval.length();
+  return {u <= r.u.interval.low    ? u + eu
+          : u >= r.u.interval.high ? u - eu
+                                   : u,
+          v <= r.v.interval.low    ? v + ev
+          : v >= r.v.interval.high ? v - ev
+                                   : v};
+}
+
+Box Surface::box(const Span& span) const {
+  const Grid g = sample(*this, span, 2 * sampleCount());
+  Box box;
+  for (const Vec3& q : g.p) box.add(q);
+  for (int k = 0; k < 3; ++k) {
+    for (double sign : {1.0, -1.0}) {
+      std::vector<double> f;
+      for (const Vec3& q : g.p) f.push_back(-sign * q[k]);
+      for (int i : gridMinima(g, f, 4)) {
+        auto objective = [&](const UV& uv) {
+          const auto d = derivatives(uv.u, uv.v, 2, 2);
+          return numeric::Jet2{-sign * d[0][k], -sign * d[1][k], -sign * d[3][k],
+                               -sign * d[2][k], -sign * d[4][k], -sign * d[6][k]};
+        };
+        const UV uv = numeric::minimise(objective, cell(g, i), g.uv[i], false, false);
+        box.add(point(uv.u, uv.v));
+      }
+    }
+  }
+  return box;
+}
+
+BSplineSurfaceFit Surface::toBSpline(const Span& span, double tolerance) const {
+  if (!(tolerance > 0)) return {};
+  return {approximateSurface(*this, span, tolerance), false};
+}
+
+CurveRef Surface::isoU(double u) const { return fitIso(IsoLine(*this, true, u)); }
+CurveRef Surface::isoV(double v) const { return fitIso(IsoLine(*this, false, v)); }
+
+}  // namespace kernel
