@@ -25,7 +25,6 @@ inline void setOption(const char* key, const ZORQValue& value) {
 // Each test runs with the component loaded: a kernel session of its own and the options at their defaults.
 class DocumentTest : public jgeneric::testing::LoadedComponent {
  protected:
-
   // Documents are reference-counted; the handle plays the framework's part.
   static ZORQDocumentHandle makeDocument(bool reader) {
     return ZORQDocumentHandle(new Ps_DocumentTag(reader, !reader));

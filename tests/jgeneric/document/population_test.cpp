@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "document_fixture.h"
+#include "gk_errmgr.h"
 #include "jmil/attribute.h"
 #include "jmil/entity.h"
 #include "jmil/session.h"
@@ -99,6 +100,8 @@ TEST_F(Population, SkipsAPartThatIsGone) {
   ZORQDocumentHandle document = makeDocument(true);
   tagOf(document).AddPart(gone);
   EXPECT_EQ(document->DoLoad(), ZORIResult::NothingDone);
+  EXPECT_EQ(Gk_ErrMgr::assertionCount(), 1);  // the guarded class query of the part
+  Gk_ErrMgr::resetAssertions();
   EXPECT_FALSE(tagOf(document).AddEntity(gone));
   EXPECT_TRUE(tagOf(document).AddEntity(plain));
   EXPECT_EQ(tagsOf(tagOf(document).GetAssemblies()), std::vector<int>{plain});

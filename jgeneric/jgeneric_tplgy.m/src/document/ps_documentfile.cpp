@@ -126,7 +126,7 @@ ZORIResult Ps_DocumentTag::PopulateEntities() {
     PS_CALL(ZORQMILEntityGetClass, part, &partClass);
     if (partClass == ZORQMIL_CLASS_BODY) {
       ZORQMILBodyTypeEnm type = ZORQMIL_BODY_POINT;
-      PS_PENDING(ZORQMILBodyGetType, part, &type);
+      ZORQMILBodyGetType(part, &type);
       if (filter.keepsBody(part, type)) solids_.add(Ps_AsTag<Ps_BodyTag>(part));
     } else if (partClass == ZORQMIL_CLASS_ASSEMBLY && filter.assemblies) {
       if (isFreePartsNode(part))

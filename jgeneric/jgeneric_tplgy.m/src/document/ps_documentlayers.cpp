@@ -43,9 +43,9 @@ ZORQGenericLayer* layerMadeWithId(int id) {
 template <class Visit>
 void forEachBoundaryEntity(int body, Visit&& visit) {
   Ps_KernelArray<int> faces, edges, vertices;
-  PS_PENDING(ZORQMILBodyGetFaces, body, faces.count(), faces.data());
-  PS_PENDING(ZORQMILBodyGetEdges, body, edges.count(), edges.data());
-  PS_PENDING(ZORQMILBodyGetVertices, body, vertices.count(), vertices.data());
+  ZORQMILBodyGetFaces(body, faces.count(), faces.data());
+  ZORQMILBodyGetEdges(body, edges.count(), edges.data());
+  ZORQMILBodyGetVertices(body, vertices.count(), vertices.data());
   for (int face : faces) visit(face, true);
   for (int edge : edges) visit(edge, false);
   for (int vertex : vertices) visit(vertex, false);

@@ -182,11 +182,10 @@ void Ps_DocumentTag::removeEmptyAssemblies() {
 ZORQDynamicArray<int> Ps_DocumentTag::GetManifoldBodies(int body) {
   ZORQDynamicArray<int> bodies;
   ZORQMILBodyTypeEnm type = ZORQMIL_BODY_POINT;
-  if (body == 0 || PS_PENDING(ZORQMILBodyGetType, body, &type) != ZORQMIL_OK) return bodies;
+  if (body == 0 || ZORQMILBodyGetType(body, &type) != ZORQMIL_OK) return bodies;
   Ps_KernelArray<int> pieces;
   if (type == ZORQMIL_BODY_GENERAL &&
-      PS_PENDING(ZORQMILBodyExtractManifoldBodies, body, pieces.count(), pieces.data()) == ZORQMIL_OK &&
-      !pieces.empty()) {
+      ZORQMILBodyExtractManifoldBodies(body, pieces.count(), pieces.data()) == ZORQMIL_OK && !pieces.empty()) {
     for (int piece : pieces)
       if (piece != 0) bodies.add(piece);
     return bodies;
@@ -208,7 +207,7 @@ ZORIResult Ps_DocumentTag::CreateGroupUnderDummyPointBody(int& group) {
     const ZORQMILPointDef origin;
     int point = 0, body = 0;
     if (PS_PENDING(ZORQMILCreatePoint, &origin, &point) != ZORQMIL_OK ||
-        PS_PENDING(ZORQMILCreatePointMinimumBody, point, &body) != ZORQMIL_OK || body < 1)
+        ZORQMILCreatePointMinimumBody(point, &body) != ZORQMIL_OK || body < 1)
       return ZORIResult::Failure;
     attributes::markManufacturingPointBody(body);
     SetManufacturingPointBody(body);

@@ -35,7 +35,7 @@ constexpr SurfaceKind surfaceKinds[] = {
 bool isChosen(int face, const ZORQHashList<int>& codes) {
   int surface = 0, surfaceClass = ZORQMIL_CLASS_NONE;
   bool sense = true;
-  PS_PENDING(ZORQMILFaceGetOrientedSurface, face, &surface, &sense);
+  ZORQMILFaceGetOrientedSurface(face, &surface, &sense);
   ZORQMILEntityGetClass(surface, &surfaceClass);
   for (const SurfaceKind& kind : surfaceKinds)
     if (kind.kernelClass == surfaceClass) return codes.contains(kind.code);
@@ -52,13 +52,13 @@ bool Ps_DocumentTag::selectedFaces(int body, ZORQDynamicArray<int>& out, ZORQHas
   ZORQDynamicArray<int> chosen;
   {
     Ps_KernelArray<int> faces;
-    PS_PENDING(ZORQMILBodyGetFaces, body, faces.count(), faces.data());
+    ZORQMILBodyGetFaces(body, faces.count(), faces.data());
     for (int face : faces)
       if (isChosen(face, codes)) chosen.add(face);
   }
   for (int face : chosen) {
     int sheet = 0;
-    if (PS_PENDING(ZORQMILFaceMakeSheetBody, 1, &face, &sheet) == ZORQMIL_OK) out.add(sheet);
+    if (ZORQMILFaceMakeSheetBody(1, &face, &sheet) == ZORQMIL_OK) out.add(sheet);
   }
   return !out.isEmpty();
 }
@@ -73,6 +73,44 @@ ZORIResult Ps_DocumentTag::DoPostProcess() {
     CreateLayersForAssemblies(definition);
   }
   return ZORIResult::Success;
+}
+
+namespace {
+
+void fillShellEntry(int shell) {
+  Ps_ShellTag* tag = Ps_AsTag<Ps_ShellTag>(shell);
+  if (shell == 0 || Ps_DocumentTag::shellCacheMap.find(tag)) return;
+  auto* entry = new ZORQPSShellCache();
+  entry->fill(tag);
+  Ps_DocumentTag::shellCacheMap.insert(tag, entry);
+}
+
+// The body's entry and the entries of its lumps' shells; with wire frames, those of its wire-frame shells
+// too, which hold the only record of its wire edges.
+void fillBodyEntries(Ps_BodyTag* body, bool wireFrames) {
+  if (!body || Ps_DocumentTag::bodyCacheMap.find(body)) return;
+  auto* entry = new ZORQPSBodyCache();
+  entry->fill(body);
+  Ps_DocumentTag::bodyCacheMap.insert(body, entry);
+  for (int i = 0; i < entry->getNumberOfLumps(); ++i) {
+    Ps_KernelArray<int> shells;
+    PS_CALL(ZORQMILRegionGetShells, Ps_TagOf(entry->getLumpAt(i)), shells.count(), shells.data());
+    for (int shell : shells) fillShellEntry(shell);
+  }
+  if (!wireFrames) return;
+  for (int i = 0; i < entry->getNumberOfWireFrameShells(); ++i) fillShellEntry(Ps_TagOf(entry->getWireFrameShellAt(i)));
+}
+
+}  // namespace
+
+void Ps_DocumentTag::FillCache() {
+  for (Ps_BodyTag* solid : solids_) fillBodyEntries(solid, true);
+  for (Ps_AssemblyTag* assembly : assemblies_)
+    for (int body : bodiesUnder(assembly)) fillBodyEntries(Ps_AsTag<Ps_BodyTag>(body), true);
+}
+
+void Ps_DocumentTag::FillCache(const ZORQDynamicArray<Ps_BodyTag*>& bodies) {
+  for (Ps_BodyTag* body : bodies) fillBodyEntries(body, false);
 }
 
 ZORIResult Ps_DocumentTag::Validate(bool) {

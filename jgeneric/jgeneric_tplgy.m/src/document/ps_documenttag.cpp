@@ -158,15 +158,35 @@ const char* documentTypeBySize(int solids, int assemblies) {
 
 }  // namespace
 
+ZORQPSCacheMap Ps_DocumentTag::bodyCacheMap;
+ZORQPSShellCacheMap Ps_DocumentTag::shellCacheMap;
+
 Ps_DocumentTag::Ps_DocumentTag(bool reader, bool writer) : reader_(reader), writer_(writer) {
+  emptyCaches();
   ZORQGenericPartitionMgr::GetInstance().CreatePartition();
 }
 
 // The outermost document's end throws away its partition and everything still in it.
 Ps_DocumentTag::~Ps_DocumentTag() {
   preparedForExport_ = false;
+  emptyCaches();
+  finalize();
   manufacturingPointBody_ = 0;
   ZORQGenericPartitionMgr::GetInstance().ResetPartition(false);
+}
+
+void Ps_DocumentTag::emptyCaches() {
+  bodyCacheMap.clear();
+  shellCacheMap.clear();
+}
+
+void Ps_DocumentTag::finalize() {
+  if (!GetNativeDocumentCaptive()) return;
+  // A captive document owns what it lists; an assembly goes with every part it places.
+  for (Ps_BodyTag* solid : solids_) Ps_EntityTag::deleteEntity(Ps_TagOf(solid));
+  EmptyBodyVector();
+  for (Ps_AssemblyTag* assembly : assemblies_) Ps_EntityTag::deleteEntity(Ps_TagOf(assembly));
+  EmptyAssemblyVector();
 }
 
 ZORIResult Ps_DocumentTag::GetType(ZORQString& type) const {

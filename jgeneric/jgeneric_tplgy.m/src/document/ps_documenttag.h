@@ -5,6 +5,7 @@
 // kernel session starts and stops.
 #pragma once
 
+#include "document/zorqpscachemap.h"
 #include "zorqdocument.h"
 #include "zorqdynamicarray.h"
 #include "zorqhashlist.h"
@@ -115,9 +116,18 @@ class Ps_DocumentTag : public ZORQDocument {
 
   // Post-processing.
   ZORIResult Validate(bool = false);
+  // Fills the topology caches for every solid and every body placed in an assembly, once per body.
+  void FillCache();
+  // The same for the given bodies, without their wire-frame shells.
+  void FillCache(const ZORQDynamicArray<Ps_BodyTag*>& bodies);
   // Sheet bodies of the body's faces whose surfaces are of the given kinds (Ps_SurfaceCode); the body
   // itself for the code WholeBody. False when nothing was appended.
   static bool selectedFaces(int body, ZORQDynamicArray<int>& out, ZORQHashList<int> codes);
+
+  // The topology lists of bodies and shells, filled before the bodies are walked and emptied by every
+  // document's construction and destruction, so that no cache outlives its document.
+  static ZORQPSCacheMap bodyCacheMap;
+  static ZORQPSShellCacheMap shellCacheMap;
 
   // Layers, process-wide.
   static ZORQDynamicArray<ZORQGenericLayer*> _layerVec;
@@ -148,6 +158,9 @@ class Ps_DocumentTag : public ZORQDocument {
 
  private:
   ZORIResult LoadPartsFromFile();
+  // Forgets the native-region attributes and, for a captive document, deletes its entities.
+  void finalize();
+  static void emptyCaches();
   ZORIResult unitAfterContext();
   // The file path of the document's file handle; false when it has none.
   bool filePath(ZORQString& path) const;

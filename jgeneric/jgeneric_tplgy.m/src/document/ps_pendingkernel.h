@@ -10,6 +10,7 @@
 #include "jmil/attribute.h"
 #include "jmil/build.h"
 #include "jmil/check.h"
+#include "jmil/edit.h"
 #include "jmil/entity.h"
 #include "jmil/file.h"
 #include "jmil/session.h"
@@ -23,19 +24,9 @@
 [[gnu::weak]] ZORQMILResult ZORQMILSave(int count, const ZORQMILTag* tags, const char16_t* path,
                                         const ZORQMILFileSaveOpt* options);
 
-[[gnu::weak]] ZORQMILResult ZORQMILBodyGetType(ZORQMILTag body, ZORQMILBodyTypeEnm* type);
-[[gnu::weak]] ZORQMILResult ZORQMILBodyExtractManifoldBodies(ZORQMILTag body, int* count, ZORQMILTag** bodies);
 [[gnu::weak]] ZORQMILResult ZORQMILCheckBody(ZORQMILTag body, const ZORQMILBodyCheckOpt* options, int* count,
                                              ZORQMILCheckError** faults);
 [[gnu::weak]] ZORQMILResult ZORQMILCreatePoint(const ZORQMILPointDef* def, ZORQMILTag* point);
-[[gnu::weak]] ZORQMILResult ZORQMILCreatePointMinimumBody(ZORQMILTag point, ZORQMILTag* body);
-
-[[gnu::weak]] ZORQMILResult ZORQMILBodyGetFaces(ZORQMILTag body, int* count, ZORQMILTag** faces);
-[[gnu::weak]] ZORQMILResult ZORQMILBodyGetEdges(ZORQMILTag body, int* count, ZORQMILTag** edges);
-[[gnu::weak]] ZORQMILResult ZORQMILBodyGetVertices(ZORQMILTag body, int* count, ZORQMILTag** vertices);
-
-[[gnu::weak]] ZORQMILResult ZORQMILFaceGetOrientedSurface(ZORQMILTag face, ZORQMILTag* surface, bool* sense);
-[[gnu::weak]] ZORQMILResult ZORQMILFaceMakeSheetBody(int count, const ZORQMILTag* faces, ZORQMILTag* body);
 
 // Whether the kernel interface defines the function.
 template <class Function>
