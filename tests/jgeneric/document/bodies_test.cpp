@@ -134,6 +134,20 @@ TEST_F(Bodies, MakesAnAssemblyOfTheBodiesGiven) {
   EXPECT_EQ(document().GetNumberOfAssemblies(), 0);
 }
 
+TEST_F(Bodies, SortsTagsIntoTheListsByClass) {
+  const int kept = makeAssembly(), added = makeAssembly();
+  document().appendAssembly(Ps_AsTag<Ps_AssemblyTag>(kept));
+  document().appendSolid(Ps_AsTag<Ps_BodyTag>(sheet));
+  EXPECT_FALSE(document().AddEntity(solid.faces[0]));
+  ZORQDynamicArray<int> tags;
+  for (int tag : {solid.faces[1], solid.body, added}) tags.add(tag);
+  document().ResetBodyArray(tags);
+  EXPECT_EQ(tagsOf(document().GetSolids()), std::vector<int>{solid.body});
+  ASSERT_EQ(document().GetNumberOfAssemblies(), 2);
+  EXPECT_EQ(Ps_TagOf(document().GetAssemblyAt(0)), kept);
+  EXPECT_EQ(Ps_TagOf(document().GetAssemblyAt(1)), added);
+}
+
 TEST_F(Bodies, AManifoldBodyIsItsOwnOnlyPiece) {
   const ZORQDynamicArray<int> pieces = Ps_DocumentTag::GetManifoldBodies(solid.body);
   ASSERT_EQ(pieces.count(), 1);
