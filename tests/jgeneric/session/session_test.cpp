@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "document/ps_documenttag.h"
 #include "entry/entrypoints.h"
 #include "gk_errmgr.h"
 #include "jmil/session.h"
+#include "layer/zorqgenericlayer.h"
 #include "options/ps_optiondoc.h"
 #include "session/ps_checkguards.h"
 #include "session/ps_system.h"
@@ -92,6 +94,27 @@ TEST(Session, CreatesTheJournalFileOnlyWhereItCanBeWritten) {
   EXPECT_TRUE(std::filesystem::is_regular_file(journal));
   EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
   std::filesystem::remove_all(folder);
+}
+
+// Layers outlive conversions but not sessions; the layer objects belong to their makers.
+TEST(Session, EmptiesTheLayerListsWhenItStartsAndStops) {
+  ZORQGenericLayer layer;
+  const auto fill = [&] {
+    Ps_DocumentTag::_layerVec.add(&layer);
+    Ps_DocumentTag::_layerFilterVec.add(nullptr);
+    Ps_DocumentTag::_layerAttMap.add(&layer, true);
+  };
+  const auto expectEmpty = [](const char* when) {
+    EXPECT_EQ(Ps_DocumentTag::_layerVec.count(), 0) << when;
+    EXPECT_EQ(Ps_DocumentTag::_layerFilterVec.count(), 0) << when;
+    EXPECT_EQ(Ps_DocumentTag::_layerAttMap.count(), 0) << when;
+  };
+  fill();
+  ZORQGenericLoader();
+  expectEmpty("after the start");
+  fill();
+  ZORQGenericUnloader();
+  expectEmpty("after the stop");
 }
 
 class CheckGuards : public jgeneric::testing::LoadedComponent {};

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "attributes/ps_attmark.h"
+#include "document/ps_documenttag.h"
 #include "jmil/memory.h"
 #include "jmil/partition.h"
 #include "jmil/session.h"
@@ -35,6 +36,14 @@ bool sessionIsRunning() {
   return ZORQMILSessionAskPrecision(&precision) != ZORQMIL_ERR_NO_SESSION;
 }
 
+// The document's layer lists outlive conversions, so that an application can set layers beforehand; a new
+// or ended session empties them. The layer objects belong to whoever made them.
+void emptyLayerStatics() {
+  Ps_DocumentTag::_layerVec.clear();
+  Ps_DocumentTag::_layerFilterVec.clear();
+  Ps_DocumentTag::_layerAttMap.clear();
+}
+
 }  // namespace
 
 ZORQStreamFormatter& Ps_System::getSink() {
@@ -57,6 +66,7 @@ void Ps_System::startSession() {
   Ps_Rollback::set();
   ZORQGenericAttribCallbackSupport::Init();
   Ps_Attmark::init();
+  emptyLayerStatics();
 }
 
 // A session of the host's may lack what part files with Unicode keys need; the start goes on regardless.
@@ -82,6 +92,7 @@ void Ps_System::stopEngine() {
 void Ps_System::endSession() {
   ClearAllAttribDefinitions();
   Ps_Rollback::del();
+  emptyLayerStatics();
   ZORQMILReturnErrorHandler();
   ZORQMILTerminateSession(mode_ == SessionMode::Component);
 }

@@ -1,9 +1,11 @@
 #include "partition/zorqgenericpartitionmgr.h"
 
+#include "document/ps_documenttag.h"
 #include "jmil/entity.h"
 #include "jmil/partition.h"
 #include "jmil/session.h"
 #include "session/ps_kernelarray.h"
+#include "topology/ps_entitytag.h"
 
 namespace {
 
@@ -12,6 +14,19 @@ using PartitionQuery = ZORQMILResult (*)(ZORQMILTag, int*, ZORQMILTag**);
 // The kinds of free entity a partition holds, in the order they are deleted.
 constexpr PartitionQuery freeEntityQueries[] = {ZORQMILPartitionAskAssemblies, ZORQMILPartitionAskBodies,
                                                 ZORQMILPartitionAskGeoms, ZORQMILPartitionAskTransfs};
+
+// Copies one entity into the current partition and deletes the original; 0 when it could not be copied.
+int moveToCurrentPartition(int entity) {
+  int copy = ZORQMIL_NO_TAG;
+  if (Ps_ClassOf(entity) == ZORQMIL_CLASS_ASSEMBLY) {
+    ZORQDynamicArray<int> createdBodies;
+    Ps_DocumentTag::entityCopy(entity, copy, createdBodies, false);
+  } else if (ZORQMILCopyEntity(entity, &copy) != ZORQMIL_OK) {
+    copy = ZORQMIL_NO_TAG;
+  }
+  if (copy != ZORQMIL_NO_TAG) ZORQMILDeleteEntity(1, &entity);
+  return copy;
+}
 
 }  // namespace
 
@@ -63,4 +78,35 @@ ZORQMILResult ZORQGenericPartitionMgr::DeleteAllMileStones(int partition) {
   if (asked != ZORQMIL_OK) return asked;
   Ps_KernelArray<ZORQMILTag> kept;
   return ZORQMILMilestoneDelete(milestones.size(), milestones.begin(), kept.count(), kept.data());
+}
+
+bool ZORQGenericPartitionMgr::CopyEntitiesToPartition(ZORQGenericPartitionMgr& manager, Ps_DocumentTag* document) {
+  if (!document || manager.oldPartition_ == ZORQMIL_NO_TAG) return false;
+  return manager.CopyEntitiesToPartition(manager.oldPartition_, document);
+}
+
+bool ZORQGenericPartitionMgr::CopyEntitiesToPartition(const int& target, Ps_DocumentTag*& document) {
+  if (!document || target == ZORQMIL_NO_TAG) return false;
+  ZORQDynamicArray<int> entities;
+  for (Ps_BodyTag* solid : document->GetSolids()) entities.add(Ps_TagOf(solid));
+  for (Ps_AssemblyTag* assembly : document->GetAssemblies()) entities.add(Ps_TagOf(assembly));
+  const int pointBody = document->GetManufacturingPointBody();
+  document->EmptyBodyVector();
+  document->EmptyAssemblyVector();
+
+  // No later rollback may undo the move.
+  DeleteAllMileStones(documentPartition_);
+  ZORQMILPartitionSetCurrent(target);
+  bool allCopied = true;
+  for (int entity : entities) {
+    const int copy = moveToCurrentPartition(entity);
+    if (copy == ZORQMIL_NO_TAG) {
+      allCopied = false;
+      continue;
+    }
+    document->AddEntity(copy);
+    if (entity == pointBody) document->SetManufacturingPointBody(copy);
+  }
+  ZORQMILPartitionSetCurrent(documentPartition_);
+  return allCopied;
 }

@@ -6,6 +6,8 @@
 
 #include "jmil/types.h"
 
+class Ps_DocumentTag;
+
 class ZORQGenericPartitionMgr {
  public:
   static ZORQGenericPartitionMgr& GetInstance();
@@ -21,6 +23,12 @@ class ZORQGenericPartitionMgr {
   // open), false while an enclosing document still uses it.
   bool ResetPartition(bool force);
 
+  // Moves the document's solids and assemblies into the partition that was current before the outermost
+  // document began, so that they outlive the document partition; the document then lists the copies. An
+  // entity that cannot be copied is left behind, to be lost with the document partition, and the answer is
+  // false; false too, with the document untouched, when there is no document or no earlier partition.
+  static bool CopyEntitiesToPartition(ZORQGenericPartitionMgr& manager, Ps_DocumentTag* document);
+
   int GetRunCount() const { return runCount_; }
   int GetOldPartition() const { return oldPartition_; }
   int GetCurrPartition() const { return documentPartition_; }
@@ -35,6 +43,7 @@ class ZORQGenericPartitionMgr {
   ~ZORQGenericPartitionMgr();
 
   void LosePartition();
+  bool CopyEntitiesToPartition(const int& target, Ps_DocumentTag*& document);
 
   int runCount_ = 0;
   int oldPartition_ = ZORQMIL_NO_TAG;
