@@ -1,10 +1,13 @@
 // A document's life in the kernel: the outermost one works in a partition of its own, which its end empties.
 #include "document_fixture.h"
+#include "entry/documententry.h"
+#include "entry/entrypoints.h"
 #include "jmil/partition.h"
 #include "jmil/session.h"
 #include "partition/zorqgenericpartitionmgr.h"
 #include "session/ps_kernelarray.h"
 #include "support/jgeneric/shapes.h"
+#include "zorqconverter.h"
 
 namespace document_test {
 namespace {
@@ -52,6 +55,45 @@ TEST_F(DocumentTest, ANestedDocumentSharesTheOutermostPartition) {
   EXPECT_TRUE(jgeneric::testing::isEntity(body));  // the inner end leaves the shared partition alone
   outer.reset();
   EXPECT_FALSE(jgeneric::testing::isEntity(body));
+}
+
+}  // namespace
+}  // namespace document_test
+
+namespace document_test {
+namespace {
+
+TEST_F(DocumentTest, TheFactoriesMakeAReaderAndAWriter) {
+  ZORQDocument* made[2] = {nullptr, nullptr};
+  EXPECT_EQ(ZORQGenericCreateReaderDocument(&made[0]), 0);
+  EXPECT_EQ(ZORQGenericCreateWriterDocument(&made[1]), 0);
+  const ZORQDocumentHandle reader(made[0]), writer(made[1]);
+  ASSERT_NE(reader.get(), nullptr);
+  ASSERT_NE(writer.get(), nullptr);
+  EXPECT_TRUE(tagOf(reader).isReader() && !tagOf(reader).isWriter());
+  EXPECT_TRUE(tagOf(writer).isWriter() && !tagOf(writer).isReader());
+  ZORQString type;
+  writer->GetType(type);
+  EXPECT_TRUE(type == "GENERIC");
+}
+
+// Inside a host application, which runs the kernel session itself, the application's unit wins.
+TEST(HostedDocument, AReaderTakesTheApplicationUnit) {
+  ASSERT_EQ(ZORQMILInitializeSession(true, nullptr), ZORQMIL_OK);
+  ASSERT_EQ(ZORQGenericLoader(), 0);
+  ZORQUnitValue::SetApplicationUnit(ZORQUnitInch);
+  {
+    ZORQConverter converter;
+    const ZORQDocumentHandle reader(new Ps_DocumentTag(true, false));
+    reader->SetTranslationContext(&converter);
+    EXPECT_EQ(reader->SetTranslationContext(&converter), ZORIResult::Success);
+    ZORQUnit unit = ZORQUnitUnset;
+    reader->GetUnit(unit);
+    EXPECT_EQ(unit, ZORQUnitInch);
+  }
+  ZORQUnitValue::SetApplicationUnit(ZORQUnitUnset);
+  ZORQGenericUnloader();
+  EXPECT_EQ(ZORQMILTerminateSession(true), ZORQMIL_OK);
 }
 
 }  // namespace
