@@ -13,6 +13,7 @@
 #include "jmil/edit.h"
 #include "jmil/entity.h"
 #include "jmil/file.h"
+#include "jmil/measure.h"
 #include "jmil/session.h"
 #include "jmil/topology.h"
 #include "session/ps_guardedcall.h"
@@ -27,6 +28,7 @@
 [[gnu::weak]] ZORQMILResult ZORQMILCheckBody(ZORQMILTag body, const ZORQMILBodyCheckOpt* options, int* count,
                                              ZORQMILCheckError** faults);
 [[gnu::weak]] ZORQMILResult ZORQMILCreatePoint(const ZORQMILPointDef* def, ZORQMILTag* point);
+[[gnu::weak]] ZORQMILResult ZORQMILBounds(ZORQMILTag entity, ZORQMILBox* box);
 
 // Whether the kernel interface defines the function.
 template <class Function>

@@ -1,10 +1,13 @@
 #include "topology/ps_entitytag.h"
 
 #include "attributes/ps_attmark.h"
+#include "document/ps_pendingkernel.h"
+#include "gk_def.h"
 #include "jmil/entity.h"
 #include "jmil/topology.h"
 #include "session/ps_rollback.h"
 #include "topology/ps_assemblytag.h"
+#include "zorqbox.h"
 
 namespace {
 
@@ -58,6 +61,14 @@ Ps_BodyTag* Ps_EntityTag::getBody() const {
 void Ps_EntityTag::setPtr(const Gk_Marker& mark, void* object) { Ps_Attmark::setPtr(getDef(), mark, object); }
 
 void* Ps_EntityTag::getPtr(const Gk_Marker& mark) const { return Ps_Attmark::getPtr(getDef(), mark); }
+
+ZORIResult Ps_EntityTag::GetBoundingBox(ZORQBox3D& box) const {
+  ZORQMILBox bounds;
+  PS_CALL_PENDING(ZORQMILBounds, getDef(), &bounds);
+  box = ZORQBox3D(ZORQPoint3D(bounds.lowX, bounds.lowY, bounds.lowZ),
+                  ZORQPoint3D(bounds.highX, bounds.highY, bounds.highZ), Gk_Def::FuzzKnot);
+  return ZORIResult::Success;
+}
 
 bool Ps_EntityTag::deleteEntity(int tag) {
   const ZORQDynamicArray<int> entities = deletionList(tag);

@@ -9,9 +9,11 @@
 #include <cstdint>
 
 #include "jmil/types.h"
+#include "zoriresult.h"
 #include "zorqdynamicarray.h"
 
 class Ps_BodyTag;
+class ZORQBox3D;
 struct Gk_Marker;
 
 template <class Tag>
@@ -37,6 +39,9 @@ class Ps_EntityTag {
   // The body the entity belongs to: itself for a body, 0 for tag 0 and for entities outside bodies
   // (assemblies, instances, geometry).
   Ps_BodyTag* getBody() const;
+  // The kernel's box of the entity; always 0, a failed query reaching the framework's assertion and giving
+  // the box of the origin.
+  ZORIResult GetBoundingBox(ZORQBox3D& box) const;
   // A pointer kept on the entity under the marker's name; the entity does not own the object.
   void setPtr(const Gk_Marker& mark, void* object);
   // Null when nothing is kept under that name.
