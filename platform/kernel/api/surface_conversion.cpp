@@ -162,7 +162,8 @@ ZORQMILResult ZORQMILBSurfaceFindG1Discontinuity(ZORQMILTag surface, int* nu, do
   return query("ZORQMILBSurfaceFindG1Discontinuity", [&](Session& s) {
     needPointer(nu);
     needPointer(nv);
-    const SurfaceG1Breaks breaks = needSurface(s.store, surface)->g1Breaks();
+    const SurfaceRef surf = needSurface(s.store, surface);
+    const SurfaceG1Breaks breaks = surf->classCode() == ZORQMIL_CLASS_BSURFACE ? surf->g1Breaks() : SurfaceG1Breaks{};
     HandedArrays arrays;
     double* u = uKnots ? arrays.copy(breaks.u) : nullptr;
     double* v = vKnots ? arrays.copy(breaks.v) : nullptr;
