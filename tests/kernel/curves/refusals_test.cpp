@@ -197,5 +197,16 @@ TEST_F(GeometrySession, TrimmedCurvesFollowTheSessionsChecks) {
   EXPECT_EQ(ZORQMILCreateTrimCurve(crossing, &crossingPart, &trimmed), ZORQMIL_OK);
 }
 
+// Callers compare the parameters of a curve's ends exactly.
+TEST_F(GeometrySession, TheEndsOfAnOpenCurveInvertToTheEndsExactly) {
+  const ZORQMILTag curve = polyline({0, 0, 0, 1, 0, 0, 1, 1, 0});
+  for (const auto& [point, end] : {std::pair{ZORQMILVector{0, 0, 0}, 0.0}, std::pair{ZORQMILVector{1, 1, 0}, 2.0},
+                                   std::pair{ZORQMILVector{-1, -1, 0}, 0.0}}) {
+    double t = -1000;
+    ASSERT_EQ(ZORQMILInvertCurve(curve, &point, &t), ZORQMIL_OK);
+    EXPECT_EQ(t, end);
+  }
+}
+
 }  // namespace
 }  // namespace kernel::testing_geometry
