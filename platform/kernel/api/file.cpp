@@ -105,14 +105,12 @@ ZORQMILResult ZORQMILRead(const char16_t* path, const ZORQMILFileReadOpt* option
 }
 
 ZORQMILResult ZORQMILPartReceiveVersion(const char16_t* path, int format, ZORQMILNativeSystemVersion* version) {
-  return kernel::query("ZORQMILPartReceiveVersion", [&](Session& s) {
+  return kernel::query("ZORQMILPartReceiveVersion", [&](Session&) {
     kernel::needPointer(version);
     ZORQMILNativeSystemVersion found;
     // Whatever keeps the file from being read in this format, it answers one way.
     try {
-      const kernel::Opened opened = kernel::openPartFile(path, format, true);
-      kernel::checkPartFile(opened.image, s.store, true);
-      found = opened.header.version;
+      found = kernel::openPartFile(path, format, true).header.version;
     } catch (const kernel::Refusal&) {
       kernel::refuse(ZORQMIL_ERR_UNREADABLE);
     }

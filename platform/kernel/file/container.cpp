@@ -114,6 +114,16 @@ Unwrapped unwrap(std::string_view file, int format) {
     if (value[i] > std::uint64_t(std::numeric_limits<int>::max())) return out;
   const std::uint64_t stored = value[8], length = value[9];
 
+  out.header.schema = int(value[0]);
+  out.header.format = int(value[1]);
+  out.header.version = {int(value[2]), int(value[3]), int(value[4]), int(value[5]), int(value[6]), int(value[7])};
+  if (!isFormat(out.header.format)) return out;
+  // Readers try the formats in turn: another format is told from the header alone, before the
+  // checksum is worked out.
+  if (out.header.format != format) {
+    out.status = Opened::OtherFormat;
+    return out;
+  }
   const std::size_t bodyStart = end + 1;
   if (file.size() < bodyStart + kTrailerSize || file.size() - bodyStart - kTrailerSize != stored) return out;
   const std::string_view trailer = file.substr(file.size() - kTrailerSize);
@@ -121,15 +131,6 @@ Unwrapped unwrap(std::string_view file, int format) {
   char expected[9];
   std::snprintf(expected, sizeof expected, "%08" PRIx32, crcOf(file.substr(0, file.size() - kTrailerSize)));
   if (trailer.substr(kTrailerWord.size(), 8) != std::string_view(expected, 8)) return out;
-
-  out.header.schema = int(value[0]);
-  out.header.format = int(value[1]);
-  out.header.version = {int(value[2]), int(value[3]), int(value[4]), int(value[5]), int(value[6]), int(value[7])};
-  if (!isFormat(out.header.format)) return out;
-  if (out.header.format != format) {
-    out.status = Opened::OtherFormat;
-    return out;
-  }
   const std::string_view body = file.substr(bodyStart, std::size_t(stored));
   if (isCompressed(format)) {
     if (!inflate(body, length, out.body)) return out;

@@ -105,8 +105,9 @@ class PartFile : public ::testing::Test {
     return ZORQMILPartReceiveVersion(path(name).c_str(), format, v);
   }
 
-  // A refused read made nothing and wrote no output; the version query refuses too.
-  void expectRefused(const std::u16string& name, int format, const std::string& what) {
+  // A refused read made nothing and wrote no output. The version query refuses too unless the
+  // file is whole and only its content is wrong, which it does not look into.
+  void expectRefused(const std::u16string& name, int format, const std::string& what, bool whole = false) {
     const int partition = current();
     const std::size_t before = entities(partition);
     const Read r = read(name, format, 1);
@@ -115,7 +116,7 @@ class PartFile : public ::testing::Test {
     EXPECT_TRUE(r.arrayUntouched) << what;
     EXPECT_EQ(entities(partition), before) << what;
     ZORQMILNativeSystemVersion v;
-    EXPECT_EQ(version(name, format, &v), ZORQMIL_ERR_UNREADABLE) << what;
+    EXPECT_EQ(version(name, format, &v), whole ? ZORQMIL_OK : ZORQMIL_ERR_UNREADABLE) << what;
   }
 
   fs::path folder_;
@@ -183,8 +184,13 @@ TEST_F(PartFile, ConsistentChecksumDoesNotMakeInconsistentContentReadable) {
       if (image.entities[k].entity.cls == cls && skip-- == 0) return int(k) + 1;
     return 0;
   };
-  using Damage = std::function<void(partfile::Image&)>;
-  const std::pair<const char*, Damage> cases[] = {
+  // The version query, which decodes but does not check, sees only damage to the form.
+  struct Case {
+    const char* what;
+    std::function<void(partfile::Image&)> damage;
+    bool form = false;
+  };
+  const Case cases[] = {
       {"a face's back names the shell that holds only its front",
        [&](auto& i) {
          auto& f = std::get<FaceData>(first(i, ZORQMIL_CLASS_FACE).data);
@@ -244,15 +250,16 @@ TEST_F(PartFile, ConsistentChecksumDoesNotMakeInconsistentContentReadable) {
       {"a reference beyond the last entity",
        [&](auto& i) {
          std::get<BodyData>(first(i, ZORQMIL_CLASS_BODY).data).groups.push_back(int(i.entities.size()) + 1);
-       }},
+       },
+       true},
   };
   newPartition();
-  for (const auto& [what, damage] : cases) {
+  for (const auto& [what, damage, form] : cases) {
     partfile::Image image = clean;
     damage(image);
     const partfile::Header header{partfile::kSchemaVersion, ZORQMIL_FORMAT_BINARY, nativeVersion()};
     writeBytes(file(u"inconsistent.part"), partfile::wrap(header, partfile::encode(image, true)));
-    expectRefused(u"inconsistent.part", ZORQMIL_FORMAT_BINARY, what);
+    expectRefused(u"inconsistent.part", ZORQMIL_FORMAT_BINARY, what, !form);
   }
   // The undamaged image reads: the refusals above are the damage's.
   const partfile::Header header{partfile::kSchemaVersion, ZORQMIL_FORMAT_BINARY, nativeVersion()};
