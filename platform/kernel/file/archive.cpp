@@ -4,12 +4,37 @@
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 namespace kernel::partfile {
 
 namespace {
+
+// ---- Hexadecimal floats, written and read here rather than by the C library, whose radix
+// character follows the locale. Each finite double has one form, the one %a gives in the C
+// locale: [-]0x1.<up to 13 hex digits>p<exponent>, subnormals 0x0.<digits>p-1022, zero 0x0p+0.
+
+constexpr std::uint64_t kMantissaBits = (std::uint64_t{1} << 52) - 1;
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+std::string hexFloat(double value) {
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+  const int biased = int(bits >> 52 & 0x7ff);
+  std::uint64_t mantissa = bits & kMantissaBits;
+  std::string out = bits >> 63 ? "-0x" : "0x";
+  out += biased == 0 ? '0' : '1';
+  int digits = 13;
+  while (digits > 0 && (mantissa & 0xf) == 0) mantissa >>= 4, --digits;
+  if (digits > 0) {
+    out += '.';
+    for (int i = digits - 1; i >= 0; --i) out += kHexDigits[mantissa >> (4 * i) & 0xf];
+  }
+  const int exponent = biased == 0 ? (bits & kMantissaBits ? -1022 : 0) : biased - 1023;
+  out += 'p';
+  out += exponent < 0 ? '-' : '+';
+  out += std::to_string(exponent < 0 ? -exponent : exponent);
+  return out;
+}
 
 // ---- Text: one token per value, each followed by a blank or a line end.
 
@@ -18,12 +43,13 @@ class TextSink final : public Sink {
   void integer(std::int64_t value) override { token(std::to_string(value)); }
   void wide(std::uint64_t value) override { token(std::to_string(value)); }
   void number(double value) override {
-    char buffer[48];
-    if (std::isfinite(value))
-      std::snprintf(buffer, sizeof buffer, "%a", value);
-    else  // infinities and NaNs by their bits, so that a NaN keeps its payload
+    if (std::isfinite(value)) {
+      token(hexFloat(value));
+    } else {  // infinities and NaNs by their bits, so that a NaN keeps its payload
+      char buffer[24];
       std::snprintf(buffer, sizeof buffer, "n%016" PRIx64, std::bit_cast<std::uint64_t>(value));
-    token(buffer);
+      token(buffer);
+    }
   }
   void text(std::string_view bytes) override {
     out_ += std::to_string(bytes.size());
@@ -58,6 +84,40 @@ int hexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   return -1;
+}
+
+// The value of a token in the form hexFloat writes; whether it is that exact form is checked by
+// writing the value again.
+double parseHexFloat(std::string_view t) {
+  const bool negative = !t.empty() && t[0] == '-';
+  if (negative) t.remove_prefix(1);
+  if (t.size() < 6 || t.substr(0, 2) != "0x" || (t[2] != '0' && t[2] != '1')) throw Malformed{};
+  const bool normal = t[2] == '1';
+  std::size_t at = 3;
+  std::uint64_t mantissa = 0;
+  int digits = 0;
+  if (t[at] == '.') {
+    for (++at; at < t.size() && t[at] != 'p'; ++at, ++digits) {
+      const int h = hexValue(t[at]);
+      if (h < 0 || digits == 13) throw Malformed{};
+      mantissa = mantissa << 4 | std::uint64_t(h);
+    }
+  }
+  mantissa <<= 4 * (13 - digits);
+  if (at + 2 >= t.size() || t[at] != 'p' || (t[at + 1] != '+' && t[at + 1] != '-') || t.size() - at > 7)
+    throw Malformed{};
+  int exponent = 0;
+  for (std::size_t i = at + 2; i < t.size(); ++i) {
+    if (!isDigit(t[i])) throw Malformed{};
+    exponent = exponent * 10 + (t[i] - '0');
+  }
+  if (t[at + 1] == '-') exponent = -exponent;
+  std::uint64_t biased = 0;
+  if (normal) {
+    if (exponent < -1022 || exponent > 1023) throw Malformed{};
+    biased = std::uint64_t(exponent + 1023);
+  }
+  return std::bit_cast<double>(std::uint64_t(negative) << 63 | biased << 52 | mantissa);
 }
 
 class TextSource final : public Source {
@@ -95,13 +155,13 @@ class TextSource final : public Source {
 
   double number() override {
     std::string_view t = token();
-    if (t.size() == 17 && t[0] == 'n') return std::bit_cast<double>(hexBits(t.substr(1)));
-    std::size_t sign = !t.empty() && t[0] == '-' ? 1 : 0;
-    if (t.size() < sign + 3 || t.size() > 40 || t.substr(sign, 2) != "0x") throw Malformed{};
-    std::string copy(t);
-    char* end = nullptr;
-    double value = std::strtod(copy.c_str(), &end);
-    if (end != copy.c_str() + copy.size() || !std::isfinite(value)) throw Malformed{};
+    if (t.size() == 17 && t[0] == 'n') {
+      const double value = std::bit_cast<double>(hexBits(t.substr(1)));
+      if (std::isfinite(value)) throw Malformed{};  // finite numbers have their own form
+      return value;
+    }
+    const double value = parseHexFloat(t);
+    if (hexFloat(value) != t) throw Malformed{};  // one form per number
     return value;
   }
 
