@@ -27,7 +27,12 @@ Opened openPartFile(const char16_t* path, int format, bool olderVersions) {
   if (!pf::isFormat(format)) refuse(ZORQMIL_ERR_BAD_VALUE);
   const auto name = pf::pathOf(path);
   if (!name) refuse(ZORQMIL_ERR_BAD_VALUE);
-  const auto bytes = pf::readFile(*name);
+  // Readers try the formats in turn: the header tells another format without reading the rest.
+  const auto head = pf::readFile(*name, pf::kLongestHeader);
+  if (!head) refuse(ZORQMIL_ERR_FILE);
+  const pf::Opened early = pf::unwrap(*head, format).status;
+  if (early == pf::Opened::NotPartFile || early == pf::Opened::OtherFormat) refuse(ZORQMIL_ERR_UNREADABLE);
+  const auto bytes = head->size() < pf::kLongestHeader ? head : pf::readFile(*name);
   if (!bytes) refuse(ZORQMIL_ERR_FILE);
   pf::Unwrapped unwrapped = pf::unwrap(*bytes, format);
   if (unwrapped.status == pf::Opened::Damaged) refuse(ZORQMIL_ERR_FILE);

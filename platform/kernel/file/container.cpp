@@ -16,7 +16,6 @@ namespace {
 constexpr std::string_view kMagic = "%ZQKP ";
 constexpr std::string_view kTrailerWord = "%END ";
 constexpr std::size_t kTrailerSize = 5 + 8 + 1;
-constexpr std::size_t kLongestHeader = 256;
 // Deflate shrinks nothing by more than about 1032 to 1; a larger claim is damage, not data.
 constexpr std::uint64_t kMostInflation = 1100;
 
@@ -35,7 +34,7 @@ std::string deflate(const std::string& body) {
   uLongf size = compressBound(uLong(body.size()));
   std::string out(size, '\0');
   if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(body.data()),
-                uLong(body.size()), Z_BEST_COMPRESSION) != Z_OK)
+                uLong(body.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
     throw std::bad_alloc();
   out.resize(size);
   return out;

@@ -13,6 +13,9 @@
 
 namespace kernel::partfile {
 
+// No header line is longer.
+inline constexpr std::size_t kLongestHeader = 256;
+
 struct Header {
   int schema = 0;
   int format = 0;  // ZORQMILFileFormatEnm

@@ -11,8 +11,8 @@ namespace kernel::partfile {
 // The UTF-8 path of a NUL-terminated UTF-16 one; none when it is not valid UTF-16 or empty.
 std::optional<std::string> pathOf(const char16_t* path);
 
-// The whole content of a regular file; none when it cannot be opened or read.
-std::optional<std::string> readFile(const std::string& path);
+// The content of a regular file, at most `limit` bytes of it; none when it cannot be opened or read.
+std::optional<std::string> readFile(const std::string& path, std::size_t limit = std::string::npos);
 
 bool writeFileAtomically(const std::string& path, const std::string& bytes);
 
