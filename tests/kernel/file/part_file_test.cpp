@@ -23,6 +23,7 @@
 #include "geometry/derived_curves.h"
 #include "part_models.h"
 #include "store/geometry.h"
+#include "store/group.h"
 #include "support/kernel/test_bodies.h"
 #include "topology/editor.h"
 
@@ -355,6 +356,24 @@ TEST_F(PartFile, WriteFailingAtTheFileSizeLimitLeavesTheEarlierFile) {
   // Without the limit the same save replaces the file.
   ASSERT_EQ(save(tops, u"earlier.part", ZORQMIL_FORMAT_TEXT), ZORQMIL_OK);
   EXPECT_NE(bytesOf(file(u"earlier.part")), "earlier work");
+}
+
+// A group keeps the members the save reaches: a face of a body left out is not written.
+TEST_F(PartFile, GroupsKeepOnlyTheMembersTheSaveReaches) {
+  Store& s = store();
+  const int kept = makeCube().body, left = makeCube().body;
+  const int group = createGroup(s, kept).value;
+  ASSERT_EQ(addMember(s, group, *s.members(kept, ZORQMIL_CLASS_FACE).begin()), Error::None);
+  ASSERT_EQ(addMember(s, group, *s.members(left, ZORQMIL_CLASS_FACE).begin()), Error::None);
+  ASSERT_EQ(save({kept}, u"kept.part", ZORQMIL_FORMAT_BINARY), ZORQMIL_OK);
+  newPartition();
+  const Read r = read(u"kept.part", ZORQMIL_FORMAT_BINARY);
+  ASSERT_EQ(r.result, ZORQMIL_OK);
+  const BodyData& body = *s.get<BodyData>(r.parts.at(0));
+  ASSERT_EQ(body.groups.size(), 1u);
+  const GroupData& loaded = *s.get<GroupData>(body.groups[0]);
+  ASSERT_EQ(loaded.members.size(), 1u);
+  EXPECT_EQ(s.find(loaded.members[0])->body, r.parts[0]);
 }
 
 // Version 1 files did not record the interval of a coedge's parameter curve: reading one that
