@@ -15,6 +15,12 @@ namespace {
 // An intersection curve's chart is checked against both surfaces again on reading. The file does
 // not say how closely it was made, so the check allows more than any tolerance the kernel uses.
 constexpr double kIntersectionReadTolerance = 1e-5;
+// The highest degree Open CASCADE evaluates; checked here, before any count is worked out from it.
+constexpr int kMostDegree = 25;
+
+void degreeWithin(int degree) {
+  if (degree < 1 || degree > kMostDegree) throw Malformed{};
+}
 
 void put(std::vector<double>& out, const Vec3& v) { out.insert(out.end(), {v.x, v.y, v.z}); }
 void put(std::vector<double>& out, const Frame& f) { put(out, f.location()), put(out, f.z()), put(out, f.x()); }
@@ -79,6 +85,7 @@ std::shared_ptr<const BSplineCurve> makeBSplineCurve(const GeometryNode& n) {
   if (n.children.size() != 0 || n.integers.size() < 4) throw Malformed{};
   BSplineCurveRecord r;
   r.degree = n.integers[0];
+  degreeWithin(r.degree);
   r.coordinates = n.integers[1];
   r.rational = flagValue(n.integers[2]);
   r.periodic = flagValue(n.integers[3]);
@@ -93,6 +100,7 @@ SurfaceRef makeBSplineSurface(const GeometryNode& n) {
   if (n.children.size() != 0 || n.integers.size() < 8) throw Malformed{};
   BSplineSurfaceRecord r;
   r.uDegree = n.integers[0], r.vDegree = n.integers[1];
+  degreeWithin(r.uDegree), degreeWithin(r.vDegree);
   r.uCount = n.integers[2], r.vCount = n.integers[3];
   r.rational = flagValue(n.integers[4]);
   r.uPeriodic = flagValue(n.integers[5]), r.vPeriodic = flagValue(n.integers[6]);

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -232,6 +233,8 @@ TEST_F(PartFile, ConsistentChecksumDoesNotMakeInconsistentContentReadable) {
        [&](auto& i) { std::get<GroupData>(first(i, ZORQMIL_CLASS_GROUP).data).members.push_back(i.tops[1]); }},
       {"B-spline multiplicities that do not sum to the vertices",
        [&](auto& i) { firstNode(i, ZORQMIL_CLASS_BCURVE).integers.back() += 1; }},
+      {"a B-spline degree beyond any count",
+       [&](auto& i) { firstNode(i, ZORQMIL_CLASS_BCURVE).integers[0] = INT_MAX; }},
       {"B-spline knots that do not increase",
        [&](auto& i) {
          auto& n = firstNode(i, ZORQMIL_CLASS_BCURVE);
