@@ -111,11 +111,21 @@ std::optional<std::string> readFile(const std::string& path, std::size_t limit) 
 
 bool writeFileAtomically(const std::string& path, const std::string& bytes) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return false;
-  const std::string temporary = temporaryBeside(path);
-  FileSizeSignalIgnored guard;
-  Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  const bool earlier = ::stat(path.c_str(), &info) == 0;
+  if (earlier && S_ISDIR(info.st_mode)) return false;
+  // A temporary name left by a process that had our id and ended mid-save is passed over.
+  std::string temporary;
+  int opened = -1;
+  for (int attempt = 0; attempt < 16 && opened < 0; ++attempt) {
+    temporary = temporaryBeside(path);
+    opened = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (opened < 0 && errno != EEXIST) return false;
+  }
+  Descriptor fd(opened);
   if (fd.get() < 0) return false;
+  FileSizeSignalIgnored guard;
+  // The new file keeps the permissions of the one it replaces.
+  if (earlier) ::fchmod(fd.get(), info.st_mode & 07777);
   const bool written = writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
   if (!fd.close() || !written || ::rename(temporary.c_str(), path.c_str()) != 0) {
     ::unlink(temporary.c_str());
