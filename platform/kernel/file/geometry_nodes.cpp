@@ -1,5 +1,7 @@
 #include "file/geometry_nodes.h"
 
+#include <cmath>
+
 #include "file/archive.h"
 #include "geometry/analytic_curves.h"
 #include "geometry/analytic_surfaces.h"
@@ -33,6 +35,25 @@ GeometryNode node(ClassCode cls) {
 
 // ---- Reading a node's values in its layout.
 
+// The makers make directions unit again, which can move a last bit of a direction that is unit
+// already. So that a model read saves to the same file, a direction is handed to them as the
+// value among the stored one and its neighbours one unit in the last place away that they turn
+// into exactly the stored one (the stored one itself when there is none).
+template <class Normalise>
+Vec3 preimage(const Vec3& stored, Normalise normalise) {
+  if (normalise(stored) == stored) return stored;
+  for (int k = 0; k < 27; ++k) {
+    auto nudge = [](double x, int step) { return step == 0 ? x : std::nextafter(x, step > 0 ? INFINITY : -INFINITY); };
+    const Vec3 candidate{nudge(stored.x, k % 3 - 1), nudge(stored.y, k / 3 % 3 - 1), nudge(stored.z, k / 9 - 1)};
+    if (normalise(candidate) == stored) return candidate;
+  }
+  return stored;
+}
+
+Vec3 unitPreimage(const Vec3& stored) {
+  return preimage(stored, [](const Vec3& v) { return unit(v); });
+}
+
 class Values {
  public:
   explicit Values(const GeometryNode& n) : n_(n) {}
@@ -45,7 +66,8 @@ class Values {
     return {x, y, z};
   }
   Frame frame() {
-    Vec3 l = vec(), z = vec(), x = vec();
+    const Vec3 l = vec(), z = unitPreimage(vec()), storedX = vec();
+    const Vec3 x = preimage(storedX, [&](const Vec3& v) { return Frame(l, z, v).x(); });
     Frame f(l, z, x);
     if (!f.valid()) throw Malformed{};
     return f;
@@ -222,7 +244,7 @@ std::vector<Payload> makePayloads(const std::vector<GeometryNode>& nodes) {
     switch (n.cls) {
       case ZORQMIL_CLASS_LINE: {
         childCount(n, 0, 0);
-        Vec3 l = v.vec(), d = v.vec();
+        Vec3 l = v.vec(), d = unitPreimage(v.vec());
         p.curve = made(Line::make(l, d));
         break;
       }
@@ -294,13 +316,13 @@ std::vector<Payload> makePayloads(const std::vector<GeometryNode>& nodes) {
         break;
       case ZORQMIL_CLASS_SWEPT_SURFACE: {
         childCount(n, 1, 0);
-        Vec3 w = v.vec();
+        Vec3 w = unitPreimage(v.vec());
         p.surface = made(SweptSurface::make(curve(n.children[0]), w));
         break;
       }
       case ZORQMIL_CLASS_SPUN_SURFACE: {
         childCount(n, 1, 0);
-        Vec3 a0 = v.vec(), a = v.vec();
+        Vec3 a0 = v.vec(), a = unitPreimage(v.vec());
         p.surface = made(SpunSurface::make(curve(n.children[0]), a0, a));
         break;
       }

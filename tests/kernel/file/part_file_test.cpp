@@ -143,6 +143,10 @@ TEST_P(EveryFormat, ModelsComeBackTheSameWithOnlyTheSavedPartsReturned) {
   }
   EXPECT_EQ(canonical(store(), loaded), canonical(store(), source));
   EXPECT_EQ(store().definitionByName("TEST_EVERY_FIELD"), definition) << "matched by name, tag kept";
+
+  // Saving what was read gives the same file: nothing drifts on a second trip.
+  ASSERT_EQ(save(r.parts, u"again.part", format), ZORQMIL_OK);
+  EXPECT_TRUE(bytesOf(file(u"again.part")) == bytesOf(file(u"models.part")));
 }
 
 TEST_P(EveryFormat, EveryCutAndEverySingleBitFlipIsRefusedWithNothingMade) {

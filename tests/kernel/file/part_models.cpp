@@ -291,14 +291,7 @@ std::string exact(double d) {
   std::snprintf(buffer, sizeof buffer, "%a", d);
   return buffer;
 }
-// Directions made unit again by the makers may move in their last bit.
-std::string near(double d) {
-  char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "%.13g", d == 0 ? 0.0 : d);
-  return buffer;
-}
-
-void describe(std::ostream& out, const Vec3& v) { out << near(v.x) << ',' << near(v.y) << ',' << near(v.z) << ' '; }
+void describe(std::ostream& out, const Vec3& v) { out << exact(v.x) << ',' << exact(v.y) << ',' << exact(v.z) << ' '; }
 void describe(std::ostream& out, const Frame& f) {
   describe(out, f.location()), describe(out, f.z()), describe(out, f.x());
 }
