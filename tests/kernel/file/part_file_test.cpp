@@ -365,6 +365,19 @@ TEST_F(PartFile, WriteFailingAtTheFileSizeLimitLeavesTheEarlierFile) {
   EXPECT_NE(bytesOf(file(u"earlier.part")), "earlier work");
 }
 
+// A read is journalled like any change: going back to a milestone before it removes everything
+// it made.
+TEST_F(PartFile, GoingBackBeforeAReadRemovesWhatItMade) {
+  ASSERT_EQ(save(buildPartModels(store()).tops, u"models.part", ZORQMIL_FORMAT_BINARY), ZORQMIL_OK);
+  const int partition = newPartition();
+  ZORQMILTag before = 0;
+  ASSERT_EQ(ZORQMILPartitionMakeMilestone(partition, &before), ZORQMIL_OK);
+  ASSERT_EQ(read(u"models.part", ZORQMIL_FORMAT_BINARY).result, ZORQMIL_OK);
+  ASSERT_GT(entities(partition), 0u);
+  ASSERT_EQ(store().gotoMilestone(before).error, Error::None);
+  EXPECT_EQ(entities(partition), 0u);
+}
+
 // A group keeps the members the save reaches: a face of a body left out is not written.
 TEST_F(PartFile, GroupsKeepOnlyTheMembersTheSaveReaches) {
   Store& s = store();
