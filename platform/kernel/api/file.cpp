@@ -15,14 +15,14 @@ namespace {
 
 namespace pf = partfile;
 
-struct Opened {
+struct OpenedFile {
   pf::Header header;
   pf::Image image;
 };
 
 // The file at the path decoded in the format given, or the refusal: not readable in that format
 // (not a part file, another format, a schema version this reader does not take), or damaged.
-Opened openPartFile(const char16_t* path, int format, bool olderVersions) {
+OpenedFile openPartFile(const char16_t* path, int format, bool olderVersions) {
   needPointer(path);
   if (!pf::isFormat(format)) refuse(ZORQMIL_ERR_BAD_VALUE);
   const auto name = pf::pathOf(path);
@@ -102,7 +102,7 @@ ZORQMILResult ZORQMILRead(const char16_t* path, const ZORQMILFileReadOpt* option
   return kernel::change("ZORQMILRead", [&](Session& s) {
     kernel::needPointer(count);
     const ZORQMILFileReadOpt given = options ? *options : ZORQMILFileReadOpt{};
-    const kernel::Opened opened = kernel::openPartFile(path, given.format, !given.strictVersion);
+    const kernel::OpenedFile opened = kernel::openPartFile(path, given.format, !given.strictVersion);
     kernel::pf::Checked checked = kernel::checkPartFile(opened.image, s.store, given.retry == 1);
     const std::vector<int> tops = kernel::pf::make(opened.image, std::move(checked), s.store);
     kernel::handOut(tops, count, parts);
