@@ -67,6 +67,40 @@ TEST_F(Topology, ApplyMovesEveryVertexAsTheMorphDoesAndKeepsOrScalesTheVolume) {
   }
 }
 
+int faceId(ZORQMILTag face) {
+  ZORQMILTag definition = 0, attribute = 0;
+  int id = -1;
+  ZORQMILGetAttribDefByName("ATTRIB_JGENERIC_FACEID", &definition);
+  ZORQMILEntityGetFirstAttrib(face, definition, &attribute);
+  ZORQMILAttribGetIthInteger(attribute, 0, 0, &id);
+  return id;
+}
+
+TEST_F(Topology, FaceIdsNumberTheFacesInKernelOrderFromTheCounter) {
+  const ZORQMILTag cube = makeCube().body;
+  int counter = 7;
+  as<Ps_BodyTag>(cube)->attachFaceIDs(&counter);
+  EXPECT_EQ(counter, 13);
+  const std::vector<ZORQMILTag> faces = kernelList(ZORQMILBodyGetFaces, cube);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(faceId(faces[i]), 7 + i);
+  as<Ps_BodyTag>(kernel::testing::makeWire(1).body)->attachFaceIDs(&counter);
+  EXPECT_EQ(counter, 13) << "a body without faces";
+}
+
+TEST_F(Topology, AttributesAreCopiedFromTheSourceToEveryTarget) {
+  const ZORQMILTag source = makeCube().body;
+  setText(source, "ATTRIB_JGENERIC_NAME", "Bolt");
+  ZORQDynamicArray<Ps_BodyTag*> targets;
+  targets.add(as<Ps_BodyTag>(makeCube().body));
+  targets.add(as<Ps_BodyTag>(makeCube().body));
+  Ps_BodyTag::transferAttribs(as<Ps_BodyTag>(source), targets);
+  for (Ps_BodyTag* target : targets) {
+    ZORQString name;
+    target->GetName(name);
+    EXPECT_TRUE(name == "Bolt");
+  }
+}
+
 TEST_F(Topology, ADumpThatCannotWriteAnswersFalseAndLeavesTheBodyAlive) {
   Ps_BodyTag* cube = as<Ps_BodyTag>(makeCube().body);
   EXPECT_FALSE(cube->dump("/nonexistent/folder/body.x_t"));

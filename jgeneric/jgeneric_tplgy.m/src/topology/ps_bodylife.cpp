@@ -5,7 +5,9 @@
 #include "jmil/entity.h"
 #include "session/ps_guardedcall.h"
 #include "topology/ps_bodytag.h"
+#include "topology/ps_facetag.h"
 #include "topology/ps_kerneltransform.h"
+#include "topology/ps_topologyattributes.h"
 #include "zorqfile.h"
 
 namespace {
@@ -33,6 +35,10 @@ void Ps_BodyTag::transferAttribs(Ps_BodyTag* source, ZORQDynamicArray<Ps_BodyTag
 void Ps_BodyTag::apply(const ZORQMorph3D& morph) {
   const int transform = Ps_KernelTransform(morph);
   PS_CALL(ZORQMILBodyTransform, getDef(), transform, TransformTolerance, nullptr, nullptr);
+}
+
+void Ps_BodyTag::attachFaceIDs(int* counter) {
+  for (Ps_FaceTag* face : getFaces()) Ps_TopologyAttributes::setFaceId(Ps_TagOf(face), (*counter)++);
 }
 
 bool Ps_BodyTag::dump(const char* path) const {

@@ -73,6 +73,8 @@ class Ps_BodyTag : public ZORQGenericAssemblyComponentDefinition {
   static void transferAttribs(Ps_BodyTag* source, ZORQDynamicArray<Ps_BodyTag*>& targets);
   // Transforms the body in place by the morph (metres).
   void apply(const ZORQMorph3D& morph);
+  // Numbers the faces in kernel order from the counter, which is left one past the last number given.
+  void attachFaceIDs(int* counter);
   // Writes the body alone to a part file with the document's save options. Leaves every body uncached,
   // since a document is made and ended for it.
   bool dump(const char* path) const;

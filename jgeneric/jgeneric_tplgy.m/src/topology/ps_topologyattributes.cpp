@@ -15,6 +15,7 @@ constexpr const char* PartDefinition = "ATTRIB_JGENERIC_PART_DEFINITION";
 constexpr const char* StoragePath = "UnicodeStoragePath";
 constexpr const char* ManufacturingPointBody = "ZORATTRIB_MI_BODY";
 constexpr const char* UnboundedPlane = "ATTRIB_JGENERIC_UNBOUNDED_PLANE";
+constexpr const char* FaceId = "ATTRIB_JGENERIC_FACEID";
 
 // The entity's first attribute of the named definition; 0 when the session has no such definition or the
 // entity no such attribute.
@@ -61,6 +62,17 @@ bool firstInteger(int entity, const char* definitionName, int& value) {
   return attribute != 0 && ZORQMILAttribGetIthInteger(attribute, 0, 0, &value) == ZORQMIL_OK;
 }
 
+// The named definition of one integer field owned by faces; made when the session has none.
+int faceIntegerDefinition(const char* name) {
+  int definition = 0;
+  if (ZORQMILGetAttribDefByName(name, &definition) == ZORQMIL_OK && definition != 0) return definition;
+  const int owners[] = {ZORQMIL_CLASS_FACE};
+  const ZORQMILAttbFieldTypeEnm field = ZORQMIL_FIELD_INTEGER;
+  const ZORQMILAttribDefnDef def(name, ZORQMIL_DEFCLASS_PLAIN, 1, owners, 1, &field);
+  ZORQMILCreateAttribDef(&def, &definition);
+  return definition;
+}
+
 }  // namespace
 
 bool label(int entity, ZORQString& text) { return preferNonEmpty(entity, wideText, WideName, narrowText, Name, text); }
@@ -81,6 +93,13 @@ bool unboundedPlane(int face, bool& unbounded) {
   if (!firstInteger(face, UnboundedPlane, flag)) return false;
   unbounded = flag == 1;
   return true;
+}
+
+bool setFaceId(int face, int id) {
+  const int definition = faceIntegerDefinition(FaceId);
+  int attribute = 0;
+  if (definition == 0 || ZORQMILCreateEmptyAttrib(face, definition, &attribute) != ZORQMIL_OK) return false;
+  return ZORQMILAttribSetIntegers(attribute, 0, 1, &id) == ZORQMIL_OK;
 }
 
 }  // namespace Ps_TopologyAttributes

@@ -20,5 +20,8 @@ bool storagePath(int entity, ZORQString& text);
 bool isManufacturingPointBody(int part);
 // The unbounded-plane flag of a face: false when the face has none, else whether it reads 1.
 bool unboundedPlane(int face, bool& unbounded);
+// Gives the face its face id, defining the face-id attribute when the session lacks it. False, the present
+// id kept, when the face has one already or the kernel refuses.
+bool setFaceId(int face, int id);
 
 }  // namespace Ps_TopologyAttributes
