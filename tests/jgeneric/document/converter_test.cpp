@@ -4,12 +4,14 @@
 
 #include "document/ps_documentadapters.h"
 #include "document_fixture.h"
+#include "support/jgeneric/shapes.h"
 #include "zorqconverter.h"
 
 namespace document_test {
 namespace {
 
 std::vector<std::string> calls;
+int made = 0;  // the body that the importer made
 
 class Exporter : public PlainExporter {
  public:
@@ -33,7 +35,8 @@ class Importer : public PlainImporter {
   }
   ZORIResult DoImport(ZORQExportRepresentation*) override {
     // What an importer makes, it hands to its document.
-    static_cast<Ps_DocumentTag*>(GetDocument())->AddBody(Ps_AsTag<Ps_BodyTag>(31));
+    made = jgeneric::testing::makeTetrahedron().body;
+    static_cast<Ps_DocumentTag*>(GetDocument())->AddBody(Ps_AsTag<Ps_BodyTag>(made));
     calls.push_back("imported");
     return ZORIResult::Success;
   }
@@ -70,11 +73,24 @@ TEST_F(Conversion, CarriesTheBRepFromReaderToWriterInTheFrameworksOrder) {
   EXPECT_EQ(calls,
             (std::vector<std::string>{"exporter made over the reader", "importer made over the writer",
                                       "pre-processed with the writer's options", "imported", "import post-processed"}));
-  EXPECT_EQ(tagOf(writer).GetNumberOfSolids(), 1);
-  EXPECT_EQ(reader->GetTranslationContext(), nullptr);
+  // The writer's result was moved out of the document partition, to outlive it.
+  ASSERT_EQ(tagOf(writer).GetNumberOfSolids(), 1);
+  const int result = Ps_TagOf(tagOf(writer).GetSolidAt(0));
+  EXPECT_NE(result, made);
+  EXPECT_FALSE(jgeneric::testing::isEntity(made));
   ZORQUnit unit = ZORQUnitUnset;
   writer->GetUnit(unit);
   EXPECT_EQ(unit, ZORQUnitMetre);  // the default unit of a document that could not tell
+  writer.reset();
+  reader.reset();
+  EXPECT_TRUE(jgeneric::testing::isEntity(result));
+}
+
+TEST_F(Conversion, APartOfAnAssemblyConversionKeepsItsResultsWhereTheyAre) {
+  ZORQConverter nested(&converter);
+  EXPECT_EQ(nested.Convert(*reader, *writer, false, false), ZORIResult::Success);
+  ASSERT_EQ(tagOf(writer).GetNumberOfSolids(), 1);
+  EXPECT_EQ(Ps_TagOf(tagOf(writer).GetSolidAt(0)), made);
 }
 
 TEST_F(Conversion, StopsBeforeTheWriterWhenTheFileCannotBeOpened) {

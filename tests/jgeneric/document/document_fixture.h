@@ -25,9 +25,12 @@ inline void setOption(const char* key, const ZORQValue& value) {
 // Each test runs with the component loaded: a kernel session of its own and the options at their defaults.
 class DocumentTest : public jgeneric::testing::LoadedComponent {
  protected:
-  // Documents are reference-counted; the handle plays the framework's part.
-  static ZORQDocumentHandle makeDocument(bool reader) {
-    return ZORQDocumentHandle(new Ps_DocumentTag(reader, !reader));
+  // Documents are reference-counted; the handle plays the framework's part. Tests list made-up tags, which a
+  // captive document would delete at its end, so a document is captive only when a test asks.
+  static ZORQDocumentHandle makeDocument(bool reader, bool captive = false) {
+    ZORQDocumentHandle document(new Ps_DocumentTag(reader, !reader));
+    document->SetNativeDocumentCaptive(captive);
+    return document;
   }
   static Ps_DocumentTag& tagOf(const ZORQDocumentHandle& handle) { return *static_cast<Ps_DocumentTag*>(handle.get()); }
 };

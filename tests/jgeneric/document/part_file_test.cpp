@@ -78,6 +78,40 @@ TEST_F(PartFiles, TheHeaderNamesTheFileAndTheUnitBecomesMetresWhateverTheLoad) {
   EXPECT_EQ(unit, ZORQUnitMetre);
 }
 
+TEST_F(PartFiles, TheHeaderSaysWhatKindOfDocumentItIs) {
+  struct Case {
+    int solids, assemblies;
+    const char* type;
+  };
+  for (const Case& c : {Case{1, 0, "Part"}, Case{0, 2, "Assembly"}, Case{2, 1, "Part+Assembly"}}) {
+    ZORQDocumentHandle document = makeDocument(true);
+    for (int i = 0; i < c.solids; ++i) tagOf(document).AddBody(Ps_AsTag<Ps_BodyTag>(10 + i));
+    for (int i = 0; i < c.assemblies; ++i) tagOf(document).AddAssembly(Ps_AsTag<Ps_AssemblyTag>(40 + i));
+    tagOf(document).SetVersionString("3 1 4");
+    EXPECT_EQ(document->UpdateFileHeaderInfo(), ZORIResult::Success);
+    ZORQFileHeader* header = nullptr;
+    ASSERT_EQ(document->GetFileHeader(header), ZORIResult::Success);
+    ZORQString value;
+    header->GetValue("Document Type", value);
+    EXPECT_TRUE(value == c.type) << c.type;
+    header->GetValue(ZORQFileHeader::VERSION, value);
+    EXPECT_TRUE(value == "3 1 4");
+    EXPECT_NE(header->GetValue(ZORQFileHeader::FILE_NAME, value), ZORIResult::Success);  // no file
+  }
+}
+
+TEST_F(PartFiles, AReaderSettlesItsUnitOnlyOnceInAConversion) {
+  ZORQConverter converter;
+  ZORQDocumentHandle reader = makeDocument(true);
+  EXPECT_EQ(reader->SetTranslationContext(&converter), ZORIResult::Success);  // a fresh reader has no unit yet
+  EXPECT_EQ(reader->SetTranslationContext(&converter), ZORIResult::Failure);  // outside a host: still none
+  reader->SetUnit(ZORQUnitMillimetre);
+  EXPECT_EQ(reader->SetTranslationContext(nullptr), ZORIResult::Success);
+  ZORQUnit unit = ZORQUnitUnset;
+  reader->GetUnit(unit);
+  EXPECT_EQ(unit, ZORQUnitMillimetre);
+}
+
 TEST_F(PartFiles, ClassifyingNoPartsLeavesNothingToTranslate) {
   ZORQDocumentHandle reader = makeDocument(true);
   EXPECT_EQ(reader->DoLoad(), ZORIResult::NothingDone);

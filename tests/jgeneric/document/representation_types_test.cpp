@@ -16,27 +16,26 @@ std::vector<std::string> names(const ZORQRepTypes& types) {
 
 using Names = std::vector<std::string>;
 
-struct ExportCase {
-  bool topNodeForFreeParts;
-  int assemblies;
-  Names supported;
-};
-
-class SupportedExport : public DocumentTest, public ::testing::WithParamInterface<ExportCase> {};
-
-TEST_P(SupportedExport, OffersAssemblyFirstOnlyWithAssembliesOrTheTopNodeOption) {
-  setOption("/JGeneric/AddTopNodeForFreeParts", GetParam().topNodeForFreeParts);
-  ZORQDocumentHandle document = makeDocument(true);
-  for (int i = 0; i < GetParam().assemblies; ++i) tagOf(document).AddAssembly(Ps_AsTag<Ps_AssemblyTag>(40 + i));
-  ZORQRepTypes types;
-  EXPECT_EQ(document->GetSupportedExportRepTypes(types), ZORIResult::Success);
-  EXPECT_EQ(names(types), GetParam().supported);
+TEST_F(DocumentTest, OffersAssemblyFirstOnlyWithAssembliesOrTheTopNodeOption) {
+  struct Case {
+    bool topNodeForFreeParts;
+    int assemblies;
+    Names supported;
+  };
+  const Case cases[] = {
+      {false, 0, {"BRep", "Header", "DocumentFeature"}},
+      {true, 0, {"Assembly", "BRep", "Header", "DocumentFeature"}},
+      {false, 2, {"Assembly", "BRep", "Header", "DocumentFeature"}},
+  };
+  for (const Case& c : cases) {
+    setOption("/JGeneric/AddTopNodeForFreeParts", c.topNodeForFreeParts);
+    ZORQDocumentHandle document = makeDocument(true);
+    for (int i = 0; i < c.assemblies; ++i) tagOf(document).AddAssembly(Ps_AsTag<Ps_AssemblyTag>(40 + i));
+    ZORQRepTypes types;
+    EXPECT_EQ(document->GetSupportedExportRepTypes(types), ZORIResult::Success);
+    EXPECT_EQ(names(types), c.supported) << c.topNodeForFreeParts << ", " << c.assemblies << " assemblies";
+  }
 }
-
-INSTANTIATE_TEST_SUITE_P(Documents, SupportedExport,
-                         ::testing::Values(ExportCase{false, 0, {"BRep", "Header", "DocumentFeature"}},
-                                           ExportCase{true, 0, {"Assembly", "BRep", "Header", "DocumentFeature"}},
-                                           ExportCase{false, 2, {"Assembly", "BRep", "Header", "DocumentFeature"}}));
 
 TEST_F(DocumentTest, PrefersAssemblyOnlyForAssembliesWithoutSolids) {
   struct Case {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "api/testing.h"
-#include "support/kernel/geometry_session.h"
+#include "shapes.h"
 
 namespace kernel::testing_geometry {
 namespace {
@@ -46,19 +46,6 @@ ZORQMILTag created(const Def& def, Create create) {
   return s;
 }
 
-ZORQMILTag sphere() {
-  ZORQMILSphereDef d;
-  d.radius = 3;
-  return created(d, ZORQMILCreateSphere);
-}
-
-ZORQMILTag plane(ZORQMILVector axis, ZORQMILVector ref) {
-  ZORQMILPlaneDef d;
-  d.basis.axis = axis;
-  d.basis.refDirection = ref;
-  return created(d, ZORQMILCreatePlane);
-}
-
 ZORQMILTag torus(double major) {
   ZORQMILTorusDef d;
   d.majorRadius = major;
@@ -67,35 +54,6 @@ ZORQMILTag torus(double major) {
   ZORQMILTorusDef back;
   EXPECT_EQ(ZORQMILGetTorus(s, &back), ZORQMIL_OK);
   EXPECT_EQ(back.majorRadius, major);
-  return s;
-}
-
-// (u, 2v, 2v(1 - v)): linear in u, quadratic in v, from a record with v fastest.
-ZORQMILTag arch() {
-  double vertices[] = {0, 0, 0, 0, 1, 1, 0, 2, 0, 1, 0, 0, 1, 1, 1, 1, 2, 0};
-  double uKnots[] = {0, 1}, vKnots[] = {0, 1};
-  int uMultiplicities[] = {2, 2}, vMultiplicities[] = {3, 3};
-  ZORQMILBSplSrfDef d;
-  d.uDegree = 1;
-  d.vDegree = 2;
-  d.nuVertices = 2;
-  d.nvVertices = 3;
-  d.vertices = vertices;
-  d.nuKnots = 2;
-  d.nvKnots = 2;
-  d.uKnots = uKnots;
-  d.vKnots = vKnots;
-  d.uMultiplicities = uMultiplicities;
-  d.vMultiplicities = vMultiplicities;
-  return created(d, ZORQMILCreateBSplSurface);
-}
-
-// The periodic quadratic about the square's corners, swept up by v: separate arrays, u fastest.
-ZORQMILTag squareTube() {
-  double vertices[] = {1, 1, 0, -1, 1, 0, -1, -1, 0, 1, -1, 0, 1, 1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
-  double uKnots[] = {0, 1, 2, 3, 4}, vKnots[] = {0, 0, 1, 1};
-  ZORQMILTag s = 0;
-  EXPECT_EQ(ZORQMILCreateBSplSurface_2(3, 3, 2, 4, 2, vertices, uKnots, vKnots, true, false, &s), ZORQMIL_OK);
   return s;
 }
 
@@ -109,7 +67,7 @@ P3 onSquare(double t) {
 
 ZORQMILTag offsetSphere() {
   ZORQMILTag s = 0;
-  const ZORQMILTag base = sphere();
+  const ZORQMILTag base = makeSphere(3);
   EXPECT_EQ(ZORQMILCreateOffsetSurface(0.5, base, &s), ZORQMIL_OK);
   ZORQMILOffsetSurfaceDef back;
   EXPECT_EQ(ZORQMILGetOffsetSurface(s, &back), ZORQMIL_OK);
@@ -138,25 +96,17 @@ ZORQMILTag sweptCircle() {
   return s;
 }
 
-ZORQMILTag segment(P3 a, P3 b) {
-  double vertices[] = {a.x, a.y, a.z, b.x, b.y, b.z};
-  double knots[] = {0, 0, 1, 1};
-  ZORQMILTag c = 0;
-  EXPECT_EQ(ZORQMILCreateBSplineCurve_2(3, 2, 2, vertices, knots, false, &c), ZORQMIL_OK);
-  return c;
-}
-
 ZORQMILTag spunSegment() {
   ZORQMILSpunSurfaceDef d;
-  d.profile = segment({2, 0, 0}, {2, 0, 1});
+  d.profile = makeSegment({2, 0, 0}, {2, 0, 1});
   return created(d, ZORQMILCreateSpunSurface);
 }
 
 // The quarter-round between the planes z = 0 and x = 0, its ball centred on (1, 4u - 2, 1).
 ZORQMILTag blend() {
-  const ZORQMILTag line = segment({1, -2, 1}, {1, 2, 1});
+  const ZORQMILTag line = makeSegment({1, -2, 1}, {1, 2, 1});
   ZORQMILTag s = 0;
-  const ZORQMILTag floor = plane({0, 0, 1}, {1, 0, 0}), wall = plane({1, 0, 0}, {0, 1, 0});
+  const ZORQMILTag floor = makePlane({0, 0, 1}, {1, 0, 0}), wall = makePlane({1, 0, 0}, {0, 1, 0});
   EXPECT_EQ(kernel::testing::createBlendSurface(floor, wall, line, 1, &s), ZORQMIL_OK);
   ZORQMILBlendSurfDef back;
   EXPECT_EQ(ZORQMILGetBlendSurface(s, &back), ZORQMIL_OK);
@@ -202,7 +152,7 @@ const SurfaceCase kSurfaces[] = {
      {0, -0.5, 5, 1},
      [](double u, double) { return e(u); }},
     {"Sphere",
-     sphere,
+     [] { return makeSphere(3); },
      [](double u, double v) { return 3 * (std::cos(v) * e(u) + std::sin(v) * kZ); },
      {{0, 0}, {1, 1}, {5, -1.2}},
      {0, -1.2, 5, 1},
@@ -220,7 +170,7 @@ const SurfaceCase kSurfaces[] = {
      {0, -0.9, 5, 0.8},
      [](double u, double v) { return std::cos(v) * e(u) + std::sin(v) * kZ; }},
     {"BSplineRecord",
-     arch,
+     makeArch,
      [](double u, double v) {
        return P3{u, 2 * v, 2 * v * (1 - v)};
      },
@@ -230,7 +180,7 @@ const SurfaceCase kSurfaces[] = {
        return P3{0, -(2 - 4 * v), 2};
      }},
     {"PeriodicBSplineArrays",
-     squareTube,
+     makeSquareTube,
      [](double u, double v) { return onSquare(u) + v * kZ; },
      {{0, 0}, {1.5, 0.5}, {3.9, 1}},
      {0, 0, 3.9, 1},

@@ -2,8 +2,11 @@
 #include "document/ps_documenttag.h"
 #include "document/ps_pendingkernel.h"
 #include "options/ps_optiondoc.h"
+#include "partition/zorqgenericpartitionmgr.h"
 #include "session/ps_kernelarray.h"
 #include "topology/ps_entitytag.h"
+#include "zorqconverter.h"
+#include "zorqerror.h"
 #include "zorqtranslationevents.h"
 
 namespace attributes = Ps_DocumentAttributes;
@@ -65,14 +68,28 @@ bool Ps_DocumentTag::selectedFaces(int body, ZORQDynamicArray<int>& out, ZORQHas
 
 ZORIResult Ps_DocumentTag::DoPostProcess() {
   if (!writer_) return ZORIResult::Success;
+  ZORIResult result = ZORIResult::Success;
   if (ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::CheckBody)) Validate();
+  // A part of an assembly conversion stays where it is: the outermost document moves the results once.
+  const ZORQConverter* context = GetTranslationContext();
+  if (context && !context->GetAssemblyContext() && !TransferEntitiesToOldPartition()) {
+    ZORQError::Printf("Some bodies or assemblies could not be kept and are missing from the result.");
+    result &= ZORIResult::PartialSuccess;
+  }
   if (ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::TransferLayer)) {
     const bool keep = ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::TransferAttribute);
     const int definition = keep ? 0 : attributes::definition(attributes::Layer);
     CreateLayersForBodies(definition);
     CreateLayersForAssemblies(definition);
   }
-  return ZORIResult::Success;
+  return result;
+}
+
+bool Ps_DocumentTag::TransferEntitiesToOldPartition() {
+  ZORQGenericPartitionMgr& manager = ZORQGenericPartitionMgr::GetInstance();
+  const bool allKept = ZORQGenericPartitionMgr::CopyEntitiesToPartition(manager, this);
+  manager.ResetPartition(true);
+  return allKept;
 }
 
 namespace {

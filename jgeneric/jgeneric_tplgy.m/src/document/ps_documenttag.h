@@ -158,6 +158,9 @@ class Ps_DocumentTag : public ZORQDocument {
 
  private:
   ZORIResult LoadPartsFromFile();
+  // Moves the results into the partition that was current before the outermost document, and ends the
+  // document partition; false when something could not be moved and is lost.
+  bool TransferEntitiesToOldPartition();
   // Forgets the native-region attributes and, for a captive document, deletes its entities.
   void finalize();
   static void emptyCaches();
