@@ -139,6 +139,22 @@ TEST_F(Topology, DefinitionNamesDropACopyCountAfterTheFirstCharacterOfABodysLabe
   EXPECT_TRUE(untouched == "kept");
 }
 
+TEST_F(Topology, AWideLabelWinsOverTheNarrowOneUnlessItIsEmpty) {
+  struct Case {
+    const char16_t* wide;
+    const char* name;
+  };
+  for (const Case& c : {Case{u"Écrou;3", "Écrou"}, Case{u"", "Nut"}}) {
+    const ZORQMILTag body = makeCube().body;
+    setText(body, "ATTRIB_JGENERIC_NAME", "Nut");
+    ASSERT_EQ(ZORQMILAttribSetUniCodeString(attribute(body, "ZORATTRIB_UNICODENAME", ZORQMIL_FIELD_UNICODE), 0, c.wide),
+              ZORQMIL_OK);
+    ZORQString name;
+    as<Ps_BodyTag>(body)->GetName(name);
+    EXPECT_TRUE(name == ZORQString(c.name)) << c.name;
+  }
+}
+
 TEST_F(Topology, DefinitionQueriesOnAssembliesBodiesAndTheNullDefinition) {
   const ZORQMILTag assembly = makeAssembly(), body = makeCube().body;
   EXPECT_TRUE(as<Ps_AssemblyTag>(0)->IsAssembly());
