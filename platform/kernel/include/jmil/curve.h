@@ -86,6 +86,11 @@ ZORQMILResult ZORQMILCreateLine(const ZORQMILLineDef* def, ZORQMILTag* curve);
 // ZORQMIL_ERR_BAD_VALUE for a radius not above 0 or an axis parallel to the reference direction.
 ZORQMILResult ZORQMILCreateCircle(const ZORQMILCircleDef* def, ZORQMILTag* curve);
 ZORQMILResult ZORQMILCreateEllipse(const ZORQMILEllipseDef* def, ZORQMILTag* curve);
+// The records of a line, circle or ellipse; the reference direction comes back as a unit
+// vector orthogonal to the axis.
+ZORQMILResult ZORQMILGetLine(ZORQMILTag curve, ZORQMILLineDef* def);
+ZORQMILResult ZORQMILGetCircle(ZORQMILTag curve, ZORQMILCircleDef* def);
+ZORQMILResult ZORQMILGetEllipse(ZORQMILTag curve, ZORQMILEllipseDef* def);
 // Creates a B-spline curve from a record; kinks, poles and coincident vertices are accepted
 // whatever the session flags. ZORQMIL_ERR_CLOSED_FLAG_WRONG when the closed flag contradicts the
 // vertices; ZORQMIL_ERR_BAD_VALUE for bad knots (multiplicity 0 or above degree + 1 inside).

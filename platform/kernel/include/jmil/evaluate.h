@@ -22,7 +22,7 @@ ZORQMILResult ZORQMILEvaluateSurface(ZORQMILTag surface, const ZORQMILUVPoint* u
 ZORQMILResult ZORQMILSurfaceEvalWithNormal(ZORQMILTag surface, const ZORQMILUVPoint* uv, int nu, int nv,
                                            bool triangular, ZORQMILVector* results, ZORQMILVector* normal);
 // Unit normal, principal directions and curvatures (1/metre, positive when the surface bends
-// away from its normal) at uv.
+// away from its normal: a sphere has 1/radius) at uv.
 ZORQMILResult ZORQMILSurfaceEvalCurvature(ZORQMILTag surface, const ZORQMILUVPoint* uv, ZORQMILVector* normal,
                                           ZORQMILVector* maxDirection, ZORQMILVector* minDirection,
                                           double* maxCurvature, double* minCurvature);
