@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kWeightIndex3D = 3;
-
 bool isRational(const ZORQMILBSplCrvDef& record) { return record.rational; }
 
 Gk_Partition knotsOf(const ZORQMILBSplCrvDef& record) {
@@ -45,10 +43,14 @@ ZORQBSplineDef3D bsplineCurveDefFromKernel(int curve) {
   const int n = record->nVertices;
   const int d = record->dimension;
   ZORQPolygonWeight3D polygon(n);
+  // A record of the parameter plane has no z: it reads as 0.
+  const int stored = isRational(*record) ? d - 1 : d;
   for (int i = 0; i < n; ++i) {
     const double* v = record->vertices + static_cast<long>(i) * d;
-    polygon[i].SetWeightedCoords(ZORQPoint3D(v[0], v[1], v[2]));
-    polygon[i].SetWeight(isRational(*record) ? v[kWeightIndex3D] : 1.0);
+    double weighted[3] = {0.0, 0.0, 0.0};
+    for (int j = 0; j < 3 && j < stored; ++j) weighted[j] = v[j];
+    polygon[i].SetWeightedCoords(ZORQPoint3D(weighted));
+    polygon[i].SetWeight(isRational(*record) ? v[stored] : 1.0);
   }
   return ZORQBSplineDef3D(knotsOf(*record), polygon, record->periodic);
 }

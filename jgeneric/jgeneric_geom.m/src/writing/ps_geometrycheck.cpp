@@ -11,7 +11,9 @@ constexpr int kUsualDepth = ZORQMIL_GEOMCHECK_SELF_X;
 }  // namespace
 
 ZORQMILResult Ps_CheckGeometry(ZORQMILTag geometry, const ZORQMILGeomCheckOpt& options, Ps_GeometryFaults& faults) {
-  return PS_CALL_PENDING(ZORQMILGeometryCheck, geometry, &options, faults.count(), faults.data());
+  // Until the kernel interface checks geometry, nothing is known about it, which is no failure of the call.
+  if (!Ps_KernelOffers(&ZORQMILGeometryCheck)) return ZORQMIL_ERR_NOT_SUPPORTED;
+  return PS_CALL(ZORQMILGeometryCheck, geometry, &options, faults.count(), faults.data());
 }
 
 bool Ps_PassesGeometryCheck(ZORQMILTag geometry) {
