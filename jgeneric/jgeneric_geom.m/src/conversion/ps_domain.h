@@ -12,7 +12,7 @@ class Ps_Domain : public Gk_Domain {
   Ps_Domain(const ZORQMILDomain& d) : Gk_Domain(d.low, d.high, Gk_Def::FuzzReal) {}
   // A bounded end is one whose kind is not zero.
   Ps_Domain(const ZORQMILDomain& d, ZORQMILParamLimitEnm lowKind, ZORQMILParamLimitEnm highKind, double tolerance)
-      : Gk_Domain(endCondition(lowKind, highKind), d.low, d.high, tolerance) {}
+      : Gk_Domain(conditionOf(lowKind, highKind), d.low, d.high, tolerance) {}
   Ps_Domain(const Gk_Domain& d) : Gk_Domain(d) {}
   Ps_Domain(const Ps_Domain&) = default;
   Ps_Domain& operator=(const Ps_Domain&) = default;
@@ -20,7 +20,7 @@ class Ps_Domain : public Gk_Domain {
   operator ZORQMILDomain() const { return {low(), high()}; }
 
  private:
-  static int endCondition(ZORQMILParamLimitEnm lowKind, ZORQMILParamLimitEnm highKind) {
+  static int conditionOf(ZORQMILParamLimitEnm lowKind, ZORQMILParamLimitEnm highKind) {
     return (lowKind != ZORQMIL_LIMIT_UNBOUNDED ? LowBounded : Unbounded) |
            (highKind != ZORQMIL_LIMIT_UNBOUNDED ? HighBounded : Unbounded);
   }

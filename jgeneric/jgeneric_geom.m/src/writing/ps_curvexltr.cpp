@@ -244,6 +244,7 @@ void Ps_CurveCreator::doCallback(const ZORQLineDef3D& def) {
 }
 
 void Ps_CurveCreator::setPsCrv(int curve) {
+  if (curve == ZORQMIL_NO_TAG) return;
   ContinuityCheckGuard continuity(false);
   SelfIntersectionCheckGuard selfIntersection(false);
   ZORQMILGeomCheckOpt options;
