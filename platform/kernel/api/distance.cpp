@@ -22,7 +22,8 @@ struct Target {
   int tag = 0;
   std::optional<Vec3> point;
   CurveRef curve;
-  Interval interval;  // of the curve: its range, or an edge's interval
+  Interval interval;     // of the curve: its range, or an edge's interval
+  bool bounded = false;  // an edge: the curve over its interval only
   SurfaceRef surface;
 };
 
@@ -56,6 +57,7 @@ Target anyTarget(const Store& store, int tag) {
     Target t = geometryTarget(store, edge->curve);
     t.tag = tag;
     t.interval = {std::min(edge->low, edge->high), std::max(edge->low, edge->high)};
+    t.bounded = true;
     return t;
   }
   if (isTopologyClass(store.classOf(tag)) || store.classOf(tag) == ZORQMIL_CLASS_BODY)
@@ -66,7 +68,7 @@ Target anyTarget(const Store& store, int tag) {
 Foot footOn(const Target& target, const Vec3& p) {
   if (target.point) return {*target.point};
   if (target.curve) {
-    const CurvePoint c = target.curve->nearestWithin(p, target.interval);
+    const CurvePoint c = target.bounded ? target.curve->nearestWithin(p, target.interval) : target.curve->nearest(p);
     return {c.point, c.t};
   }
   const SurfacePoint s = target.surface->nearest(p);
@@ -102,7 +104,8 @@ Foot refinedFoot(const Target& target, const Vec3& p, const Foot& near) {
   if (target.point) return {*target.point};
   if (target.curve) {
     const double reach = 0.02 * target.interval.length();
-    const Interval local{std::max(target.interval.low, near.u - reach), std::min(target.interval.high, near.u + reach)};
+    Interval local{near.u - reach, near.u + reach};
+    if (target.bounded) local = {std::max(target.interval.low, local.low), std::min(target.interval.high, local.high)};
     const CurvePoint c = target.curve->nearestWithin(p, local);
     return {c.point, c.t};
   }

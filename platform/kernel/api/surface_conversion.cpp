@@ -54,6 +54,14 @@ CurveRef needIso(const Surface& surface, double at, bool constantU) {
   return iso;
 }
 
+// Any iso curve; a B-spline one remembers where it came from.
+int isoCurve(Store& store, int surface, double at, bool constantU) {
+  const CurveRef iso = needIso(*needSurface(store, surface), at, constantU);
+  const int tag = createCurveEntity(store, iso);
+  if (iso->classCode() == ZORQMIL_CLASS_BCURVE) isoOrigins()[tag] = {surface, at, constantU};
+  return tag;
+}
+
 int isoBSpline(Store& store, int surface, double at, bool constantU) {
   const SurfaceRef s = needSurface(store, surface);
   if (s->classCode() != ZORQMIL_CLASS_BSURFACE) refuse(ZORQMIL_ERR_WRONG_CLASS);
@@ -108,14 +116,14 @@ ZORQMILResult ZORQMILSurfaceConvertToBSpline(ZORQMILTag surface, const ZORQMILSp
 ZORQMILResult ZORQMILSurfaceUIsoparamCurve(ZORQMILTag surface, double u, ZORQMILTag* curve) {
   return change("ZORQMILSurfaceUIsoparamCurve", [&](Session& s) {
     needPointer(curve);
-    *curve = createCurveEntity(s.store, needIso(*needSurface(s.store, surface), u, true));
+    *curve = isoCurve(s.store, surface, u, true);
   });
 }
 
 ZORQMILResult ZORQMILSurfaceVIsoparamCurve(ZORQMILTag surface, double v, ZORQMILTag* curve) {
   return change("ZORQMILSurfaceVIsoparamCurve", [&](Session& s) {
     needPointer(curve);
-    *curve = createCurveEntity(s.store, needIso(*needSurface(s.store, surface), v, false));
+    *curve = isoCurve(s.store, surface, v, false);
   });
 }
 

@@ -35,10 +35,10 @@ ZORQMILTag periodicSquare() {
   return c;
 }
 
-void expectSameCurve(ZORQMILTag a, ZORQMILTag b, double low, double high) {
+void expectSameCurve(ZORQMILTag a, ZORQMILTag b, double low, double high, double tolerance = 1e-9) {
   for (int i = 0; i <= 16; ++i) {
     const double t = low + (high - low) * i / 16;
-    EXPECT_LT(gap(curveAt(a, t), curveAt(b, t)), 1e-9) << "t = " << t;
+    EXPECT_LT(gap(curveAt(a, t), curveAt(b, t)), tolerance) << "t = " << t;
   }
 }
 
@@ -78,6 +78,24 @@ TEST_F(CurveRecords, AClampedClosedRecordMarkedPeriodicKeepsShapeAndParameters) 
   EXPECT_EQ(param.high, 4);
   expectSameCurve(square, periodic, 0, 4);
   EXPECT_EQ(ZORQMILBSplCrvMemoryFree(def), ZORQMIL_OK);
+}
+
+// A periodic curve's B-spline may run across its seam; it keeps the curve's parameters there, so
+// a circle's is a fit (its angle is no rational parameter).
+TEST_F(CurveRecords, ABSplineAcrossAPeriodicSeamKeepsTheParameters) {
+  ZORQMILCircleDef def;
+  def.radius = 1;
+  ZORQMILTag circle = 0, spline = 0;
+  ASSERT_EQ(ZORQMILCreateCircle(&def, &circle), ZORQMIL_OK);
+  const ZORQMILDomain acrossTheSeam{5, 7.5};
+  bool exact = false;
+  ASSERT_EQ(ZORQMILGetBSplineOfCurve(circle, &acrossTheSeam, false, false, 1e-6, &spline, &exact), ZORQMIL_OK);
+  EXPECT_FALSE(exact);
+  ZORQMILDomain domain;
+  ASSERT_EQ(ZORQMILGetCurveDomain(spline, &domain), ZORQMIL_OK);
+  EXPECT_EQ(domain.low, 5);
+  EXPECT_EQ(domain.high, 7.5);
+  expectSameCurve(circle, spline, 5, 7.5, 1e-6);
 }
 
 TEST_F(CurveRecords, AClosedByteThatTheDataContradictsIsRefusedUntilCleared) {

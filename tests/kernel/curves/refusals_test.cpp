@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "api/testing.h"
 #include "store/deletion.h"
 #include "support/kernel/geometry_session.h"
 
@@ -136,6 +137,25 @@ const Refusal kRefusals[] = {
        return ZORQMILEvaluateCurveWithTangent(polyline({0, 0, 0, 1, 0, 0, 1, 0, 0, 2, 0, 0}), 1.5, 0, &p, &d);
      },
      ZORQMIL_ERR_NO_TANGENT},
+    // A sphere and a cylinder of one radius touch along the equator: no tangent is defined there.
+    {"TangentWhereTheSurfacesTouch",
+     [] {
+       ZORQMILSphereDef sphere;
+       sphere.radius = 1;
+       ZORQMILCylinderDef cylinder;
+       cylinder.radius = 1;
+       ZORQMILTag s = 0, c = 0, equator = 0, touching = 0;
+       const ZORQMILDomain round{0, 6.283185307179586};
+       ZORQMILCreateSphere(&sphere, &s);
+       ZORQMILCreateCylinder(&cylinder, &c);
+       ZORQMILGetBSplineOfCurve(unitCircle(), &round, false, false, 1e-8, &equator, nullptr);
+       EXPECT_EQ(kernel::testing::createIntersectionCurve(s, c, equator, &touching), ZORQMIL_OK);
+       ZORQMILVector p{-1000, 0, 0}, d;
+       const ZORQMILResult r = ZORQMILEvaluateCurveWithTangent(touching, 1, 0, &p, &d);
+       EXPECT_EQ(p.x, -1000);
+       return r;
+     },
+     ZORQMIL_ERR_SINGULAR},
     {"ParameterCurveFromA3DCurve",
      [] {
        ZORQMILPCurveDef def;
@@ -175,6 +195,17 @@ TEST_F(GeometrySession, TrimmedCurvesFollowTheSessionsChecks) {
   EXPECT_EQ(ZORQMILCreateTrimCurve(crossing, &crossingPart, &trimmed), ZORQMIL_ERR_SELF_INTERSECTING);
   settings().selfIntersectionCheck = false;
   EXPECT_EQ(ZORQMILCreateTrimCurve(crossing, &crossingPart, &trimmed), ZORQMIL_OK);
+}
+
+// Callers compare the parameters of a curve's ends exactly.
+TEST_F(GeometrySession, TheEndsOfAnOpenCurveInvertToTheEndsExactly) {
+  const ZORQMILTag curve = polyline({0, 0, 0, 1, 0, 0, 1, 1, 0});
+  for (const auto& [point, end] : {std::pair{ZORQMILVector{0, 0, 0}, 0.0}, std::pair{ZORQMILVector{1, 1, 0}, 2.0},
+                                   std::pair{ZORQMILVector{-1, -1, 0}, 0.0}}) {
+    double t = -1000;
+    ASSERT_EQ(ZORQMILInvertCurve(curve, &point, &t), ZORQMIL_OK);
+    EXPECT_EQ(t, end);
+  }
 }
 
 }  // namespace
