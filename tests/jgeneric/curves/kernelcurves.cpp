@@ -7,6 +7,9 @@
 #include "jmil/curve.h"
 #include "jmil/entity.h"
 #include "jmil/evaluate.h"
+#include "jmil/memory.h"
+#include "jmil/pcurve.h"
+#include "jmil/surface.h"
 
 namespace curves {
 
@@ -105,6 +108,44 @@ KernelCurve rational2D() {
   def.knots = knots;
   KernelCurve c{ZORQMIL_NO_TAG, Gk_Domain(0, 1)};
   ZORQMILCreateBSplineCurve(&def, &c.tag);
+  return c;
+}
+
+KernelCurve sphereCut() {
+  ZORQMILSphereDef sphere;
+  sphere.radius = 2.0;
+  ZORQMILPlaneDef plane;
+  plane.basis.location = {0, 0, 0.5};
+  plane.basis.axis = {0, 0.6, 0.8};
+  plane.basis.refDirection = {1, 0, 0};
+  ZORQMILTag surfaces[2] = {ZORQMIL_NO_TAG, ZORQMIL_NO_TAG};
+  ZORQMILCreateSphere(&sphere, &surfaces[0]);
+  ZORQMILCreatePlane(&plane, &surfaces[1]);
+  int count = 0;
+  ZORQMILTag* cuts = nullptr;
+  ZORQMILSurfaceIntersectSurface(surfaces[0], surfaces[1], &count, &cuts);
+  KernelCurve c;
+  if (count > 0) {
+    c.tag = cuts[0];
+    ZORQMILDomain domain;
+    ZORQMILGetCurveDomain(c.tag, &domain);
+    c.domain = Gk_Domain(domain.low, domain.high);
+  }
+  if (cuts) ZORQMILMemoryRelease(cuts);
+  return c;
+}
+
+KernelCurve curveOnCylinder() {
+  ZORQMILCylinderDef cylinder;
+  cylinder.radius = 1.5;
+  ZORQMILTag surface = ZORQMIL_NO_TAG;
+  ZORQMILCreateCylinder(&cylinder, &surface);
+  const KernelCurve arc = bspline(2, {0, 0, 1, 1, 2, 0.5, 3, 2}, {0, 0, 0, 0, 1, 1, 1, 1}, false, Gk_Domain(0, 1));
+  int count = 0;
+  ZORQMILTag* pieces = nullptr;
+  ZORQMILCurveEmbedOnSurface(arc.tag, surface, &count, &pieces);
+  KernelCurve c{count > 0 ? pieces[0] : ZORQMIL_NO_TAG, Gk_Domain(0.1, 0.9)};
+  if (pieces) ZORQMILMemoryRelease(pieces);
   return c;
 }
 

@@ -28,6 +28,10 @@ KernelCurve rational();
 KernelCurve periodic();
 // Read through the approximation ladder.
 KernelCurve trimmedCircle();
+// Where a tilted plane cuts a sphere: a closed intersection curve (class 336).
+KernelCurve sphereCut();
+// A parameter-plane arc carried on a cylinder (class 329).
+KernelCurve curveOnCylinder();
 // A rational quadratic of the parameter plane: homogeneous (w u, w v, w) vertices.
 KernelCurve rational2D();
 

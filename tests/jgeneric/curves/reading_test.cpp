@@ -8,6 +8,7 @@
 #include "jmil/curve.h"
 #include "jmil/entity.h"
 #include "kernelcurves.h"
+#include "options/ps_optiondoc.h"
 #include "ps_curve.h"
 #include "ps_pcurve.h"
 #include "support/jgeneric/component.h"
@@ -120,8 +121,23 @@ TEST_F(Reading, EvaluationFillsTheDerivativesAskedFor) {
   EXPECT_NEAR(Ps_AsTag<Ps_CurveTag>(e.tag)->invert(onIt), 2.0, 1e-9);
 }
 
-TEST_F(Reading, OnlyIntersectionCurvesHaveIntersectionDefinitions) {
+TEST_F(Reading, IntersectionCurvesAreHandedOverAsTheirPointsWhenAsked) {
   EXPECT_TRUE(Ps_AsTag<Ps_CurveTag>(line().tag)->getICurve().isEmpty());
+  const KernelCurve cut = sphereCut();
+  EXPECT_EQ(traverse(cut, cut.domain), Recorder::BSpline);
+  Ps_OptionDoc::CreateIntersectionCurve->SetValue(true);
+  EXPECT_EQ(traverse(cut, cut.domain), Recorder::Intersection);
+
+  const ZORQIntersectionCurveDef3D def = Ps_AsTag<Ps_CurveTag>(cut.tag)->getICurve();
+  ASSERT_GE(def.getPoints().count(), 3);
+  EXPECT_EQ(def.GetStartLimit().getType(), 'H');  // the cut closes on itself
+  EXPECT_EQ(def.GetEndLimit().getType(), 'H');
+  for (const ZORQIntersectionCurvePoint& p : def.getPoints()) {
+    EXPECT_NEAR(p.getPoint().Length(), 2.0, 1e-9);                                                  // on the sphere
+    EXPECT_NEAR((p.getPoint() - ZORQPoint3D(0, 0, 0.5)).Dot(ZORQPoint3D(0, 0.6, 0.8)), 0.0, 1e-9);  // on the plane
+    EXPECT_TRUE(p.hasTangent());
+    EXPECT_TRUE(cut.domain.isInside(p.getParameter()));
+  }
 }
 
 TEST_F(Reading, ApplyingAMorphToAKernelCurveAsserts) {

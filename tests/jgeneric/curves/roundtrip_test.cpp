@@ -79,7 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ScaledRational", rational, &kScaledTurn, false, kExact},
         Case{"Periodic", periodic, &kIdentity, false, kExact},
         Case{"ReversedPeriodic", periodic, &kIdentity, true, kExact},
-        Case{"TrimmedCircle", trimmedCircle, &kIdentity, false, kApproximation}),
+        Case{"TrimmedCircle", trimmedCircle, &kIdentity, false, kApproximation},
+        Case{"ReversedTrimmedCircle", trimmedCircle, &kIdentity, true, kApproximation},
+        Case{"IntersectionCurve", sphereCut, &kIdentity, false, kApproximation},
+        Case{"MirroredIntersectionCurve", sphereCut, &kMirror, false, kApproximation},
+        Case{"CurveOnSurface", curveOnCylinder, &kIdentity, false, kApproximation},
+        Case{"ScaledCurveOnSurface", curveOnCylinder, &kScaledTurn, false, 2 * kApproximation}),
     [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 // A parameter-plane B-spline read through its owning wrapper and written back as a parameter curve.
