@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "gk_errmgr.h"
+#include "jmil/build.h"
 #include "jmil/curve.h"
 #include "jmil/entity.h"
 #include "jmil/memory.h"
+#include "jmil/topology.h"
 #include "kernelcurves.h"
 #include "options/ps_optiondoc.h"
 #include "ps_pcurve.h"
@@ -137,6 +139,43 @@ TEST_F(Writing, TangentBreaksArePrunedOrReported) {
     EXPECT_EQ(hasTangentBreak(translator.getCurve()), c.breakStays) << c.name;
     ZORQMILVector tangent;
     EXPECT_LT((p3(at(translator.getCurve(), 2.0, &tangent)) - ZORQPoint3D(6, 1, 0)).Length(), 1e-12) << c.name;
+  }
+}
+
+TEST_F(Writing, ACreatorPutsTheCurveOnItsEdge) {
+  const KernelCurve kernel = line();
+  const ZORQMILDomain interval{0, 1};
+  ZORQMILTag wire = ZORQMIL_NO_TAG;
+  ASSERT_EQ(ZORQMILCreateWireBodyFromCurve(kernel.tag, &interval, &wire), ZORQMIL_OK);
+  int count = 0;
+  ZORQMILTag* edges = nullptr;
+  ASSERT_EQ(ZORQMILGetCurveEdges(kernel.tag, &count, &edges), ZORQMIL_OK);
+  ASSERT_EQ(count, 1);
+  const ZORQMILTag edge = edges[0];
+  ZORQMILMemoryRelease(edges);
+
+  Ps_CurveCreator creator(edge, ZORQMorph3D(), Gk_Domain(0, 1));
+  creator.doCallback(ZORQLineDef3D(ZORQPoint3D(1, 2, 3), ZORQPoint3D(0, 0.6, 0.8)));
+  ZORQMILTag onEdge = ZORQMIL_NO_TAG;
+  ZORQMILEdgeGetCurve(edge, &onEdge);
+  EXPECT_NE(creator.getCurve(), ZORQMIL_NO_TAG);
+  EXPECT_EQ(onEdge, creator.getCurve());
+}
+
+// With the option on, coincident control points are spread before the curve goes in.
+TEST_F(Writing, CoincidentControlPointsAreSpreadOnlyWhenAsked) {
+  const ZORQBSplineDef3D def =
+      definition(3, {0, 0, 0, 0, 1, 2, 2, 2, 2}, {{0, 0, 0}, {1, 1, 0}, {1, 1, 0}, {3, 1, 0}, {4, 0, 0}}, false);
+  for (bool fix : {false, true}) {
+    Ps_OptionDoc::FixCurveDegenracy->SetValue(fix);
+    Ps_CurveTranslator translator(ZORQMorph3D(), Gk_Domain(0, 2), false);
+    translator.doCallback(ZORQBSCurveDef3D(def));
+    ZORQMILBSplCrvDef record;
+    ASSERT_EQ(ZORQMILGetBSplineCurve(translator.getCurve(), &record), ZORQMIL_OK);
+    const int d = record.dimension;
+    const ZORQPoint3D second(record.vertices + d), third(record.vertices + 2 * d);
+    EXPECT_EQ((second - third).Length() > 1e-3, fix) << fix;
+    ZORQMILBSplCrvMemoryFree(record);
   }
 }
 
