@@ -185,6 +185,9 @@ TEST_F(Writing, AnEmptyDefinitionMakesNothingAndSaysNothing) {
   translator.doCallback(ZORQBSCurveDef3D(ZORQBSplineDef3D()));
   EXPECT_EQ(translator.getCurve(), ZORQMIL_NO_TAG);
   EXPECT_EQ(sink.text(), "");
+  Ps_PCurveTranslator parameter(Gk_Domain(0, 1), Gk_BiLinMap(), Gk_SurfApproxInfoHandle());
+  parameter.doCallback(ZORQBSCurveDef2D(ZORQBSplineDef2D()));
+  EXPECT_EQ(parameter.getCurve(), ZORQMIL_NO_TAG);
 }
 
 // Ten control points of which the last three repeat the first: seven distinct ones, one period of knots.
