@@ -101,13 +101,13 @@ ZORIResult Ps_DocumentTag::LoadPartsFromFile() {
     const auto path16 = utf16(path);
     Ps_KernelArray<int> parts;
     readOptions.format = format;
-    readResult = PS_PENDING(ZORQMILRead, path16.get(), &readOptions, parts.count(), parts.data());
+    readResult = ZORQMILRead(path16.get(), &readOptions, parts.count(), parts.data());
     if (readResult == ZORQMIL_ERR_READ_RETRY) {
       parts.free();
       readOptions.retry = 1;
-      readResult = PS_PENDING(ZORQMILRead, path16.get(), &readOptions, parts.count(), parts.data());
+      readResult = ZORQMILRead(path16.get(), &readOptions, parts.count(), parts.data());
     }
-    versionResult = PS_PENDING(ZORQMILPartReceiveVersion, path16.get(), format, &version);
+    versionResult = ZORQMILPartReceiveVersion(path16.get(), format, &version);
     for (int part : parts) partTags_.add(part);
     saveType_ = static_cast<FileSaveType>(format);
   }
@@ -167,7 +167,7 @@ bool Ps_DocumentTag::save() {
   ZORQMILResult result = ZORQMIL_ERR_FILE;
   if (filePath(path)) {
     const auto path16 = utf16(path);
-    result = PS_PENDING(ZORQMILSave, tags.count(), tags.data(), path16.get(), &saveOptions);
+    result = ZORQMILSave(tags.count(), tags.data(), path16.get(), &saveOptions);
     if (result == ZORQMIL_ERR_CANNOT_SAVE) ZORQError::Printf("Save to PS version %d failed.", saveOptions.version);
   }
   Ps_OptionDoc::WritePhase.setOver();

@@ -2,6 +2,7 @@
 #include "document/ps_documentattributes.h"
 #include "document/ps_documenttag.h"
 #include "document/ps_pendingkernel.h"
+#include "jmil/curve.h"
 #include "jmil/values.h"
 #include "session/ps_kernelarray.h"
 #include "session/ps_system.h"
@@ -206,7 +207,7 @@ ZORIResult Ps_DocumentTag::CreateGroupUnderDummyPointBody(int& group) {
   if (manufacturingPointBody_ == 0) {
     const ZORQMILPointDef origin;
     int point = 0, body = 0;
-    if (PS_PENDING(ZORQMILCreatePoint, &origin, &point) != ZORQMIL_OK ||
+    if (ZORQMILCreatePoint(&origin, &point) != ZORQMIL_OK ||
         ZORQMILCreatePointMinimumBody(point, &body) != ZORQMIL_OK || body < 1)
       return ZORIResult::Failure;
     attributes::markManufacturingPointBody(body);

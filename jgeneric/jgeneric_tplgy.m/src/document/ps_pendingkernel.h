@@ -18,16 +18,8 @@
 #include "jmil/topology.h"
 #include "session/ps_guardedcall.h"
 
-[[gnu::weak]] ZORQMILResult ZORQMILRead(const char16_t* path, const ZORQMILFileReadOpt* options, int* count,
-                                        ZORQMILTag** parts);
-[[gnu::weak]] ZORQMILResult ZORQMILPartReceiveVersion(const char16_t* path, int format,
-                                                      ZORQMILNativeSystemVersion* version);
-[[gnu::weak]] ZORQMILResult ZORQMILSave(int count, const ZORQMILTag* tags, const char16_t* path,
-                                        const ZORQMILFileSaveOpt* options);
-
 [[gnu::weak]] ZORQMILResult ZORQMILCheckBody(ZORQMILTag body, const ZORQMILBodyCheckOpt* options, int* count,
                                              ZORQMILCheckError** faults);
-[[gnu::weak]] ZORQMILResult ZORQMILCreatePoint(const ZORQMILPointDef* def, ZORQMILTag* point);
 [[gnu::weak]] ZORQMILResult ZORQMILBounds(ZORQMILTag entity, ZORQMILBox* box);
 [[gnu::weak]] ZORQMILResult ZORQMILGeometryCheck(ZORQMILTag geometry, const ZORQMILGeomCheckOpt* options, int* count,
                                                  ZORQMILCheckError** faults);

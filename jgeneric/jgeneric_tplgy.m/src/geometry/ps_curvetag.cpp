@@ -322,7 +322,7 @@ bool Ps_CurveTag::dump(const Gk_String& path) const {
   }
   ZORQMILFileSaveOpt options;
   options.mode = 0;
-  const ZORQMILResult saved = PS_CALL_PENDING(ZORQMILSave, 1, &wire, path.GetUTF16(), &options);
+  const ZORQMILResult saved = PS_CALL(ZORQMILSave, 1, &wire, path.GetUTF16(), &options);
   PS_CALL(ZORQMILDeleteEntity, 1, &wire);
   return saved == ZORQMIL_OK;
 }
