@@ -1,0 +1,48 @@
+// Reads one source body through its B-rep exporter into the model: its lumps, shells, faces, loops, coedges, edges
+// and vertices, their geometry, and the body's and faces' attributes. Shared edges and vertices stay shared:
+// entities are known by their identifiers' entity fields.
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "occ/model.h"
+#include "writer/geometry_reader.h"
+#include "zorqattributeexporter.h"
+#include "zorqbrepexporter.h"
+
+namespace step::plugin {
+
+class BodyReader {
+ public:
+  BodyReader(Model& model, ZORQBRepExporter& source, ZORQGeometryExporter& geometry, ZORQAttributeExporter* attributes);
+
+  // The bodies made for the source body (a solid may come with sheets beside it); none when it could not be read.
+  std::vector<Id> read(const ZORQIdentifier& body);
+
+ private:
+  using Entities = std::unordered_map<void*, Id>;
+
+  bool readLumps(const ZORQIdentifier& body, Body& into);
+  std::vector<Id> readBodyShells(const ZORQIdentifier& body);
+  std::optional<Id> looseFaces(const ZORQIdentifier& body);
+  bool readWires(const ZORQIdentifier& body, Body& into);
+  bool readAcorns(const ZORQIdentifier& body, Body& into);
+  std::optional<Id> readShell(const ZORQIdentifier& shell);
+  bool readFace(const ZORQIdentifier& face, Id shell);
+  bool readLoop(const ZORQIdentifier& loop, Id face, bool splineFace);
+  std::optional<Id> readCoedge(const ZORQIdentifier& coedge, Id loop, bool splineFace);
+  std::optional<Id> edge(const ZORQIdentifier& edge);
+  std::optional<Id> vertex(const ZORQIdentifier& vertex);
+  void joinPartners(Id shell);
+  void readAttributes(const ZORQIdentifier& source, Body& body);
+  Id add(Body body);
+
+  Model& model_;
+  ZORQBRepExporter& source_;
+  GeometryReader geometry_;
+  ZORQAttributeExporter* attributes_;
+  Entities edges_, vertices_;
+};
+
+}  // namespace step::plugin

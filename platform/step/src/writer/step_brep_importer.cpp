@@ -1,0 +1,49 @@
+#include "writer/step_brep_importer.h"
+
+#include "writer/body_reader.h"
+#include "writer/step_writer_document.h"
+#include "zorqbrepexporter.h"
+#include "zorqentityevents.h"
+#include "zorqerror.h"
+
+using namespace step;
+
+ZORQStepBRepImporter::ZORQStepBRepImporter(ZORQStepWriterDocument* document)
+    : ZORQDefaultBRepImporter(document), document_(document) {}
+
+ZORIResult ZORQStepBRepImporter::DoImport(ZORQExportRepresentation* representation) {
+  auto* source = dynamic_cast<ZORQBRepExporter*>(representation);
+  if (!source) return ZORIResult::MissingInput;
+  ZORQGeometryExporter* geometry = nullptr;
+  if (source->GetGeometryExporter(geometry) != ZORIResult::Success || !geometry) return ZORIResult::MissingInput;
+  ZORQAttributeExporter* attributes = nullptr;
+  if (source->GetAttributeExporter(attributes) != ZORIResult::Success) attributes = nullptr;
+
+  int count = 0;
+  if (source->GetNumberOfBodies(count) != ZORIResult::Success || count == 0) return ZORIResult::NothingDone;
+  Model& model = document_->GetModel();
+  plugin::BodyReader reader(model, *source, *geometry, attributes);
+  int read = 0;
+  for (int i = 0; i < count; ++i) {
+    ZORQIdentifier body;
+    if (source->GetBodyAt(i, body) != ZORIResult::Success || !body.IsValid()) continue;
+    ZORQStartTranslateEntityEvent::Fire("Body", "BRep", i + 1);
+    source->PreProcessBody(body);
+    const std::vector<Id> made = reader.read(body);
+    source->PostProcessBody(body);
+    if (made.empty()) {
+      ZORQEndTranslateEntityEvent::Fire(ZORIResult::Failure, body, ZORQIdentifiers());
+      ZORQError::Printf("body %d could not be read", i + 1);
+      continue;
+    }
+    ++read;
+    ZORQEndTranslateEntityEvent::Fire(ZORIResult::Success, body, ZORQIdentifiers());
+    Definition& part = model.definition(document_->GetBodyDefinition());
+    part.bodies.insert(part.bodies.end(), made.begin(), made.end());
+  }
+  InitializeZORQImporterSummary();
+  ZORQDefaultImporterSummary* summary = nullptr;
+  if (GetSummary(summary) == ZORIResult::Success && summary) summary->AddItem(L"Bodies", read);
+  if (read == 0) return ZORIResult::Failure;
+  return read == count ? ZORIResult::Success : ZORIResult::PartialSuccess;
+}
