@@ -71,6 +71,14 @@ Id ZORQStepWriterDocument::GetBodyDefinition() {
   return definition_;
 }
 
+// The part of the bodies taken at the top has no name of its own: it takes its body's, or else the file's.
+void ZORQStepWriterDocument::NameBodyDefinition(const std::filesystem::path& file) {
+  Definition& part = model_->definition(definition_);
+  if (!part.name.empty()) return;
+  if (part.bodies.size() == 1) part.name = model_->body(part.bodies[0]).name;
+  if (part.name.empty()) part.name = file.stem().string();
+}
+
 ZORIResult ZORQStepWriterDocument::DoSave() {
   if (part_) return ZORIResult::NotSupported;
   ZORQFilePath path;
@@ -80,9 +88,7 @@ ZORIResult ZORQStepWriterDocument::DoSave() {
   GetUnit(code);
   const std::optional<LengthUnit> unit = plugin::lengthUnit(code);
   model_->unit = unit ? *unit : LengthUnit{};
-  // A part read from loose bodies is named after the file.
-  if (definition_ != 0 && model_->definition(definition_).name.empty())
-    model_->definition(definition_).name = plugin::utf8(path.GetFileName());
+  if (definition_ != 0) NameBodyDefinition(plugin::utf8(path.GetPath()));
   const Outcome outcome = writeStep(*model_, plugin::utf8(path.GetPath()), WriteOptions{model_->unit});
   if (!outcome) {
     ZORQError::Printf("%s", outcome.message.c_str());

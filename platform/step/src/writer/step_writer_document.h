@@ -3,6 +3,7 @@
 // of an assembly fills one definition of its parent's model and is never saved itself.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "occ/model.h"
@@ -29,6 +30,8 @@ class ZORQStepWriterDocument : public ZORQDocument {
   step::Id GetBodyDefinition();
 
  private:
+  void NameBodyDefinition(const std::filesystem::path& file);
+
   std::shared_ptr<step::Model> model_;
   step::Id definition_ = 0;
   bool part_ = false;
