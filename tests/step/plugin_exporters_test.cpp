@@ -177,6 +177,13 @@ TEST_P(ExportedModel, CoedgesChainPartnersPairAndCurvesMeetTheirVertices) {
     brep_->GetCoedgeEdgeOrientation(coedge, mine);
     brep_->GetCoedgeEdgeOrientation(partner, theirs);
     EXPECT_NE(mine, theirs);
+    // A coedge's domain runs with it: the edge's, negated against the edge.
+    double along[2] = {}, against[2] = {};
+    brep_->GetCoedgeDomain(mine ? coedge : partner, along);
+    brep_->GetCoedgeDomain(mine ? partner : coedge, against);
+    EXPECT_EQ(along[0], -against[1]);
+    EXPECT_EQ(along[1], -against[0]);
+    EXPECT_LT(along[0], along[1]);
   }
   for (void* entity : w.edges) {
     const ZORQIdentifier edge(entity, nullptr, nullptr, nullptr);  // as an importer may hand it back
