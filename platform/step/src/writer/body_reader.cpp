@@ -162,17 +162,20 @@ bool BodyReader::readFace(const ZORQIdentifier& face, Id shell) {
     made.vHigh = v[1];
   }
   made.colour = colourOf(attributes_, face);
-  // Parameter curves are taken only where the net is the source's own: elsewhere the writing layer projects.
-  const bool splineFace = surface->identityMap && made.surface.kind == SurfaceKind::Spline;
+  // Parameter curves are taken where the net is the source's own, and where an edge has nothing else to be built
+  // from, on a surface whose parameters are the source's.
+  const ParameterCurves taken = !surface->identityMap                      ? ParameterCurves::None
+                                : made.surface.kind == SurfaceKind::Spline ? ParameterCurves::All
+                                                                           : ParameterCurves::OfCurvelessEdges;
   const Id id = Model::add(model_.faces, std::move(made));
   model_.shells[shell - 1].faces.push_back(id);
   auto loops = children([&](int& n) { return source_.GetNumberOfLoopsFromFace(face, n); },
                         [&](int i, ZORQIdentifier& c) { return source_.GetLoopFromFaceAt(face, i, c); });
-  for (const ZORQIdentifier& loop : loops) readLoop(loop, id, splineFace);
+  for (const ZORQIdentifier& loop : loops) readLoop(loop, id, taken);
   return true;
 }
 
-bool BodyReader::readLoop(const ZORQIdentifier& loop, Id face, bool splineFace) {
+bool BodyReader::readLoop(const ZORQIdentifier& loop, Id face, ParameterCurves taken) {
   const Id id = Model::add(model_.loops, Loop{.face = face});
   bool degenerate = false;
   source_.IsLoopDegenerate(loop, degenerate);
@@ -189,7 +192,7 @@ bool BodyReader::readLoop(const ZORQIdentifier& loop, Id face, bool splineFace) 
     auto coedges = children([&](int& n) { return source_.GetNumberOfCoedgesFromLoop(loop, n); },
                             [&](int i, ZORQIdentifier& c) { return source_.GetCoedgeFromLoopAt(loop, i, c); });
     for (const ZORQIdentifier& coedge : coedges)
-      if (const std::optional<Id> c = readCoedge(coedge, id, splineFace)) model_.loops[id - 1].coedges.push_back(*c);
+      if (const std::optional<Id> c = readCoedge(coedge, id, taken)) model_.loops[id - 1].coedges.push_back(*c);
     if (model_.loops[id - 1].coedges.empty()) {
       model_.loops.pop_back();
       return false;
@@ -199,7 +202,7 @@ bool BodyReader::readLoop(const ZORQIdentifier& loop, Id face, bool splineFace) 
   return true;
 }
 
-std::optional<Id> BodyReader::readCoedge(const ZORQIdentifier& coedge, Id loop, bool splineFace) {
+std::optional<Id> BodyReader::readCoedge(const ZORQIdentifier& coedge, Id loop, ParameterCurves taken) {
   ZORQIdentifier edgeId;
   if (source_.GetEdgeFromCoedge(coedge, edgeId) != ZORIResult::Success || !edgeId.IsValid()) return std::nullopt;
   const std::optional<Id> e = edge(edgeId);
@@ -209,7 +212,9 @@ std::optional<Id> BodyReader::readCoedge(const ZORQIdentifier& coedge, Id loop, 
   Coedge made{.edge = *e, .sense = sense, .loop = loop};
   ZORQIdentifier pcurve;
   bool withCoedge = false;
-  if (splineFace && source_.GetCoedgePCurve(coedge, pcurve) == ZORIResult::Success && pcurve.IsValid() &&
+  const bool wanted =
+      taken == ParameterCurves::All || (taken == ParameterCurves::OfCurvelessEdges && !model_.edge(*e).curve);
+  if (wanted && source_.GetCoedgePCurve(coedge, pcurve) == ZORIResult::Success && pcurve.IsValid() &&
       source_.GetCoedgePCurveOrientation(coedge, withCoedge) == ZORIResult::Success && withCoedge)
     made.pcurve = geometry_.pcurve(pcurve);
   const Id id = Model::add(model_.coedges, std::move(made));
@@ -220,11 +225,14 @@ std::optional<Id> BodyReader::readCoedge(const ZORQIdentifier& coedge, Id loop, 
 std::optional<Id> BodyReader::edge(const ZORQIdentifier& id) {
   if (auto known = edges_.find(id.GetEntity()); known != edges_.end()) return known->second;
   ZORQIdentifier curveId, startId, endId;
-  if (source_.GetEdgeCurve(id, curveId) != ZORIResult::Success || !curveId.IsValid()) return std::nullopt;
-  std::optional<ReadCurve> curve = geometry_.curve(curveId);
+  // An edge without a curve is built by the writing layer from its parameter curves.
+  std::optional<ReadCurve> curve;
+  if (source_.GetEdgeCurve(id, curveId) == ZORIResult::Success && curveId.IsValid()) {
+    curve = geometry_.curve(curveId);
+    if (!curve) return std::nullopt;
+  }
   double domain[2] = {0, 0};
-  if (!curve || source_.GetEdgeDomain(id, domain) != ZORIResult::Success || !(domain[0] < domain[1]))
-    return std::nullopt;
+  if (source_.GetEdgeDomain(id, domain) != ZORIResult::Success || !(domain[0] < domain[1])) return std::nullopt;
   bool alongCurve = true;
   source_.GetEdgeCurveOrientation(id, alongCurve);
   source_.GetEdgeStartVertex(id, startId);
@@ -233,15 +241,19 @@ std::optional<Id> BodyReader::edge(const ZORQIdentifier& id) {
   const std::optional<Id> end = endId.IsValid() ? vertex(endId) : std::optional<Id>(0);
   if (!start || !end) return std::nullopt;
 
-  // The source's curve parameter over the edge, then the model curve's own through the read map.
-  const double s0 = alongCurve ? domain[0] : -domain[1];
-  const double s1 = alongCurve ? domain[1] : -domain[0];
-  double t0 = curve->factor * s0 + curve->offset, t1 = curve->factor * s1 + curve->offset;
-  const bool sense = alongCurve == (curve->factor > 0);
-  if (t0 > t1) std::swap(t0, t1);
-  Edge made{.start = *start, .end = *end, .curve = curve->curve, .curveSense = sense};
-  made.low = sense ? t0 : -t1;
-  made.high = sense ? t1 : -t0;
+  Edge made{.start = *start, .end = *end, .low = domain[0], .high = domain[1]};
+  if (curve) {
+    // The source's curve parameter over the edge, then the model curve's own through the read map.
+    const double s0 = alongCurve ? domain[0] : -domain[1];
+    const double s1 = alongCurve ? domain[1] : -domain[0];
+    double t0 = curve->factor * s0 + curve->offset, t1 = curve->factor * s1 + curve->offset;
+    const bool sense = alongCurve == (curve->factor > 0);
+    if (t0 > t1) std::swap(t0, t1);
+    made.curve = curve->curve;
+    made.curveSense = sense;
+    made.low = sense ? t0 : -t1;
+    made.high = sense ? t1 : -t0;
+  }
   bool precise = true;
   double tolerance = 0;
   if (source_.IsEdgePrecise(id, precise, tolerance) == ZORIResult::Success && !precise && tolerance > 0)

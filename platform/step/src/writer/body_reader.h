@@ -21,6 +21,8 @@ class BodyReader {
   std::vector<Id> read(const ZORQIdentifier& body);
 
  private:
+  // Which parameter curves of a face's coedges are taken: the writing layer projects the others.
+  enum class ParameterCurves { None, OfCurvelessEdges, All };
   using Entities = std::unordered_map<void*, Id>;
 
   bool readLumps(const ZORQIdentifier& body, Body& into);
@@ -30,8 +32,8 @@ class BodyReader {
   bool readAcorns(const ZORQIdentifier& body, Body& into);
   std::optional<Id> readShell(const ZORQIdentifier& shell);
   bool readFace(const ZORQIdentifier& face, Id shell);
-  bool readLoop(const ZORQIdentifier& loop, Id face, bool splineFace);
-  std::optional<Id> readCoedge(const ZORQIdentifier& coedge, Id loop, bool splineFace);
+  bool readLoop(const ZORQIdentifier& loop, Id face, ParameterCurves taken);
+  std::optional<Id> readCoedge(const ZORQIdentifier& coedge, Id loop, ParameterCurves taken);
   std::optional<Id> edge(const ZORQIdentifier& edge);
   std::optional<Id> vertex(const ZORQIdentifier& vertex);
   void joinPartners(Id shell);
