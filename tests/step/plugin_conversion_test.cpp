@@ -134,6 +134,37 @@ TEST_F(Conversion, PartKeepsItsNameColourAndUnit) {
   EXPECT_EQ(cube.bodies[0].name.empty() ? part.name : cube.bodies[0].name, "cube");
 }
 
+// The user may leave attributes or layers behind.
+TEST_F(Conversion, UserOptionsLeaveAttributesOrLayersBehind) {
+  struct Case {
+    const char* option;
+    bool colours, layers;
+  };
+  for (const Case& c : {Case{"TranslateAttributes", false, false}, Case{"TranslateLayersAndFilters", true, false}}) {
+    ZORQConverter converter;
+    converter.SetDocumentFactory(&factory_);
+    converter.GetUserOptions().AddOption(c.option, ZORQValue(false));
+    ZORQDocumentHandle reader, writer;
+    library_.CreateReaderDocument(reader);
+    library_.CreateWriterDocument(writer);
+    const std::filesystem::path out = folder() / "out.step";
+    reader->SetFileHandle(fileHandle(bracketIn(folder())));
+    writer->SetFileHandle(fileHandle(out));
+    ASSERT_EQ(converter.Convert(*reader, *writer), ZORIResult::Success) << c.option;
+    Model model;
+    ASSERT_TRUE(readStep(out, model).ok);
+    bool coloured = false, layered = false;
+    for (const Face& face : model.faces) coloured |= face.colour.has_value();
+    for (const Body& body : model.bodies) {
+      coloured |= body.colour.has_value();
+      layered |= !body.layers.empty();
+    }
+    for (const Definition& definition : model.definitions) layered |= !definition.layers.empty();
+    EXPECT_EQ(coloured, c.colours) << c.option;
+    EXPECT_EQ(layered, c.layers) << c.option;
+  }
+}
+
 // A conversion that cannot write leaves the earlier file whole and nothing beside it; one that cannot read does too.
 TEST_F(Conversion, FailuresLeaveAnEarlierFileWholeAndNoStrayFile) {
   const std::filesystem::path out = folder() / "out.step";

@@ -30,8 +30,8 @@ std::optional<Colour> colourOf(ZORQAttributeExporter* attributes, const ZORQIden
 }  // namespace
 
 BodyReader::BodyReader(Model& model, ZORQBRepExporter& source, ZORQGeometryExporter& geometry,
-                       ZORQAttributeExporter* attributes)
-    : model_(model), source_(source), geometry_(geometry), attributes_(attributes) {}
+                       ZORQAttributeExporter* attributes, bool layers)
+    : model_(model), source_(source), geometry_(geometry), attributes_(attributes), layers_(layers) {}
 
 Id BodyReader::add(Body body) { return Model::add(model_.bodies, std::move(body)); }
 
@@ -300,7 +300,7 @@ void BodyReader::readAttributes(const ZORQIdentifier& source, Body& body) {
   if (attributes_->GetName(source, name) == ZORIResult::Success) body.name = utf8(name);
   body.colour = colourOf(attributes_, source);
   int layer = -1;
-  if (attributes_->GetLayer(source, layer) != ZORIResult::Success) return;
+  if (!layers_ || attributes_->GetLayer(source, layer) != ZORIResult::Success) return;
   ZORQString layerName;
   if (attributes_->GetLayerName(source, layerName) == ZORIResult::Success && !layerName.IsEmpty()) {
     body.layers.push_back(utf8(layerName));

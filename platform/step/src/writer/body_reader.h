@@ -15,7 +15,9 @@ namespace step::plugin {
 
 class BodyReader {
  public:
-  BodyReader(Model& model, ZORQBRepExporter& source, ZORQGeometryExporter& geometry, ZORQAttributeExporter* attributes);
+  // Without an attribute exporter nothing but shapes is read; layers only when asked for.
+  BodyReader(Model& model, ZORQBRepExporter& source, ZORQGeometryExporter& geometry, ZORQAttributeExporter* attributes,
+             bool layers);
 
   // The bodies made for the source body (a solid may come with sheets beside it); none when it could not be read.
   std::vector<Id> read(const ZORQIdentifier& body);
@@ -43,7 +45,8 @@ class BodyReader {
   Model& model_;
   ZORQBRepExporter& source_;
   GeometryReader geometry_;
-  ZORQAttributeExporter* attributes_;
+  ZORQAttributeExporter* attributes_;  // none: no names, colours or layers
+  bool layers_;
   Entities edges_, vertices_;
 };
 

@@ -8,6 +8,17 @@
 
 using namespace step;
 
+namespace {
+
+// A user option the user turned off; absent ones are on, as users expect names, colours and layers kept.
+bool switchedOff(const ZORQRepresentation& importer, const char* name) {
+  ZORQOption* option = nullptr;
+  importer.GetUserOption(ZORQString(name), option);
+  return option && !ZORQOptionUtils::GetBoolValue(option, true);
+}
+
+}  // namespace
+
 ZORQStepBRepImporter::ZORQStepBRepImporter(ZORQStepWriterDocument* document)
     : ZORQDefaultBRepImporter(document), document_(document) {}
 
@@ -17,12 +28,13 @@ ZORIResult ZORQStepBRepImporter::DoImport(ZORQExportRepresentation* representati
   ZORQGeometryExporter* geometry = nullptr;
   if (source->GetGeometryExporter(geometry) != ZORIResult::Success || !geometry) return ZORIResult::MissingInput;
   ZORQAttributeExporter* attributes = nullptr;
-  if (source->GetAttributeExporter(attributes) != ZORIResult::Success) attributes = nullptr;
+  if (switchedOff(*this, "TranslateAttributes") || source->GetAttributeExporter(attributes) != ZORIResult::Success)
+    attributes = nullptr;
 
   int count = 0;
   if (source->GetNumberOfBodies(count) != ZORIResult::Success || count == 0) return ZORIResult::NothingDone;
   Model& model = document_->GetModel();
-  plugin::BodyReader reader(model, *source, *geometry, attributes);
+  plugin::BodyReader reader(model, *source, *geometry, attributes, !switchedOff(*this, "TranslateLayersAndFilters"));
   int read = 0;
   for (int i = 0; i < count; ++i) {
     ZORQIdentifier body;
