@@ -4,6 +4,7 @@
 
 #include "plugin/conversions.h"
 #include "plugin/identifiers.h"
+#include "reader/face_span.h"
 #include "reader/step_reader_document.h"
 
 using namespace step;
@@ -248,10 +249,7 @@ ZORIResult ZORQStepBRepExporter::GetFaceSurface(const ZORQIdentifier& id, ZORQId
 ZORIResult ZORQStepBRepExporter::GetFaceSpan(const ZORQIdentifier& id, double* u, double* v) {
   const Face* face = entity(id, Kind::Face, model_.faces);
   if (!face || !u || !v) return ZORIResult::Failure;
-  u[0] = face->uLow;
-  u[1] = face->uHigh;
-  v[0] = face->vLow;
-  v[1] = face->vHigh;
+  plugin::faceSpan(*face, u, v);
   return ZORIResult::Success;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "plugin/identifiers.h"
+#include "reader/face_span.h"
 
 using namespace step;
 using step::plugin::Kind;
@@ -245,16 +246,11 @@ ZORIResult ZORQStepGeometryExporter::GetSurfaceParameterization(const ZORQIdenti
   return ZORIResult::Success;
 }
 
-// A face's surface spans the face; a turned surface gives its profile's range first, then the angle's.
+// A face's surface spans the face.
 ZORIResult ZORQStepGeometryExporter::GetSurfaceSpan(const ZORQIdentifier& id, double uRange[2], double vRange[2]) {
   auto face = plugin::numberOf(id, Kind::Surface);
   if (!face || !SurfaceOf(id)) return ZORIResult::Failure;
-  const Face& f = model_.face(Id(*face));
-  const bool spun = f.surface.kind == SurfaceKind::Spun;
-  uRange[0] = spun ? f.vLow : f.uLow;
-  uRange[1] = spun ? f.vHigh : f.uHigh;
-  vRange[0] = spun ? f.uLow : f.vLow;
-  vRange[1] = spun ? f.uHigh : f.vHigh;
+  plugin::faceSpan(model_.face(Id(*face)), uRange, vRange);
   return ZORIResult::Success;
 }
 
