@@ -10,14 +10,14 @@
 namespace step::testing {
 namespace {
 
-// A source whose one line is P + t·D with its parameter mapped to s = scale·t + shift, as another component may
-// hand it out.
+// A source whose one line is P + t·D, evaluated at t = scale·s + shift for its own parameter s, as another component
+// may hand it out.
 class MappedLine : public ZORQGeometryExporter {
  public:
   MappedLine(double length, double scale, double shift) : length_(length), scale_(scale), shift_(shift) {}
 
   gp_Pnt at(double s) const {
-    const double t = (s - shift_) / scale_;
+    const double t = scale_ * s + shift_;
     return {1 + t * length_ * 0.6, 2 + t * length_ * 0.8, 3};
   }
 

@@ -117,7 +117,8 @@ std::optional<Curve> GeometryReader::curveData(const ZORQIdentifier& id, double&
   }
 }
 
-// The source's parameter s is scale·t + shift of the curve's kernel parameter t; forward false runs it backwards.
+// For the source's parameter s, a line or a conic is evaluated at scale·s + shift of the parameter its data gives,
+// while a spline's knots are moved to scale·knot + shift; forward false runs the curve backwards.
 std::optional<ReadCurve> GeometryReader::curve(const ZORQIdentifier& id) {
   double lineFactor = 1;
   std::optional<Curve> data = curveData(id, lineFactor);
@@ -127,7 +128,8 @@ std::optional<ReadCurve> GeometryReader::curve(const ZORQIdentifier& id) {
   source_.GetCurveParameterization(id, scale, shift, forward);
   if (scale == 0) return std::nullopt;
   const double sign = forward ? 1 : -1;
-  return ReadCurve{*data, sign * lineFactor / scale, -sign * lineFactor * shift / scale};
+  if (data->kind == CurveKind::Spline) return ReadCurve{*data, sign / scale, -sign * shift / scale};
+  return ReadCurve{*data, sign * lineFactor * scale, sign * lineFactor * shift};
 }
 
 std::optional<Surface> GeometryReader::surfaceData(const ZORQIdentifier& id) {
