@@ -6,6 +6,7 @@
 #include "support/models/models.h"
 #include "zorqassemblyexporter.h"
 #include "zorqattributeexporter.h"
+#include "zorqdefaultheaderexporter.h"
 
 namespace step::testing {
 namespace {
@@ -119,6 +120,15 @@ TEST_F(Bracket, PartDocumentsHandOutTheirBodiesWithAttributes) {
   int count = -1;
   ASSERT_EQ(top->GetNumberOfBodies(count), ZORIResult::Success);
   EXPECT_EQ(count, 0);
+}
+
+// The file's header reaches the framework's header exporter under the framework's keys.
+TEST_F(Bracket, HeaderComesUnderTheFrameworksKeys) {
+  auto header = reader_->exporter<ZORQDefaultHeaderExporter>(ZORQRepType::Header);
+  ASSERT_TRUE(header.IsValid());
+  ZORQString description;
+  ASSERT_EQ(header->GetValue(ZORQFileHeader::DESCRIPTION, description), ZORIResult::Success);
+  EXPECT_THAT(plugin::utf8(description), ::testing::StartsWith("Bracket plate with a hole"));
 }
 
 }  // namespace

@@ -21,6 +21,18 @@ void selectSourceRecipe() {
   if (option) option->SetValue(true);
 }
 
+// The header fields the framework names, under its keys; the others keep the file's names.
+const char* headerKey(const std::string& field) {
+  static const std::pair<const char*, const char*> known[] = {
+      {"name", ZORQFileHeader::FILE_NAME},          {"time stamp", ZORQFileHeader::MODIFICATION_DATE},
+      {"author", ZORQFileHeader::AUTHOR},           {"organisation", ZORQFileHeader::ORGANIZATION},
+      {"description", ZORQFileHeader::DESCRIPTION}, {"preprocessor", ZORQFileHeader::VERSION},
+  };
+  for (const auto& [name, key] : known)
+    if (field == name) return key;
+  return field.c_str();
+}
+
 }  // namespace
 
 ZORIResult ZORQStepReaderDocument::GetType(ZORQString& type) const {
@@ -84,7 +96,7 @@ void ZORQStepReaderDocument::FillHeader() {
   ZORQFileHeader* header = nullptr;
   if (GetFileHeader(header) != ZORIResult::Success) return;
   for (const auto& [key, value] : model_->header)
-    if (!value.empty()) header->SetValue(key.c_str(), plugin::text(value));
+    if (!value.empty()) header->SetValue(headerKey(key), plugin::text(value));
 }
 
 ZORIResult ZORQStepReaderDocument::GetSupportedExportRepTypes(ZORQRepTypes& types) {
