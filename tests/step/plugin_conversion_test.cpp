@@ -110,6 +110,15 @@ TEST_F(Conversion, AssemblyKeepsSharedPartsPlacementsAndAttributes) {
   for (const Face& face : model.faces)
     if (face.colour && *face.colour == Colour{1, 1, 0, 1}) ++yellow;
   EXPECT_EQ(yellow, 1);
+
+  // The user hears what was made: one assembly of two distinct parts.
+  auto item = [&](const wchar_t* label) {
+    for (const ZORQConversionReport::SummaryItem& i : converter_.GetReport().summary)
+      if (i.representation == "Assembly" && i.label == label) return i.count;
+    return -1;
+  };
+  EXPECT_EQ(item(L"Assemblies"), 1);
+  EXPECT_EQ(item(L"Parts"), 2);
 }
 
 // The part's colour and name reach the target through the attribute exporter, and the unit the file states.

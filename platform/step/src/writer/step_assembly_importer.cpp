@@ -40,8 +40,20 @@ ZORIResult ZORQStepAssemblyImporter::DoImport(ZORQExportRepresentation* represen
       ++made;
     }
   }
+  AddToSummary();
   if (made == 0) return ZORIResult::Failure;
   return made == roots && !lost_ ? ZORIResult::Success : ZORIResult::PartialSuccess;
+}
+
+void ZORQStepAssemblyImporter::AddToSummary() {
+  int assemblies = 0, parts = 0;
+  for (const auto& [source, id] : definitions_)
+    (document_->GetModel().definition(id).isAssembly() ? assemblies : parts)++;
+  InitializeZORQImporterSummary();
+  ZORQDefaultImporterSummary* summary = nullptr;
+  if (GetSummary(summary) != ZORIResult::Success || !summary) return;
+  summary->AddItem(L"Assemblies", assemblies);
+  summary->AddItem(L"Parts", parts);
 }
 
 std::optional<Instance> ZORQStepAssemblyImporter::Component(ZORQAssemblyExporter& source,
@@ -92,6 +104,7 @@ std::optional<Id> ZORQStepAssemblyImporter::Definition(ZORQAssemblyExporter& sou
 // The source loads the part into a document of its own format, which a nested conversion reads into ours.
 std::optional<Id> ZORQStepAssemblyImporter::Part(ZORQAssemblyExporter& source, const ZORQIdentifier& id,
                                                  const std::string& name) {
+  ZORQConverter::CheckAbort();
   ZORQConverter* context = nullptr;
   if (CreateDefinitionContext(context) != ZORIResult::Success || !context) return std::nullopt;
   Model& model = document_->GetModel();

@@ -23,6 +23,8 @@ class ZORQStepAssemblyImporter : public ZORQDefaultAssemblyImporter {
   std::optional<step::Id> Part(ZORQAssemblyExporter& source, const ZORQIdentifier& definition, const std::string& name);
   std::optional<step::Instance> Component(ZORQAssemblyExporter& source, const ZORQIdentifier& component);
 
+  void AddToSummary();
+
   ZORQStepWriterDocument* document_;
   std::unordered_map<void*, step::Id> definitions_;
   bool lost_ = false;

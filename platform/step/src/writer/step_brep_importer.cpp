@@ -3,6 +3,7 @@
 #include "writer/body_reader.h"
 #include "writer/step_writer_document.h"
 #include "zorqbrepexporter.h"
+#include "zorqconverter.h"
 #include "zorqentityevents.h"
 #include "zorqerror.h"
 
@@ -38,6 +39,7 @@ ZORIResult ZORQStepBRepImporter::DoImport(ZORQExportRepresentation* representati
   int read = 0;
   for (int i = 0; i < count; ++i) {
     ZORQIdentifier body;
+    ZORQConverter::CheckAbort();  // a user's abort stops the import between bodies
     if (source->GetBodyAt(i, body) != ZORIResult::Success || !body.IsValid()) continue;
     ZORQStartTranslateEntityEvent::Fire("Body", "BRep", i + 1);
     source->PreProcessBody(body);
