@@ -1,6 +1,7 @@
 // How the reader's exporters name the entities of a model. The entity field of an identifier carries the kind of
-// entity in its high bits and the entity's number below them, so that it is never null, is the same for the same
-// entity reached by any route, and differs between kinds: an importer may hand it back without type or owner.
+// entity in its low bits and the entity's number above them, so that it is never null, is the same for the same
+// entity reached by any route, and differs between kinds, even when an importer keeps only its low 32 bits: an
+// importer may hand it back without type or owner.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +11,7 @@
 
 namespace step::plugin {
 
-enum class Kind : std::uintptr_t {
+enum class Kind : std::uintptr_t {  // fewer than 1 << KindBits
   Body = 1,
   Lump,
   Volume,  // one for each lump, numbered as it
@@ -32,13 +33,12 @@ enum class Kind : std::uintptr_t {
   Component,  // a definition's number (0 for the roots) and the component's index
 };
 
-inline constexpr int KindShift = 48;
+inline constexpr int KindBits = 5;
+inline constexpr std::uintptr_t KindMask = (std::uintptr_t(1) << KindBits) - 1;
 inline constexpr int PairShift = 20;  // the second number of a pair
-inline constexpr std::uintptr_t NumberMask = (std::uintptr_t(1) << KindShift) - 1;
 
 inline void* entityOf(Kind kind, std::uintptr_t number) {
-  return ZORQIdentifier::EntityOf(
-      static_cast<std::intptr_t>((static_cast<std::uintptr_t>(kind) << KindShift) | number));
+  return ZORQIdentifier::EntityOf(static_cast<std::intptr_t>((number << KindBits) | static_cast<std::uintptr_t>(kind)));
 }
 
 inline std::uintptr_t pair(std::uintptr_t first, std::uintptr_t second) { return (first << PairShift) | second; }
@@ -48,8 +48,8 @@ inline std::uintptr_t secondOf(std::uintptr_t number) { return number & ((std::u
 // The number an identifier of that kind carries; none for another kind or none at all.
 inline std::optional<std::uintptr_t> numberOf(const ZORQIdentifier& id, Kind kind) {
   const auto value = static_cast<std::uintptr_t>(id.GetEntityValue());
-  if (!id.IsValid() || value >> KindShift != static_cast<std::uintptr_t>(kind)) return std::nullopt;
-  return value & NumberMask;
+  if (!id.IsValid() || (value & KindMask) != static_cast<std::uintptr_t>(kind)) return std::nullopt;
+  return value >> KindBits;
 }
 
 }  // namespace step::plugin
