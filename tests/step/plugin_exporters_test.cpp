@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <set>
 
 #include "occ/occ_geometry.h"
@@ -361,6 +362,34 @@ TEST_F(Scratch, GeometryRoundTripsThroughTheGeometryExporter) {
     if (make == models::sheet) {
       EXPECT_GT(pcurves, 0);
     }
+  }
+}
+
+// A turned surface, alone or under an offset, spans its profile's range first: the range the profile is taken over.
+TEST_F(Scratch, TurnedSurfacesSpanTheirProfilesFirst) {
+  for (MakeModel make : {models::kinds, models::acrossSeams}) {
+    LoadedReader reader(make(folder()));
+    ASSERT_TRUE(reader.loaded());
+    auto brep = reader.exporter<ZORQBRepExporter>(ZORQRepType::BRep);
+    ZORQGeometryExporter* geometry = nullptr;
+    brep->GetGeometryExporter(geometry);
+    int turned = 0;
+    for (const ZORQIdentifier& face : walk(*brep).faces) {
+      ZORQIdentifier surface, base, profile;
+      brep->GetFaceSurface(face, surface);
+      double distance = 0;
+      if (geometry->GetOffsetSurfaceData(surface, distance, base) == ZORIResult::Success) surface = base;
+      double point[3], axis[3], reference[3], u[2] = {}, v[2] = {}, low = 0, high = 0;
+      if (geometry->GetRevolvedSurfaceData(surface, point, axis, reference, profile) != ZORIResult::Success) continue;
+      ++turned;
+      ASSERT_EQ(geometry->GetSurfaceSpan(surface, u, v), ZORIResult::Success);
+      ASSERT_EQ(geometry->GetCurveDomain(profile, low, high), ZORIResult::Success);
+      EXPECT_LT(u[0], u[1]);
+      EXPECT_GE(u[0], low - 1e-9);
+      EXPECT_LE(u[1], high + 1e-9);
+      EXPECT_LE(v[1] - v[0], 2 * std::numbers::pi + 1e-9);  // the angle
+    }
+    EXPECT_GT(turned, 0);
   }
 }
 

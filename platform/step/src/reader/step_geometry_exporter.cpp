@@ -75,7 +75,14 @@ const Curve* ZORQStepGeometryExporter::CurveOf(const ZORQIdentifier& id) const {
 const Surface* ZORQStepGeometryExporter::SurfaceOf(const ZORQIdentifier& id) const {
   if (auto face = plugin::numberOf(id, Kind::Surface))
     return *face >= 1 && *face <= model_.faces.size() ? &model_.face(Id(*face)).surface : nullptr;
-  if (auto base = plugin::numberOf(id, Kind::Base)) return *base < bases_.size() ? bases_[*base] : nullptr;
+  if (auto base = plugin::numberOf(id, Kind::Base)) return *base < bases_.size() ? bases_[*base].first : nullptr;
+  return nullptr;
+}
+
+const Face* ZORQStepGeometryExporter::FaceOf(const ZORQIdentifier& id) const {
+  if (auto face = plugin::numberOf(id, Kind::Surface))
+    return *face >= 1 && *face <= model_.faces.size() ? &model_.face(Id(*face)) : nullptr;
+  if (auto base = plugin::numberOf(id, Kind::Base)) return *base < bases_.size() ? bases_[*base].second : nullptr;
   return nullptr;
 }
 
@@ -93,9 +100,9 @@ ZORQIdentifier ZORQStepGeometryExporter::ProfileIdentifier(const Curve* curve) {
                         ZORQGeometryTypeCurve);
 }
 
-ZORQIdentifier ZORQStepGeometryExporter::BaseIdentifier(const Surface* surface) {
+ZORQIdentifier ZORQStepGeometryExporter::BaseIdentifier(const Surface* surface, const Face* face) {
   auto [at, added] = baseNumbers_.try_emplace(surface, bases_.size());
-  if (added) bases_.push_back(surface);
+  if (added) bases_.emplace_back(surface, face);
   return ZORQIdentifier(plugin::entityOf(Kind::Base, at->second), ZORQGeometryTypeSurface, nullptr,
                         ZORQGeometryTypeSurface);
 }
@@ -246,11 +253,11 @@ ZORIResult ZORQStepGeometryExporter::GetSurfaceParameterization(const ZORQIdenti
   return ZORIResult::Success;
 }
 
-// A face's surface spans the face.
+// A face's surface spans the face; an offset's base spans it too, its parameters being the offset's.
 ZORIResult ZORQStepGeometryExporter::GetSurfaceSpan(const ZORQIdentifier& id, double uRange[2], double vRange[2]) {
-  auto face = plugin::numberOf(id, Kind::Surface);
-  if (!face || !SurfaceOf(id)) return ZORIResult::Failure;
-  plugin::faceSpan(model_.face(Id(*face)), uRange, vRange);
+  const Face* face = FaceOf(id);
+  if (!face) return ZORIResult::Failure;
+  plugin::faceSpan(*face, uRange, vRange);
   return ZORIResult::Success;
 }
 
@@ -380,7 +387,7 @@ ZORIResult ZORQStepGeometryExporter::GetOffsetSurfaceData(const ZORQIdentifier& 
   const Surface* s = SurfaceOf(id);
   if (!s || s->kind != SurfaceKind::Offset || !s->base) return ZORIResult::Failure;
   distance = s->distance;
-  base = BaseIdentifier(s->base.get());
+  base = BaseIdentifier(s->base.get(), FaceOf(id));
   return ZORIResult::Success;
 }
 

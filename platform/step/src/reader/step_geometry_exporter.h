@@ -66,13 +66,15 @@ class ZORQStepGeometryExporter : public ZORQGeometryExporter {
  private:
   const step::Curve* CurveOf(const ZORQIdentifier& id) const;
   const step::Surface* SurfaceOf(const ZORQIdentifier& id) const;
+  const step::Face* FaceOf(const ZORQIdentifier& surface) const;
   const step::ParameterCurve* PCurveOf(const ZORQIdentifier& id) const;
   ZORQIdentifier ProfileIdentifier(const step::Curve* curve);
-  ZORQIdentifier BaseIdentifier(const step::Surface* surface);
+  // A base spans the face of the surface it was reached through.
+  ZORQIdentifier BaseIdentifier(const step::Surface* surface, const step::Face* face);
 
   const step::Model& model_;
   std::vector<const step::Curve*> profiles_;
   std::map<const step::Curve*, std::size_t> profileNumbers_;
-  std::vector<const step::Surface*> bases_;
+  std::vector<std::pair<const step::Surface*, const step::Face*>> bases_;
   std::map<const step::Surface*, std::size_t> baseNumbers_;
 };
