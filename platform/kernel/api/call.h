@@ -56,6 +56,20 @@ H need(const Store& store, int tag) {
   return handle;
 }
 
+// Any live entity of a partition; refuses 63 for tag 0 or a dead tag, the wrong-class code for a partition,
+// milestone or definition.
+inline const Entity& needEntity(const Store& store, int tag) {
+  const Entity* entity = store.find(tag);
+  if (!entity) refuse(store.classOf(tag) == ZORQMIL_CLASS_NONE ? ZORQMIL_ERR_NOT_AN_ENTITY : ZORQMIL_ERR_WRONG_CLASS);
+  return *entity;
+}
+
+// The record of class D of a live entity, refused like need.
+template <class D>
+const D& needData(const Store& store, int tag) {
+  return *take(store.need<D>(tag));
+}
+
 namespace detail {
 
 template <class Body>

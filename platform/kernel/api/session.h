@@ -3,11 +3,20 @@
 #pragma once
 
 #include <cstdio>
+#include <map>
 #include <memory>
 
+#include "jmil/attribute.h"
+#include "jmil/session.h"
 #include "store/store.h"
 
 namespace kernel {
+
+// What a caller registered for an attribute definition: the six slots and the events that call them.
+struct AttributeHooks {
+  ZORQMILAttribDefCallbackFunctions functions;
+  ZORQMILAttribDefCallbackFlags flags;
+};
 
 class Session {
  public:
@@ -15,11 +24,16 @@ class Session {
   ~Session();
 
   Store store;
+  ZORQMILSessionRegisterFrustumOpt frustum;
+  bool unicode = true;
+  int errorHandlerCaptures = 0;                  // CaptureErrorHandler calls not yet matched by ReturnErrorHandler
+  std::map<int, AttributeHooks> attributeHooks;  // by definition
 
   // Writes one line per interface call to the journal file, when one is open.
   void record(const char* function, int result);
   // Opens the journal file; false when it cannot be opened for writing.
   bool openJournal(const char* path);
+  void flushJournal();
 
  private:
   struct CloseFile {
@@ -33,5 +47,8 @@ Session* runningSession();
 // Starts a session; null when one is running already.
 Session* startSession();
 void endSession();
+
+// The version this kernel reports and writes into part files.
+ZORQMILNativeSystemVersion nativeVersion();
 
 }  // namespace kernel

@@ -15,9 +15,11 @@ using FieldType = ZORQMILAttbFieldTypeEnm;
 
 // Hooks the interface layer may hang on a definition. The store calls `deleted` when an
 // attribute is deleted (not when going back undoes its creation) and `copied` when one is
-// copied; the others are the interface layer's to call.
+// copied; the others are for the operations that merge, split, transform or read entities.
 struct AttributeCallbacks {
   std::function<void(int survivor, int a, int b, int dying)> merged;
+  std::function<void(int original, int a, int b, int piece)> split;
+  std::function<void(int count, const int* attributes)> transformed;
   std::function<void(int attribute)> deleted;
   std::function<void(int original, int copy)> copied;
   std::function<void(int count, const int* attributes)> received;

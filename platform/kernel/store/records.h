@@ -92,6 +92,9 @@ struct CoedgeData {
   bool sense = true;  // runs along its edge
   int next = 0, previous = 0;
   int pcurve = 0;  // surface-parameter curve, or 0
+  // The pcurve's interval in its own parameters, and whether the coedge runs with it.
+  double pcurveLow = 0, pcurveHigh = 0;
+  bool pcurveSense = true;
 };
 
 struct EdgeData {

@@ -27,9 +27,11 @@
 namespace kernel {
 
 struct SessionSettings {
-  double precision = 1e-8;  // metres
+  double precision = 1e-8;        // metres
+  double anglePrecision = 1e-11;  // radians
   bool continuityCheck = true;
   bool selfIntersectionCheck = true;
+  bool generalTopology = false;  // booleans and edits may make general (non-manifold) bodies
   bool rollbackEnabled = true;
   bool rollbackError = false;  // set by the interface layer when a protected step failed
 };

@@ -183,6 +183,17 @@ Error TopologyEditor::attachPCurve(Coedge coedge, int curve) {
   return Error::None;
 }
 
+Error TopologyEditor::attachPCurve(Coedge coedge, int curve, double low, double high, bool sense) {
+  if (curve && !(low <= high)) return Error::BadValue;
+  if (Error e = attachPCurve(coedge, curve); e != Error::None) return e;
+  store_.modifyData<CoedgeData>(coedge.tag(), [&](CoedgeData& d) {
+    d.pcurveLow = curve ? low : 0;
+    d.pcurveHigh = curve ? high : 0;
+    d.pcurveSense = sense;
+  });
+  return Error::None;
+}
+
 Error TopologyEditor::attachPoint(Vertex vertex, int point) {
   if (!live(store_, vertex)) return Error::NotAnEntity;
   if (Error e = checkGeometry(store_, point, pointClass); e != Error::None) return e;
@@ -230,6 +241,73 @@ Error TopologyEditor::removeFace(Face face) {
   return Error::None;
 }
 
+Error TopologyEditor::removeWireEdge(Edge edge) {
+  if (!live(store_, edge)) return Error::NotAnEntity;
+  int shell = edge.data().wireShell;
+  if (!shell) return Error::BadTopology;
+  store_.modifyData<ShellData>(shell, [&](ShellData& d) { eraseTag(d.wireEdges, edge.tag()); });
+  store_.modifyData<EdgeData>(edge.tag(), [&](EdgeData& d) { d.wireShell = 0; });
+  removeEdgeIfUnused(edge.tag());
+  return Error::None;
+}
+
+Error TopologyEditor::removeAcornVertex(Vertex vertex) {
+  if (!live(store_, vertex)) return Error::NotAnEntity;
+  int shell = vertex.data().acornShell;
+  if (!shell) return Error::BadTopology;
+  store_.modifyData<ShellData>(shell, [&](ShellData& d) { d.acornVertex = 0; });
+  store_.modifyData<VertexData>(vertex.tag(), [&](VertexData& d) { d.acornShell = 0; });
+  removeVertexIfUnused(vertex.tag());
+  return Error::None;
+}
+
+Error TopologyEditor::mergeShells(Shell into, Shell from) {
+  if (!live(store_, into) || !live(store_, from)) return Error::NotAnEntity;
+  if (into == from || !sameBody(into.tag(), from.tag())) return Error::BadTopology;
+  const ShellData moved = from.data();
+  if (moved.acornVertex && into.data().acornVertex) return Error::BadTopology;
+  for (const FaceUse& use : moved.faces)
+    store_.modifyData<FaceData>(use.face, [&](FaceData& d) { d.shells[static_cast<int>(use.side)] = into.tag(); });
+  for (int edge : moved.wireEdges) store_.modifyData<EdgeData>(edge, [&](EdgeData& d) { d.wireShell = into.tag(); });
+  if (moved.acornVertex)
+    store_.modifyData<VertexData>(moved.acornVertex, [&](VertexData& d) { d.acornShell = into.tag(); });
+  store_.modifyData<ShellData>(into.tag(), [&](ShellData& d) {
+    d.faces.insert(d.faces.end(), moved.faces.begin(), moved.faces.end());
+    d.wireEdges.insert(d.wireEdges.end(), moved.wireEdges.begin(), moved.wireEdges.end());
+    if (moved.acornVertex) d.acornVertex = moved.acornVertex;
+  });
+  store_.modifyData<ShellData>(from.tag(), [&](ShellData& d) { d = ShellData{d.region, {}, {}, 0}; });
+  return removeShell(from);
+}
+
+Error TopologyEditor::moveShell(Shell shell, Region into) {
+  if (!live(store_, shell) || !live(store_, into)) return Error::NotAnEntity;
+  if (!sameBody(shell.tag(), into.tag())) return Error::BadTopology;
+  int old = shell.data().region;
+  if (old == into.tag()) return Error::None;
+  store_.modifyData<RegionData>(old, [&](RegionData& d) { eraseTag(d.shells, shell.tag()); });
+  store_.modifyData<RegionData>(into.tag(), [&](RegionData& d) { d.shells.push_back(shell.tag()); });
+  store_.modifyData<ShellData>(shell.tag(), [&](ShellData& d) { d.region = into.tag(); });
+  return Error::None;
+}
+
+Error TopologyEditor::removeShell(Shell shell) {
+  if (!live(store_, shell)) return Error::NotAnEntity;
+  const ShellData& d = shell.data();
+  if (!d.faces.empty() || !d.wireEdges.empty() || d.acornVertex) return Error::BadTopology;
+  store_.modifyData<RegionData>(d.region, [&](RegionData& r) { eraseTag(r.shells, shell.tag()); });
+  discardEntity(store_, shell.tag());
+  return Error::None;
+}
+
+Error TopologyEditor::removeRegion(Region region) {
+  if (!live(store_, region)) return Error::NotAnEntity;
+  if (region.isOutside() || !region.data().shells.empty()) return Error::BadTopology;
+  store_.modifyData<BodyData>(region.entity().body, [&](BodyData& d) { eraseTag(d.regions, region.tag()); });
+  discardEntity(store_, region.tag());
+  return Error::None;
+}
+
 Error TopologyEditor::reverseEdge(Edge edge) {
   if (!live(store_, edge)) return Error::NotAnEntity;
   store_.modifyData<EdgeData>(edge.tag(), [&](EdgeData& d) {
@@ -237,6 +315,19 @@ Error TopologyEditor::reverseEdge(Edge edge) {
     d.sense = !d.sense;
   });
   for (int c : edge.data().coedges) store_.modifyData<CoedgeData>(c, [&](CoedgeData& d) { d.sense = !d.sense; });
+  return Error::None;
+}
+
+Error TopologyEditor::reverseFace(Face face) {
+  if (!live(store_, face)) return Error::NotAnEntity;
+  store_.modifyData<FaceData>(face.tag(), [&](FaceData& d) { d.sense = !d.sense; });
+  for (Loop loop : face.loops())
+    for (Coedge c : loop.coedges().toVector())
+      store_.modifyData<CoedgeData>(c.tag(), [&](CoedgeData& d) {
+        std::swap(d.next, d.previous);
+        d.sense = !d.sense;
+        d.pcurveSense = !d.pcurveSense;
+      });
   return Error::None;
 }
 
@@ -328,6 +419,42 @@ Error TopologyEditor::collapseEdge(Edge edge, Vertex dying) {
   }
   discardEntity(store_, edge.tag());
   discardEntity(store_, dying.tag());
+  return Error::None;
+}
+
+Error TopologyEditor::unslit(Face face, Edge edge) {
+  if (!live(store_, face) || !live(store_, edge)) return Error::NotAnEntity;
+  const std::vector<int> fins = edge.data().coedges;
+  if (fins.size() != 2) return Error::BadTopology;
+  const CoedgeData first = *store_.get<CoedgeData>(fins[0]), second = *store_.get<CoedgeData>(fins[1]);
+  if (first.loop != second.loop || store_.get<LoopData>(first.loop)->face != face.tag()) return Error::BadTopology;
+  // The loop runs: fins[0], side A, fins[1], side B.
+  std::vector<int> a, b;
+  for (int c = first.next; c != fins[1]; c = store_.get<CoedgeData>(c)->next) a.push_back(c);
+  for (int c = second.next; c != fins[0]; c = store_.get<CoedgeData>(c)->next) b.push_back(c);
+  if (a.empty() && b.empty()) return Error::BadTopology;
+  for (int c : fins) {
+    unlinkCoedge(c);
+    discardEntity(store_, c);
+  }
+  auto close = [&](const std::vector<int>& side, int loop) {
+    for (std::size_t i = 0; i < side.size(); ++i)
+      store_.modifyData<CoedgeData>(side[i], [&](CoedgeData& d) {
+        d.loop = loop;
+        d.next = side[(i + 1) % side.size()];
+        d.previous = side[(i + side.size() - 1) % side.size()];
+      });
+    store_.modifyData<LoopData>(loop, [&](LoopData& d) { d.first = side.front(); });
+  };
+  const int loop = first.loop;
+  if (a.empty() || b.empty()) {
+    close(a.empty() ? b : a, loop);
+  } else {
+    close(a, loop);
+    close(b, addLoop(face).tag());
+  }
+  store_.modifyData<EdgeData>(edge.tag(), [&](EdgeData& d) { d.coedges.clear(); });
+  removeEdgeIfUnused(edge.tag());
   return Error::None;
 }
 

@@ -38,6 +38,8 @@ class TopologyEditor {
   Error attachSurface(Face face, int surface, bool sense);
   Error attachCurve(Edge edge, int curve, double low, double high, bool sense);
   Error attachPCurve(Coedge coedge, int curve);
+  // The same over an interval of the curve's parameters, the coedge running with the curve or not.
+  Error attachPCurve(Coedge coedge, int curve, double low, double high, bool sense);
   Error attachPoint(Vertex vertex, int point);
   // No tolerance: exact.
   Error setTolerance(Edge edge, std::optional<double> tolerance);
@@ -47,9 +49,28 @@ class TopologyEditor {
   // holds any more. Shells and regions stay.
   Error removeFace(Face face);
 
+  // Takes a wire edge out of its shell and deletes it with the vertices that nothing holds.
+  Error removeWireEdge(Edge edge);
+  // Deletes a shell's lone vertex.
+  Error removeAcornVertex(Vertex vertex);
+  // Moves the face uses, wire edges and lone vertex of `from` into `into` (same body), then
+  // deletes `from`. A face held by both then has `into` on both sides.
+  Error mergeShells(Shell into, Shell from);
+  // Moves a shell into another region of its body.
+  Error moveShell(Shell shell, Region into);
+  // Deletes a shell that holds nothing, or a region other than the outside that holds no shell.
+  Error removeShell(Shell shell);
+  Error removeRegion(Region region);
+
   // Turns the edge round: its ends swap, and it and its coedges run the other way along
   // their curve and edge; the curve, interval and faces stay.
   Error reverseEdge(Edge edge);
+  // Turns the face over: its sense flips and each loop runs the other way round (coedges in
+  // reverse order, each against its former sense), so that the loops keep the face on their left.
+  Error reverseFace(Face face);
+  // Removes an edge that the face's boundary meets twice in one loop (a slit), with the vertices
+  // left on nothing; the loop falls into the parts on either side, one loop each.
+  Error unslit(Face face, Edge edge);
   // Deletes a loop made of one vertex, with the vertex.
   Error removeIsolatedLoop(Loop loop);
 

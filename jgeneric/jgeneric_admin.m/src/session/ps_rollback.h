@@ -35,6 +35,8 @@ class Ps_Rollback {
  private:
   static void beginStep();
   static void endStep();
+  // The end of a step while an abort is pending, whose guarded calls would otherwise throw again.
+  static void endAbortedStep();
   static void cleanUpSession();
 };
 
@@ -52,7 +54,7 @@ bool Ps_Rollback::protect(Work&& work) {
     throw ZORQAllocException();
   } catch (const ZORQAbortException&) {
     getSeriousErrorStatus() = true;
-    endStep();
+    endAbortedStep();
     throw;
   } catch (...) {
     getSeriousErrorStatus() = true;

@@ -9,7 +9,12 @@
 #include <cstdint>
 
 #include "jmil/types.h"
+#include "zoriresult.h"
 #include "zorqdynamicarray.h"
+
+class Ps_BodyTag;
+class ZORQBox3D;
+struct Gk_Marker;
 
 template <class Tag>
 Tag* Ps_AsTag(ZORQMILTag tag) {
@@ -26,10 +31,24 @@ ZORQDynamicArray<Tag*> Ps_AsTags(const Tags& tags) {
   return result;
 }
 
-// The base of every kernel tag class.
+// The base of every kernel tag class, with the operations that work on an entity of any class.
 class Ps_EntityTag {
  public:
   Ps_EntityTag& operator=(const Ps_EntityTag&) { return *this; }
+
+  // The body the entity belongs to: itself for a body, 0 for tag 0 and for entities outside bodies
+  // (assemblies, instances, geometry).
+  Ps_BodyTag* getBody() const;
+  // The kernel's box of the entity; always 0, a failed query reaching the framework's assertion and giving
+  // the box of the origin.
+  ZORIResult GetBoundingBox(ZORQBox3D& box) const;
+  // A pointer kept on the entity under the marker's name; the entity does not own the object.
+  void setPtr(const Gk_Marker& mark, void* object);
+  // Null when nothing is kept under that name.
+  void* getPtr(const Gk_Marker& mark) const;
+  // Deletes the entity as a rollback-protected step; an assembly goes together with every part placed
+  // under it. False when the kernel refused or the step failed and was rolled back.
+  static bool deleteEntity(int tag);
 
  protected:
   Ps_EntityTag() = default;
@@ -37,3 +56,7 @@ class Ps_EntityTag {
 
   ZORQMILTag getDef() const { return Ps_TagOf(this); }
 };
+
+// The entity's class as the kernel reports it, ZORQMIL_CLASS_NONE when it reports nothing. Not guarded:
+// callers test the class.
+ZORQMILClassEnm Ps_ClassOf(ZORQMILTag tag);

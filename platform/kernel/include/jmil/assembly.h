@@ -17,7 +17,9 @@ struct ZORQMILInstanceDef {
 static_assert(offsetof(ZORQMILInstanceDef, part) == 0 && offsetof(ZORQMILInstanceDef, transform) == 4 &&
               offsetof(ZORQMILInstanceDef, assembly) == 8);
 
-// Makes a transform entity from the matrix.
+// Makes a transform entity from the matrix, which acts on a position p as (A·p + t) / m[15] (A the
+// upper 3 x 3 part, t the fourth column), so that composing is the matrix product.
+// ZORQMIL_ERR_BAD_VALUE for a non-finite entry, a non-zero projective row or m[15] = 0.
 ZORQMILResult ZORQMILCreateTransform(const ZORQMILMorphDef* matrix, ZORQMILTag* transform);
 // The matrix of a transform entity.
 ZORQMILResult ZORQMILTransformGetData(ZORQMILTag transform, ZORQMILMorphDef* matrix);
@@ -25,11 +27,13 @@ ZORQMILResult ZORQMILTransformGetData(ZORQMILTag transform, ZORQMILMorphDef* mat
 // Makes an assembly without instances in the current partition.
 ZORQMILResult ZORQMILCreateEmptyAssembly(ZORQMILTag* assembly);
 // Places def.part in def.assembly. ZORQMIL_ERR_NOT_RIGID when the transform scales, shears or
-// mirrors (no instance made); ZORQMIL_ERR_BAD_VALUE when it would close an assembly cycle.
+// mirrors, beyond 1e-6 on the entries of its rotation and on m[15] (no instance made);
+// ZORQMIL_ERR_BAD_VALUE when it would close an assembly cycle.
 ZORQMILResult ZORQMILInstanceCreate(const ZORQMILInstanceDef* def, ZORQMILTag* instance);
 // The instance's record.
 ZORQMILResult ZORQMILInstanceGetData(ZORQMILTag instance, ZORQMILInstanceDef* def);
-// Makes the instance place another part (a body or an assembly), keeping its transform.
+// Makes the instance place another part (a body or an assembly), keeping its transform; refuses a
+// cycle like ZORQMILInstanceCreate.
 ZORQMILResult ZORQMILInstanceReplacePart(ZORQMILTag instance, ZORQMILTag part);
 // The assembly's instances, in creation order.
 ZORQMILResult ZORQMILAssemblyGetInstances(ZORQMILTag assembly, int* count, ZORQMILTag** instances);
@@ -40,8 +44,11 @@ ZORQMILResult ZORQMILAssemblyGetParts(ZORQMILTag assembly, int* count, ZORQMILTa
 // The instances, in any assembly, that place the part.
 ZORQMILResult ZORQMILPartGetReferringInstances(ZORQMILTag part, int* count, ZORQMILTag** instances);
 // Makes a new one-level assembly that places every body reached from the assembly with the
-// composed transform, sharing the bodies; the original is left alone.
+// composed transform, sharing the bodies; the original is left alone. One instance per path to a
+// body, with a new transform (0 when no level had one) and copies of the attributes of the
+// instance that placed the body; the result outlives the original.
 ZORQMILResult ZORQMILFlattenAssembly(ZORQMILTag assembly, ZORQMILTag* flat);
-// Composes the transform into the transforms of the assembly's own instances; shared parts are
-// not touched.
+// Composes the transform (applied after theirs) into the transforms of the assembly's own
+// instances, each of which gets a new transform entity: shared parts and transforms are not
+// touched. Any transform that ZORQMILCreateTransform accepts; tag 0 is refused.
 ZORQMILResult ZORQMILTransformAssembly(ZORQMILTag assembly, ZORQMILTag transform);

@@ -46,7 +46,9 @@ struct ZORQMILAttribDef2ndDef : ZORQMILAttribDefnDef {
 
 // Callbacks of a definition, one slot per event. Entity callbacks get the surviving or original
 // entity first and the other entity fourth, with their attributes between; array callbacks get
-// the definition (callers may ignore it), a count and the attributes concerned.
+// the definition (callers may ignore it), a count and the attributes concerned. A deletion calls
+// `deleted` once per attribute, just before it goes; a copy calls `copy` with the original's
+// owner, the original, the copy and the copy's owner.
 using ZORQMILAttribEntityCallback = void (*)(int entity, int attribute, int otherAttribute, int otherEntity);
 using ZORQMILAttribArrayCallback = void (*)(int definition, int count, int const* attributes);
 
@@ -101,6 +103,7 @@ ZORQMILResult ZORQMILEntityCanOwnAttribDefn(ZORQMILTag entity, ZORQMILTag defini
 // of a one-per-entity definition (attribute stays 0); ZORQMIL_ERR_WRONG_CLASS for a non-owner.
 ZORQMILResult ZORQMILCreateEmptyAttrib(ZORQMILTag entity, ZORQMILTag definition, ZORQMILTag* attribute);
 // The entity's attributes of the definition, in creation order; count 0 when none (result 0).
+// Here and below the definition must be a live definition tag.
 ZORQMILResult ZORQMILEntityGetAttribs(ZORQMILTag entity, ZORQMILTag definition, int* count, ZORQMILTag** attributes);
 // The first of those, or 0.
 ZORQMILResult ZORQMILEntityGetFirstAttrib(ZORQMILTag entity, ZORQMILTag definition, ZORQMILTag* attribute);

@@ -24,14 +24,18 @@ static_assert(offsetof(ZORQMILCreateWireBodyFromCurveOpt, returnIndexes) == 11);
 // class of entity i (shell, face, loop, edge, vertex; a leading body optional); relation k links
 // parents[k] to children[k], given children first: a loop's edges in coedge order (an edge twice
 // for a seam, senses 0 and 1), an edge's vertices start then end (one vertex: closed, none: ring).
-// Several shells make one body, the first taken as outer. created (caller's, nClasses entries)
-// receives the tag made for each entity. Anything but result 0 with fault ZORQMIL_BODYFAULT_GOOD
-// is a refusal: body 0, nothing made; faultIndex names the entity at fault.
+// Several shells make one body, the first taken as outer, the others as cavities; each face has
+// the material behind it. created (caller's, nClasses entries) receives the tag made for each
+// entity; a shell's is the one on the material's side. Anything but result 0 with fault
+// ZORQMIL_BODYFAULT_GOOD is a refusal: body 0, nothing made; faultIndex names the entry at fault,
+// or for ZORQMIL_BODYFAULT_BAD_INDEX the relation.
 ZORQMILResult ZORQMILCreateSolidTplgy(int nClasses, const int* classes, int nRelations, const int* parents,
                                       const int* children, const ZORQMILTplgySenseEnm* senses, ZORQMILTag* body,
                                       ZORQMILTag* created, ZORQMILBodyFaultsEnm* fault, int* faultIndex);
 // The same for a sheet, given CLOSED by auxiliary faces without surfaces, which the caller then
-// removes with ZORQMILFaceDeleteFromSheetBody.
+// removes with ZORQMILFaceDeleteFromSheetBody. Closing faces may be partial: their loops need not
+// close, an edge may keep a single fin, a closing face may lack a shell. A shell's tag is the one
+// in the outside region, which stays when the sheet is opened.
 ZORQMILResult ZORQMILCreateSheetTplgy(int nClasses, const int* classes, int nRelations, const int* parents,
                                       const int* children, const ZORQMILTplgySenseEnm* senses, ZORQMILTag* body,
                                       ZORQMILTag* created, ZORQMILBodyFaultsEnm* fault, int* faultIndex);
@@ -47,15 +51,17 @@ ZORQMILResult ZORQMILCreatePointMinimumBody(ZORQMILTag point, ZORQMILTag* body);
 // adopts the curve, which stays usable by others when the body is deleted. Honours the session's
 // continuity and self-intersection checks. ZORQMIL_ERR_BAD_INTERVAL when low is above high.
 ZORQMILResult ZORQMILCreateWireBodyFromCurve(ZORQMILTag curve, const ZORQMILDomain* interval, ZORQMILTag* body);
-// One wire body from unordered, possibly disjoint pieces, joined at coincident ends; each edge
-// runs with its curve (edges of several pieces own copies). edges and curveIndexes (0-based)
-// follow the options.
+// One wire body from unordered, possibly disjoint pieces, joined at ends within the tolerance;
+// each edge runs with its curve, adopting it (a curve given for several pieces is copied for each
+// later one). edges and curveIndexes (0-based) follow the options; disjoint pieces are refused
+// with ZORQMIL_ERR_BAD_VALUE while the options require them connected.
 ZORQMILResult ZORQMILCreateWireBodyFromCurve_2(int count, const ZORQMILTag* curves, const ZORQMILDomain* intervals,
                                                const ZORQMILCreateWireBodyFromCurveOpt* options, ZORQMILTag* body,
                                                int* nEdges, ZORQMILTag** edges, int** curveIndexes);
 // A one-face sheet over the span, with iso-parameter edges, closed directions and poles; the face
-// adopts the surface (shared with any other owner) and runs with it. Honours the session's checks:
-// ZORQMIL_ERR_SELF_INTERSECTING.
+// adopts the surface (shared with any other owner) and runs with it. A null span is the surface's
+// range; an empty one or one outside it gives ZORQMIL_ERR_SPAN_OUTSIDE. Honours the session's
+// checks: ZORQMIL_ERR_SELF_INTERSECTING, ZORQMIL_ERR_CONTINUITY_REFUSED.
 ZORQMILResult ZORQMILSurfaceMakeSheetBody(ZORQMILTag surface, const ZORQMILSpan* span, ZORQMILTag* body);
 // A new sheet holding copies of the faces (of any bodies, unconnected ones in shells of their
 // own), loops and geometry included; the sources stay intact. Count 0 fails.
@@ -71,8 +77,9 @@ ZORQMILResult ZORQMILFacesAttachSurfaces(int count, const ZORQMILTag* faces, con
 // a ring the curve's range. The edge runs with the curve unless an open curve's ends show
 // otherwise.
 ZORQMILResult ZORQMILEdgeAttachCurves(int count, const ZORQMILTag* edges, const ZORQMILTag* curves);
-// Attaches surface-parameter curves to coedges over the intervals, making their edges tolerant;
-// the curve's surface need not be the face's yet.
+// Attaches surface-parameter curves to coedges over the intervals, making their edges tolerant
+// (an exact edge gets the session's precision); the curve's surface need not be the face's yet.
+// The coedge runs with the curve unless the curve starts nearer its end vertex.
 ZORQMILResult ZORQMILCoedgesAttachCurves(int count, const ZORQMILTag* coedges, const ZORQMILTag* curves,
                                          const ZORQMILDomain* intervals);
 // Attaches point entities to vertices.

@@ -23,8 +23,9 @@ struct ZORQMILFaceSplitAtParamOpt {
 
 // Splits the edge at the point (on it within tolerance), adopting the point entity for the new
 // vertex. The edge keeps its tag for the part before the point; newEdge is the part beyond.
-// A ring edge only gains the vertex and keeps its tag (newEdge 0). Fails harmlessly at an
-// existing vertex or off the edge.
+// A ring edge only gains the vertex and keeps its tag (newEdge 0), its interval then starting at
+// the point. Fails harmlessly at an existing vertex or off the edge (ZORQMIL_ERR_BAD_VALUE), and
+// with ZORQMIL_ERR_NOT_SUPPORTED on an edge without a curve or with coedge curves.
 ZORQMILResult ZORQMILEdgeEtchPoint(ZORQMILTag edge, ZORQMILTag point, ZORQMILTag* vertex = nullptr,
                                    ZORQMILTag* newEdge = nullptr);
 // Adds an isolated vertex inside the face at the point (adopted).
@@ -72,21 +73,27 @@ ZORQMILResult ZORQMILRegionMakeVoid(ZORQMILTag region);
 // the emptied body is deleted. A wire stays a wire, even when disjoint or branching.
 ZORQMILResult ZORQMILRegionCombineBodies(ZORQMILTag region, ZORQMILTag body);
 // Takes the faces out of their body into a new one. remaining lists what stays, unhooked the
-// new body or bodies, each with a ZORQMILLocalCheckEnm value (ZORQMILArrayDelete);
-// repairs are ZORQMILUnhookRepairEnm; localCheck asks for those values.
+// new body or bodies (sheets of copies of the faces, one per source body), each with a
+// ZORQMILLocalCheckEnm value (ZORQMILArrayDelete); repairs are ZORQMILUnhookRepairEnm, of which
+// only ZORQMIL_UNHOOK_LEAVE_OPEN is done (others: ZORQMIL_ERR_NOT_SUPPORTED); localCheck asks for
+// those values.
 ZORQMILResult ZORQMILBodyUnhookFaces(int count, const ZORQMILTag* faces, int remainingRepair, int unhookedRepair,
                                      bool localCheck, int* nRemaining, ZORQMILTag** remaining,
                                      ZORQMILLocalCheckEnm** remainingChecks, int* nUnhooked, ZORQMILTag** unhooked,
                                      ZORQMILLocalCheckEnm** unhookedChecks);
-// Splits a body into one body per connected piece; the input body is left unchanged.
+// Splits a body into one body per connected piece (faces round one region are one piece, so a
+// solid keeps its cavities), each a copy; the input body is left unchanged.
 ZORQMILResult ZORQMILBodyDisjoin(ZORQMILTag body, int* count, ZORQMILTag** bodies);
-// Splits a general body into new solid, sheet, wire and point bodies; the input is unchanged.
+// Splits a general body into new solid, sheet, wire and point bodies, per connected piece in
+// that order; another body comes back as one copy. The input is unchanged.
 ZORQMILResult ZORQMILBodyExtractManifoldBodies(ZORQMILTag body, int* count, ZORQMILTag** bodies);
-// Turns the body inside out: every face's sense and every region's material flip.
+// Turns the body inside out: every face's sense flips and its loops run the other way round, so
+// that the material moves to the other side of every face; regions keep their material.
 ZORQMILResult ZORQMILReverseBodyOrientation(ZORQMILTag body);
 // Applies a transform (0 is the identity), scale and reflection included, keeping solids right
-// side out; tolerance bounds the approximation of geometry that cannot be transformed exactly.
-// tolerant lists edges and vertices whose tolerance had to grow (may be null).
+// side out. Geometry that only this body uses is moved under its tag; shared geometry is copied
+// first, so that its other owners stay. Every class transforms exactly, so tolerance is unused
+// and tolerant (may be null) lists nothing.
 ZORQMILResult ZORQMILBodyTransform(ZORQMILTag body, ZORQMILTag transform, double tolerance, int* nTolerant = nullptr,
                                    ZORQMILTag** tolerant = nullptr);
 

@@ -12,7 +12,7 @@
 // Process-wide state of the interface.
 struct ZORQMILGlobals {
   // Set by a failing rollback-protected step of a caller and read by the next one: the interface
-  // keeps the flag, the caller owns its meaning.
+  // keeps the flag, the caller owns its meaning. Without a session: a throwaway false.
   static bool& getRollbackErrorStatus();
 };
 
@@ -32,11 +32,12 @@ ZORQMILResult ZORQMILPartitionAskInitialMilestone(ZORQMILTag partition, ZORQMILT
 ZORQMILResult ZORQMILPartitionAskMilestones(ZORQMILTag partition, int* count, ZORQMILTag** milestones);
 
 // Returns the milestone's partition to the state it recorded; the current partition stays current.
-// The three lists (each may be null) are the entities brought back, changed and removed by it.
+// The three lists are the entities brought back, changed and removed by it; any count or array
+// may be null.
 ZORQMILResult ZORQMILMilestoneGoto(ZORQMILTag milestone, int* nRestored, ZORQMILTag** restored, int* nChanged,
                                    ZORQMILTag** changed, int* nRemoved, ZORQMILTag** removed);
 // Deletes milestones; states are kept as long as a later or earlier milestone needs them.
-// The list names the milestones that were not deleted (dead or initial).
+// The list names the milestones that were not deleted (dead or initial); both may be null.
 ZORQMILResult ZORQMILMilestoneDelete(int count, const ZORQMILTag* milestones, int* nKept, ZORQMILTag** kept);
 
 // Entities of the partition that stand free: bodies, assemblies, and geometry and transforms that
@@ -48,5 +49,6 @@ ZORQMILResult ZORQMILPartitionAskTransfs(ZORQMILTag partition, int* count, ZORQM
 
 // A rollback mark in the current partition; marks nest like milestones.
 ZORQMILResult ZORQMILCreateMark(ZORQMILTag* mark);
-// Rolls the current partition back to the mark, restoring the same tags.
+// Rolls the current partition back to the mark, restoring the same tags. ZORQMIL_ERR_BAD_VALUE for
+// a mark of another partition.
 ZORQMILResult ZORQMILGotoMark(ZORQMILTag mark);

@@ -7,7 +7,9 @@
 #include "jmil/types.h"
 
 // The kernel's file input and output hooks. The two Unicode-key entries open part files by UTF-16
-// keys; a session that reads UTF-16 paths has both set.
+// keys; a session that reads UTF-16 paths has both set. A session we start sets all three: a key
+// is a NUL-terminated UTF-16 path, the stream a std::FILE*, and the hooks answer 0 or
+// ZORQMIL_ERR_FILE.
 struct ZORQMILSessionRegisterFrustumOpt {
   using OpenUnicodeKey = int (*)(const char16_t* key, int forWrite, void** stream);
   using CloseStream = int (*)(void* stream);
@@ -30,16 +32,20 @@ struct ZORQMILNativeSystemVersion {
 // a file that records the calls, or null. Every new session predefines the attribute definitions
 // "ATTRIB_JGENERIC_COLOUR" (one double), "ATTRIB_JGENERIC_NAME" (one 8-bit string) and
 // "ZORATTRIB_LAYER_UNICODENAME" (one UTF-16 string), owned by every topological class. Results:
-// ZORQMIL_ERR_SESSION_RUNNING when startNew and one runs already.
+// ZORQMIL_ERR_SESSION_RUNNING when startNew and one runs already; adopting ignores the journal.
+// ZORQMIL_ERR_FILE when the journal cannot be opened: the session runs all the same, unrecorded.
 ZORQMILResult ZORQMILInitializeSession(bool startNew, const char* journal);
 // Ends the session when stopSession; otherwise only lets it go, leaving it running for its owner.
 ZORQMILResult ZORQMILTerminateSession(bool stopSession);
 // Recovers the session after an exception inside a kernel call: keeps the partitions, milestones
-// and rollback status; only transient state is dropped.
+// and rollback status; only transient state is dropped. Every failed call has been undone by the
+// interface already, so this only flushes the journal.
 ZORQMILResult ZORQMILCleanUpSession();
 // Routes the kernel's error reports to the interface (results instead of aborts) until returned.
+// This kernel never aborts, so captures only pair up with returns.
 ZORQMILResult ZORQMILCaptureErrorHandler();
-// Gives the error handling back to what it was before ZORQMILCaptureErrorHandler.
+// Gives the error handling back to what it was before ZORQMILCaptureErrorHandler;
+// ZORQMIL_ERR_BAD_VALUE without a capture to match.
 ZORQMILResult ZORQMILReturnErrorHandler();
 
 // Linear precision of the session, metres (1e-8). ZORQMIL_ERR_NO_SESSION when none runs.
@@ -61,7 +67,7 @@ ZORQMILResult ZORQMILSessionGetCurrentPartition(ZORQMILTag* partition);
 ZORQMILResult ZORQMILSessionGetRollbackStatus(bool* enabled);
 
 // The session's continuity check: creations refuse G1-discontinuous geometry while it is on
-// (ZORQMIL_ERR_CONTINUITY_REFUSED). On at session start.
+// (ZORQMIL_ERR_CONTINUITY_REFUSED). On at session start; the query answers false without a session.
 bool ZORQMILSessionIsContinuityCheckEnabled();
 ZORQMILResult ZORQMILSessionSetContinuityCheckFlag(bool on);
 // The session's self-intersection check: creations and attachments refuse self-intersecting

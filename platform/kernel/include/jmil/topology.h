@@ -102,7 +102,8 @@ ZORQMILResult ZORQMILGetEdgeType(ZORQMILTag edge, ZORQMILEdgeGetType* type);
 ZORQMILResult ZORQMILEdgeGetCurve(ZORQMILTag edge, ZORQMILTag* curve);
 // The edge's own curve and whether the edge runs with it; curve 0 with result 0 when tolerant.
 ZORQMILResult ZORQMILEdgeGetOrientedCurve(ZORQMILTag edge, ZORQMILTag* curve, bool* sense);
-// The edge's interval in its own direction: start to end, as the edge runs.
+// The edge's interval in its curve's parameters, low < high, whichever way the edge runs (the
+// curve of a tolerant edge's first coedge); ZORQMIL_ERR_NOT_EVALUABLE without a curve.
 ZORQMILResult ZORQMILEdgeGetDomain(ZORQMILTag edge, ZORQMILDomain* domain);
 // Geometry of the edge: its curve, or for a tolerant edge the class-329 curve of a coedge (the
 // very tag that coedge answers); the curve's class; the end positions (when withEnds); the

@@ -1,0 +1,102 @@
+// Bodies from relations, from a point, and the sheet copy of faces.
+#include "jmil/build.h"
+
+#include <algorithm>
+#include <map>
+
+#include "api/call.h"
+#include "api/output.h"
+#include "store/geometry.h"
+#include "topology/relations.h"
+#include "topology/restructure.h"
+
+using namespace kernel;
+
+namespace {
+
+ZORQMILResult buildTplgy(const char* name, BuildKind kind, int nClasses, const int* classes, int nRelations,
+                         const int* parents, const int* children, const ZORQMILTplgySenseEnm* senses, ZORQMILTag* body,
+                         ZORQMILTag* created, ZORQMILBodyFaultsEnm* fault, int* faultIndex) {
+  return change(name, [&](Session& s) -> ZORQMILResult {
+    needPointer(body);
+    if (nClasses < 0 || nRelations < 0) refuse(ZORQMIL_ERR_BAD_VALUE);
+    if (nClasses) needPointer(classes);
+    if (nRelations) needPointer(parents), needPointer(children), needPointer(senses);
+    Relations r{{classes, classes + nClasses},
+                {parents, parents + nRelations},
+                {children, children + nRelations},
+                {senses, senses + nRelations}};
+    BuildOutcome made = buildFromRelations(s.store, kind, r);
+    writeOut(fault, made.fault);
+    writeOut(faultIndex, made.faultIndex);
+    *body = made.body.tag();
+    if (made.fault != ZORQMIL_BODYFAULT_GOOD) return ZORQMIL_ERR_BAD_TOPOLOGY;
+    if (created) std::copy(made.created.begin(), made.created.end(), created);
+    return ZORQMIL_OK;
+  });
+}
+
+}  // namespace
+
+ZORQMILResult ZORQMILCreateSolidTplgy(int nClasses, const int* classes, int nRelations, const int* parents,
+                                      const int* children, const ZORQMILTplgySenseEnm* senses, ZORQMILTag* body,
+                                      ZORQMILTag* created, ZORQMILBodyFaultsEnm* fault, int* faultIndex) {
+  return buildTplgy("ZORQMILCreateSolidTplgy", BuildKind::Solid, nClasses, classes, nRelations, parents, children,
+                    senses, body, created, fault, faultIndex);
+}
+
+ZORQMILResult ZORQMILCreateSheetTplgy(int nClasses, const int* classes, int nRelations, const int* parents,
+                                      const int* children, const ZORQMILTplgySenseEnm* senses, ZORQMILTag* body,
+                                      ZORQMILTag* created, ZORQMILBodyFaultsEnm* fault, int* faultIndex) {
+  return buildTplgy("ZORQMILCreateSheetTplgy", BuildKind::Sheet, nClasses, classes, nRelations, parents, children,
+                    senses, body, created, fault, faultIndex);
+}
+
+ZORQMILResult ZORQMILBodyCreateWireTplgy(int nClasses, const int* classes, int nRelations, const int* parents,
+                                         const int* children, const ZORQMILTplgySenseEnm* senses, ZORQMILTag* body,
+                                         ZORQMILTag* created, ZORQMILBodyFaultsEnm* fault, int* faultIndex) {
+  return buildTplgy("ZORQMILBodyCreateWireTplgy", BuildKind::Wire, nClasses, classes, nRelations, parents, children,
+                    senses, body, created, fault, faultIndex);
+}
+
+ZORQMILResult ZORQMILCreatePointMinimumBody(ZORQMILTag point, ZORQMILTag* body) {
+  return change("ZORQMILCreatePointMinimumBody", [&](Session& s) {
+    needPointer(body);
+    if (s.store.classOf(point) != ZORQMIL_CLASS_POINT)
+      refuse(s.store.alive(point) ? ZORQMIL_ERR_WRONG_CLASS : ZORQMIL_ERR_NOT_AN_ENTITY);
+    TopologyEditor edit(s.store);
+    Body b = edit.makeBody();
+    Vertex v = edit.addVertex(b);
+    check(edit.attachPoint(v, point));
+    check(edit.setAcornVertex(edit.addShell(b.outside()), v));
+    *body = b.tag();
+  });
+}
+
+ZORQMILResult ZORQMILFaceMakeSheetBody(int count, const ZORQMILTag* faces, ZORQMILTag* body) {
+  return change("ZORQMILFaceMakeSheetBody", [&](Session& s) {
+    needPointer(body);
+    if (count <= 0) refuse(ZORQMIL_ERR_BAD_VALUE);
+    needPointer(faces);
+    // The faces of each source body, bodies in the order first met.
+    std::vector<std::pair<Body, Piece>> sources;
+    for (int i = 0; i < count; ++i) {
+      Face f = need<Face>(s.store, faces[i]);
+      auto it = std::find_if(sources.begin(), sources.end(), [&](const auto& p) { return p.first == f.body(); });
+      if (it == sources.end()) it = sources.insert(sources.end(), {f.body(), Piece{}});
+      if (std::find(it->second.faces.begin(), it->second.faces.end(), f.tag()) == it->second.faces.end())
+        it->second.faces.push_back(f.tag());
+    }
+    Body sheet;
+    for (const auto& [source, piece] : sources) {
+      Body copy = take(copyPiece(s.store, source, piece));
+      rebuildAsSheet(s.store, copy);
+      if (!sheet) {
+        sheet = copy;
+      } else {
+        check(moveContents(s.store, copy, sheet.outside()));
+      }
+    }
+    *body = sheet.tag();
+  });
+}

@@ -1,0 +1,23 @@
+// Runs a program as a child process and gives back its exit status and what it wrote.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct ProgramRun {
+  int status = -1;  // the exit status; 128 + the signal when a signal ended it
+  std::string out, err;
+};
+
+struct RunSettings {
+  std::filesystem::path workingDirectory = std::filesystem::temp_directory_path();
+  long fileSizeLimit = -1;    // bytes, with the default handling of the signal for exceeding it
+  int interruptAfterMs = -1;  // sends SIGINT once, that long after the start
+};
+
+ProgramRun runProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                      const RunSettings& settings = {});
+
+// The built program, beside the test programs' folder.
+std::filesystem::path builtProgram();

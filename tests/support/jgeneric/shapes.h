@@ -1,0 +1,25 @@
+// Small bodies made through the kernel interface, topology only: enough for the tests of lists and owners.
+#pragma once
+
+#include <vector>
+
+#include "jmil/types.h"
+
+namespace jgeneric::testing {
+
+// A solid tetrahedron: one shell, four faces of three edges each, six edges, four vertices.
+struct Tetrahedron {
+  ZORQMILTag body = 0;
+  ZORQMILTag shell = 0;
+  std::vector<ZORQMILTag> faces, loops, edges, vertices;
+};
+Tetrahedron makeTetrahedron();
+
+// A one-face open sheet copied from a face of a new tetrahedron (which is deleted again).
+ZORQMILTag makeTriangleSheet();
+
+// A kernel list of the entity, in kernel order.
+using ListQuery = ZORQMILResult (*)(ZORQMILTag, int*, ZORQMILTag**);
+std::vector<ZORQMILTag> listOf(ListQuery query, ZORQMILTag entity);
+
+}  // namespace jgeneric::testing

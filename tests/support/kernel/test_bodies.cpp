@@ -1,0 +1,201 @@
+#include "support/kernel/test_bodies.h"
+
+#include <map>
+#include <utility>
+
+#include "api/session.h"
+#include "geometry/analytic_curves.h"
+#include "geometry/analytic_surfaces.h"
+#include "store/geometry.h"
+
+namespace kernel::testing {
+
+int Relations::add(int cls) {
+  classes.push_back(cls);
+  return int(classes.size()) - 1;
+}
+
+void Relations::relate(int parent, int child, ZORQMILTplgySenseEnm sense) {
+  parents.push_back(parent);
+  children.push_back(child);
+  senses.push_back(sense);
+}
+
+int Relations::shell() { return add(ZORQMIL_CLASS_SHELL); }
+int Relations::vertex() { return add(ZORQMIL_CLASS_VERTEX); }
+
+int Relations::face(int shell) {
+  int f = add(ZORQMIL_CLASS_FACE);
+  relate(shell, f);
+  return f;
+}
+
+int Relations::loop(int face) {
+  int l = add(ZORQMIL_CLASS_LOOP);
+  relate(face, l);
+  return l;
+}
+
+int Relations::edge(int start, int end) {
+  int e = add(ZORQMIL_CLASS_EDGE);
+  if (start >= 0) relate(e, start);
+  if (end >= 0 && end != start) relate(e, end);
+  return e;
+}
+
+void Relations::fin(int loop, int edge, bool along) {
+  relate(loop, edge, along ? ZORQMIL_SENSE_ALONG : ZORQMIL_SENSE_AGAINST);
+}
+
+void Relations::isolated(int loop, int vertex) { relate(loop, vertex); }
+
+namespace {
+
+using Builder = ZORQMILResult (*)(int, const int*, int, const int*, const int*, const ZORQMILTplgySenseEnm*,
+                                  ZORQMILTag*, ZORQMILTag*, ZORQMILBodyFaultsEnm*, int*);
+
+Relations::Built build(const Relations& r, Builder builder) {
+  Relations::Built b;
+  b.tags.assign(r.classes.size(), 0);
+  b.result = builder(int(r.classes.size()), r.classes.data(), int(r.parents.size()), r.parents.data(),
+                     r.children.data(), r.senses.data(), &b.body, b.tags.data(), &b.fault, &b.faultIndex);
+  return b;
+}
+
+// Corner i of a cube is at (i & 1, i >> 1 & 1, i >> 2 & 1) times its size.
+std::array<double, 3> corner(int i, double size, double offset) {
+  return {(i & 1) * size + offset, (i >> 1 & 1) * size + offset, (i >> 2 & 1) * size + offset};
+}
+
+// Each face's corners, anticlockwise seen from outside.
+constexpr int kCubeFaces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+
+// A cube's shell in the relations; inward turns the faces towards the centre (a cavity).
+struct CubeEntries {
+  int shell;
+  std::vector<int> faces, vertices;
+  std::map<std::pair<int, int>, int> edges;  // by corner pair, low corner first
+};
+
+CubeEntries addCube(Relations& r, bool inward) {
+  CubeEntries c;
+  c.shell = r.shell();
+  for (int i = 0; i < 8; ++i) c.vertices.push_back(r.vertex());
+  for (const auto& corners : kCubeFaces) {
+    int f = r.face(c.shell);
+    c.faces.push_back(f);
+    int l = r.loop(f);
+    for (int k = 0; k < 4; ++k) {
+      int from = corners[inward ? 3 - k : k], to = corners[inward ? (6 - k) % 4 : (k + 1) % 4];
+      auto key = std::minmax(from, to);
+      auto it = c.edges.find(key);
+      if (it == c.edges.end()) it = c.edges.emplace(key, r.edge(c.vertices[key.first], c.vertices[key.second])).first;
+      r.fin(l, it->second, from == key.first);
+    }
+  }
+  return c;
+}
+
+BuiltBody finish(Relations r, Relations::Built b) {
+  return {b.result == ZORQMIL_OK ? b.body : 0, b.tags, std::move(r)};
+}
+
+int newPoint(const std::array<double, 3>& at) { return createPoint(runningSession()->store, {at[0], at[1], at[2]}); }
+
+void attachCubeGeometry(const CubeEntries& c, const BuiltBody& t, double size) {
+  Store& store = runningSession()->store;
+  std::vector<ZORQMILTag> vertices, points, edges, curves;
+  for (int i = 0; i < 8; ++i) {
+    vertices.push_back(t.tags[c.vertices[i]]);
+    points.push_back(newPoint(corner(i, size, 0)));
+  }
+  ZORQMILVertexAttachPoint(8, vertices.data(), points.data());
+  for (const auto& [ends, e] : c.edges) {
+    auto a = corner(ends.first, size, 0), b = corner(ends.second, size, 0);
+    Vec3 from{a[0], a[1], a[2]}, to{b[0], b[1], b[2]};
+    edges.push_back(t.tags[e]);
+    curves.push_back(createCurve(store, ZORQMIL_CLASS_LINE, Line::make(from, to - from)).value);
+  }
+  ZORQMILEdgeAttachCurves(int(edges.size()), edges.data(), curves.data());
+  std::vector<ZORQMILTag> faces, surfaces;
+  for (std::size_t k = 0; k < 6; ++k) {
+    const int* q = kCubeFaces[k];
+    auto p0 = corner(q[0], size, 0), p1 = corner(q[1], size, 0), p3 = corner(q[3], size, 0);
+    Vec3 o{p0[0], p0[1], p0[2]}, x = Vec3{p1[0], p1[1], p1[2]} - o, y = Vec3{p3[0], p3[1], p3[2]} - o;
+    // The corners run anticlockwise about the outward normal, so x × y points out.
+    Frame frame(o, cross(x, y), x);
+    faces.push_back(t.tags[c.faces[k]]);
+    surfaces.push_back(createSurface(store, ZORQMIL_CLASS_PLANE, Plane::make(frame)).value);
+  }
+  const bool senses[6] = {true, true, true, true, true, true};
+  ZORQMILFacesAttachSurfaces(6, faces.data(), surfaces.data(), senses);
+}
+
+}  // namespace
+
+Relations::Built Relations::solid() const { return build(*this, ZORQMILCreateSolidTplgy); }
+Relations::Built Relations::sheet() const { return build(*this, ZORQMILCreateSheetTplgy); }
+Relations::Built Relations::wire() const { return build(*this, ZORQMILBodyCreateWireTplgy); }
+
+BuiltBody makeCube(bool withGeometry, double size) {
+  Relations r;
+  CubeEntries c = addCube(r, false);
+  BuiltBody t = finish(r, r.solid());
+  if (withGeometry && t.body) attachCubeGeometry(c, t, size);
+  return t;
+}
+
+BuiltBody makeCylinder() {
+  Relations r;
+  int s = r.shell();
+  int bottom = r.edge(), top = r.edge();
+  int base = r.loop(r.face(s)), side = r.face(s), lid = r.loop(r.face(s));
+  r.fin(base, bottom, false);
+  r.fin(r.loop(side), bottom, true);
+  r.fin(r.loop(side), top, false);
+  r.fin(lid, top, true);
+  return finish(r, r.solid());
+}
+
+BuiltBody makeCubeWithCavity() {
+  Relations r;
+  addCube(r, false);
+  addCube(r, true);
+  return finish(r, r.solid());
+}
+
+BuiltBody makeSquareSheet() {
+  Relations r;
+  int s = r.shell();
+  std::vector<int> v, e;
+  for (int i = 0; i < 4; ++i) v.push_back(r.vertex());
+  for (int i = 0; i < 4; ++i) e.push_back(r.edge(v[i], v[(i + 1) % 4]));
+  int square = r.loop(r.face(s));
+  for (int i = 0; i < 4; ++i) r.fin(square, e[i], true);
+  int closing = r.face(s);
+  int back = r.loop(closing);
+  for (int i = 3; i >= 0; --i) r.fin(back, e[i], false);
+  BuiltBody t = finish(r, r.sheet());
+  if (t.body && ZORQMILFaceDeleteFromSheetBody(t.tags[closing]) != ZORQMIL_OK) t.body = 0;
+  return t;
+}
+
+BuiltBody makeWire(int n) {
+  Relations r;
+  int s = r.shell();
+  int l = r.loop(r.face(s));
+  std::vector<int> v, e;
+  for (int i = 0; i <= n; ++i) v.push_back(r.vertex());
+  for (int i = 0; i < n; ++i) e.push_back(r.edge(v[i], v[i + 1]));
+  for (int i = 0; i < n; ++i) r.fin(l, e[i], true);
+  for (int i = n - 1; i >= 0; --i) r.fin(l, e[i], false);
+  return finish(r, r.wire());
+}
+
+ZORQMILTag makePointBody(const std::array<double, 3>& at) {
+  ZORQMILTag body = 0;
+  ZORQMILCreatePointMinimumBody(newPoint(at), &body);
+  return body;
+}
+
+}  // namespace kernel::testing

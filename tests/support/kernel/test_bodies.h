@@ -1,0 +1,66 @@
+// Test bodies made through the kernel's interface, for tests of anything that reads or edits
+// topology. Each is built from relations as the component builds its bodies; geometry is
+// attached where a test needs it. A running session is needed (kernel::startSession()).
+#pragma once
+
+#include <jmil/jmil.h>
+
+#include <array>
+#include <vector>
+
+namespace kernel::testing {
+
+// The relation arrays of the topology builders, written by naming entities. Indexes returned
+// are entries of the class array.
+class Relations {
+ public:
+  int shell();
+  int face(int shell);
+  int loop(int face);
+  int vertex();
+  // Start then end; one vertex for a closed edge, none (-1, -1) for a ring.
+  int edge(int start = -1, int end = -1);
+  void fin(int loop, int edge, bool along);
+  void isolated(int loop, int vertex);
+
+  struct Built {
+    ZORQMILResult result = -1;
+    ZORQMILTag body = 0;
+    std::vector<ZORQMILTag> tags;  // per entry
+    ZORQMILBodyFaultsEnm fault = ZORQMIL_BODYFAULT_GOOD;
+    int faultIndex = -1;
+  };
+  Built solid() const;
+  Built sheet() const;
+  Built wire() const;
+
+  std::vector<int> classes, parents, children;
+  std::vector<ZORQMILTplgySenseEnm> senses;
+
+ private:
+  int add(int cls);
+  void relate(int parent, int child, ZORQMILTplgySenseEnm sense = ZORQMIL_SENSE_NONE);
+};
+
+// A body with the tags of the entities of its relations.
+struct BuiltBody {
+  ZORQMILTag body = 0;
+  std::vector<ZORQMILTag> tags;
+  Relations relations;
+};
+
+// The unit cube [0, 1]³ by relations: one shell, six faces, twelve edges, eight vertices.
+// With geometry, points, lines and planes are attached through the interface.
+BuiltBody makeCube(bool withGeometry = false, double size = 1.0);
+// A solid cylinder of radius 1 and height 1: two discs and a side, two ring edges, no vertex.
+BuiltBody makeCylinder();
+// A cube of side 3 with a cube cavity of side 1 inside: two shells.
+BuiltBody makeCubeWithCavity();
+// The unit square in z = 0 as a sheet: made closed by a surfaceless face, which is deleted.
+BuiltBody makeSquareSheet();
+// An open wire of n edges along a polyline, from the wire relations (out and back).
+BuiltBody makeWire(int edges);
+// A point body at the position.
+ZORQMILTag makePointBody(const std::array<double, 3>& at);
+
+}  // namespace kernel::testing
