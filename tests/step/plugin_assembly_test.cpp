@@ -78,8 +78,11 @@ TEST_F(Bracket, PartDocumentsHandOutTheirBodiesWithAttributes) {
     int yellowFaces;
   };
   for (const Expected& e : {Expected{0, 0.2, nullptr, 1}, Expected{1, 0.8, "hardware", 0}}) {
-    ZORQDocumentHandle part(new ZORQStepReaderDocument());
+    // Into a document made beforehand, as a nested conversion does, or into one the exporter makes.
+    ZORQDocumentHandle part;
+    if (e.component == 0) part = ZORQDocumentHandle(new ZORQStepReaderDocument());
     ASSERT_EQ(assembly_->LoadDefinitionDocument(definitionOf(parts[e.component]), part), ZORIResult::Success);
+    ASSERT_TRUE(part.IsValid());
     ASSERT_EQ(part->DoLoad(), ZORIResult::Success);
     ZORQExportRepresentation* made = nullptr;
     ZORQRepType brepType = ZORQRepType::BRep;

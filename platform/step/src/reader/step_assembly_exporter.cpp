@@ -107,11 +107,16 @@ ZORIResult ZORQStepAssemblyExporter::GetDefinitionDocumentType(const ZORQIdentif
   return ZORIResult::Success;
 }
 
+// Into the document made by CreateDefinitionEmptyDocument, or into a new one when given none.
 ZORIResult ZORQStepAssemblyExporter::LoadDefinitionDocument(const ZORQIdentifier& id, ZORQDocumentHandle& document) {
-  auto* reader = dynamic_cast<ZORQStepReaderDocument*>(document.get());
   const auto number = plugin::numberOf(id, Kind::Definition);
-  if (!reader || !number) return ZORIResult::Failure;
-  return reader->LoadDefinition(model_, Id(*number));
+  if (!number) return ZORIResult::Failure;
+  ZORQDocumentHandle loaded = document.IsValid() ? document : ZORQDocumentHandle(new ZORQStepReaderDocument());
+  auto* reader = dynamic_cast<ZORQStepReaderDocument*>(loaded.get());
+  if (!reader) return ZORIResult::WrongNativeType;
+  const ZORIResult result = reader->LoadDefinition(model_, Id(*number));
+  if (result == ZORIResult::Success) document = loaded;
+  return result;
 }
 
 ZORIResult ZORQStepAssemblyExporter::IsSubAssembly(const ZORQIdentifier& id, bool& subAssembly) {
