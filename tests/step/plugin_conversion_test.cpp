@@ -6,8 +6,10 @@
 
 #include "occ/step_reader.h"
 #include "plugin_test.h"
+#include "reader/step_brep_exporter.h"
 #include "step_test.h"
 #include "support/models/models.h"
+#include "writer/step_brep_importer.h"
 #include "writer/step_writer_document.h"
 #include "zorqattributeexporter.h"
 #include "zorqcomponentlibrary.h"
@@ -172,6 +174,36 @@ TEST_F(Conversion, UserOptionsLeaveAttributesOrLayersBehind) {
     EXPECT_EQ(coloured, c.colours) << c.option;
     EXPECT_EQ(layered, c.layers) << c.option;
   }
+}
+
+// A source that cannot give the surface of its first face.
+class LosingAFace : public ZORQStepBRepExporter {
+ public:
+  using ZORQStepBRepExporter::ZORQStepBRepExporter;
+  ZORIResult GetFaceSurface(const ZORQIdentifier& face, ZORQIdentifier& surface) override {
+    if (!lost_) {
+      lost_ = true;
+      return ZORIResult::Failure;
+    }
+    return ZORQStepBRepExporter::GetFaceSurface(face, surface);
+  }
+
+ private:
+  bool lost_ = false;
+};
+
+// What cannot be read is left out, never mended, and the import says it did part of its work.
+TEST_F(Conversion, ABodyReadInPartIsAPartialImport) {
+  LoadedReader reader(models::cube(folder()));
+  ASSERT_TRUE(reader.loaded());
+  LosingAFace source(&reader.document());
+  ZORQReferenceHandleOf<ZORQStepWriterDocument> writer(new ZORQStepWriterDocument());
+  ZORQStepBRepImporter importer(writer.get());
+  EXPECT_EQ(importer.DoImport(&source), ZORIResult::PartialSuccess);
+  const Model& model = writer->GetModel();
+  EXPECT_EQ(model.bodies.size(), 1u);
+  EXPECT_EQ(model.faces.size(), 5u);
+  EXPECT_FALSE(model.shells[0].closed);
 }
 
 // A conversion that cannot write leaves the earlier file whole and nothing beside it; one that cannot read does too.

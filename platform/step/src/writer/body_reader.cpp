@@ -100,7 +100,7 @@ std::optional<Id> BodyReader::looseFaces(const ZORQIdentifier& body) {
                         [&](int i, ZORQIdentifier& c) { return source_.GetFaceFromBodyAt(body, i, c); });
   if (faces.empty()) return std::nullopt;
   const Id shell = Model::add(model_.shells, Shell{});
-  for (const ZORQIdentifier& face : faces) readFace(face, shell);
+  for (const ZORQIdentifier& face : faces) lost_ += !readFace(face, shell);
   if (model_.shell(shell).faces.empty()) return std::nullopt;
   joinPartners(shell);
   return shell;
@@ -136,13 +136,13 @@ std::optional<Id> BodyReader::readShell(const ZORQIdentifier& shell) {
   auto faces = children([&](int& n) { return source_.GetNumberOfFacesFromShell(shell, n); },
                         [&](int i, ZORQIdentifier& c) { return source_.GetFaceFromShellAt(shell, i, c); });
   const Id id = Model::add(model_.shells, Shell{});
-  for (const ZORQIdentifier& face : faces) readFace(face, id);
+  const int before = lost_;
+  for (const ZORQIdentifier& face : faces) lost_ += !readFace(face, id);
   if (model_.shell(id).faces.empty()) return std::nullopt;
   joinPartners(id);
-  bool open = false;
-  const bool answered = source_.IsShellOpen(shell, open) == ZORIResult::Success;
-  Shell& made = model_.shells[id - 1];
-  if (answered) made.closed = !open;
+  // A shell the source calls closed is open once a face of it is left out.
+  bool open = true;
+  if (source_.IsShellOpen(shell, open) == ZORIResult::Success) model_.shells[id - 1].closed = !open && lost_ == before;
   return id;
 }
 
@@ -171,7 +171,7 @@ bool BodyReader::readFace(const ZORQIdentifier& face, Id shell) {
   model_.shells[shell - 1].faces.push_back(id);
   auto loops = children([&](int& n) { return source_.GetNumberOfLoopsFromFace(face, n); },
                         [&](int i, ZORQIdentifier& c) { return source_.GetLoopFromFaceAt(face, i, c); });
-  for (const ZORQIdentifier& loop : loops) readLoop(loop, id, taken);
+  for (const ZORQIdentifier& loop : loops) lost_ += !readLoop(loop, id, taken);
   return true;
 }
 
@@ -192,7 +192,11 @@ bool BodyReader::readLoop(const ZORQIdentifier& loop, Id face, ParameterCurves t
     auto coedges = children([&](int& n) { return source_.GetNumberOfCoedgesFromLoop(loop, n); },
                             [&](int i, ZORQIdentifier& c) { return source_.GetCoedgeFromLoopAt(loop, i, c); });
     for (const ZORQIdentifier& coedge : coedges)
-      if (const std::optional<Id> c = readCoedge(coedge, id, taken)) model_.loops[id - 1].coedges.push_back(*c);
+      if (const std::optional<Id> c = readCoedge(coedge, id, taken)) {
+        model_.loops[id - 1].coedges.push_back(*c);
+      } else {
+        ++lost_;
+      }
     if (model_.loops[id - 1].coedges.empty()) {
       model_.loops.pop_back();
       return false;

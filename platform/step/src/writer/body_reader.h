@@ -21,6 +21,8 @@ class BodyReader {
 
   // The bodies made for the source body (a solid may come with sheets beside it); none when it could not be read.
   std::vector<Id> read(const ZORQIdentifier& body);
+  // How many faces, loops and coedges could not be read so far; the bodies were made without them.
+  int lost() const { return lost_; }
 
  private:
   // Which parameter curves of a face's coedges are taken: the writing layer projects the others.
@@ -48,6 +50,7 @@ class BodyReader {
   ZORQAttributeExporter* attributes_;  // none: no names, colours or layers
   bool layers_;
   Entities edges_, vertices_;
+  int lost_ = 0;
 };
 
 }  // namespace step::plugin

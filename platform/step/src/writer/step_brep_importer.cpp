@@ -36,7 +36,7 @@ ZORIResult ZORQStepBRepImporter::DoImport(ZORQExportRepresentation* representati
   if (source->GetNumberOfBodies(count) != ZORIResult::Success || count == 0) return ZORIResult::NothingDone;
   Model& model = document_->GetModel();
   plugin::BodyReader reader(model, *source, *geometry, attributes, !switchedOff(*this, "TranslateLayersAndFilters"));
-  int read = 0;
+  int whole = 0, bodies = 0, lost = 0;  // bodies read whole, bodies made, parts lost so far
   for (int i = 0; i < count; ++i) {
     ZORQIdentifier body;
     ZORQConverter::CheckAbort();  // a user's abort stops the import between bodies
@@ -50,14 +50,19 @@ ZORIResult ZORQStepBRepImporter::DoImport(ZORQExportRepresentation* representati
       ZORQError::Printf("body %d could not be read", i + 1);
       continue;
     }
-    ++read;
-    ZORQEndTranslateEntityEvent::Fire(ZORIResult::Success, body, ZORQIdentifiers());
+    ++bodies;
+    const bool complete = reader.lost() == lost;
+    if (!complete) ZORQError::Printf("body %d lost %d faces, loops or edges", i + 1, reader.lost() - lost);
+    lost = reader.lost();
+    whole += complete;
+    ZORQEndTranslateEntityEvent::Fire(complete ? ZORIResult::Success : ZORIResult::PartialSuccess, body,
+                                      ZORQIdentifiers());
     Definition& part = model.definition(document_->GetBodyDefinition());
     part.bodies.insert(part.bodies.end(), made.begin(), made.end());
   }
   InitializeZORQImporterSummary();
   ZORQDefaultImporterSummary* summary = nullptr;
-  if (GetSummary(summary) == ZORIResult::Success && summary) summary->AddItem(L"Bodies", read);
-  if (read == 0) return ZORIResult::Failure;
-  return read == count ? ZORIResult::Success : ZORIResult::PartialSuccess;
+  if (GetSummary(summary) == ZORIResult::Success && summary) summary->AddItem(L"Bodies", bodies);
+  if (bodies == 0) return ZORIResult::Failure;
+  return whole == count ? ZORIResult::Success : ZORIResult::PartialSuccess;
 }

@@ -9,7 +9,7 @@ class ZORQStepBRepImporter : public ZORQDefaultBRepImporter {
  public:
   explicit ZORQStepBRepImporter(ZORQStepWriterDocument* document);
 
-  // 0 every body read; 1 some lost; 2 nothing to read; a failure when no body could be read.
+  // 0 every body read whole; 1 some lost or read in part; 2 nothing to read; a failure when no body was made.
   ZORIResult DoImport(ZORQExportRepresentation* source) override;
 
  private:
