@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
+#include <TopoDS.hxx>
 
 #include <cmath>
 #include <fstream>
 #include <numbers>
+#include <set>
+#include <tuple>
 
 #include "occ/step_reader.h"
 #include "plugin_test.h"
@@ -61,6 +64,16 @@ struct Case {
   int solids;
 };
 
+std::set<std::tuple<double, double, double>> vertices(const TopoDS_Shape& shape) {
+  std::set<std::tuple<double, double, double>> found;
+  for (TopExp_Explorer it(shape, TopAbs_VERTEX); it.More(); it.Next()) {
+    const gp_Pnt p = BRep_Tool::Pnt(TopoDS::Vertex(it.Current()));
+    // Rounded so that the same point read twice is one.
+    found.emplace(std::round(p.X() * 1e6), std::round(p.Y() * 1e6), std::round(p.Z() * 1e6));
+  }
+  return found;
+}
+
 class EveryConversion : public Conversion, public ::testing::WithParamInterface<Case> {};
 
 // Nothing is healed or sewn on the way, so Open CASCADE must measure the written file as the source.
@@ -74,14 +87,15 @@ TEST_P(EveryConversion, KeepsVolumeAreaAndValidity) {
   EXPECT_NEAR(is.volume, was.volume, 1e-6 * std::max(1.0, was.volume));
   EXPECT_NEAR(is.area, was.area, 1e-6 * std::max(1.0, was.area));
   EXPECT_NEAR(is.length, was.length, 1e-6 * std::max(1.0, was.length));
+  EXPECT_EQ(vertices(readPlainly(out)), vertices(readPlainly(in)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, EveryConversion,
                          ::testing::Values(Case{"cube", models::cube, 1}, Case{"cylinder", models::cylinder, 1},
                                            Case{"cavity", models::cavity, 1}, Case{"sheet", models::sheet, 0},
                                            Case{"kinds", models::kinds, 9}, Case{"acrossSeams", models::acrossSeams, 0},
-                                           Case{"wire", models::wire, 0}, Case{"inchCube", models::inchCube, 1},
-                                           Case{"bracket", bracketIn, 3}),
+                                           Case{"wire", models::wire, 0}, Case{"points", models::points, 0},
+                                           Case{"inchCube", models::inchCube, 1}, Case{"bracket", bracketIn, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The tree comes back with one pin definition placed twice, turned as it was, with names, colours and layers.

@@ -287,6 +287,30 @@ TEST_F(Scratch, WireEdgesRunHeadToTailInTheirOwnDirection) {
   EXPECT_EQ(lumps + shells, 0);
 }
 
+// Points come as one acorn of vertices with their points.
+TEST_F(Scratch, PointsComeAsOneAcorn) {
+  LoadedReader reader(models::points(folder()));
+  ASSERT_TRUE(reader.loaded());
+  auto brep = reader.exporter<ZORQBRepExporter>(ZORQRepType::BRep);
+  ZORQGeometryExporter* geometry = nullptr;
+  brep->GetGeometryExporter(geometry);
+  ZORQIdentifier body;
+  ASSERT_EQ(brep->GetBodyAt(0, body), ZORIResult::Success);
+  EXPECT_TRUE(brep->IsVertexBody(body));
+  const auto acorns = children([&](int& n) { return brep->GetNumberOfAcornsFromBody(body, n); },
+                               [&](int i, ZORQIdentifier& c) { return brep->GetAcornFromBodyAt(body, i, c); });
+  ASSERT_EQ(acorns.size(), 1u);
+  std::set<double> xs;
+  for (const ZORQIdentifier& vertex :
+       children([&](int&n) { return brep->GetNumberOfVerticesFromAcorn(acorns[0], n); },
+                [&](int i, ZORQIdentifier&c) { return brep->GetVertexFromAcornAt(acorns[0], i, c); })) {
+    const gp_Pnt p = pointOf(*geometry, *brep, vertex);
+    EXPECT_NEAR(p.Y() - p.X(), 1, 1e-12);
+    xs.insert(p.X());
+  }
+  EXPECT_EQ(xs, (std::set<double>{1, 4}));
+}
+
 // A question about an entity of another kind, or of none, fails and leaves what the caller preset.
 TEST_F(Scratch, FailedQueriesLeaveTheirOutArgumentsAlone) {
   LoadedReader reader(models::cube(folder()));
