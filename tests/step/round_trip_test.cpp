@@ -26,33 +26,6 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-struct Measures {
-  int solids = 0, validSolids = 0, validShapes = 0;
-  double volume = 0, area = 0, length = 0;
-};
-
-Measures measure(const TopoDS_Shape& shape) {
-  Measures m;
-  m.validShapes = !shape.IsNull() && BRepCheck_Analyzer(shape).IsValid();
-  for (TopExp_Explorer it(shape, TopAbs_SOLID); it.More(); it.Next()) {
-    GProp_GProps mass;
-    BRepGProp::VolumeProperties(it.Current(), mass, 1e-9);
-    m.volume += mass.Mass();
-    ++m.solids;
-    m.validSolids += BRepCheck_Analyzer(it.Current()).IsValid();
-  }
-  GProp_GProps surface, lines;
-  BRepGProp::SurfaceProperties(shape, surface);
-  for (TopExp_Explorer it(shape, TopAbs_EDGE, TopAbs_FACE); it.More(); it.Next()) {
-    GProp_GProps line;
-    BRepGProp::LinearProperties(it.Current(), line);
-    lines.Add(line);
-  }
-  m.area = surface.Mass();
-  m.length = lines.Mass();
-  return m;
-}
-
 using MakeModel = std::filesystem::path (*)(const std::filesystem::path&);
 std::filesystem::path bracketIn(const std::filesystem::path& folder) { return models::bracket(folder / "b.step"); }
 

@@ -2,8 +2,12 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
 #include <BRep_Tool.hxx>
+#include <GProp_GProps.hxx>
 #include <STEPControl_Reader.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopoDS_Shape.hxx>
 #include <gp_Pnt.hxx>
 #include <gp_Vec.hxx>
@@ -48,6 +52,34 @@ inline TopoDS_Shape readPlainly(const std::filesystem::path& file) {
   if (reader.ReadFile(file.c_str()) != IFSelect_RetDone) return {};
   reader.TransferRoots();
   return reader.OneShape();
+}
+
+// What Open CASCADE measures of a shape, as the independent judge of a conversion.
+struct Measures {
+  int solids = 0, validSolids = 0, validShapes = 0;
+  double volume = 0, area = 0, length = 0;
+};
+
+inline Measures measure(const TopoDS_Shape& shape) {
+  Measures m;
+  m.validShapes = !shape.IsNull() && BRepCheck_Analyzer(shape).IsValid();
+  for (TopExp_Explorer it(shape, TopAbs_SOLID); it.More(); it.Next()) {
+    GProp_GProps mass;
+    BRepGProp::VolumeProperties(it.Current(), mass, 1e-9);
+    m.volume += mass.Mass();
+    ++m.solids;
+    m.validSolids += BRepCheck_Analyzer(it.Current()).IsValid();
+  }
+  GProp_GProps surface, lines;
+  BRepGProp::SurfaceProperties(shape, surface);
+  for (TopExp_Explorer it(shape, TopAbs_EDGE, TopAbs_FACE); it.More(); it.Next()) {
+    GProp_GProps line;
+    BRepGProp::LinearProperties(it.Current(), line);
+    lines.Add(line);
+  }
+  m.area = surface.Mass();
+  m.length = lines.Mass();
+  return m;
 }
 
 inline gp_Pnt pointOf(const Model& model, Id vertex) { return point(model.vertex(vertex).point); }

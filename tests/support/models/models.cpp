@@ -245,6 +245,15 @@ std::filesystem::path wire(const std::filesystem::path& folder) {
   return single(folder / "wire.step", wire, "wire");
 }
 
+std::filesystem::path points(const std::filesystem::path& folder) {
+  BRep_Builder builder;
+  TopoDS_Compound points;
+  builder.MakeCompound(points);
+  builder.Add(points, BRepBuilderAPI_MakeVertex(gp_Pnt(1, 2, 3)).Vertex());
+  builder.Add(points, BRepBuilderAPI_MakeVertex(gp_Pnt(4, 5, 6)).Vertex());
+  return single(folder / "points.step", points, "points");
+}
+
 std::filesystem::path bracket(const std::filesystem::path& file) {
   Document document = newDocument();
   const TopoDS_Shape plate =

@@ -18,7 +18,8 @@ std::filesystem::path kinds(const std::filesystem::path& folder);
 // Loose faces that straddle the parameter origin of closed surfaces: a cylinder, a torus, a sphere, a turned
 // spline and offsets of the last two, each over a u range from -π/4 to π/2.
 std::filesystem::path acrossSeams(const std::filesystem::path& folder);
-std::filesystem::path wire(const std::filesystem::path& folder);  // two lines and a half circle of radius 5
+std::filesystem::path wire(const std::filesystem::path& folder);    // two lines and a half circle of radius 5
+std::filesystem::path points(const std::filesystem::path& folder);  // the points (1, 2, 3) and (4, 5, 6)
 
 // The bracket assembly: a 60 × 30 × 5 plate "plate" with a hole of radius 4, its top face yellow, and a pin
 // "pin" of radius 2 and height 10 on layer "hardware", placed twice as "pin-1" and "pin-2" (turned a quarter).
