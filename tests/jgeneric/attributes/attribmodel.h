@@ -1,6 +1,7 @@
 // One entity of every owner class the attribute tests need, in a session of the component's own.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,16 @@ struct AttribModel {
     }
     return 0;
   }
+};
+
+// A model made once the component has started its session.
+class AttribTest : public LoadedComponent {
+ protected:
+  void SetUp() override {
+    LoadedComponent::SetUp();
+    model = std::make_unique<AttribModel>();
+  }
+  std::unique_ptr<AttribModel> model;
 };
 
 inline int definitionNamed(const char* name) {
