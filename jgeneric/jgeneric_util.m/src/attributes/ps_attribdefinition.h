@@ -117,15 +117,23 @@ class Ps_AttSingleton {
   bool setDouble(int entity, int field, double value, Ps_AttSetter setter = Ps_AttSetter::Plain) const {
     return Ps_AttField::setDoubles(toWrite(entity, setter), field, 1, &value);
   }
+  bool setDoubles(int entity, int field, int count, const double* values, Ps_AttSetter setter) const {
+    return Ps_AttField::setDoubles(toWrite(entity, setter), field, count, values);
+  }
   bool setVector(int entity, int field, const ZORQMILVector& value, Ps_AttSetter setter) const {
     return Ps_AttField::setVectors(toWrite(entity, setter), field, 1, &value);
+  }
+  bool setVectors(int entity, int field, int count, const ZORQMILVector* values, Ps_AttSetter setter) const {
+    return Ps_AttField::setVectors(toWrite(entity, setter), field, count, values);
   }
   bool setText(int entity, int field, const ZORQString& text, Ps_AttSetter setter, bool name = false) const {
     const int attribute = toWrite(entity, setter);
     return attribute != 0 && Ps_AttField::setText(tag_, attribute, field, text, name);
   }
   // A flag is the integer 1.
-  bool setFlag(int entity) const { return setInteger(entity, 0, 1); }
+  bool setFlag(int entity, int field = 0, Ps_AttSetter setter = Ps_AttSetter::Plain) const {
+    return setInteger(entity, field, 1, setter);
+  }
 
   bool getInteger(int entity, int field, int& value) const {
     return Ps_AttField::getInteger(toRead(entity), field, value);
@@ -144,9 +152,9 @@ class Ps_AttSingleton {
     return Ps_AttField::getText(tag_, toRead(entity), field, text);
   }
   // True only after a read of 1; the output is never set false.
-  bool getFlag(int entity, bool& flag) const {
+  bool getFlag(int entity, bool& flag, int field = 0) const {
     int value = 0;
-    const bool read = getInteger(entity, 0, value);
+    const bool read = getInteger(entity, field, value);
     if (read && value == 1) flag = true;
     return read;
   }
@@ -163,6 +171,22 @@ class Ps_AttIntegerValue : public Ps_AttSingleton<Derived> {
  public:
   bool set(int entity, int value) const { return this->setInteger(entity, 0, value, setter); }
   bool get(int entity, int& value) const { return this->getInteger(entity, 0, value); }
+};
+
+// One double in field 0.
+template <class Derived, Ps_AttSetter setter = Ps_AttSetter::Plain>
+class Ps_AttDoubleValue : public Ps_AttSingleton<Derived> {
+ public:
+  bool set(int entity, double value) const { return this->setDouble(entity, 0, value, setter); }
+  bool get(int entity, double& value) const { return this->getDouble(entity, 0, value); }
+};
+
+// One vector in a field, 0 unless the definition declares others before it.
+template <class Derived, int field = 0, Ps_AttSetter setter = Ps_AttSetter::Plain>
+class Ps_AttVectorValue : public Ps_AttSingleton<Derived> {
+ public:
+  bool set(int entity, const ZORQMILVector& value) const { return this->setVector(entity, field, value, setter); }
+  bool get(int entity, ZORQMILVector& value) const { return this->getVector(entity, field, value); }
 };
 
 // A mark stored as the integer 1 in field 0.
