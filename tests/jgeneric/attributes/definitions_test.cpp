@@ -14,6 +14,7 @@
 #include "attributes/ps_attname.h"
 #include "attributes/ps_attpmi.h"
 #include "entry/entrypoints.h"
+#include "gk_errmgr.h"
 
 namespace {
 
@@ -221,6 +222,27 @@ TEST(Definitions, AndTheirAttributesSurviveInASessionThatOutlivesTheComponent) {
   EXPECT_TRUE(Ps_AttUnboundPlane::Instance().get(model.solid.faces[0], unbounded) && unbounded);
   EXPECT_EQ(ZORQGenericUnloader(), 0);
   ZORQMILTerminateSession(true);
+}
+
+}  // namespace
+
+namespace {
+
+// Without a session no definition can be made: a strict class says so through the assertion, a lenient one
+// is quietly without definition, and every operation of both refuses.
+TEST(Definitions, ThatCannotBeMadeRaiseTheAssertionOnlyForStrictClasses) {
+  ASSERT_FALSE(jgeneric::testing::kernelSessionRuns());
+  Gk_ErrMgr::resetAssertions();
+  EXPECT_EQ(Ps_AttShow::Instance().getDefinition(), 0);
+  EXPECT_EQ(Gk_ErrMgr::assertionCount(), 0);
+  EXPECT_FALSE(Ps_AttShow::Instance().set(1, 0));
+  EXPECT_EQ(Ps_AttLayer::Instance().getDefinition(), 0);
+  EXPECT_EQ(Gk_ErrMgr::assertionCount(), 1);
+  EXPECT_TRUE(std::string(Gk_ErrMgr::lastAssertionFile()).ends_with("attributes/ps_attidentity.h"))
+      << "the file of the definition's entry";
+  Ps_AttShow::Clear();
+  Ps_AttLayer::Clear();
+  Gk_ErrMgr::resetAssertions();
 }
 
 }  // namespace
