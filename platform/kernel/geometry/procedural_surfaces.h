@@ -50,6 +50,8 @@ class SweptSurface final : public Surface {
   BSplineSurfaceFit toBSpline(const Span& span, double tolerance) const override;
   CurveRef isoU(double u) const override;
   CurveRef isoV(double v) const override;
+  // The profile's tangent breaks, along u.
+  SurfaceG1Breaks g1Breaks() const override { return {profile_->g1Breaks(), {}}; }
 
   SweptSurface(CurveRef profile, const Vec3& w) : profile_(std::move(profile)), w_(w) {}
 
@@ -74,6 +76,7 @@ class SpunSurface final : public Surface {
   UV parameterScale(const Transform& t) const override;
   CurveRef isoU(double u) const override;
   CurveRef isoV(double v) const override;
+  SurfaceG1Breaks g1Breaks() const override { return {profile_->g1Breaks(), {}}; }
 
   SpunSurface(CurveRef profile, const Vec3& a0, const Vec3& a) : profile_(std::move(profile)), a0_(a0), a_(a) {}
 

@@ -46,9 +46,17 @@ ZORIResult GetZORQUnitFromGkUnit(const Gk_Unit& gkUnit, ZORQUnit& unit);
 ZORIResult GetZORQUnit(double metresPerUnit, ZORQUnit& unit);
 ZORIResult GetUnitScaleFactor(ZORQUnit unit, double& metresPerUnit);
 
-// The unit of the host application, when there is one (0 outside a host).
+// The unit of the host application, when there is one (0 outside a host): UserApplicationUnit.
 class ZORQUnitValue {
  public:
   static ZORQUnit GetApplicationUnit();
   static void SetApplicationUnit(ZORQUnit unit);
 };
+
+// The units the user chose: of the host application, and for files written outside a host. Both start unset.
+extern ZORQUnit UserApplicationUnit;
+extern ZORQUnit UserWriteUnit;
+
+// The unit of the system that receives the current conversion's output; unset until a writer sets it.
+void set_receiving_system_unit(ZORQUnit unit);
+ZORQUnit get_receiving_system_unit();

@@ -46,9 +46,12 @@ const Gk_Unit* unitOf(ZORQUnit code) {
   return nullptr;
 }
 
-ZORQUnit applicationUnitCode = ZORQUnitUnset;
+ZORQUnit receivingSystemUnit = ZORQUnitUnset;
 
 }  // namespace
+
+ZORQUnit UserApplicationUnit = ZORQUnitUnset;
+ZORQUnit UserWriteUnit = ZORQUnitUnset;
 
 ZORIResult GetGkUnitFromZORQUnit(ZORQUnit unit, Gk_Unit& gkUnit) {
   const Gk_Unit* found = unitOf(unit);
@@ -74,5 +77,8 @@ ZORIResult GetUnitScaleFactor(ZORQUnit unit, double& metresPerUnit) {
   return found ? ZORIResult::Success : ZORIResult::Failure;
 }
 
-ZORQUnit ZORQUnitValue::GetApplicationUnit() { return applicationUnitCode; }
-void ZORQUnitValue::SetApplicationUnit(ZORQUnit unit) { applicationUnitCode = unit; }
+ZORQUnit ZORQUnitValue::GetApplicationUnit() { return UserApplicationUnit; }
+void ZORQUnitValue::SetApplicationUnit(ZORQUnit unit) { UserApplicationUnit = unit; }
+
+void set_receiving_system_unit(ZORQUnit unit) { receivingSystemUnit = unit; }
+ZORQUnit get_receiving_system_unit() { return receivingSystemUnit; }

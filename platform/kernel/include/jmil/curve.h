@@ -86,6 +86,11 @@ ZORQMILResult ZORQMILCreateLine(const ZORQMILLineDef* def, ZORQMILTag* curve);
 // ZORQMIL_ERR_BAD_VALUE for a radius not above 0 or an axis parallel to the reference direction.
 ZORQMILResult ZORQMILCreateCircle(const ZORQMILCircleDef* def, ZORQMILTag* curve);
 ZORQMILResult ZORQMILCreateEllipse(const ZORQMILEllipseDef* def, ZORQMILTag* curve);
+// The records of a line, circle or ellipse; the reference direction comes back as a unit
+// vector orthogonal to the axis.
+ZORQMILResult ZORQMILGetLine(ZORQMILTag curve, ZORQMILLineDef* def);
+ZORQMILResult ZORQMILGetCircle(ZORQMILTag curve, ZORQMILCircleDef* def);
+ZORQMILResult ZORQMILGetEllipse(ZORQMILTag curve, ZORQMILEllipseDef* def);
 // Creates a B-spline curve from a record; kinks, poles and coincident vertices are accepted
 // whatever the session flags. ZORQMIL_ERR_CLOSED_FLAG_WRONG when the closed flag contradicts the
 // vertices; ZORQMIL_ERR_BAD_VALUE for bad knots (multiplicity 0 or above degree + 1 inside).
@@ -99,7 +104,10 @@ ZORQMILResult ZORQMILCreateBSplineCurve_2(int dimension, int order, int nVertice
 ZORQMILResult ZORQMILGetBSplineCurve(ZORQMILTag curve, ZORQMILBSplCrvDef* def);
 // Frees the arrays of a record the kernel filled; takes the record by value, null arrays allowed.
 ZORQMILResult ZORQMILBSplCrvMemoryFree(ZORQMILBSplCrvDef def);
-// A trimmed curve (class 330) of the basis over the interval.
+// A trimmed curve (class 330) of the basis over the interval. ZORQMIL_ERR_BAD_INTERVAL for an
+// empty or reversed interval, ZORQMIL_ERR_OUTSIDE_DOMAIN beyond an open basis. With the session's
+// checks on, ZORQMIL_ERR_CONTINUITY_REFUSED for a tangent break, ZORQMIL_ERR_SELF_INTERSECTING for a
+// crossing.
 ZORQMILResult ZORQMILCreateTrimCurve(ZORQMILTag basis, const ZORQMILDomain* interval, ZORQMILTag* trimmed);
 ZORQMILResult ZORQMILGetTrimCurveData(ZORQMILTag trimmed, ZORQMILTrimCurveDef* def);
 
@@ -112,7 +120,8 @@ ZORQMILResult ZORQMILGetCurveParametrization(ZORQMILTag curve, ZORQMILParamDef* 
 ZORQMILResult ZORQMILGetCurveLength(ZORQMILTag curve, const ZORQMILDomain* interval, double* length,
                                     ZORQMILDomain* used);
 // An oriented box of the curve over the interval: centre, unit axes and HALF extents; count is
-// the number of axes with extent (at most 2 for a curve in a plane z = 0).
+// the number of axes with extent (at most 2 for a curve in a plane z = 0). The axes are world
+// axes, those with extent first.
 ZORQMILResult ZORQMILGetCurveBox(ZORQMILTag curve, const ZORQMILDomain* interval, ZORQMILVector* centre,
                                  ZORQMILVector* axes, double* halfExtents, int* count);
 // Points on the curve over the interval with their parameters: with ownPoints, the curve's
@@ -121,7 +130,7 @@ ZORQMILResult ZORQMILGetCurveBox(ZORQMILTag curve, const ZORQMILDomain* interval
 ZORQMILResult ZORQMILCurveGetPoints(ZORQMILTag curve, const ZORQMILDomain* interval, bool ownPoints,
                                     double chordTolerance, double angleTolerance, double maxStep, int* count,
                                     ZORQMILVector** points, double** parameters);
-// The two surfaces that an intersection curve (class 336) lies on.
+// The two surfaces that an intersection curve (class 336) lies on; other curves answer none.
 ZORQMILResult ZORQMILGetCurveCommonSurfs(ZORQMILTag curve, int* count, ZORQMILTag** surfaces);
 
 // A new curve running the other way over the same point set.
@@ -129,7 +138,9 @@ ZORQMILResult ZORQMILReverseCurve(ZORQMILTag curve, ZORQMILTag* reversed);
 // A NEW B-spline of the curve over the interval, keeping its parametrisation and direction:
 // exact for B-splines, else within the tolerance. keep2D: a 2D input gives a 2D curve (else 3D
 // in z = 0); nonRational asks for a non-rational result. exact tells which it was. The interval
-// may pass a periodic curve's seam. ZORQMIL_ERR_TOLERANCE_NOT_MET when no fit is good enough.
+// may pass a periodic curve's seam. ZORQMIL_ERR_TOLERANCE_NOT_MET when no fit is good enough, and
+// for tolerance 0 where no exact B-spline has the curve's parameters (circles, ellipses: their
+// angle is no rational parameter). ZORQMIL_ERR_OUTSIDE_DOMAIN beyond an open curve's domain.
 ZORQMILResult ZORQMILGetBSplineOfCurve(ZORQMILTag curve, const ZORQMILDomain* interval, bool keep2D, bool nonRational,
                                        double tolerance, ZORQMILTag* bspline, bool* exact);
 // Parameters, ascending, where a B-spline's tangent breaks; a kinked periodic seam is reported at

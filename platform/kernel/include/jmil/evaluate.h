@@ -10,7 +10,8 @@
 // Position and derivatives 1..nDerivatives at t into nDerivatives + 1 vectors.
 ZORQMILResult ZORQMILEvaluateCurve(ZORQMILTag curve, double t, int nDerivatives, ZORQMILVector* results);
 // Position and unit tangent at t; side -1 or +1 takes the one-sided tangent below or above t, 0
-// either. ZORQMIL_ERR_NO_TANGENT or ZORQMIL_ERR_SINGULAR where the tangent vanishes.
+// either. ZORQMIL_ERR_SINGULAR where the two surfaces of an intersection curve touch,
+// ZORQMIL_ERR_NO_TANGENT where the derivative vanishes.
 ZORQMILResult ZORQMILEvaluateCurveWithTangent(ZORQMILTag curve, double t, int side, ZORQMILVector* position,
                                               ZORQMILVector* tangent);
 // Position and derivatives at uv: d^(i+j)/du^i dv^j at results[i + j (nu + 1)] for i <= nu,
@@ -22,7 +23,7 @@ ZORQMILResult ZORQMILEvaluateSurface(ZORQMILTag surface, const ZORQMILUVPoint* u
 ZORQMILResult ZORQMILSurfaceEvalWithNormal(ZORQMILTag surface, const ZORQMILUVPoint* uv, int nu, int nv,
                                            bool triangular, ZORQMILVector* results, ZORQMILVector* normal);
 // Unit normal, principal directions and curvatures (1/metre, positive when the surface bends
-// away from its normal) at uv.
+// away from its normal: a sphere has 1/radius) at uv.
 ZORQMILResult ZORQMILSurfaceEvalCurvature(ZORQMILTag surface, const ZORQMILUVPoint* uv, ZORQMILVector* normal,
                                           ZORQMILVector* maxDirection, ZORQMILVector* minDirection,
                                           double* maxCurvature, double* minCurvature);

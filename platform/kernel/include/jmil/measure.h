@@ -100,14 +100,17 @@ ZORQMILResult ZORQMILGetMassProps(int count, const ZORQMILTag* entities, double 
                                   const ZORQMILTplgyMassPropsOpt* options, double* amount, double* mass, double* centre,
                                   double* inertia, double* periphery, bool detailed);
 // Nearest point of a curve, surface or point to the given point; result is ZORQMIL_RANGE_FOUND
-// when a distance was found.
+// when a distance was found within the bound. Unbounded lines and surfaces reach across the size
+// box; localOnly with a parameter guess searches near the guess.
 ZORQMILResult ZORQMILGeomGetMinDistanceFromVector(ZORQMILTag geometry, const ZORQMILVector* point,
                                                   const ZORQMILGeomRangeVectorOpt* options,
                                                   ZORQMIRangeResultEnm* result, ZORQMILRangeSingleReport* report);
 // Nearest points of two geometric entities (points, curves, surfaces).
 ZORQMILResult ZORQMILGeomGetMinDistance(ZORQMILTag first, ZORQMILTag second, const ZORQMILTplgyRangeOpt* options,
                                         ZORQMIRangeResultEnm* result, ZORQMILRangeDualReport* report);
-// Nearest points of two entities of any kind, topology bounded by its geometry.
+// Nearest points of two entities: points, curves, surfaces, vertices (their points) and edges
+// (their curves over their intervals). Faces, loops, shells, regions and bodies are not supported
+// yet (ZORQMIL_ERR_NOT_SUPPORTED).
 ZORQMILResult ZORQMILGetMinDistance(ZORQMILTag first, ZORQMILTag second, const ZORQMILTplgyRangeOpt* options,
                                     ZORQMIRangeResultEnm* result, ZORQMILRangeDualReport* report);
 // Deviation of two edges (of any bodies): mode 1 the largest only, 2 also samples along them.

@@ -21,12 +21,13 @@ ZORQMILResult ZORQMILPCurveGetData(ZORQMILTag pcurve, ZORQMILPCurveDef* def);
 // Projects the curve over the interval onto the surface within the tolerance, as NEW class-329
 // pieces in order, unwrapped over periods and split at singularities. Each piece's 2D curve is a
 // B-spline over exactly the piece, keeping the 3D curve's parametrisation; the pieces run with
-// the curve when withCurve, against it otherwise. exactOnly refuses approximations. The array is
+// the curve when withCurve, against it otherwise. exactOnly fits within the linear precision. The array is
 // null on failure. ZORQMIL_ERR_OUTSIDE_DOMAIN: interval outside the curve's domain;
 // ZORQMIL_ERR_NO_FIT: no curve within the tolerance.
 ZORQMILResult ZORQMILCreatePCurveFromCurveAndSurface(ZORQMILTag curve, const ZORQMILDomain* interval,
                                                      ZORQMILTag surface, bool exactOnly, bool withCurve,
                                                      double tolerance, int* count, ZORQMILTag** pcurves);
 // Lifts a 2D curve onto the surface as class-329 pieces in order, copying the 2D curve (the caller
-// may delete it). ZORQMIL_ERR_NO_FIT when it cannot be carried.
+// may delete it); one piece so far. ZORQMIL_ERR_NO_FIT when it leaves the surface's bounded
+// parameter range.
 ZORQMILResult ZORQMILCurveEmbedOnSurface(ZORQMILTag curve2D, ZORQMILTag surface, int* count, ZORQMILTag** pcurves);

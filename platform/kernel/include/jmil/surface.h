@@ -109,8 +109,8 @@ struct ZORQMILCurveSpinOpt {
 
 // How curves are lofted (ZORQMILCreateLoftedBSplSrfFromBSplCrv).
 struct ZORQMILBSplCrvMakeLoftedBSplSrfOpt {
-  int degree = 3;         // across the curves, lowered when there are too few
-  bool periodic = false;  // close the loft from the last curve back to the first
+  int degree = 3;         // not read: the loft is cubic across the curves, lower when there are too few
+  bool periodic = false;  // close the loft from the last curve back to the first: not supported
 };
 
 ZORQMILResult ZORQMILCreatePlane(const ZORQMILPlaneDef* def, ZORQMILTag* surface);
@@ -130,7 +130,9 @@ ZORQMILResult ZORQMILGetBSplineSurface(ZORQMILTag surface, ZORQMILBSplSrfDef* de
 // Frees the arrays of a record the kernel filled; takes the record by value, null arrays allowed.
 ZORQMILResult ZORQMILBSplSrfMemoryFree(ZORQMILBSplSrfDef def);
 // A surface at a signed distance along the base's normal. ZORQMIL_ERR_BAD_VALUE for distance 0
-// or a base with a tangent break.
+// or a base with a tangent break. Offset, swept and spun surfaces are refused as the session's
+// checks say: ZORQMIL_ERR_CONTINUITY_REFUSED for a tangent break (a kinked profile),
+// ZORQMIL_ERR_SELF_INTERSECTING for a surface that crosses itself.
 ZORQMILResult ZORQMILCreateOffsetSurface(double distance, ZORQMILTag base, ZORQMILTag* surface);
 // Sweeps a profile along the record's direction; the profile stays the caller's.
 ZORQMILResult ZORQMILCreateSweptSurface(const ZORQMILSweptSurfaceDef* def, ZORQMILTag* surface);
@@ -138,7 +140,8 @@ ZORQMILResult ZORQMILCreateSweptSurface(const ZORQMILSweptSurfaceDef* def, ZORQM
 // may delete the profile. ZORQMIL_ERR_BAD_VALUE when the profile crosses the axis.
 ZORQMILResult ZORQMILCreateSpunSurface(const ZORQMILSpunSurfaceDef* def, ZORQMILTag* surface);
 // Spins a profile about an axis. Callers hand the axis reversed and flip no sense, so the
-// surface's normal is the one ZORQMILCreateSpunSurface gives about the opposite axis.
+// surface's normal is the one ZORQMILCreateSpunSurface gives about the opposite axis. The
+// surface owns a copy of the profile's piece; simplify is not read (the surface is always spun).
 ZORQMILResult ZORQMILSpinCurveWithOptions(ZORQMILTag profile, const ZORQMILSingleAxisDef* axis,
                                           const ZORQMILCurveSpinOpt* options, ZORQMILTag* surface);
 
@@ -158,12 +161,14 @@ ZORQMILResult ZORQMILSurfaceGetSpan(ZORQMILTag surface, ZORQMILSpan* span);
 // The u and v parameters (params holds two records, u first): ranges, end kinds, periodicity.
 ZORQMILResult ZORQMILSurfaceGetParametrization(ZORQMILTag surface, ZORQMILParamDef* params);
 // An oriented box of the surface over the span: centre, three unit axes, three HALF extents;
-// flag is 1 when the box is exact, 0 when it encloses an approximation.
+// flag is 1 when the box is exact, 0 when it encloses an approximation. The axes are the world
+// axes; only a plane's box is exact.
 ZORQMILResult ZORQMILSurfaceGetBoxWithinParamSpan(ZORQMILTag surface, const ZORQMILSpan* span, ZORQMILVector* centre,
                                                   ZORQMILVector* axes, double* extents, int* flag);
 // A NEW B-spline surface over the span, keeping parameters and normal: an exact cut for
 // B-splines (tolerance 0 allowed), else within the tolerance; the span may cross a seam.
-// preferExact: try an exact conversion of analytic surfaces first. ZORQMIL_ERR_SPAN_OUTSIDE for
+// preferExact is not read: an exact conversion with the same parameters is always tried first
+// (planes, swept surfaces of exact profiles, B-splines), else the surface is fitted. ZORQMIL_ERR_SPAN_OUTSIDE for
 // an empty span or one outside the surface; ZORQMIL_ERR_CONVERSION_FAILED when no fit was found.
 ZORQMILResult ZORQMILSurfaceConvertToBSpline(ZORQMILTag surface, const ZORQMILSpan* span, bool preferExact,
                                              bool nonRational, double tolerance, ZORQMILTag* bspline, bool* exact);
@@ -175,7 +180,11 @@ ZORQMILResult ZORQMILSurfaceVIsoparamCurve(ZORQMILTag surface, double v, ZORQMIL
 // The same as B-spline curves of a B-spline surface.
 ZORQMILResult ZORQMILCreateBSplSrfUIsoparamBSpline(ZORQMILTag surface, double u, ZORQMILTag* curve);
 ZORQMILResult ZORQMILCreateBSplSrfVIsoparamBSpline(ZORQMILTag surface, double v, ZORQMILTag* curve);
-// A B-spline surface through the curves in order: u along the curves, v across them.
+// A B-spline surface through the curves in order; they must share degree, knots and rationality.
+// Iso curves of one B-spline surface made by the two functions above, of one direction and in
+// ascending order, stack at their own parameters in their own direction: the loft keeps that
+// surface's parametrisation and normal. Other curves stack evenly over 0..1: u along the curves,
+// v across them.
 ZORQMILResult ZORQMILCreateLoftedBSplSrfFromBSplCrv(int count, const ZORQMILTag* curves,
                                                     const ZORQMILBSplCrvMakeLoftedBSplSrfOpt* options,
                                                     ZORQMILTag* surface);
@@ -183,7 +192,7 @@ ZORQMILResult ZORQMILCreateLoftedBSplSrfFromBSplCrv(int count, const ZORQMILTag*
 // answer 0, 0.
 ZORQMILResult ZORQMILBSurfaceFindG1Discontinuity(ZORQMILTag surface, int* nu, double** uKnots, int* nv,
                                                  double** vKnots);
-// Every intersection curve of two surfaces (new curves), and isolated touching points
-// (ZORQMILArrayDelete); points may be null.
+// Every intersection curve of two surfaces (new curves, class 336), and isolated touching points
+// (ZORQMILArrayDelete; not looked for yet, so always none); points may be null.
 ZORQMILResult ZORQMILSurfaceIntersectSurface(ZORQMILTag first, ZORQMILTag second, int* nCurves, ZORQMILTag** curves,
                                              int* nPoints = nullptr, ZORQMILVector** points = nullptr);
