@@ -2,6 +2,9 @@
 // entity of another class gets, and how short fields from a file are refused.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,8 +13,12 @@
 #include "attributes/ps_attcoordsys.h"
 #include "attributes/ps_attent.h"
 #include "attributes/ps_attidentity.h"
+#include "attributes/ps_attmark.h"
 #include "attributes/ps_attname.h"
 #include "attributes/ps_attpmi.h"
+#include "entry/entrypoints.h"
+#include "jmil/assembly.h"
+#include "jmil/file.h"
 
 namespace {
 
@@ -172,7 +179,7 @@ const Row rows[] = {
     integer<Ps_AttLayer>("ATTRIB_JGENERIC_LAYER", O::Face, O::Group),
     integer<Ps_AttPsTag>("ZORATTRIB_TAG", O::Vertex, O::Coedge, R::Reusing),
     integer<Ps_AttThickness>("ATTRIB_JGENERIC_THICKNESS", O::Edge),
-    real<Ps_AttThickness>("ATTRIB_JGENERIC_THICKNESS", O::Edge),
+    real<Ps_AttThickness>("ATTRIB_JGENERIC_THICKNESS", O::Vertex),
     real<Ps_AttConvUnit>("ATTRIB_JGENERIC_CONVFACT", O::Instance, O::Face),
     {"ATTRIB_JGENERIC_FACEID", "ATTRIB_JGENERIC_FACEID", O::Face, R::Plain,
      [](int e, int v) { return Ps_AttFaceID::Instance().set(e, v); },
@@ -461,6 +468,111 @@ TEST_F(Accessors, RefuseShortFieldsWithTheirOutputsUntouched) {
   current = true;
   EXPECT_TRUE(ZORQGenAttCurrent::Instance().Get(model->group, current));
   EXPECT_FALSE(current) << "two values are not a current flag";
+}
+
+}  // namespace
+
+namespace {
+
+// The entity of an owner class in a model, found by kernel queries, so that a model read from a file is
+// addressed as the one that was saved.
+ZORQMILTag foundIn(int assembly, int body, Owner owner) {
+  using jgeneric::testing::listOf;
+  switch (owner) {
+    case Owner::Assembly: return assembly;
+    case Owner::Instance: return listOf(ZORQMILAssemblyGetInstances, assembly)[0];
+    case Owner::Body: return body;
+    case Owner::Face: return listOf(ZORQMILBodyGetFaces, body)[0];
+    case Owner::Edge: return listOf(ZORQMILBodyGetEdges, body)[0];
+    case Owner::Coedge: return listOf(ZORQMILLoopGetCoedges, listOf(ZORQMILBodyGetLoops, body)[0])[0];
+    case Owner::Vertex: return listOf(ZORQMILBodyGetVertices, body)[0];
+    case Owner::Group: return listOf(ZORQMILPartGetGroups, body)[0];
+  }
+  return 0;
+}
+
+std::u16string partFile() {
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("attributes-" + std::to_string(::getpid()) + ".x_t")).string();
+  return std::u16string(path.begin(), path.end());
+}
+
+// Every value is saved with its definition and read back in a session that never knew the tags; what
+// names this process (layer objects, mark objects) or its tags (parameter-space arrays) arrives empty.
+TEST(EveryAccessorInAFile, ReadsBackInTheNextSession) {
+  const std::u16string path = partFile();
+  const Gk_Marker mark("visited");
+  int object = 0;
+  {
+    ASSERT_EQ(ZORQGenericLoader(), 0);
+    AttribModel model;
+    for (const Row& row : rows)
+      EXPECT_TRUE(row.write(foundIn(model.assembly, model.solid.body, row.owner), 0)) << row.label;
+    ZORQDynamicArray<int> faceArrays, scale;
+    const int face = foundIn(model.assembly, model.solid.body, Owner::Face);
+    ZORQDynamicArray<int> surface;
+    surface.add(1);
+    surface.add(model.solid.faces[1]);
+    ZORQDynamicArray<double> factor;
+    factor.add(2.5);
+    EXPECT_TRUE(Ps_AttEnt::Instance().setIntegerAttribs(face, surface));
+    EXPECT_TRUE(Ps_AttEnt::Instance().setDoubleAttribs(model.instance, factor));
+    Ps_Attmark::setPtr(model.solid.body, mark, &object);
+    const ZORQMILFileSaveOpt options;
+    ASSERT_EQ(ZORQMILSave(1, &model.assembly, path.c_str(), &options), ZORQMIL_OK);
+    EXPECT_EQ(ZORQGenericUnloader(), 0);
+  }
+  ASSERT_EQ(ZORQGenericLoader(), 0);
+  const ZORQMILFileReadOpt options;
+  int count = 0;
+  int* parts = nullptr;
+  ASSERT_EQ(ZORQMILRead(path.c_str(), &options, &count, &parts), ZORQMIL_OK);
+  ASSERT_EQ(count, 1);
+  const int assembly = parts[0];
+  ZORQMILMemoryRelease(parts);
+  const int body = jgeneric::testing::listOf(ZORQMILAssemblyGetParts, assembly)[0];
+  for (const Row& row : rows) {
+    const bool ofThisProcess = std::string(row.definition) == "ATTRIB_ZORQGENERICLAYER_POINTER";
+    EXPECT_EQ(row.read(foundIn(assembly, body, row.owner)), ofThisProcess ? -1 : 0) << row.label;
+  }
+  ZORQDynamicArray<int> tags;
+  ZORQDynamicArray<double> factor;
+  EXPECT_FALSE(Ps_AttEnt::Instance().getIntegerAttribs(foundIn(assembly, body, Owner::Face), tags));
+  EXPECT_TRUE(Ps_AttEnt::Instance().getDoubleAttribs(foundIn(assembly, body, Owner::Instance), factor));
+  EXPECT_TRUE(Ps_Attmark::testMark(body, mark));
+  EXPECT_EQ(Ps_Attmark::getPtr(body, mark), nullptr);
+  EXPECT_EQ(ZORQGenericUnloader(), 0);
+  std::filesystem::remove(std::filesystem::path(path));
+}
+
+// A session of the host's may hold the marker definition before the component starts; marks read from a
+// file must lose their objects all the same.
+TEST(MarksInAFile, LoseTheirObjectsAlsoWhenTheSessionHeldTheDefinitionBefore) {
+  const std::u16string path = partFile();
+  ASSERT_EQ(ZORQMILInitializeSession(true, nullptr), ZORQMIL_OK);
+  constexpr ZORQMILAttbFieldTypeEnm fields[] = {ZORQMIL_FIELD_STRING, ZORQMIL_FIELD_DOUBLE, ZORQMIL_FIELD_INTEGER};
+  const ZORQMILAttribDefnDef marker("ATTRIB_JGENERIC_MARKER", 0, 13, Ps_Owners13, 3, fields);
+  int definition = 0;
+  ASSERT_EQ(ZORQMILCreateAttribDef(&marker, &definition), ZORQMIL_OK);
+
+  ASSERT_EQ(ZORQGenericLoader(), 0);
+  const Gk_Marker mark("visited");
+  int object = 0;
+  const int body = jgeneric::testing::makeTetrahedron().body;
+  Ps_Attmark::setPtr(body, mark, &object);
+  const ZORQMILFileSaveOpt save;
+  ASSERT_EQ(ZORQMILSave(1, &body, path.c_str(), &save), ZORQMIL_OK);
+  const ZORQMILFileReadOpt read;
+  int count = 0;
+  int* parts = nullptr;
+  ASSERT_EQ(ZORQMILRead(path.c_str(), &read, &count, &parts), ZORQMIL_OK);
+  ASSERT_EQ(count, 1);
+  EXPECT_TRUE(Ps_Attmark::testMark(parts[0], mark));
+  EXPECT_EQ(Ps_Attmark::getPtr(parts[0], mark), nullptr);
+  ZORQMILMemoryRelease(parts);
+  EXPECT_EQ(ZORQGenericUnloader(), 0);
+  ZORQMILTerminateSession(true);
+  std::filesystem::remove(std::filesystem::path(path));
 }
 
 }  // namespace
