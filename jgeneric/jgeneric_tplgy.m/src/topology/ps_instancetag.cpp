@@ -1,24 +1,43 @@
 #include "topology/ps_instancetag.h"
 
-#include <source_location>
-
-#include "gk_errmgr.h"
 #include "jmil/assembly.h"
+#include "session/ps_guardedcall.h"
+#include "topology/ps_kerneltransform.h"
+#include "topology/ps_taglist.h"
+#include "topology/ps_topologyattributes.h"
 
-int Ps_InstanceTag::getPart() const {
+namespace {
+
+ZORQMILInstanceDef recordOf(ZORQMILTag instance) {
   ZORQMILInstanceDef record;
-  ZORQMILInstanceGetData(getDef(), &record);
-  return record.part;
+  PS_CALL(ZORQMILInstanceGetData, instance, &record);
+  return record;
 }
+
+}  // namespace
+
+int Ps_InstanceTag::getPart() const { return recordOf(getDef()).part; }
+
+Ps_AssemblyTag* Ps_InstanceTag::getDefinition() const { return Ps_AsTag<Ps_AssemblyTag>(getPart()); }
+
+Ps_BodyTag* Ps_InstanceTag::getSolid() const { return Ps_AsTag<Ps_BodyTag>(getPart()); }
 
 bool Ps_InstanceTag::isPsAssem() const {
   switch (Ps_ClassOf(getPart())) {
     case ZORQMIL_CLASS_ASSEMBLY: return true;
     case ZORQMIL_CLASS_BODY: return false;
-    default: {
-      const std::source_location where = std::source_location::current();
-      Gk_ErrMgr::doAssert(where.file_name(), static_cast<int>(where.line()));
-      return false;
-    }
+    default: Ps_Assert(); return false;
   }
 }
+
+ZORQMorph3D Ps_InstanceTag::getMorph() const {
+  const ZORQMILTag transform = recordOf(getDef()).transform;
+  if (transform == ZORQMIL_NO_TAG) return ZORQMorph3D(1.0);
+  ZORQMILMorphDef matrix;
+  PS_CALL(ZORQMILTransformGetData, transform, &matrix);
+  return Ps_FrameworkMorph(matrix);
+}
+
+void Ps_InstanceTag::GetName(ZORQString& name) const { Ps_TopologyAttributes::label(getDef(), name); }
+
+void Ps_InstanceTag::GetId(ZORQString& id) const { Ps_TopologyAttributes::id(getDef(), id); }

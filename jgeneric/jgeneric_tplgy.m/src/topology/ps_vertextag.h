@@ -1,0 +1,15 @@
+// A kernel vertex.
+#pragma once
+
+#include "topology/ps_entitytag.h"
+#include "zorqpoint.h"
+
+class Ps_VertexTag : public Ps_EntityTag {
+ public:
+  // The vertex's position in metres; the origin when the kernel gives none (the failed query reaches the
+  // framework's assertion).
+  ZORQPoint3D getPoint() const;
+
+ protected:
+  Ps_VertexTag() = default;
+};

@@ -1,0 +1,103 @@
+// What the tests of the topology tags share: the component loaded, kernel bodies as tags, and small
+// readings of the kernel to judge the answers by.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gk_errmgr.h"
+#include "jmil/jmil.h"
+#include "support/jgeneric/component.h"
+#include "support/kernel/test_bodies.h"
+#include "topology/ps_entitytag.h"
+
+namespace topology_testing {
+
+class Topology : public jgeneric::testing::LoadedComponent {};
+
+template <class Tag>
+Tag* as(ZORQMILTag tag) {
+  return Ps_AsTag<Tag>(tag);
+}
+
+template <class Tag>
+std::vector<ZORQMILTag> tagsOf(const ZORQDynamicArray<Tag*>& list) {
+  std::vector<ZORQMILTag> tags;
+  for (Tag* tag : list) tags.push_back(Ps_TagOf(tag));
+  return tags;
+}
+
+inline std::vector<ZORQMILTag> kernelList(ZORQMILResult (*query)(ZORQMILTag, int*, ZORQMILTag**), ZORQMILTag entity) {
+  int count = 0;
+  ZORQMILTag* tags = nullptr;
+  EXPECT_EQ(query(entity, &count, &tags), ZORQMIL_OK);
+  std::vector<ZORQMILTag> list(tags, tags + count);
+  ZORQMILMemoryRelease(tags);
+  return list;
+}
+
+// How many times the framework's assertion was raised since the last call, which forgets them, so that a
+// test may expect an assertion without failing at its end.
+inline int takeAssertions() {
+  const int count = Gk_ErrMgr::assertionCount();
+  Gk_ErrMgr::resetAssertions();
+  return count;
+}
+
+// Gives the entity the attribute of the named definition (made when the session lacks it) with one field.
+inline ZORQMILTag attribute(ZORQMILTag entity, const char* definitionName, ZORQMILAttbFieldTypeEnm field) {
+  const int owners[] = {ZORQMIL_CLASS_BODY, ZORQMIL_CLASS_ASSEMBLY, ZORQMIL_CLASS_INSTANCE, ZORQMIL_CLASS_FACE};
+  const ZORQMILAttribDefnDef def(definitionName, ZORQMIL_DEFCLASS_PLAIN, 4, owners, 1, &field);
+  ZORQMILTag definition = 0, made = 0;
+  ZORQMILGetAttribDefByName(definitionName, &definition);
+  if (definition == 0) {
+    EXPECT_EQ(ZORQMILCreateAttribDef(&def, &definition), ZORQMIL_OK);
+  }
+  EXPECT_EQ(ZORQMILCreateEmptyAttrib(entity, definition, &made), ZORQMIL_OK);
+  return made;
+}
+
+inline void setText(ZORQMILTag entity, const char* definitionName, const char* text) {
+  EXPECT_EQ(ZORQMILAttribSetString(attribute(entity, definitionName, ZORQMIL_FIELD_STRING), 0, text), ZORQMIL_OK);
+}
+
+inline void setFlag(ZORQMILTag entity, const char* definitionName, int value) {
+  EXPECT_EQ(ZORQMILAttribSetIntegers(attribute(entity, definitionName, ZORQMIL_FIELD_INTEGER), 0, 1, &value),
+            ZORQMIL_OK);
+}
+
+// The positions of the body's vertices.
+inline std::vector<ZORQMILPointDef> vertexPoints(ZORQMILTag body) {
+  std::vector<ZORQMILPointDef> points;
+  for (ZORQMILTag vertex : kernelList(ZORQMILBodyGetVertices, body)) {
+    ZORQMILTag point = 0;
+    ZORQMILPointDef at;
+    EXPECT_EQ(ZORQMILVertexGetPoint(vertex, &point), ZORQMIL_OK);
+    EXPECT_EQ(ZORQMILGetPoint(point, &at), ZORQMIL_OK);
+    points.push_back(at);
+  }
+  return points;
+}
+
+// The volume of the axis-aligned box round the body's vertices: the volume of a box-shaped body.
+inline double vertexBoxVolume(ZORQMILTag body) {
+  double low[3] = {1e300, 1e300, 1e300}, high[3] = {-1e300, -1e300, -1e300};
+  for (const ZORQMILPointDef& p : vertexPoints(body)) {
+    const double xyz[3] = {p.x, p.y, p.z};
+    for (int i = 0; i < 3; ++i) {
+      low[i] = std::min(low[i], xyz[i]);
+      high[i] = std::max(high[i], xyz[i]);
+    }
+  }
+  return (high[0] - low[0]) * (high[1] - low[1]) * (high[2] - low[2]);
+}
+
+inline int bodyType(ZORQMILTag body) {
+  ZORQMILBodyTypeEnm type = ZORQMIL_BODY_POINT;
+  EXPECT_EQ(ZORQMILBodyGetType(body, &type), ZORQMIL_OK);
+  return type;
+}
+
+}  // namespace topology_testing
