@@ -29,6 +29,8 @@
                                              ZORQMILCheckError** faults);
 [[gnu::weak]] ZORQMILResult ZORQMILCreatePoint(const ZORQMILPointDef* def, ZORQMILTag* point);
 [[gnu::weak]] ZORQMILResult ZORQMILBounds(ZORQMILTag entity, ZORQMILBox* box);
+[[gnu::weak]] ZORQMILResult ZORQMILGeometryCheck(ZORQMILTag geometry, const ZORQMILGeomCheckOpt* options, int* count,
+                                                 ZORQMILCheckError** faults);
 
 // Whether the kernel interface defines the function.
 template <class Function>
