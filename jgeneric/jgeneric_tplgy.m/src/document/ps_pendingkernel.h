@@ -29,6 +29,7 @@
                                              ZORQMILCheckError** faults);
 [[gnu::weak]] ZORQMILResult ZORQMILCreatePoint(const ZORQMILPointDef* def, ZORQMILTag* point);
 [[gnu::weak]] ZORQMILResult ZORQMILBounds(ZORQMILTag entity, ZORQMILBox* box);
+[[gnu::weak]] ZORQMILResult ZORQMILFaceGetSpan(ZORQMILTag face, ZORQMILSpan* span);
 [[gnu::weak]] ZORQMILResult ZORQMILGeometryCheck(ZORQMILTag geometry, const ZORQMILGeomCheckOpt* options, int* count,
                                                  ZORQMILCheckError** faults);
 
