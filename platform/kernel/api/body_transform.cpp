@@ -15,13 +15,12 @@ using namespace kernel;
 
 namespace {
 
-// The transform record's map: the 3 × 3 part over m[15] (which holds 1 / scale), then the
-// translation as it stands.
+// The transform record's map: (A·p + t) / m[15], m[15] holding 1 / scale.
 Transform transformOf(const Matrix4& m) {
   const double w = m[15];
   if (!(w != 0)) refuse(ZORQMIL_ERR_BAD_VALUE);
-  Transform t(
-      {m[0] / w, m[1] / w, m[2] / w, m[3], m[4] / w, m[5] / w, m[6] / w, m[7], m[8] / w, m[9] / w, m[10] / w, m[11]});
+  Transform t({m[0] / w, m[1] / w, m[2] / w, m[3] / w, m[4] / w, m[5] / w, m[6] / w, m[7] / w, m[8] / w, m[9] / w,
+               m[10] / w, m[11] / w});
   if (!t.valid()) refuse(ZORQMIL_ERR_BAD_VALUE);
   return t;
 }

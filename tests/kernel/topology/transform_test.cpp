@@ -41,9 +41,10 @@ class Placing : public KernelSession {
   }
 };
 
+// The scale acts on the translation too: (A·p + t) / m[15].
 TEST_F(Placing, ScaledAndMovedCubeKeepsItsShapeAtTwiceTheSize) {
   BuiltBody cube = makeCube(true);
-  const int transform = createTransform(store(), {1, 0, 0, 1, 0, 1, 0, 2, 0, 0, 1, 3, 0, 0, 0, 0.5});
+  const int transform = createTransform(store(), {1, 0, 0, 0.5, 0, 1, 0, 1, 0, 0, 1, 1.5, 0, 0, 0, 0.5});
   ASSERT_EQ(ZORQMILBodyTransform(cube.body, transform, 1e-8), ZORQMIL_OK);
   const Vec3 middle = centreOf(listOf(ZORQMILBodyGetVertices, cube.body));
   EXPECT_NEAR(distance(middle, {2, 3, 4}), 0, 1e-12);

@@ -94,7 +94,9 @@ struct ZORQMILDualAxisDef {
 };
 
 // A 4x4 transform stored row by row, m[4i+j] for row i, column j: translation in column 3, and
-// m[15] = 1 / scale. The translation is not divided by m[15]. The default is the identity.
+// m[15] = 1 / scale. It maps a position p to (A·p + t) / m[15], so the scale acts on the
+// translation too, as in the framework's morph; the stored translation is not pre-divided.
+// The default is the identity.
 struct ZORQMILMorphDef {
   double m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 };
