@@ -78,9 +78,11 @@ TEST_F(Assembly, KeepsTheTreeAndSharesTheSubAssembly) {
   EXPECT_EQ(tagOf(top), top_);
   EXPECT_STREQ(top.GetType(), ZORQAssemblyExporter::ZORQAssemblyTypeComponentDefinition);
   // The root instance carries the assembly's name, which is whole for an assembly.
-  ZORQString name;
+  ZORQString name, instanceName;
   EXPECT_EQ(exporter.GetDefinitionName(top, name), ZORIResult::Success);
   EXPECT_TRUE(name == "frame");
+  EXPECT_EQ(exporter.GetInstanceName(root, instanceName), ZORIResult::Success);
+  EXPECT_TRUE(instanceName == "frame");
 
   int count = 0;
   ASSERT_EQ(exporter.GetComponentsCount(top, count), ZORIResult::Success);
@@ -203,6 +205,20 @@ TEST_F(ExportTest, WithoutAssembliesEachAssemblyIsARootAndFreePartsGetANodeOnlyW
   gathering.GetDefinition(freePartsInstance, freeParts);
   gathering.GetComponentsCount(freeParts, count);
   EXPECT_EQ(count, 2);
+
+  // The free parts count as a part, the top node as an assembly; both nodes are labelled.
+  bool subAssembly = true;
+  gathering.IsSubAssembly(freeParts, subAssembly);
+  EXPECT_FALSE(subAssembly);
+  gathering.IsSubAssembly(top, subAssembly);
+  EXPECT_TRUE(subAssembly);
+  ZORQString name;
+  gathering.GetInstanceName(freePartsInstance, name);
+  EXPECT_TRUE(name == "ZORQFreeParts");
+  ZORQDocumentHandle parts(new Ps_DocumentTag(true, false));
+  parts->SetNativeDocumentCaptive(false);
+  ASSERT_EQ(gathering.LoadDefinitionDocument(freeParts, parts), ZORIResult::Success);
+  EXPECT_EQ(static_cast<Ps_DocumentTag*>(parts.get())->GetNumberOfSolids(), 2);
 }
 
 TEST_F(ExportTest, TheAssemblyExporterAsksForMetres) {

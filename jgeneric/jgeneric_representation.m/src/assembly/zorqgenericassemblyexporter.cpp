@@ -1,6 +1,8 @@
 #include "assembly/zorqgenericassemblyexporter.h"
 
 #include "attribute/zorqgenericattributeexporter.h"
+#include "attributes/ps_attname.h"
+#include "attributes/ps_attribtransfer.h"
 #include "brep/ps_exportedtag.h"
 #include "conversion/ps_morph.h"
 #include "document/ps_documenttag.h"
@@ -15,6 +17,12 @@
 namespace {
 
 constexpr double MillimetresPerMetre = 1000.0;
+
+// The labels and the mark of the nodes made for free parts; the mark makes the free-parts assembly count as
+// a part.
+constexpr const char* FreePartsLabel = "FreeParts";
+constexpr const char* FreePartsInstanceLabel = "ZORQFreeParts";
+constexpr const char* PartDefinitionMark = "true";
 
 int tagOf(const ZORQIdentifier& identifier) { return static_cast<int>(identifier.GetEntityValue()); }
 
@@ -88,14 +96,31 @@ ZORIResult ZORQGenericAssemblyExporter::DoPreProcess() {
 // places as the one root. Answers T, where the document's assemblies go too.
 int ZORQGenericAssemblyExporter::placeFreeParts() {
   const int freeParts = emptyAssembly();
+  if (attributeExporter_) {
+    Ps_AttribTransfer::setAttPartDefinition(freeParts, PartDefinitionMark);
+    Ps_AttribTransfer::setAttLabel(freeParts, FreePartsLabel);
+  }
   for (Ps_BodyTag* solid : document_->GetSolids()) placeIdentically(Ps_TagOf(solid), freeParts);
   const int top = emptyAssembly();
-  placeIdentically(freeParts, top);
+  const int placed = placeIdentically(freeParts, top);
+  if (attributeExporter_) Ps_AttribTransfer::setAttLabel(placed, FreePartsInstanceLabel);
   roots_.add(placeIdentically(top, emptyAssembly()));
   return top;
 }
 
-int ZORQGenericAssemblyExporter::placeAssembly(int assembly, int parent) { return placeIdentically(assembly, parent); }
+// The instance of the assembly in the parent carries the assembly's name, in both forms.
+int ZORQGenericAssemblyExporter::placeAssembly(int assembly, int parent) {
+  const int instance = placeIdentically(assembly, parent);
+  ZORQString name;
+  if (attributeExporter_ &&
+      attributeExporter_->GetName(ZORQIdentifier(ZORQIdentifier::EntityOf(assembly), nullptr, this, nullptr), name)
+          .isSuccess() &&
+      !name.IsEmpty()) {
+    ZORQGenericAttUnicodeName::Instance().Set(instance, name);
+    Ps_AttName::Instance().set(instance, name);
+  }
+  return instance;
+}
 
 ZORIResult ZORQGenericAssemblyExporter::GetComponentsCount(int& count) {
   if (roots_.isEmpty()) return ZORIResult::Failure;
