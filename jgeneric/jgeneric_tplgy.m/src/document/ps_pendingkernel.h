@@ -30,6 +30,7 @@
 [[gnu::weak]] ZORQMILResult ZORQMILCreatePoint(const ZORQMILPointDef* def, ZORQMILTag* point);
 [[gnu::weak]] ZORQMILResult ZORQMILBounds(ZORQMILTag entity, ZORQMILBox* box);
 [[gnu::weak]] ZORQMILResult ZORQMILFaceGetSpan(ZORQMILTag face, ZORQMILSpan* span);
+[[gnu::weak]] ZORQMILResult ZORQMILLoopGetType(ZORQMILTag loop, ZORQMILLoopTypeEnm* type);
 [[gnu::weak]] ZORQMILResult ZORQMILGeometryCheck(ZORQMILTag geometry, const ZORQMILGeomCheckOpt* options, int* count,
                                                  ZORQMILCheckError** faults);
 

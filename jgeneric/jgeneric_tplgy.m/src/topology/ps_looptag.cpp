@@ -1,5 +1,6 @@
 #include "topology/ps_looptag.h"
 
+#include "document/ps_pendingkernel.h"
 #include "jmil/topology.h"
 #include "topology/ps_coedgetag.h"
 #include "topology/ps_facetag.h"
@@ -22,7 +23,7 @@ bool Ps_LoopTag::isDegenerate() const {
 
 bool Ps_LoopTag::isOuterLoop() const {
   ZORQMILLoopTypeEnm type = ZORQMIL_LOOP_UNDECIDED;
-  PS_CALL(ZORQMILLoopGetType, getDef(), &type);
+  PS_CALL_PENDING(ZORQMILLoopGetType, getDef(), &type);
   return type == ZORQMIL_LOOP_OUTER;
 }
 
