@@ -2,6 +2,7 @@
 // released on request, the precision of vertices and edges, and boxes.
 #include <cmath>
 
+#include "attributes/ps_attent.h"
 #include "document/ps_pendingkernel.h"
 #include "export_fixture.h"
 #include "topology/ps_bodytag.h"
@@ -157,6 +158,29 @@ TEST_F(Geometry, AFaceWithoutASurfaceObjectAnswersFailure) {
   ZORQBRepExporter::ZORQEdgeGeometryPreference preference = ZORQBRepExporter::PreferNone;
   EXPECT_EQ(exporter_->GetEdgeGeometryPreferenceFromFace(face, preference), ZORIResult::Success);
   EXPECT_EQ(preference, ZORQBRepExporter::Prefer3DCurves);
+}
+
+// The sense and span the writer recorded on a face are what the face answers.
+TEST_F(Geometry, ARecordedSenseAndSpanComeFirst) {
+  const ZORQIdentifier& face = all(ZORQBRepExporter::ZORQBRepTypeFace).front();
+  for (int sense : {0, 1}) {
+    ZORQDynamicArray<int> integers;
+    integers.add(sense);
+    integers.add(0);
+    ASSERT_TRUE(Ps_AttEnt::Instance().setIntegerAttribs(tagOf(face), integers));
+    bool forward = sense == 0;
+    ASSERT_EQ(exporter_->GetFaceSurfaceOrientation(face, forward), ZORIResult::Success);
+    EXPECT_EQ(forward, sense == 1);
+  }
+  ZORQDynamicArray<double> corners;
+  for (double value : {-1.0, 2.0, 3.0, 5.0}) corners.add(value);  // u low, v low, u high, v high
+  ASSERT_TRUE(Ps_AttEnt::Instance().setDoubleAttribs(tagOf(face), corners));
+  double u[2], v[2];
+  ASSERT_EQ(exporter_->GetFaceSpan(face, u, v), ZORIResult::Success);
+  EXPECT_EQ(u[0], -1.0);
+  EXPECT_EQ(u[1], 3.0);
+  EXPECT_EQ(v[0], 2.0);
+  EXPECT_EQ(v[1], 5.0);
 }
 
 TEST_F(ExportTest, ABoxThatCannotBeFoundLeavesTheCornersAlone) {

@@ -13,9 +13,10 @@ class Ps_FaceTag : public Ps_EntityTag {
   int getNumberOfLoops() const;
   Ps_LoopTag* getLoopAt(int index) const;
   ZORQDynamicArray<Ps_LoopTag*> getLoops() const;
-  // Whether the face's normal runs with its surface's natural normal.
+  // Whether the face's normal runs with its surface's natural normal; the sense the writer recorded on the
+  // face comes first.
   bool isForward() const;
-  // The part of the surface's parameter space that the face uses.
+  // The part of the surface's parameter space that the face uses; the span the writer recorded comes first.
   Gk_Span getSpan() const;
   // The face's surface as a framework surface over the face's span; empty when the face has no surface.
   Gk_Surface3Handle GetSurface() const;
