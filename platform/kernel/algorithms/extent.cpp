@@ -96,16 +96,16 @@ double faceExtent(const FaceBoundary& face, const Store& store, const Vec3& d) {
       }
     }
   }
-  // Interior places where the normal lies along d, found from a grid over the face's span.
+  // Interior places where the normal lies along d, found by Newton's method from a grid over the
+  // face's span; only a place that beats the boundary is asked whether it lies in the face.
   const Span span = face.span;
   for (int i = 0; i <= kSurfaceSamples; ++i) {
     for (int j = 0; j <= kSurfaceSamples; ++j) {
-      UV p{span.u.at(double(i) / kSurfaceSamples), span.v.at(double(j) / kSurfaceSamples)};
-      if (contains(face, p) == Containment::Outside) continue;
-      if (std::optional<UV> c = criticalPoint(s, d, p)) {
-        const double value = valueAt(*c);
-        if (value > best && contains(face, *c) != Containment::Outside) best = value;
-      }
+      const UV seed{span.u.at(double(i) / kSurfaceSamples), span.v.at(double(j) / kSurfaceSamples)};
+      const std::optional<UV> c = criticalPoint(s, d, seed);
+      if (!c) continue;
+      const double value = valueAt(*c);
+      if (value > best && contains(face, *c) != Containment::Outside) best = value;
     }
   }
   return best;
