@@ -89,6 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
     Faces, EverySolid,
     ::testing::Values(SolidCase{"cube", [] { return makeCube(true, 2.0); }, 8.0, 24.0, 1.0},
                       SolidCase{"cylinder", [] { return makeSolidCylinder(1.0, 2.0); }, 2 * kPi, 6 * kPi, 1.0},
+                      SolidCase{"seamed_cylinder", [] { return makeSeamedCylinder(1.0, 2.0); }, 2 * kPi, 6 * kPi, 1.0},
                       SolidCase{"cone", [] { return makeSolidCone(1.0, 1.0); }, kPi / 3, kPi*(std::sqrt(2.0) + 1),
                                 0.75},
                       SolidCase{"sphere", [] { return makeSolidSphere(2.0); }, 32 * kPi / 3, 16 * kPi, 0.0},
@@ -119,6 +120,8 @@ TEST_F(Faces, TrimmedAreaAndPeripheryOfSheets) {
     // The sheet's one face measures the same.
     EXPECT_NEAR(massOf(firstFace(c.body)).amount, c.area, 1e-7 * c.area);
   }
+  // A seam bounds nothing: the seamed side's periphery is its two circles.
+  EXPECT_NEAR(massOf(faceOf(makeSeamedCylinder(1.0, 2.0), 1)).periphery, 4 * kPi, 1e-9);
   // A closed sheet has no boundary at all: not even rounding.
   EXPECT_EQ(massOf(cases[3].body).periphery, 0.0);
 }
@@ -146,10 +149,12 @@ TEST_F(Faces, SpansReachPastTheSeamAndCoverFullPeriods) {
   EXPECT_NEAR(s.vmax, 1, 1e-9);
 
   BuiltBody cylinder = makeSolidCylinder(1.0, 2.0);
-  s = spanOf(faceOf(cylinder, 1));
-  EXPECT_NEAR(s.umax - s.umin, 2 * kPi, 1e-8);
-  EXPECT_NEAR(s.vmin, 0, 1e-9);
-  EXPECT_NEAR(s.vmax, 2, 1e-9);
+  for (ZORQMILTag side : {faceOf(cylinder, 1), faceOf(makeSeamedCylinder(1.0, 2.0), 1)}) {
+    s = spanOf(side);
+    EXPECT_NEAR(s.umax - s.umin, 2 * kPi, 1e-8);
+    EXPECT_NEAR(s.vmin, 0, 1e-9);
+    EXPECT_NEAR(s.vmax, 2, 1e-9);
+  }
 
   // A cap reaches its pole; a loopless sphere is the surface's span.
   const ZORQMILSpan cap = span(0, 0, 2 * kPi, kPi / 2);
@@ -173,6 +178,10 @@ TEST_F(Faces, LoopTypesOnPlaneCylinderSphereAndCone) {
   EXPECT_EQ(typeOf(plate[1]), ZORQMIL_LOOP_HOLE);
 
   for (ZORQMILTag l : loopsOf(faceOf(makeSolidCylinder(1.0, 2.0), 1))) EXPECT_EQ(typeOf(l), ZORQMIL_LOOP_WINDING);
+  // With a seam met twice, the same side is one plain outer loop.
+  std::vector<ZORQMILTag> seamed = loopsOf(faceOf(makeSeamedCylinder(1.0, 2.0), 1));
+  ASSERT_EQ(seamed.size(), 1u);
+  EXPECT_EQ(typeOf(seamed[0]), ZORQMIL_LOOP_OUTER);
 
   const ZORQMILSpan cap = span(0, 0, 2 * kPi, kPi / 2);
   std::vector<ZORQMILTag> capLoops = loopsOf(firstFace(makeSpanSheet(makeSurface(SurfaceKind::Sphere, 1.0), &cap)));
@@ -216,6 +225,10 @@ TEST_F(Faces, ContainmentOfProbes) {
        {{1, 1}, {4, 1.5}, {1, -0.5}, {1, 0}},
        {in, in, out, on}},
       {"cylinder side", faceOf(makeSolidCylinder(1.0, 2.0), 1), {{1, 1}, {-3, 1}, {1, 3}, {2, 2}}, {in, in, out, on}},
+      {"cylinder side with a seam",
+       faceOf(makeSeamedCylinder(1.0, 2.0), 1),
+       {{1, 1}, {-3, 1}, {0, 1}, {2 * kPi, 1.5}, {1, 2.5}},
+       {in, in, on, on, out}},
       {"loopless torus", faceOf(makeSolidTorus(3.0, 1.0), 0), {{1, 1}, {-1, 3}}, {in, in}},
   };
   for (const Case& c : cases) {

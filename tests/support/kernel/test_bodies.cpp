@@ -262,6 +262,34 @@ BuiltBody makeSolidCylinder(double radius, double height) {
   return t;
 }
 
+BuiltBody makeSeamedCylinder(double radius, double height) {
+  Relations r;
+  int s = r.shell();
+  int low = r.vertex(), high = r.vertex();
+  int bottom = r.edge(low), top = r.edge(high), seam = r.edge(low, high);
+  int baseFace = r.face(s), sideFace = r.face(s), lidFace = r.face(s);
+  r.fin(r.loop(baseFace), bottom, false);
+  int side = r.loop(sideFace);
+  r.fin(side, bottom, true);
+  r.fin(side, seam, true);
+  r.fin(side, top, false);
+  r.fin(side, seam, false);
+  r.fin(r.loop(lidFace), top, true);
+  BuiltBody t = finish(r, r.solid());
+  if (!t.body) return t;
+  std::vector<ZORQMILTag> vertices{t.tags[low], t.tags[high]},
+      points{newPoint({radius, 0, 0}), newPoint({radius, 0, height})};
+  ZORQMILVertexAttachPoint(2, vertices.data(), points.data());
+  std::vector<ZORQMILTag> edges{t.tags[bottom], t.tags[top], t.tags[seam]},
+      curves{circleAt(0, radius), circleAt(height, radius),
+             newCurve(ZORQMIL_CLASS_LINE, Line::make({radius, 0, 0}, kZ))};
+  ZORQMILEdgeAttachCurves(3, edges.data(), curves.data());
+  attach({t.tags[baseFace], t.tags[sideFace], t.tags[lidFace]},
+         {planeAt(0, false), newSurface(ZORQMIL_CLASS_CYLINDER, Cylinder::make(Frame({}, kZ, kX), radius)),
+          planeAt(height, true)});
+  return t;
+}
+
 BuiltBody makeSolidCone(double radius, double height) {
   Relations r;
   int s = r.shell();

@@ -65,6 +65,9 @@ BuiltBody makeWire(int edges);
 // A solid cylinder of radius r from z = 0 to h: plane discs and a cylinder side with two ring
 // edges (circles running anticlockwise about +z), no vertex and no seam.
 BuiltBody makeSolidCylinder(double radius, double height);
+// The same solid with a seam: the side's one loop runs along the bottom circle, up the seam
+// line at u = 0, back along the top circle and down the seam again; circles close on a vertex.
+BuiltBody makeSeamedCylinder(double radius, double height);
 // A solid cone with its apex at the origin, opening towards +z to a disc of the radius at the
 // height: the side's one loop is the rim, closed at the apex pole.
 BuiltBody makeSolidCone(double radius, double height);
