@@ -1,7 +1,9 @@
 // A face's trimmed surface: the surface and, per stretch of each loop, a new surface-parameter
 // curve, all taken from the face's traced boundary. The face itself is left as it was.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "algorithms/face_queries.h"
@@ -68,6 +70,87 @@ Curve2d curveOfPiece(const BoundaryPiece& p, bool withLoop) {
   return {moved->reversed(), {-p.interval.high, -p.interval.low}};
 }
 
+// The part of a piece between fractions s0 and s1 of the way along it.
+BoundaryPiece part(const BoundaryPiece& p, double s0, double s1) {
+  BoundaryPiece q = p;
+  if (p.curve) {
+    const double t0 = p.forward ? p.interval.at(s0) : p.interval.at(1 - s1);
+    const double t1 = p.forward ? p.interval.at(s1) : p.interval.at(1 - s0);
+    q.interval = {t0, t1};
+  }
+  q.from = p.at(s0);
+  q.to = p.at(s1);
+  if (!p.curve) q.interval = {0, 1};
+  return q;
+}
+
+BoundaryPiece seam(const UV& from, const UV& to) {
+  BoundaryPiece p;
+  p.kind = BoundaryPiece::Kind::Pole;
+  p.from = from;
+  p.to = to;
+  return p;
+}
+
+bool windsOnly(const LoopBoundary& l, int d) { return !l.closedAtPole && l.turns[d] != 0 && l.turns[1 - d] == 0; }
+
+// Two loops winding opposite ways round one period (the rims of a cylinder's band) become one
+// loop closed in (u, v): the first, up the seam to the second, round it, and down the seam.
+// The second is cut where it crosses the first's start, so both seam runs lie on one line.
+std::optional<std::vector<BoundaryPiece>> joinAcrossSeam(const LoopBoundary& a, const LoopBoundary& b, int d,
+                                                         double period) {
+  const double line = along(a.pieces.front().from, d);
+  // Where b crosses the line (any copy of it): the piece and the fraction along it.
+  for (std::size_t j = 0; j < b.pieces.size(); ++j) {
+    const BoundaryPiece& p = b.pieces[j];
+    constexpr int kSteps = 64;
+    for (int k = 0; k < kSteps; ++k) {
+      double s0 = double(k) / kSteps, s1 = double(k + 1) / kSteps;
+      const double x0 = along(p.at(s0), d), x1 = along(p.at(s1), d);
+      const double c = line + std::ceil((std::min(x0, x1) - line) / period) * period;  // a copy of the line
+      if (!(c >= std::min(x0, x1) && c <= std::max(x0, x1)) || x0 == x1) continue;
+      for (int it = 0; it < 100; ++it) {
+        const double m = 0.5 * (s0 + s1), xm = along(p.at(m), d);
+        if ((xm - c) * (x0 - c) > 0)
+          s0 = m;
+        else
+          s1 = m;
+      }
+      const double cut = 0.5 * (s0 + s1);
+      // b from the cut to its end, then from its start to the cut, moved on by its advance.
+      std::vector<BoundaryPiece> round;
+      round.push_back(part(p, cut, 1));
+      for (std::size_t i = j + 1; i < b.pieces.size(); ++i) round.push_back(b.pieces[i]);
+      UV advance;
+      along(advance, d) = b.turns[d] * period;
+      for (std::size_t i = 0; i < j; ++i) round.push_back(b.pieces[i]);
+      round.push_back(part(p, 0, cut));
+      for (std::size_t i = round.size() - (j + 1); i < round.size(); ++i) {
+        round[i].shift = {round[i].shift.u + advance.u, round[i].shift.v + advance.v};
+        round[i].from = {round[i].from.u + advance.u, round[i].from.v + advance.v};
+        round[i].to = {round[i].to.u + advance.u, round[i].to.v + advance.v};
+      }
+      // Moved as a whole so that it starts on the copy of the line where a ends.
+      const UV aEnd = a.pieces.back().to;
+      UV move;
+      const double startAt = along(round.front().from, d);
+      along(move, d) = along(aEnd, d) - startAt;
+      along(move, d) = std::round(along(move, d) / period) * period;
+      std::vector<BoundaryPiece> out(a.pieces.begin(), a.pieces.end());
+      for (BoundaryPiece& q : round) {
+        q.shift = {q.shift.u + move.u, q.shift.v + move.v};
+        q.from = {q.from.u + move.u, q.from.v + move.v};
+        q.to = {q.to.u + move.u, q.to.v + move.v};
+      }
+      out.push_back(seam(aEnd, round.front().from));
+      out.insert(out.end(), round.begin(), round.end());
+      out.push_back(seam(round.back().to, a.pieces.front().from));
+      return out;
+    }
+  }
+  return std::nullopt;
+}
+
 struct Entry {
   int pcurve = 0, curve = 0, coedge = 0, loop = 0;
   Interval pcurveInterval, curveInterval;
@@ -78,24 +161,43 @@ class SubsetMaker {
   SubsetMaker(Session& s, const FaceBoundary& b, int surface, const SurfaceRef& geometry)
       : s_(s), b_(b), surface_(surface), geometry_(geometry) {}
 
-  std::vector<Entry> make() {
+  std::vector<Entry> make(bool closeAtSeams) {
     std::vector<const LoopBoundary*> loops;
     for (const LoopBoundary& l : b_.loops)
       if (!l.isolated) loops.push_back(&l);
     std::stable_partition(loops.begin(), loops.end(),
                           [&](const LoopBoundary* l) { return isOuterType(loopType(b_, *l)); });
     int number = 0;
-    for (const LoopBoundary* l : loops) addLoop(*l, ++number);
+    if (closeAtSeams) joinWindingPairs(loops, number);
+    for (const LoopBoundary* l : loops) addLoop(l->pieces, ++number);
     return entries_;
   }
 
  private:
   // Entries run about the output surface's normal: against the loop when the face is turned
   // against its surface.
-  void addLoop(const LoopBoundary& l, int number) {
+  void joinWindingPairs(std::vector<const LoopBoundary*>& loops, int& number) {
+    for (int d = 0; d < 2; ++d) {
+      const ParamRange& r = along(b_.range, d);
+      if (!r.periodic) continue;
+      for (;;) {
+        auto up = std::find_if(loops.begin(), loops.end(), [&](auto l) { return windsOnly(*l, d) && l->turns[d] > 0; });
+        auto down =
+            std::find_if(loops.begin(), loops.end(), [&](auto l) { return windsOnly(*l, d) && l->turns[d] < 0; });
+        if (up == loops.end() || down == loops.end()) break;
+        std::optional<std::vector<BoundaryPiece>> joined = joinAcrossSeam(**up, **down, d, r.period());
+        if (!joined) break;
+        addLoop(*joined, ++number);
+        const LoopBoundary *a = *up, *b = *down;
+        loops.erase(std::remove_if(loops.begin(), loops.end(), [&](auto l) { return l == a || l == b; }), loops.end());
+      }
+    }
+  }
+
+  void addLoop(const std::vector<BoundaryPiece>& loop, int number) {
     const bool withLoop = b_.sense;
     std::vector<const BoundaryPiece*> pieces;
-    for (const BoundaryPiece& p : l.pieces) pieces.push_back(&p);
+    for (const BoundaryPiece& p : loop) pieces.push_back(&p);
     if (!withLoop) std::reverse(pieces.begin(), pieces.end());
     for (const BoundaryPiece* p : pieces) add(*p, withLoop, number);
   }
@@ -149,7 +251,7 @@ ZORQMILResult ZORQMILFaceSubsetSurface(ZORQMILTag face, const ZORQMILOutputTrimm
       geometry = fit.surface;
       surfaceTag = take(createSurface(s.store, ZORQMIL_CLASS_BSURFACE, geometry));
     }
-    const std::vector<Entry> entries = SubsetMaker(s, *b, surfaceTag, geometry).make();
+    const std::vector<Entry> entries = SubsetMaker(s, *b, surfaceTag, geometry).make(o.closeAtSeams);
     std::vector<int> pcurves, loops, regions, curveTags, coedgeTags;
     std::vector<ZORQMILDomain> pcurveIntervals, curveIntervals;
     for (const Entry& e : entries) {

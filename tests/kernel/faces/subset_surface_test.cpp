@@ -146,6 +146,24 @@ TEST_F(Subsets, CapClosesAlongItsPoleAndTurnedFacesRunAboutTheSurface) {
   ZORQMILMemoryRelease(faces);
 }
 
+TEST_F(Subsets, RimsOfACylinderJoinAcrossTheSeamIntoOneLoop) {
+  BuiltBody cylinder = makeSolidCylinder(1.0, 2.0);
+  int n = 0;
+  ZORQMILTag* faces = nullptr;
+  ZORQMILBodyGetFaces(cylinder.body, &n, &faces);
+  const ZORQMILTag side = faces[1];
+  ZORQMILMemoryRelease(faces);
+  Subset s = subsetOf(side);
+  ASSERT_GE(s.trim.count, 4);
+  EXPECT_EQ(std::count(s.trim.loops, s.trim.loops + s.trim.count, s.trim.loops[0]), s.trim.count);
+  std::set<ZORQMILTag> met(s.coedges, s.coedges + s.trim.count);
+  met.erase(0);
+  EXPECT_EQ(met, coedgesOf(side));
+  EXPECT_EQ(std::count(s.coedges, s.coedges + s.trim.count, 0), 2);  // up and down the seam
+  expectClosedLoops(s);
+  EXPECT_NEAR(loopAreas(s).at(0), 4 * std::numbers::pi, 1e-6);
+}
+
 TEST_F(Subsets, RefusesDeadFaces) {
   ZORQMILTag surface = 77;
   ZORQMILSurfaceTrimDataDef trim;
