@@ -87,6 +87,9 @@ double edgeLength(const Store& store, Edge e) {
 
 void addFace(Session& s, Face f, double tolerance, MassTotals& totals) {
   const FaceBoundaryRef b = needBoundary(s, f);
+  // A loop whose ends do not meet bounds no area.
+  for (const LoopBoundary& l : b->loops)
+    if (l.broken) refuse(ZORQMIL_ERR_BAD_TOPOLOGY);
   Result<FaceMoments> m = faceMoments(*b, tolerance);
   if (!m) refuse(ZORQMIL_ERR_COMPUTATION_FAILED);
   totals.moments += m.value;

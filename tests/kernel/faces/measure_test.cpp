@@ -268,6 +268,7 @@ void expectBox(ZORQMILTag entity, const ZORQMILBox& want, double tolerance = 1e-
 
 TEST_F(Faces, BoxesAreTightOnTrimmedFacesBodiesAndAssemblies) {
   expectBox(makeSolidSphere(2.0).body, {-2, -2, -2, 2, 2, 2});
+  expectBox(makePointBody({1, -2, 3}), {1, -2, 3, 1, -2, 3});
   expectBox(makeSolidTorus(3.0, 1.0).body, {-4, -4, -1, 4, 4, 1});
   // A patch of a cylinder about u = 0 between 5 and 7 radians: its bulge reaches x = 1.
   const ZORQMILSpan acrossSeam = span(5, 0, 7, 1);
