@@ -12,7 +12,11 @@ namespace {
 // A torus whose scaled major radius is this small is the sphere of its minor radius.
 constexpr double kDegenerateTorusFuzz = 1e-8;
 
-ZORIResult made(ZORQMILResult result, int surface) {
+// Runs one kernel creation into the surface field: Success only when the kernel made a surface.
+template <class Def>
+ZORIResult made(ZORQMILResult (*create)(const Def*, ZORQMILTag*), const Def& def, int& surface) {
+  surface = ZORQMIL_NO_TAG;
+  const ZORQMILResult result = create(&def, &surface);
   return result == ZORQMIL_OK && surface ? ZORIResult::Success : ZORIResult::Failure;
 }
 
@@ -77,7 +81,7 @@ ZORIResult ZORQGenericSurfaceImporter::ImportPlane(const ZORQIdentifier& id) {
   if (read != ZORIResult::Success) return read;
   ZORQMILPlaneDef plane;
   plane.basis = placement(location, ZORQPoint3D(normal), ZORQPoint3D(x), transform_);
-  return made(ZORQMILCreatePlane(&plane, &surface_), surface_);
+  return made(ZORQMILCreatePlane, plane, surface_);
 }
 
 ZORIResult ZORQGenericSurfaceImporter::ImportCylinder(const ZORQIdentifier& id) {
@@ -89,7 +93,7 @@ ZORIResult ZORQGenericSurfaceImporter::ImportCylinder(const ZORQIdentifier& id) 
   // The kernel's axis runs against the source's, so that the kernel's angle grows the source's way.
   cylinder.basis = placement(location, -ZORQPoint3D(axis), ZORQPoint3D(x), transform_);
   cylinder.radius = radius * transform_.scaleFactor();
-  return made(ZORQMILCreateCylinder(&cylinder, &surface_), surface_);
+  return made(ZORQMILCreateCylinder, cylinder, surface_);
 }
 
 ZORIResult ZORQGenericSurfaceImporter::ImportCone(const ZORQIdentifier& id) {
@@ -102,7 +106,7 @@ ZORIResult ZORQGenericSurfaceImporter::ImportCone(const ZORQIdentifier& id) {
   cone.basis = placement(location, -ZORQPoint3D(axis), ZORQPoint3D(x), transform_);
   cone.radius = radius * transform_.scaleFactor();
   cone.halfAngle = semiAngle;
-  return made(ZORQMILCreateCone(&cone, &surface_), surface_);
+  return made(ZORQMILCreateCone, cone, surface_);
 }
 
 ZORIResult ZORQGenericSurfaceImporter::ImportSphere(const ZORQIdentifier& id) {
@@ -113,7 +117,7 @@ ZORIResult ZORQGenericSurfaceImporter::ImportSphere(const ZORQIdentifier& id) {
   ZORQMILSphereDef sphere;
   sphere.basis = placement(centre, ZORQPoint3D(axis), ZORQPoint3D(x), transform_);
   sphere.radius = radius * transform_.scaleFactor();
-  return made(ZORQMILCreateSphere(&sphere, &surface_), surface_);
+  return made(ZORQMILCreateSphere, sphere, surface_);
 }
 
 ZORIResult ZORQGenericSurfaceImporter::ImportTorus(const ZORQIdentifier& id) {
@@ -135,11 +139,11 @@ ZORIResult ZORQGenericSurfaceImporter::ImportTorus(const ZORQIdentifier& id) {
     ZORQMILSphereDef sphere;
     sphere.basis = basis;
     sphere.radius = r;
-    return made(ZORQMILCreateSphere(&sphere, &surface_), surface_);
+    return made(ZORQMILCreateSphere, sphere, surface_);
   }
   ZORQMILTorusDef torus;
   torus.basis = basis;
   torus.majorRadius = R;
   torus.minorRadius = r;
-  return made(ZORQMILCreateTorus(&torus, &surface_), surface_);
+  return made(ZORQMILCreateTorus, torus, surface_);
 }
