@@ -11,6 +11,7 @@
 #include "gk_partition.h"
 #include "jmil/curve.h"
 #include "jmil/evaluate.h"
+#include "jmil/memory.h"
 #include "jmil/surface.h"
 #include "support/jgeneric/component.h"
 #include "zorqbsplinedef.h"
@@ -272,6 +273,46 @@ TEST_F(GeometryImport, AxesAndTorusKindsFollowTheKernelConvention) {
     ASSERT_EQ(ZORQMILGetTorus(importer.GetSurface(), &torus), ZORQMIL_OK);
     EXPECT_NEAR(torus.majorRadius, t.major, 1e-15);
   }
+}
+
+// A small tangent break at a double knot: the kernel curve and surface made are smooth, and keep the source's
+// ends.
+TEST_F(GeometryImport, SmallTangentBreaksAreSmoothed) {
+  const double lift = std::tan(5.0 * Gk_Def::ZORQPI / 180.0);
+  const ZORQPoint3D legs[5] = {O, X, 2.0 * X, 3.0 * X + lift * Z, 4.0 * X + 2.0 * lift * Z};
+  const Gk_Partition knots = partition(2, {{0, 3}, {1, 2}, {2, 3}});
+  const ZORQCurve3DHandle kinked =
+      nurbs(knots, polygon({legs[0], legs[1], legs[2], legs[3], legs[4]}), false, Gk_Domain(0, 2));
+  // The break is there before the repair.
+  const int raw = ZORQGenericCurveImporter::kernelCurveFromBSplineDef(
+      ZORQBSplineDef3D(knots, polygon({legs[0], legs[1], legs[2], legs[3], legs[4]}), false), ZORQMorph3D(1.0));
+  int rawBreaks = 0;
+  double* rawParameters = nullptr;
+  ASSERT_EQ(ZORQMILFindG1DiscontinuityOnBSplineCurve(raw, &rawBreaks, &rawParameters), ZORQMIL_OK);
+  EXPECT_EQ(rawBreaks, 1);
+  ZORQMILMemoryRelease(rawParameters);
+
+  ZORQGenericCurveImporter curves;
+  curves.SetTransform(ZORQMorph3D(kMillimetre));
+  bool forward = true;
+  ASSERT_EQ(curves.Import(named(kinked->GetPersistentIdentifier()), exporter_, &forward), ZORIResult::Success);
+  int breaks = -1;
+  double* parameters = nullptr;
+  ASSERT_EQ(ZORQMILFindG1DiscontinuityOnBSplineCurve(curves.GetCurve(), &breaks, &parameters), ZORQMIL_OK);
+  EXPECT_EQ(breaks, 0);
+  ZORQMILMemoryRelease(parameters);
+  for (double t : {0.0, 2.0})
+    EXPECT_LT((curvePoint(curves.GetCurve(), t) - kMillimetre * kinked->eval(t)).Length(), kFit) << t;
+
+  ZORQPolygonNetWeight3D net(5, 2);
+  for (int i = 0; i < 5; ++i)
+    for (int j = 0; j < 2; ++j) net[i][j] = ZORQWeightPoint3D(legs[i] + 2.0 * j * Y, 1.0, true);
+  const Gk_Surface3Handle sheet =
+      surfaceOf(Gk_BSSurface3Def(ZORQBSplineNetDef3D(knots, partition(1, {{0, 2}, {1, 2}}), net, false, false)));
+  ZORQGenericSurfaceImporter surfaces(exporter_, true, Gk_Span());
+  surfaces.SetTransform(ZORQMorph3D(kMillimetre));
+  ASSERT_EQ(surfaces.Import(surfaceId(sheet->GetPersistentIdentifier())), ZORIResult::Success);
+  EXPECT_FALSE(ZORQGenericSurfaceImporter::HasG1Discontinuity(surfaces.GetSurface()));
 }
 
 }  // namespace
