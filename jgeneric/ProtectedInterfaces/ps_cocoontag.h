@@ -16,6 +16,8 @@ class Ps_CocoonTag : public ZORQReferenceCount {
 
   // Appends the body; a null body is a caller's error and raises the framework's assertion.
   void insertSolids(Ps_BodyTag* body);
+  // Puts the body in the place of `old`, which a merge consumed; appended when `old` is not listed.
+  void replaceSolid(Ps_BodyTag* old, Ps_BodyTag* body);
   // A copy of the list, in insertion order.
   ZORQDynamicArray<Ps_BodyTag*> extractSolids() const { return bodies_; }
 
