@@ -191,6 +191,30 @@ bool ZORQGenericWireCreator::IsWireClosed(const ZORQIdentifier& wire) {
   return ZORQPoint3D(a).IsWithinTolerance(ZORQPoint3D(b), 1e-10);
 }
 
+ZORQGenericWireCreator::WireEnd ZORQGenericWireCreator::attachVertexPoints(const ZORQIdentifier& wire, int n,
+                                                                           bool closed,
+                                                                           const std::function<int(int)>& vertexAt) {
+  // The kernel bounds an edge's curve by the points of its vertices, so they come first.
+  ZORQIdentifier edge;
+  for (int i = 0; i < n; ++i) {
+    exporter_->GetEdgeFromWireAt(wire, i, edge);
+    int point = 0;
+    ZORQIdentifier start;
+    CreateStartPoint(edge, point, start);
+    if (!point) return WireEnd::PointMissing;
+    const int vertex = vertexAt(i);
+    ZORQMILVertexAttachPoint(1, &vertex, &point);
+  }
+  if (closed) return WireEnd::Placed;
+  int point = 0;
+  ZORQIdentifier end;
+  CreateEndPoint(edge, point, end);
+  if (!point) return WireEnd::LastPointMissing;
+  const int vertex = vertexAt(n);
+  ZORQMILVertexAttachPoint(1, &vertex, &point);
+  return WireEnd::Placed;
+}
+
 bool ZORQGenericWireCreator::CreateWireBodiesByTopology(const ZORQIdentifier& body) {
   if (!exporter_) return false;
   int w = 0;
@@ -221,42 +245,35 @@ bool ZORQGenericWireCreator::CreateWireBodiesByTopology(const ZORQIdentifier& bo
       }
       const auto edgeAt = [&](int i) { return created[layout.firstEdge + i]; };
       const auto vertexAt = [&](int j) { return created[layout.firstVertex + j]; };
-      bool wireOk = true;
-      ZORQIdentifier edge;
-      for (int i = 0; i < n && wireOk; ++i) {
+      const WireEnd end = attachVertexPoints(wire, n, closed, [&](int j) { return vertexAt(j); });
+      if (end == WireEnd::LastPointMissing) {
+        ok = false;
+        break;
+      }
+      if (end == WireEnd::PointMissing) {
+        ok = false;
+        continue;
+      }
+      // A failed wire fails the route; the remaining wires are still built, and then deleted with it.
+      for (int i = 0; i < n; ++i) {
         ZORQStartTranslateEntityEvent::Fire(WireEdge, BRep, i + 1);
+        ZORQIdentifier edge, start;
         exporter_->GetEdgeFromWireAt(wire, i, edge);
         Gk_Domain domain(0.0, 0.0, Gk_Def::FuzzKnot);
         const int curve = GetEdgeCurve(edge, domain);
         const int madeEdge = edgeAt(i);
-        int point = 0;
-        ZORQIdentifier start;
         if (!curve || ZORQMILEdgeAttachCurves(1, &madeEdge, &curve) != ZORQMIL_OK) {
-          wireOk = false;
-        } else if (CreateStartPoint(edge, point, start), !point) {
-          wireOk = false;
-        } else {
-          const int madeVertex = vertexAt(i);
-          ZORQMILVertexAttachPoint(1, &madeVertex, &point);
-          announce(edge, madeEdge, EdgeType, "Ps_EdgeTag", transferAttributes, transferLayers);
-          announce(start, madeVertex, VertexType, "Ps_VertexTag", transferAttributes, transferLayers);
-        }
-      }
-      if (!wireOk) {
-        ok = false;
-        continue;
-      }
-      if (!closed) {
-        int point = 0;
-        ZORQIdentifier end;
-        CreateEndPoint(edge, point, end);
-        const int madeVertex = vertexAt(n);
-        if (!point) {
           ok = false;
           break;
         }
-        ZORQMILVertexAttachPoint(1, &madeVertex, &point);
-        announce(end, madeVertex, VertexType, "Ps_VertexTag", transferAttributes, transferLayers);
+        exporter_->GetEdgeStartVertex(edge, start);
+        announce(edge, madeEdge, EdgeType, "Ps_EdgeTag", transferAttributes, transferLayers);
+        announce(start, vertexAt(i), VertexType, "Ps_VertexTag", transferAttributes, transferLayers);
+        if (i == n - 1 && !closed) {
+          ZORQIdentifier last;
+          exporter_->GetEdgeEndVertex(edge, last);
+          announce(last, vertexAt(n), VertexType, "Ps_VertexTag", transferAttributes, transferLayers);
+        }
       }
     }
   }
@@ -290,6 +307,13 @@ void ZORQGenericWireCreator::CreateWireTopology(const ZORQIdentifier& edge, int&
           ZORQIdentifier(ZORQIdentifier::EntityOf(madeEdge), EdgeType, nullptr, "Ps_EdgeTag")))
     Ps_AttPsTag::Instance().set(madeEdge, madeEdge);
   body = made;
+  int points[2] = {0, 0};
+  CreateEdgeEndPoints(edge, points);
+  const int vertices[2] = {created[OneEdgeStart], created[OneEdgeEnd]};
+  // The kernel bounds the curve by the vertices' points, so they come first; a curve that does not attach
+  // leaves the vertices unannounced.
+  for (int end = 0; end < 2; ++end)
+    if (points[end]) ZORQMILVertexAttachPoint(1, &vertices[end], &points[end]);
   Gk_Domain domain(0.0, 0.0, Gk_Def::FuzzKnot);
   const int curve = GetEdgeCurve(edge, domain);
   const bool attached = curve && ZORQMILEdgeAttachCurves(1, &madeEdge, &curve) == ZORQMIL_OK;
@@ -297,11 +321,6 @@ void ZORQGenericWireCreator::CreateWireTopology(const ZORQIdentifier& edge, int&
     Ps_AttribTransfer::transferAttribs(edge, Ps_AsTag<Ps_EntityTag>(madeEdge), attributes_, transferLayers);
   if (!attached) return;
 
-  int points[2] = {0, 0};
-  CreateEdgeEndPoints(edge, points);
-  const int vertices[2] = {created[OneEdgeStart], created[OneEdgeEnd]};
-  for (int end = 0; end < 2; ++end)
-    if (points[end]) ZORQMILVertexAttachPoint(1, &vertices[end], &points[end]);
   ZORQIdentifier start, finish;
   exporter_->GetEdgeStartVertex(edge, start);
   exporter_->GetEdgeEndVertex(edge, finish);

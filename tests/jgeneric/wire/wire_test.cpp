@@ -1,0 +1,286 @@
+// The wire route over a scripted source: wire bodies by topology and by curves, point bodies for acorns, the
+// faces-as-wires mode with per-edge bodies, clubbing and crossing splits, and the fallbacks between routes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "gk_importcontext.h"
+#include "jmil/curve.h"
+#include "jmil/partition.h"
+#include "jmil/session.h"
+#include "jmil/topology.h"
+#include "options/ps_optiondoc.h"
+#include "support/jgeneric/component.h"
+#include "support/jgeneric/shapes.h"
+#include "topology/ps_entitytag.h"
+#include "wire/zorqgenericwirecreator.h"
+#include "wiresource.h"
+#include "zorqoption.h"
+
+namespace jgeneric::testing {
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+
+void setOption(ZORQOption* option, bool value) { option->SetValue(ZORQValue(value)); }
+
+double metresPer(ZORQUnit unit) { return unit == ZORQUnitInch ? 0.0254 : 0.001; }
+
+// One source body imported through a creator into a cocoon, with the target in metres.
+struct Import {
+  WireDocument sourceDocument;
+  WireDocument targetDocument{"GENERIC", ZORQUnitMetre};
+  WireSource source;
+  Gk_ImportContext context;
+  Ps_CocoonTagHandle cocoon{new Ps_CocoonTag};
+  ZORQGenericWireCreator creator;
+
+  Import(WireModel model, ZORQUnit unit)
+      : sourceDocument("JWire", unit),
+        source(std::move(model), &sourceDocument),
+        context(&targetDocument, &sourceDocument),
+        creator(cocoon.get(), &source, &context, nullptr) {}
+
+  std::vector<ZORQMILTag> bodies() const {
+    std::vector<ZORQMILTag> tags;
+    for (Ps_BodyTag* body : cocoon->extractSolids()) tags.push_back(Ps_TagOf(body));
+    return tags;
+  }
+};
+
+ZORQMILBodyTypeEnm typeOf(ZORQMILTag body) {
+  ZORQMILBodyTypeEnm type = ZORQMIL_BODY_POINT;
+  ZORQMILBodyGetType(body, &type);
+  return type;
+}
+
+// The length of every edge of the bodies together, in metres, from each edge's curve over its interval.
+double lengthOf(const std::vector<ZORQMILTag>& bodies) {
+  double total = 0.0;
+  for (ZORQMILTag body : bodies)
+    for (ZORQMILTag edge : listOf(ZORQMILBodyGetEdges, body)) {
+      ZORQMILTag curve = ZORQMIL_NO_TAG;
+      ZORQMILDomain interval;
+      double length = 0.0;
+      ZORQMILDomain used;
+      EXPECT_EQ(ZORQMILEdgeGetCurve(edge, &curve), ZORQMIL_OK);
+      EXPECT_EQ(ZORQMILEdgeGetDomain(edge, &interval), ZORQMIL_OK);
+      EXPECT_EQ(ZORQMILGetCurveLength(curve, &interval, &length, &used), ZORQMIL_OK);
+      total += length;
+    }
+  return total;
+}
+
+size_t countOf(ListQuery query, const std::vector<ZORQMILTag>& bodies) {
+  size_t n = 0;
+  for (ZORQMILTag body : bodies) n += listOf(query, body).size();
+  return n;
+}
+
+int bodiesInPartition() {
+  ZORQMILTag partition = ZORQMIL_NO_TAG;
+  ZORQMILSessionGetCurrentPartition(&partition);
+  return static_cast<int>(listOf(ZORQMILPartitionAskBodies, partition).size());
+}
+
+// An open wire of three edges (30, 40 and 20 long), a closed square of side 10 and a full circle of radius 5.
+WireModel wiresModel() {
+  WireModel model;
+  model.points = {{0, 0, 0},  {30, 0, 0},  {30, 40, 0}, {30, 40, 20}, {0, 0, 5},
+                  {10, 0, 5}, {10, 10, 5}, {0, 10, 5},  {55, 0, 0}};
+  model.edges = {{0, 1}, {1, 2}, {2, 3}, {4, 5}, {5, 6}, {6, 7}, {7, 4}, {8, 8, 5.0, {50, 0, 0}}};
+  model.wires = {{0, 1, 2}, {3, 4, 5, 6}, {7}};
+  return model;
+}
+constexpr double WiresLength = 90.0 + 40.0 + 10.0 * Pi;
+
+class WireCreator : public LoadedComponent {
+ protected:
+  void SetUp() override {
+    LoadedComponent::SetUp();
+    setOption(Ps_OptionDoc::ImportWireUsingTopolRoute, false);
+    setOption(Ps_OptionDoc::_importFreePoints, true);
+    setOption(Ps_OptionDoc::ClubWireBodies, true);
+  }
+};
+
+struct WireCase {
+  bool topological;
+  ZORQUnit unit;
+};
+
+TEST_F(WireCreator, EitherRouteMakesTheSourceWiresOneWireBodyOfTheirLengthAndClosure) {
+  for (const WireCase c : {WireCase{false, ZORQUnitMillimetre}, WireCase{false, ZORQUnitInch},
+                           WireCase{true, ZORQUnitMillimetre}, WireCase{true, ZORQUnitInch}}) {
+    SCOPED_TRACE(::testing::Message() << "topological " << c.topological << ", unit " << c.unit);
+    Import import(wiresModel(), c.unit);
+    const ZORQIdentifier body = import.source.body();
+    EXPECT_TRUE(c.topological ? import.creator.CreateWireBodiesByTopology(body)
+                              : import.creator.CreateWireBodyFromCurves(body));
+
+    const std::vector<ZORQMILTag> bodies = import.bodies();
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(typeOf(bodies[0]), ZORQMIL_BODY_WIRE);
+    EXPECT_EQ(countOf(ZORQMILBodyGetEdges, bodies), 8u);
+    // Open wires have one vertex more than edges, closed ones as many: 4 + 4 + 1.
+    EXPECT_EQ(countOf(ZORQMILBodyGetVertices, bodies), 9u);
+    EXPECT_NEAR(lengthOf(bodies), WiresLength * metresPer(c.unit), 1e-9);
+  }
+}
+
+struct RouteCase {
+  const char* what;
+  bool topological;
+  bool curveless;  // the middle edge has no curve: the topological route fails
+  double shift;    // x offset of every point in millimetres: beyond 500 m the curve route drops the edges
+  size_t edges;
+};
+
+TEST_F(WireCreator, AFailedRouteLeavesNothingAndTheOtherRouteTakesTheWire) {
+  const RouteCase cases[] = {
+      {"curveless edge, topology first", true, true, 0.0, 2},
+      {"curveless edge, curves first", false, true, 0.0, 2},
+      {"edges beyond the model box, curves first", false, false, 600000.0, 3},
+  };
+  for (const RouteCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    setOption(Ps_OptionDoc::ImportWireUsingTopolRoute, c.topological);
+    WireModel model;
+    model.points = {{c.shift, 0, 0}, {c.shift + 10, 0, 0}, {c.shift + 20, 0, 0}, {c.shift + 30, 0, 0}};
+    model.edges = {{0, 1}, {1, 2}, {2, 3}};
+    model.wires = {{0, 1, 2}};
+    if (c.curveless) model.curveless = {1};
+    const int before = bodiesInPartition();
+    Import import(model, ZORQUnitMillimetre);
+    import.creator.Run(import.source.body(), false);
+
+    const std::vector<ZORQMILTag> bodies = import.bodies();
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(countOf(ZORQMILBodyGetEdges, bodies), c.edges);
+    // Whatever a failed route made is gone again.
+    EXPECT_EQ(bodiesInPartition(), before + 1);
+  }
+}
+
+struct PointCase {
+  ZORQUnit unit;
+  bool pointMode;
+};
+
+TEST_F(WireCreator, AcornVerticesBecomePointBodiesAtTheirPlacesAheadOfTheWires) {
+  for (const PointCase c :
+       {PointCase{ZORQUnitMillimetre, true}, PointCase{ZORQUnitInch, true}, PointCase{ZORQUnitMillimetre, false}}) {
+    SCOPED_TRACE(::testing::Message() << "unit " << c.unit << ", points " << c.pointMode);
+    setOption(Ps_OptionDoc::_importFreePoints, c.pointMode);
+    WireModel model = wiresModel();
+    const int first = static_cast<int>(model.points.size());
+    model.points.insert(model.points.end(), {{1, 2, 3}, {-4, 5, 6}, {7, 8, 9}});
+    // The third cannot be read: it yields no body rather than one at the origin.
+    model.acorns = {{first}, {first + 1, first + 2}};
+    model.unreadablePoints = {first + 2};
+    Import import(model, c.unit);
+    import.creator.Run(import.source.body(), false);
+
+    const std::vector<ZORQMILTag> bodies = import.bodies();
+    const size_t points = c.pointMode ? 2 : 0;
+    ASSERT_EQ(bodies.size(), points + 1);
+    const double k = metresPer(c.unit);
+    const std::vector<std::array<double, 3>> expected = {{1 * k, 2 * k, 3 * k}, {-4 * k, 5 * k, 6 * k}};
+    for (size_t i = 0; i < points; ++i) {
+      EXPECT_EQ(typeOf(bodies[i]), ZORQMIL_BODY_POINT);
+      const std::vector<ZORQMILTag> vertices = listOf(ZORQMILBodyGetVertices, bodies[i]);
+      ASSERT_EQ(vertices.size(), 1u);
+      ZORQMILTag point = ZORQMIL_NO_TAG;
+      ZORQMILPointDef def;
+      ASSERT_EQ(ZORQMILVertexGetPoint(vertices[0], &point), ZORQMIL_OK);
+      ASSERT_EQ(ZORQMILGetPoint(point, &def), ZORQMIL_OK);
+      EXPECT_NEAR(def.x, expected[i][0], 1e-12);
+      EXPECT_NEAR(def.y, expected[i][1], 1e-12);
+      EXPECT_NEAR(def.z, expected[i][2], 1e-12);
+    }
+    EXPECT_EQ(typeOf(bodies.back()), ZORQMIL_BODY_WIRE);
+  }
+}
+
+TEST_F(WireCreator, ABodyWithoutWiresKeepsItsPointBodies) {
+  WireModel model;
+  model.points = {{1, 1, 1}};
+  model.acorns = {{0}};
+  Import import(model, ZORQUnitMillimetre);
+  import.creator.Run(import.source.body(), false);
+  const std::vector<ZORQMILTag> bodies = import.bodies();
+  ASSERT_EQ(bodies.size(), 1u);
+  EXPECT_EQ(typeOf(bodies[0]), ZORQMIL_BODY_POINT);
+}
+
+// Two unit squares of side 10 sharing the edge x = 10: seven edges, 70 long.
+WireModel twoSquares(bool lumps) {
+  WireModel model;
+  model.points = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {20, 0, 0}, {20, 10, 0}};
+  model.edges = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {1, 4}, {4, 5}, {5, 2}};
+  model.faces = {{0, 1, 2, 3}, {4, 5, 6, 1}};
+  model.lumps = lumps;
+  return model;
+}
+
+// One face whose edges cross: y = 0 over x -10..10, and x = 0 and x = 5 over y -10..10; 60 long.
+WireModel crossing() {
+  WireModel model;
+  model.points = {{-10, 0, 0}, {10, 0, 0}, {0, -10, 0}, {0, 10, 0}, {5, -10, 0}, {5, 10, 0}};
+  model.edges = {{0, 1}, {2, 3}, {4, 5}};
+  model.faces = {{0, 1, 2}};
+  return model;
+}
+
+struct FaceEdgeCase {
+  const char* what;
+  WireModel model;
+  bool topological, club;
+  size_t bodies, edges, vertices;
+  double length;
+};
+
+TEST_F(WireCreator, FaceEdgesBecomeWiresOncePerEdgeClubbedAndSplitWhereTheyCross) {
+  const FaceEdgeCase cases[] = {
+      {"lumps, per-edge topology", twoSquares(true), true, true, 7, 7, 14, 70.0},
+      {"loose faces, per-edge topology", twoSquares(false), true, true, 7, 7, 14, 70.0},
+      {"lumps, curves clubbed", twoSquares(true), false, true, 1, 7, 6, 70.0},
+      {"loose faces, curves apart", twoSquares(false), false, false, 7, 7, 14, 70.0},
+      {"crossing, clubbed", crossing(), false, true, 1, 7, 8, 60.0},
+      {"crossing, apart", crossing(), false, false, 3, 3, 6, 60.0},
+  };
+  for (const FaceEdgeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    setOption(Ps_OptionDoc::ImportWireUsingTopolRoute, c.topological);
+    setOption(Ps_OptionDoc::ClubWireBodies, c.club);
+    Import import(c.model, ZORQUnitMillimetre);
+    import.creator.Run(import.source.body(), true);
+
+    const std::vector<ZORQMILTag> bodies = import.bodies();
+    EXPECT_EQ(bodies.size(), c.bodies);
+    for (ZORQMILTag body : bodies) EXPECT_EQ(typeOf(body), ZORQMIL_BODY_WIRE);
+    EXPECT_EQ(countOf(ZORQMILBodyGetEdges, bodies), c.edges);
+    EXPECT_EQ(countOf(ZORQMILBodyGetVertices, bodies), c.vertices);
+    EXPECT_NEAR(lengthOf(bodies), c.length * 0.001, 1e-9);
+  }
+}
+
+TEST_F(WireCreator, CurvesReachingBeyondTheModelBoxAreDropped) {
+  setOption(Ps_OptionDoc::ClubWireBodies, false);
+  for (const auto& [x, made] : {std::pair{500000.0, 1u}, std::pair{-500000.0, 1u}, std::pair{500000.001, 0u}}) {
+    SCOPED_TRACE(x);
+    WireModel model;
+    model.points = {{0, 0, 0}, {x, 0, 0}};
+    model.edges = {{0, 1}};
+    Import import(model, ZORQUnitMillimetre);
+    ZORQGenericWireCreator::Edges edges;
+    edges.add(import.source.edge(0));
+    EXPECT_TRUE(import.creator.CreateWireBodies(edges));
+    EXPECT_EQ(import.bodies().size(), made);
+  }
+}
+
+}  // namespace
+}  // namespace jgeneric::testing
