@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "gk_importcontext.h"
@@ -17,6 +20,8 @@
 #include "topology/ps_entitytag.h"
 #include "wire/zorqgenericwirecreator.h"
 #include "wiresource.h"
+#include "zorcevent.h"
+#include "zorqentityevents.h"
 #include "zorqoption.h"
 
 namespace jgeneric::testing {
@@ -95,6 +100,24 @@ WireModel wiresModel() {
   return model;
 }
 constexpr double WiresLength = 90.0 + 40.0 + 10.0 * Pi;
+
+// The entities announced as made, by the type of the made entity: source entity and made tag of each.
+class Announcements : public ZORCEventListener {
+ public:
+  struct Made {
+    std::intptr_t source;
+    std::intptr_t made;
+  };
+  Announcements() { ZORCEventBus::Subscribe(this); }
+  ~Announcements() override { ZORCEventBus::Unsubscribe(this); }
+  void OnEvent(ZORCEvent& event) override {
+    if (event.GetKind() != ZORCEvent::Kind::EndTranslateEntity) return;
+    const auto& end = static_cast<ZORQEndTranslateEntityEvent&>(event);
+    for (const ZORQIdentifier& made : end.GetCreated())
+      byType[made.GetType()].push_back({end.GetSource().GetEntityValue(), made.GetEntityValue()});
+  }
+  std::map<std::string, std::vector<Made>> byType;
+};
 
 class WireCreator : public LoadedComponent {
  protected:
@@ -181,9 +204,17 @@ TEST_F(WireCreator, AcornVerticesBecomePointBodiesAtTheirPlacesAheadOfTheWires) 
     model.acorns = {{first}, {first + 1, first + 2}};
     model.unreadablePoints = {first + 2};
     Import import(model, c.unit);
+    Announcements announced;
     import.creator.Run(import.source.body(), false);
 
     const std::vector<ZORQMILTag> bodies = import.bodies();
+    // Every body, point bodies included, is announced once against the source body.
+    const auto& reported = announced.byType[ZORQBRepExporter::ZORQBRepTypeBody];
+    ASSERT_EQ(reported.size(), bodies.size());
+    for (size_t i = 0; i < bodies.size(); ++i) {
+      EXPECT_EQ(reported[i].source, import.source.body().GetEntityValue());
+      EXPECT_EQ(reported[i].made, bodies[i]);
+    }
     const size_t points = c.pointMode ? 2 : 0;
     ASSERT_EQ(bodies.size(), points + 1);
     const double k = metresPer(c.unit);
@@ -265,6 +296,27 @@ TEST_F(WireCreator, FaceEdgesBecomeWiresOncePerEdgeClubbedAndSplitWhereTheyCross
     EXPECT_EQ(countOf(ZORQMILBodyGetVertices, bodies), c.vertices);
     EXPECT_NEAR(lengthOf(bodies), c.length * 0.001, 1e-9);
   }
+}
+
+TEST_F(WireCreator, AClubbedEdgeIsAnnouncedOnceAgainstTheSourceEdgeThatBroughtItIn) {
+  Import import(crossing(), ZORQUnitMillimetre);
+  ZORQGenericWireCreator::Edges edges;
+  for (int i = 0; i < 3; ++i) edges.add(import.source.edge(i));
+  Announcements announced;
+  EXPECT_TRUE(import.creator.CreateWireBodies(edges));
+
+  // The horizontal edge comes first whole; each vertical one adds its two halves and cuts one more piece off
+  // the horizontal edge.
+  std::map<std::intptr_t, int> perSource;
+  std::set<std::intptr_t> made;
+  for (const Announcements::Made& m : announced.byType[ZORQBRepExporter::ZORQBRepTypeEdge]) {
+    ++perSource[m.source];
+    EXPECT_TRUE(made.insert(m.made).second) << "edge " << m.made << " announced twice";
+  }
+  EXPECT_EQ(made.size(), 7u);
+  EXPECT_EQ(perSource[import.source.edge(0).GetEntityValue()], 1);
+  EXPECT_EQ(perSource[import.source.edge(1).GetEntityValue()], 3);
+  EXPECT_EQ(perSource[import.source.edge(2).GetEntityValue()], 3);
 }
 
 TEST_F(WireCreator, CurvesReachingBeyondTheModelBoxAreDropped) {
