@@ -187,6 +187,23 @@ TEST_F(WireCreator, AFailedRouteLeavesNothingAndTheOtherRouteTakesTheWire) {
   }
 }
 
+TEST_F(WireCreator, AWireIsClosedWhenItsEndsShareAVertexOrLieWithinTheClosureTolerance) {
+  // A triangle whose last edge ends at point 3, a copy of point 0 moved along x by the gap.
+  for (const auto& [gap, closed] : {std::pair{0.0, true}, std::pair{1e-11, true}, std::pair{1e-9, false}}) {
+    SCOPED_TRACE(gap);
+    WireModel model;
+    model.points = {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {gap, 0, 0}};
+    model.edges = {{0, 1}, {1, 2}, {2, 3}, {2, 0}};
+    model.wires = {{0, 1, 2}, {0, 1, 3}};
+    Import import(model, ZORQUnitMillimetre);
+    ZORQIdentifier separate, shared;
+    import.source.GetWireFromBodyAt(import.source.body(), 0, separate);
+    import.source.GetWireFromBodyAt(import.source.body(), 1, shared);
+    EXPECT_EQ(import.creator.IsWireClosed(separate), closed);
+    EXPECT_TRUE(import.creator.IsWireClosed(shared));
+  }
+}
+
 struct PointCase {
   ZORQUnit unit;
   bool pointMode;
