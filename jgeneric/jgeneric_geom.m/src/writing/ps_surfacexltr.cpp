@@ -145,6 +145,12 @@ void Ps_SurfaceTranslator::takeSense(bool sense) {
   if (map_.isForward() != sense) sense_ = !sense_;
 }
 
+void Ps_SurfaceTranslator::keepSideUnderMirror() {
+  // A mirror turns the normal that the parameters give (u derivative across v derivative) to the other side;
+  // analytic and spun surfaces take their side from their axes, which the mirror moves along.
+  if (morph_.IsMirror()) sense_ = !sense_;
+}
+
 void Ps_SurfaceTranslator::doCallback(const Gk_Plane3Def& def, bool sense) {
   takeSense(sense);
   const double k = morph_.scaleFactor();
@@ -222,6 +228,7 @@ void Ps_SurfaceTranslator::doCallback(const Gk_Torus3Def& def, bool sense) {
 
 void Ps_SurfaceTranslator::doCallback(const Gk_SweptSurface3Def& def, bool sense) {
   takeSense(sense);
+  keepSideUnderMirror();
   const double k = morph_.scaleFactor();
   ZORQPoint3D direction = def.getSweepVector();
   // The kernel sweeps by unit lengths.
@@ -322,6 +329,7 @@ void Ps_SurfaceTranslator::doCallback(const Gk_OffsetSurface3Def& def, bool sens
 
 void Ps_SurfaceTranslator::doCallback(const Gk_BSSurface3Def& def, bool sense) {
   sense_ = sense == sense_;
+  keepSideUnderMirror();
   ZORQBSplineNetDef3D net = def.getData().Copy();
   surface_ = createFrom(net, morph_);
   if (!surface_) return report("surface not created");

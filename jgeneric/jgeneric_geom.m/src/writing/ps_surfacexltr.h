@@ -44,6 +44,8 @@ class Ps_SurfaceTranslator : public Gk_SurfaceCallback3 {
  private:
   // The sense flips where the map's orientation and the definition's sense disagree.
   void takeSense(bool sense);
+  // Swept and B-spline surfaces keep their side when the morph mirrors them.
+  void keepSideUnderMirror();
   void repairPoles(ZORQBSplineNetDef3D& net);
   void repairTangentBreaks(ZORQBSplineNetDef3D& net);
 };
