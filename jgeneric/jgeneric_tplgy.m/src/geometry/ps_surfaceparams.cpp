@@ -4,6 +4,7 @@
 
 #include "conversion/ps_domain.h"
 #include "conversion/ps_point.h"
+#include "document/ps_pendingkernel.h"
 #include "geometry/ps_surfacetag.h"
 #include "gk_def.h"
 #include "jmil/evaluate.h"
@@ -89,7 +90,8 @@ Gk_Span Ps_SurfaceTag::getSpanForAllFaces() const {
   ZORQMILSpan used;
   for (ZORQMILTag face : faces) {
     ZORQMILSpan span;
-    ZORQMILFaceGetSpan(face, &span);
+    // A face whose span cannot be had leaves the parametrisation as it is.
+    if (PS_PENDING(ZORQMILFaceGetSpan, face, &span) != ZORQMIL_OK) return {domainOf(p.u), domainOf(p.v)};
     if (openU) cover(used.umin, used.umax, span.umin, span.umax);
     if (openV) cover(used.vmin, used.vmax, span.vmin, span.vmax);
   }
