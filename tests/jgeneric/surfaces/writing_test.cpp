@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <functional>
+#include <string>
 
 #include "gk_errmgr.h"
 #include "gk_partition.h"
@@ -146,15 +149,35 @@ ZORQBSplineNetDef3D kinkedNet() {
           points, false, false};
 }
 
-TEST_F(Writing, ATangentBreakIsMendedUnlessHealingIsOff) {
-  for (bool healing : {true, false}) {
-    Ps_OptionDoc::AbsolutelyNoHealing->SetValue(!healing);
+TEST_F(Writing, ATangentBreakIsMendedByTheRouteTheOptionsChoose) {
+  struct Row {
+    const char* name;
+    bool noHealing, makeG1, otherRoute;
+    bool breakStays;
+    const char* message;
+  };
+  const Row rows[] = {
+      {"main route", false, true, false, false, "surface discontinuity pruned\n"},
+      {"both routes asked, main runs", false, true, true, false, "surface discontinuity pruned\n"},
+      {"knot surgery", false, false, true, false, "surface discontinuity pruned\n"},
+      {"neither route", false, false, false, true, ""},
+      {"no healing", true, true, true, true, ""},
+  };
+  for (const Row& row : rows) {
+    Ps_OptionDoc::AbsolutelyNoHealing->SetValue(row.noHealing);
+    Ps_OptionDoc::MakeG1->SetValue(row.makeG1);
+    Ps_OptionDoc::MkG1UsingDiffRoute->SetValue(row.otherRoute);
     SinkCapture sink;
     Ps_SurfaceTranslator translator{ZORQMorph3D()};
     translator.doCallback(Gk_BSSurface3Def(kinkedNet()), true);
-    ASSERT_NE(translator.getSurface(), ZORQMIL_NO_TAG);
-    EXPECT_EQ(Ps_HasSurfaceG1Discontinuity(translator.getSurface()), !healing);
-    EXPECT_EQ(sink.text(), healing ? "surface discontinuity pruned\n" : "");
+    ASSERT_NE(translator.getSurface(), ZORQMIL_NO_TAG) << row.name;
+    EXPECT_EQ(Ps_HasSurfaceG1Discontinuity(translator.getSurface()), row.breakStays) << row.name;
+    EXPECT_EQ(sink.text(), row.message) << row.name;
+    // The main route's rebuild keeps the net's own knots; knot surgery adds one.
+    ZORQMILBSplSrfDef record;
+    ZORQMILGetBSplineSurface(translator.getSurface(), &record);
+    EXPECT_EQ(record.nuKnots, row.otherRoute && !row.makeG1 && !row.noHealing ? 4 : 3) << row.name;
+    ZORQMILBSplSrfMemoryFree(record);
   }
 }
 
@@ -172,6 +195,13 @@ TEST_F(Writing, KnotSurgerySplitsFullKnotsWhereItMendsTheBreak) {
   EXPECT_NEAR(record.uKnots[2], 1.0 + 1e-6, 1e-15);
   EXPECT_EQ(record.uMultiplicities[2], 1);
   ZORQMILBSplSrfMemoryFree(record);
+}
+
+TEST_F(Writing, ASurfaceDumpsAsASheetToAPartFile) {
+  const std::string path = ::testing::TempDir() + "surface-dump.x_t";
+  EXPECT_TRUE(Ps_AsTag<Ps_SurfaceTag>(torus().tag)->dump(Gk_String(ZORQString(path.c_str()))));
+  EXPECT_TRUE(std::ifstream(path).good());
+  std::remove(path.c_str());
 }
 
 }  // namespace
