@@ -1,8 +1,8 @@
 // Marks and object pointers kept on entities, and the entity-tag definition the session registers on.
 #include <gtest/gtest.h>
 
+#include "attributes/ps_attidentity.h"
 #include "attributes/ps_attmark.h"
-#include "attributes/ps_attpstag.h"
 #include "attributes/ps_attvdclass.h"
 #include "entry/entrypoints.h"
 #include "jmil/attribute.h"
@@ -63,7 +63,7 @@ TEST(Definitions, AreLookedUpAgainInEveryNewSession) {
     ZORQMILGetAttribDefByName("ZORATTRIB_TAG", &entityTag);
     EXPECT_NE(marker, 0);
     EXPECT_EQ(Ps_Attmark::getAtDef(), marker);
-    EXPECT_EQ(Ps_AttPsTag::Instance()->getDefinition(), entityTag);
+    EXPECT_EQ(Ps_AttPsTag::Instance().getDefinition(), entityTag);
     ZORQGenericUnloader();
     EXPECT_EQ(Ps_Attmark::getAtDef(), 0);
   }

@@ -76,14 +76,19 @@ Base* recordingFactory(Ps_DocumentTag* document) {
   return new Representation(document, ZORQRepType::BRep);
 }
 
+// The library registers its own adapters; each test starts from those and leaves them as it found them.
 class Adapters : public DocumentTest {
  protected:
   void TearDown() override {
-    Ps_DocumentAdapters::brepExporter = nullptr;
-    Ps_DocumentAdapters::brepImporter = nullptr;
+    Ps_DocumentAdapters::brepExporter = registeredExporter_;
+    Ps_DocumentAdapters::brepImporter = registeredImporter_;
     madeOver = nullptr;
     DocumentTest::TearDown();
   }
+
+ private:
+  Ps_DocumentAdapters::ExporterFactory registeredExporter_ = Ps_DocumentAdapters::brepExporter;
+  Ps_DocumentAdapters::ImporterFactory registeredImporter_ = Ps_DocumentAdapters::brepImporter;
 };
 
 TEST_F(Adapters, RefusesTypesItDoesNotHandle) {
@@ -120,6 +125,8 @@ TEST_F(Adapters, AnAbsentSiblingImporterGivesNoneAndNoSuccess) {
 }
 
 TEST_F(Adapters, AnAdapterThatCannotBeMadeIsMissingInput) {
+  Ps_DocumentAdapters::brepExporter = nullptr;
+  Ps_DocumentAdapters::brepImporter = nullptr;
   ZORQDocumentHandle document = makeDocument(true);
   ZORQRepType brep = ZORQRepType::BRep;
   ZORQExportRepresentation* exporter = nullptr;

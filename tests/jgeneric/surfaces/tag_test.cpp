@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "document/ps_pendingkernel.h"
 #include "geometry/ps_surfacetag.h"
 #include "gk_errmgr.h"
 #include "jmil/build.h"
@@ -144,11 +143,6 @@ TEST_F(SurfaceTag, AnOpenProceduralSurfaceTakesTheSpanOfItsFaces) {
   const Gk_Span all = Ps_AsTag<Ps_SurfaceTag>(face)->getSpanForAllFaces();
   const Gk_Span own = Ps_AsTag<Ps_SurfaceTag>(face)->getSpan();
   EXPECT_EQ(tagOf(plane())->getSpanForAllFaces(), tagOf(plane())->getSpan());
-  if (!Ps_KernelOffers(&ZORQMILFaceGetSpan)) {
-    // Without the faces' spans the parametrisation's own stands.
-    EXPECT_EQ(all, own);
-    return;
-  }
   // The open v end narrows to the faces' reach, the accumulation starting from the empty record at 0.
   EXPECT_NEAR(all.v().high(), 3.0, 1e-9);
   EXPECT_LE(all.v().low(), 1.0);

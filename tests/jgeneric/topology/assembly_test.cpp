@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <set>
 
-#include "document/ps_documentattributes.h"
+#include "attributes/ps_attidentity.h"
 #include "topology/ps_assemblytag.h"
 #include "topology/ps_bodytag.h"
 #include "topology/ps_instancetag.h"
@@ -69,7 +69,7 @@ TEST_F(Topology, AnAssemblyListsItsPlacementsAndSubReferencesInKernelOrder) {
 TEST_F(Topology, TheManufacturingPointBodyIsNoComponentButStillAPlacement) {
   const ZORQMILTag assembly = makeAssembly();
   const ZORQMILTag point = kernel::testing::makePointBody({0, 0, 0});
-  ASSERT_TRUE(Ps_DocumentAttributes::markManufacturingPointBody(point));
+  ASSERT_TRUE(Ps_AttMIPointBody::Instance().set(point));
   place(assembly, point);
   const Ps_AssemblyTag* tag = as<Ps_AssemblyTag>(assembly);
   EXPECT_EQ(tag->GetNumberOfComponents(), 0);

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "attributes/ps_attmark.h"
 #include "document/ps_documenttag.h"
 #include "jmil/memory.h"
 #include "jmil/partition.h"
@@ -65,7 +64,7 @@ void Ps_System::startSession() {
   ZORQMILCaptureErrorHandler();
   Ps_Rollback::set();
   ZORQGenericAttribCallbackSupport::Init();
-  Ps_Attmark::init();
+  for (Ps_AttribDefinitionInit init : Ps_AttribDefinitionInits()) init();
   emptyLayerStatics();
 }
 

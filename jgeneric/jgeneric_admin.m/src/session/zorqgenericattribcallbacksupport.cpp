@@ -1,6 +1,6 @@
 #include "session/zorqgenericattribcallbacksupport.h"
 
-#include "attributes/ps_attpstag.h"
+#include "attributes/ps_attidentity.h"
 #include "jmil/attribute.h"
 
 int ZORQGenericAttribCallbackSupport::count = 0;
@@ -8,7 +8,7 @@ ZORQHashMap<int, int> ZORQGenericAttribCallbackSupport::_ZORQGenericDeadVsLiveEn
 ZORQMILTag ZORQGenericAttribCallbackSupport::registeredDefinition_ = ZORQMIL_NO_TAG;
 
 void ZORQGenericAttribCallbackSupport::Init() {
-  const ZORQMILTag definition = Ps_AttPsTag::Instance()->getDefinition();
+  const ZORQMILTag definition = Ps_AttPsTag::Instance().getDefinition();
   if (definition == ZORQMIL_NO_TAG || definition == registeredDefinition_) return;
 
   ZORQMILAttribDefCallbackFlags flags;

@@ -1,15 +1,15 @@
 #include <cstdio>
 #include <memory>
 
-#include "document/ps_documentattributes.h"
+#include "attributes/ps_attidentity.h"
+#include "attributes/ps_attribtransfer.h"
 #include "document/ps_documenttag.h"
-#include "document/ps_pendingkernel.h"
+#include "jmil/jmil.h"
 #include "options/ps_optiondoc.h"
+#include "session/ps_guardedcall.h"
 #include "session/ps_kernelarray.h"
 #include "topology/ps_entitytag.h"
 #include "zorqerror.h"
-
-namespace attributes = Ps_DocumentAttributes;
 
 namespace {
 
@@ -54,20 +54,20 @@ struct PartFilter {
   }
 
   static bool isManufacturingPointBody(int body) {
-    int flag = 0;
-    return attributes::firstInteger(body, attributes::ManufacturingPointBody, flag) && flag == 1;
+    bool flag = false;
+    return Ps_AttMIPointBody::Instance().get(body, flag) && flag;
   }
 };
 
 bool isShown(int part) {
   int shown = 1;
-  attributes::firstInteger(part, attributes::Show, shown);
+  Ps_AttribTransfer::getAttShow(part, shown);
   return shown == 1;
 }
 
 bool isFreePartsNode(int assembly) {
   ZORQString text;
-  return attributes::firstText(assembly, attributes::PartDefinition, text) && text == "true";
+  return Ps_AttribTransfer::getAttPartDefinition(assembly, text) && text == "true";
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
-#include "document/ps_documentattributes.h"
+#include "attributes/ps_attidentity.h"
+#include "attributes/ps_attribtransfer.h"
 #include "document/ps_documenttag.h"
-#include "document/ps_pendingkernel.h"
+#include "jmil/jmil.h"
 #include "layer/zorqgenericlayer.h"
 #include "options/ps_optiondoc.h"
+#include "session/ps_guardedcall.h"
 #include "session/ps_kernelarray.h"
 #include "topology/ps_entitytag.h"
-
-namespace attributes = Ps_DocumentAttributes;
 
 ZORQDynamicArray<ZORQGenericLayer*> Ps_DocumentTag::_layerVec;
 ZORQDynamicArray<ZORQGenericLayerFilter*> Ps_DocumentTag::_layerFilterVec;
@@ -18,7 +18,7 @@ namespace {
 // entity as it is read.
 int takeLayerNumber(int entity, int layerDefinition) {
   int layer = -1;
-  if (!attributes::firstInteger(entity, attributes::Layer, layer) || layer < 0) return -1;
+  if (!Ps_AttribTransfer::getAttLayer(entity, layer) || layer < 0) return -1;
   if (layerDefinition != 0) ZORQMILEntityDeleteAttribs(entity, layerDefinition);
   return layer;
 }
@@ -109,7 +109,7 @@ ZORQDynamicArray<int> Ps_DocumentTag::bodiesUnder(Ps_AssemblyTag* assembly) {
 
 ZORIResult Ps_DocumentTag::CreateLayers(bool* keepAttributes) {
   const bool keep = keepAttributes ? *keepAttributes : ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::TransferAttribute);
-  const int definition = keep ? 0 : attributes::definition(attributes::Layer);
+  const int definition = keep ? 0 : Ps_AttLayer::Instance().getDefinition();
   CreateLayersForBodies(definition);
   CreateLayersForAssemblies(definition);
   return ZORIResult::Success;

@@ -1,14 +1,13 @@
+#include "attributes/ps_attidentity.h"
 #include "attributes/ps_attribtransfer.h"
-#include "document/ps_documentattributes.h"
 #include "document/ps_documenttag.h"
-#include "document/ps_pendingkernel.h"
 #include "jmil/curve.h"
+#include "jmil/jmil.h"
 #include "jmil/values.h"
+#include "session/ps_guardedcall.h"
 #include "session/ps_kernelarray.h"
 #include "session/ps_system.h"
 #include "topology/ps_entitytag.h"
-
-namespace attributes = Ps_DocumentAttributes;
 
 namespace {
 
@@ -210,7 +209,7 @@ ZORIResult Ps_DocumentTag::CreateGroupUnderDummyPointBody(int& group) {
     if (ZORQMILCreatePoint(&origin, &point) != ZORQMIL_OK ||
         ZORQMILCreatePointMinimumBody(point, &body) != ZORQMIL_OK || body < 1)
       return ZORIResult::Failure;
-    attributes::markManufacturingPointBody(body);
+    Ps_AttMIPointBody::Instance().set(body);
     SetManufacturingPointBody(body);
   }
   int made = 0;
@@ -226,9 +225,8 @@ int Ps_DocumentTag::GetNumberOfWCS() const {
   ZORQMILPartGetGroups(manufacturingPointBody_, groups.count(), groups.data());
   int systems = 0;
   for (int group : groups) {
-    int type = -1;
-    attributes::firstInteger(group, attributes::GroupType, type);
-    if (type == ZORQMIL_GROUPTYPE_WCS) ++systems;
+    Ps_AttGroupType::ZORQGenericGroupType type = Ps_AttGroupType::UnknownGroup;
+    if (Ps_AttGroupType::Instance().get(group, type) && type == Ps_AttGroupType::CoordinateSystemGroup) ++systems;
   }
   return systems;
 }

@@ -1,4 +1,4 @@
-#include "document/ps_documentattributes.h"
+#include "attributes/ps_attidentity.h"
 #include "document/ps_documenttag.h"
 #include "document/ps_pendingkernel.h"
 #include "options/ps_optiondoc.h"
@@ -8,8 +8,6 @@
 #include "zorqconverter.h"
 #include "zorqerror.h"
 #include "zorqtranslationevents.h"
-
-namespace attributes = Ps_DocumentAttributes;
 
 namespace {
 
@@ -78,7 +76,7 @@ ZORIResult Ps_DocumentTag::DoPostProcess() {
   }
   if (ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::TransferLayer)) {
     const bool keep = ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::TransferAttribute);
-    const int definition = keep ? 0 : attributes::definition(attributes::Layer);
+    const int definition = keep ? 0 : Ps_AttLayer::Instance().getDefinition();
     CreateLayersForBodies(definition);
     CreateLayersForAssemblies(definition);
   }

@@ -4,7 +4,6 @@
 
 #include "conversion/ps_domain.h"
 #include "conversion/ps_point.h"
-#include "document/ps_pendingkernel.h"
 #include "geometry/ps_surfacetag.h"
 #include "gk_def.h"
 #include "jmil/evaluate.h"
@@ -91,7 +90,7 @@ Gk_Span Ps_SurfaceTag::getSpanForAllFaces() const {
   for (ZORQMILTag face : faces) {
     ZORQMILSpan span;
     // A face whose span cannot be had leaves the parametrisation as it is.
-    if (PS_PENDING(ZORQMILFaceGetSpan, face, &span) != ZORQMIL_OK) return {domainOf(p.u), domainOf(p.v)};
+    if (ZORQMILFaceGetSpan(face, &span) != ZORQMIL_OK) return {domainOf(p.u), domainOf(p.v)};
     if (openU) cover(used.umin, used.umax, span.umin, span.umax);
     if (openV) cover(used.vmin, used.vmax, span.vmin, span.vmax);
   }

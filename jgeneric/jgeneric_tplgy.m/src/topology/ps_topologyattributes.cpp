@@ -1,6 +1,5 @@
 #include "topology/ps_topologyattributes.h"
 
-#include "document/ps_documentattributes.h"
 #include "jmil/attribute.h"
 #include "jmil/memory.h"
 
@@ -12,30 +11,43 @@ constexpr const char* Name = "ATTRIB_JGENERIC_NAME";
 constexpr const char* WideName = "ZORATTRIB_UNICODENAME";
 constexpr const char* Id = "ATTRIB_JGENERIC_ID";
 constexpr const char* WideId = "ZORATTRIB_UNICODEID";
+constexpr const char* PartDefinition = "ATTRIB_JGENERIC_PART_DEFINITION";
 constexpr const char* StoragePath = "UnicodeStoragePath";
+constexpr const char* ManufacturingPointBody = "ZORATTRIB_MI_BODY";
 constexpr const char* UnboundedPlane = "ATTRIB_JGENERIC_UNBOUNDED_PLANE";
 constexpr const char* FaceId = "ATTRIB_JGENERIC_FACEID";
 
-bool narrowText(int entity, const char* definitionName, ZORQString& text) {
-  return Ps_DocumentAttributes::firstText(entity, definitionName, text);
+// The entity's first attribute of the named definition; 0 when the session has no such definition or the
+// entity no such attribute.
+int firstAttribute(int entity, const char* definitionName) {
+  int definition = 0, attribute = 0;
+  if (ZORQMILGetAttribDefByName(definitionName, &definition) != ZORQMIL_OK || definition == 0) return 0;
+  if (ZORQMILEntityGetFirstAttrib(entity, definition, &attribute) != ZORQMIL_OK) return 0;
+  return attribute;
 }
 
-// Field 0 of the entity's first attribute of the named definition, a UTF-16 text.
-bool wideText(int entity, const char* definitionName, ZORQString& text) {
-  const int definition = Ps_DocumentAttributes::definition(definitionName);
-  int attribute = 0;
-  char16_t* read = nullptr;
-  if (definition == 0 || ZORQMILEntityGetFirstAttrib(entity, definition, &attribute) != ZORQMIL_OK) return false;
-  if (attribute == 0 || ZORQMILAttribGetUniCodeString(attribute, 0, &read) != ZORQMIL_OK || !read) return false;
-  text = ZORQString(read);
-  ZORQMILMemoryRelease(read);
+// Field 0 of the first attribute as text, in the definition's 8-bit or UTF-16 form.
+template <class Char, class Read>
+bool readText(int entity, const char* definitionName, Read read, ZORQString& text) {
+  const int attribute = firstAttribute(entity, definitionName);
+  Char* read_text = nullptr;
+  if (attribute == 0 || read(attribute, 0, &read_text) != ZORQMIL_OK || !read_text) return false;
+  text = ZORQString(read_text);
+  ZORQMILMemoryRelease(read_text);
   return true;
 }
 
-using TextReader = bool (*)(int, const char*, ZORQString&);
+bool narrowText(int entity, const char* definitionName, ZORQString& text) {
+  return readText<char>(entity, definitionName, ZORQMILAttribGetString, text);
+}
 
-// The first of the two readings that gives a non-empty text; else the second as it reads.
-bool preferNonEmpty(int entity, TextReader first, const char* firstName, TextReader second, const char* secondName,
+bool wideText(int entity, const char* definitionName, ZORQString& text) {
+  return readText<char16_t>(entity, definitionName, ZORQMILAttribGetUniCodeString, text);
+}
+
+// The first of the two forms that gives a non-empty text; else the second as it reads.
+template <class First, class Second>
+bool preferNonEmpty(int entity, First first, const char* firstName, Second second, const char* secondName,
                     ZORQString& text) {
   ZORQString read;
   if (first(entity, firstName, read) && read.GetLength() > 0) {
@@ -45,13 +57,18 @@ bool preferNonEmpty(int entity, TextReader first, const char* firstName, TextRea
   return second(entity, secondName, text);
 }
 
+bool firstInteger(int entity, const char* definitionName, int& value) {
+  const int attribute = firstAttribute(entity, definitionName);
+  return attribute != 0 && ZORQMILAttribGetIthInteger(attribute, 0, 0, &value) == ZORQMIL_OK;
+}
+
 // The named definition of one integer field owned by faces; made when the session has none.
 int faceIntegerDefinition(const char* name) {
-  if (const int definition = Ps_DocumentAttributes::definition(name)) return definition;
+  int definition = 0;
+  if (ZORQMILGetAttribDefByName(name, &definition) == ZORQMIL_OK && definition != 0) return definition;
   const int owners[] = {ZORQMIL_CLASS_FACE};
   const ZORQMILAttbFieldTypeEnm field = ZORQMIL_FIELD_INTEGER;
   const ZORQMILAttribDefnDef def(name, ZORQMIL_DEFCLASS_PLAIN, 1, owners, 1, &field);
-  int definition = 0;
   ZORQMILCreateAttribDef(&def, &definition);
   return definition;
 }
@@ -62,20 +79,18 @@ bool label(int entity, ZORQString& text) { return preferNonEmpty(entity, wideTex
 
 bool id(int entity, ZORQString& text) { return preferNonEmpty(entity, narrowText, Id, wideText, WideId, text); }
 
-bool partDefinition(int entity, ZORQString& text) {
-  return narrowText(entity, Ps_DocumentAttributes::PartDefinition, text);
-}
+bool partDefinition(int entity, ZORQString& text) { return narrowText(entity, PartDefinition, text); }
 
 bool storagePath(int entity, ZORQString& text) { return wideText(entity, StoragePath, text); }
 
 bool isManufacturingPointBody(int part) {
   int flag = 0;
-  return Ps_DocumentAttributes::firstInteger(part, Ps_DocumentAttributes::ManufacturingPointBody, flag) && flag == 1;
+  return firstInteger(part, ManufacturingPointBody, flag) && flag == 1;
 }
 
 bool unboundedPlane(int face, bool& unbounded) {
   int flag = 0;
-  if (!Ps_DocumentAttributes::firstInteger(face, UnboundedPlane, flag)) return false;
+  if (!firstInteger(face, UnboundedPlane, flag)) return false;
   unbounded = flag == 1;
   return true;
 }

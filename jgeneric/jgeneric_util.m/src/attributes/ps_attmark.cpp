@@ -3,10 +3,9 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
 #include <source_location>
 
-#include "attributes/ps_attribowners.h"
+#include "attributes/ps_attribdefinition.h"
 #include "attributes/ps_attvdclass.h"
 #include "gk_errmgr.h"
 #include "jmil/attribute.h"
@@ -20,11 +19,10 @@ namespace {
 
 enum MarkerField : int { NameField = 0, ObjectField = 1, OwnedField = 2 };
 
-constexpr const char* definitionName = "ATTRIB_JGENERIC_MARKER";
 constexpr ZORQMILAttbFieldTypeEnm fields[] = {ZORQMIL_FIELD_STRING, ZORQMIL_FIELD_DOUBLE, ZORQMIL_FIELD_INTEGER};
 
-const ZORQMILAttribDefnDef definition(definitionName, ZORQMIL_DEFCLASS_PLAIN, Ps_GeneralAttribOwnerCount,
-                                      Ps_GeneralAttribOwners, static_cast<int>(std::size(fields)), fields);
+constexpr Ps_AttDefinition definition{"ATTRIB_JGENERIC_MARKER", ZORQMIL_DEFCLASS_PLAIN, Ps_Owners13, fields,
+                                      Ps_AttCreation::Strict};
 
 void raiseAssertion(const std::source_location& where = std::source_location::current()) {
   Gk_ErrMgr::doAssert(where.file_name(), static_cast<int>(where.line()));
@@ -84,15 +82,11 @@ bool isMarker(int attribute) {
 
 }  // namespace
 
+// The receive callback is registered on a found definition too: a session that already holds the definition
+// (an adopted session, or a part read earlier) would otherwise hand out addresses from part files.
 void Ps_Attmark::init() {
-  ZORQMILGetAttribDefByName(definitionName, &psAtDef);
-  if (psAtDef != ZORQMIL_NO_TAG) return;
-  const ZORQMILResult created = ZORQMILCreateAttribDef(&definition, &psAtDef);
-  if (created == ZORQMIL_ERR_DEFINITION_EXISTS) return;
-  if (created != ZORQMIL_OK) {
-    Gk_ErrMgr::checkAbort();
-    raiseAssertion();
-  }
+  psAtDef = Ps_AttField::findOrCreate(definition);
+  if (psAtDef == ZORQMIL_NO_TAG) return;
   ZORQMILAttribDefCallbackFunctions functions;
   functions.receive = &receiveCallback;
   PS_CALL(ZORQMILAttribDefRegisterCallbacks, psAtDef, &functions);

@@ -1,0 +1,22 @@
+// The document hands out this library part's exporters through its adapter factories, which are filled
+// here when the library is loaded.
+#include "assembly/zorqgenericassemblyexporter.h"
+#include "brep/zorqgenericbrepexporter.h"
+#include "docfeature/zorqgenericdocfeatureexporter.h"
+#include "document/ps_documentadapters.h"
+
+namespace {
+
+template <class Exporter>
+ZORQExportRepresentation* make(Ps_DocumentTag* document) {
+  return new Exporter(document);
+}
+
+const bool registered = [] {
+  Ps_DocumentAdapters::brepExporter = &make<ZORQGenericBRepExporter>;
+  Ps_DocumentAdapters::assemblyExporter = &make<ZORQGenericAssemblyExporter>;
+  Ps_DocumentAdapters::docFeatureExporter = &make<ZORQGenericDocFeatureExporter>;
+  return true;
+}();
+
+}  // namespace
