@@ -18,6 +18,7 @@
 #include "jmil/topology.h"
 #include "kernelsurfaces.h"
 #include "options/ps_optiondoc.h"
+#include "ps_curve.h"
 #include "ps_surface.h"
 #include "support/jgeneric/component.h"
 #include "support/jgeneric/sinkcapture.h"
@@ -195,6 +196,27 @@ TEST_F(Writing, KnotSurgerySplitsFullKnotsWhereItMendsTheBreak) {
   EXPECT_NEAR(record.uKnots[2], 1.0 + 1e-6, 1e-15);
   EXPECT_EQ(record.uMultiplicities[2], 1);
   ZORQMILBSplSrfMemoryFree(record);
+}
+
+TEST_F(Writing, AProfileAcrossTheAxisIsSpunBetweenItsCrossings) {
+  // From x = -1 over to x = 1 and back: the axis is crossed twice.
+  const ZORQMILTag profile = bcurve({-1, 0, 0, 2, 0, 1, -1, 0, 2}, {0, 0, 0, 1, 1, 1}, 3);
+  const Gk_SpunSurface3Def def(ZORQBaseCurve3DHandle(new Ps_BaseCurve(Ps_AsTag<Ps_CurveTag>(profile), Gk_Domain())),
+                               kOrigin, kZ, kOrigin, Gk_Domain(0.0, 1.0));
+  Ps_SurfaceTranslator translator{ZORQMorph3D()};
+  translator.doCallback(def, true);
+  // The refused spin reached the assertion; the piece between the crossings was spun instead.
+  EXPECT_GE(Gk_ErrMgr::assertionCount(), 1);
+  Gk_ErrMgr::resetAssertions();
+  const ZORQMILTag spun = translator.getSurface();
+  ASSERT_NE(spun, ZORQMIL_NO_TAG);
+  ZORQMILSpan span;
+  ZORQMILSurfaceGetSpan(spun, &span);
+  for (double f : {0.25, 0.5, 0.75}) {
+    const ZORQPoint3D p = at(spun, span.umin + f * (span.umax - span.umin), span.vmin);
+    EXPECT_GT(p[2], 0.0);
+    EXPECT_LT(p[2], 2.0);
+  }
 }
 
 TEST_F(Writing, ASurfaceDumpsAsASheetToAPartFile) {
