@@ -62,6 +62,14 @@ std::vector<std::array<double, 3>> cornersOf(ZORQMILTag body) {
   return corners;
 }
 
+// Whether every entity of the list has geometry of its own.
+bool allCarry(const std::vector<ZORQMILTag>& entities, ZORQMILResult (*geometry)(ZORQMILTag, ZORQMILTag*)) {
+  return std::all_of(entities.begin(), entities.end(), [&](ZORQMILTag entity) {
+    ZORQMILTag carried = ZORQMIL_NO_TAG;
+    return geometry(entity, &carried) == ZORQMIL_OK && carried != ZORQMIL_NO_TAG;
+  });
+}
+
 int bodiesInPartition() {
   ZORQMILTag partition = ZORQMIL_NO_TAG;
   ZORQMILSessionGetCurrentPartition(&partition);
@@ -163,6 +171,8 @@ TEST_P(BoxInUnits, BuildsASolidWithTheCornersScaledIntoMetres) {
   EXPECT_EQ(typeOf(body), ZORQMIL_BODY_SOLID);
   EXPECT_EQ(listOf(ZORQMILBodyGetFaces, body).size(), 6u);
   EXPECT_EQ(listOf(ZORQMILBodyGetEdges, body).size(), 12u);
+  EXPECT_TRUE(allCarry(listOf(ZORQMILBodyGetFaces, body), ZORQMILFaceGetSurface));
+  EXPECT_TRUE(allCarry(listOf(ZORQMILBodyGetEdges, body), ZORQMILEdgeGetCurve));
   const double s = GetParam().metresPerUnit;
   std::vector<std::array<double, 3>> expected;
   for (double x : {0.0, 10.0})

@@ -67,12 +67,13 @@ bool ZORQGenericBRepCreator::AttachGeometry() {
   if (failed == faces_.count()) return false;
   finish(faceStage);
 
+  // The kernel bounds an edge's curve by the edge's vertices, so they are placed first.
+  attachPoints(geometry);
   ZORQConversionStageEvent edgeStage("Edge", edges_.count(), 0.3, true);
   ZORCEventBus::Fire(edgeStage);
   attachCurves(geometry);
   finish(edgeStage);
 
-  attachPoints(geometry);
   Ps_OptionDoc::ImportSurfacePhase.setOver();
   Ps_OptionDoc::ImportCurvePhase.setOver();
   Ps_OptionDoc::ImportVertexPhase.setOver();
