@@ -85,17 +85,6 @@ TEST_P(ModeTest, ModesChooseTheRoutes) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, ModeTest, ::testing::ValuesIn(modeCases));
 
-TEST_F(RouteTest, SingleFaceShellsCanTakeTheTopologyRoute) {
-  setInternal("/JGeneric/ImportSingleFace2DShellAsTopology", true);
-  StubSource& stub = source();
-  stub.add(stub.body("sheet").shells, "s");
-  // The shells' topology route is the importer's own, not a replaceable one: nothing is recorded, and the
-  // route that cannot run yet reports its failure.
-  EventLog log;
-  EXPECT_EQ(import(stub), Routes{});
-  EXPECT_EQ(log.errors, std::vector<int>{ZORIResult::NotSupported});
-}
-
 struct CopyCase {
   const char* sourceType;
   bool lumps;

@@ -14,11 +14,6 @@ ZORIResult missing(const std::source_location where = std::source_location::curr
 
 namespace Ps_ImportSeams {
 
-ZORIResult importTopology(ZORQGenericBRepImporter&, ZORQBRepExporter*, const ZORQIdentifier&, Gk_ImportContext*, bool,
-                          Ps_CocoonTag&) {
-  return missing();
-}
-
 ZORIResult importWires(ZORQGenericBRepImporter&, ZORQBRepExporter*, const ZORQIdentifier&, Gk_ImportContext*, bool,
                        Ps_CocoonTag&) {
   return missing();

@@ -1,9 +1,8 @@
-// The steps of the writer road that belong to parts of the component not built yet: the topology and wire
-// creators, the curve and surface importers, the sheet builder and sewing, the default and per-format
-// post-processing, the layer importer and the manufacturing tag. Each answers that it could not do its work
-// (ZORIResult::NotSupported, or nothing made) and reports that through an error event, so that a
-// conversion never takes a missing step for a done one. When a part arrives, its seam here is replaced by
-// the call into it.
+// The steps of the writer road that belong to parts of the component not built yet: the wire creator, the curve and
+// surface importers, the sheet builder and sewing, the default and per-format post-processing, the layer importer and
+// the manufacturing tag. Each answers that it could not do its work (ZORIResult::NotSupported, or nothing made) and
+// reports that through an error event, so that a conversion never takes a missing step for a done one. When a part
+// arrives, its seam here is replaced by the call into it.
 #pragma once
 
 #include "zoriresult.h"
@@ -24,9 +23,6 @@ class ZORQMorph3D;
 
 namespace Ps_ImportSeams {
 
-// The topology route (of a body by lumps, or by shells): the bodies made go into `made`.
-ZORIResult importTopology(ZORQGenericBRepImporter& importer, ZORQBRepExporter* source, const ZORQIdentifier& body,
-                          Gk_ImportContext* context, bool byShells, Ps_CocoonTag& made);
 // The wire route: wire, acorn and point bodies of the body go into `made`.
 ZORIResult importWires(ZORQGenericBRepImporter& importer, ZORQBRepExporter* source, const ZORQIdentifier& body,
                        Gk_ImportContext* context, bool fromSolid, Ps_CocoonTag& made);

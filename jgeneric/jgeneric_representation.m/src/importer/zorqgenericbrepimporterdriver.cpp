@@ -1,6 +1,7 @@
 // The import driver: one stage per group of source entities, and per source body the route that makes it.
 #include <memory>
 
+#include "creator/zorqgenericbrepcreator.h"
 #include "document/ps_documenttag.h"
 #include "gk_importcontext.h"
 #include "gk_importmachine.h"
@@ -188,20 +189,21 @@ ZORIResult ZORQGenericBRepImporter::ImportSolidBody(ZORQBRepExporter* source, co
   return ZORIResult::Success;
 }
 
+// The creator handles its own failures (its fallback is the trimmed-face route): the route answers 0.
 ZORIResult ZORQGenericBRepImporter::ImportTopologyBody(ZORQBRepExporter* source, const ZORQIdentifier& body,
                                                        Gk_ImportContext* context) {
-  Ps_CocoonTagHandle made(new Ps_CocoonTag);
-  const ZORIResult result = Ps_ImportSeams::importTopology(*this, source, body, context, false, *made);
+  ZORQGenericBRepCreator creator(body, source, this, context, layerImporter_);
+  const Ps_CocoonTagHandle made = creator.CreateSolidFromBody(body);
   Collect(made.get());
-  return result;
+  return ZORIResult::Success;
 }
 
 ZORIResult ZORQGenericBRepImporter::ImportShellsAsTopology(ZORQBRepExporter* source, const ZORQIdentifier& body,
                                                            Gk_ImportContext* context) {
-  Ps_CocoonTagHandle made(new Ps_CocoonTag);
-  const ZORIResult result = Ps_ImportSeams::importTopology(*this, source, body, context, true, *made);
+  ZORQGenericBRepCreator creator(body, source, this, context, layerImporter_);
+  const Ps_CocoonTagHandle made = creator.CreateBodyFromShells(body);
   Collect(made.get());
-  return result;
+  return ZORIResult::Success;
 }
 
 ZORIResult ZORQGenericBRepImporter::ImportWireBody(ZORQBRepExporter* source, const ZORQIdentifier& body,
