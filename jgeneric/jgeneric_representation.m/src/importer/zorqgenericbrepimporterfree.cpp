@@ -114,9 +114,11 @@ constexpr int BodyTypes = ZORQMIL_BODY_GENERAL + 1;
 
 // The frame of the three stages: each valid source entity that yields a body is collected, given its
 // attributes and layer, told to the observer and counted.
-template <class Make>
-void importFree(ZORQGenericBRepImporter& importer, ZORQBRepExporter& source, FreeStage& stage, int count,
-                const char* kind, ZORIResult (ZORQBRepExporter::*entityAt)(int, ZORQIdentifier&), Make make) {
+template <class Make, class AlsoGive = void (*)(const ZORQIdentifier&)>
+void importFree(
+    ZORQGenericBRepImporter& importer, ZORQBRepExporter& source, FreeStage& stage, int count, const char* kind,
+    ZORIResult (ZORQBRepExporter::*entityAt)(int, ZORQIdentifier&), Make make,
+    AlsoGive alsoGive = [](const ZORQIdentifier&) {}) {
   for (int i = 0; i < count; ++i) {
     ZORQIdentifier entity;
     (source.*entityAt)(i, entity);
@@ -124,8 +126,10 @@ void importFree(ZORQGenericBRepImporter& importer, ZORQBRepExporter& source, Fre
     Ps_BodyTag* body = make(entity);
     if (!body) continue;
     importer.CollectFree(body);
-    if (stage.transferAttributes)
+    if (stage.transferAttributes) {
       Ps_AttribTransfer::transferAttribs(entity, body, stage.attributes, stage.transferLayers);
+      alsoGive(entity);
+    }
     stage.observer.setEntityCallback(entity.GetEntity(), Ps_TagOf(body));
     if (stage.transferLayers && importer.GetLayerImporter())
       Ps_ImportSeams::transferLayer(importer.GetLayerImporter(), entity.GetEntity(), Ps_TagOf(body), stage.attributes);
@@ -138,29 +142,30 @@ ZORIResult ZORQGenericBRepImporter::ImportFreeSurfaces(ZORQBRepExporter* source,
   FreeStage stage;
   if (!prepare(source, context, "Free Surface", stage)) return ZORIResult::Failure;
   const ZORQMorph3D& morph = context->getMorph();
-  importFree(*this, *source, stage, count, "FreeSurface", &ZORQBRepExporter::GetFreeSurfaceAt,
-             [&](const ZORQIdentifier& entity) -> Ps_BodyTag* {
-               int surface = 0;
-               Ps_ImportSeams::importSurface(stage.geometry, entity, morph, surface);
-               if (surface == 0) return nullptr;
-               const ZORQMILSpan span = sheetSpan(surface, morph);
-               ZORQMILTag body = 0;
-               {
-                 CreationChecks checks;
-                 PS_CALL(ZORQMILSurfaceMakeSheetBody, surface, &span, &body);
-               }
-               if (body == 0) return nullptr;
-               const int face = firstFace(body);
-               const ZORQIdentifier made(Ps_AsTag<Ps_EntityTag>(face), ZORQBRepExporter::ZORQBRepTypeFace, nullptr,
-                                         "FACE");
-               ZORQEndTranslateEntityEvent::Fire(ZORIResult::Success, entity, made);
-               Ps_BodyTag* sheet = Ps_AsTag<Ps_BodyTag>(body);
-               // The body's attributes are given here too, so that its face gets them after it.
-               if (stage.transferAttributes && face != 0)
-                 Ps_AttribTransfer::transferAttribs(entity, Ps_AsTag<Ps_EntityTag>(face), stage.attributes,
-                                                    stage.transferLayers);
-               return sheet;
-             });
+  int face = 0;  // the sheet's face, which gets the source's attributes after its body
+  importFree(
+      *this, *source, stage, count, "FreeSurface", &ZORQBRepExporter::GetFreeSurfaceAt,
+      [&](const ZORQIdentifier& entity) -> Ps_BodyTag* {
+        int surface = 0;
+        Ps_ImportSeams::importSurface(stage.geometry, entity, morph, surface);
+        if (surface == 0) return nullptr;
+        const ZORQMILSpan span = sheetSpan(surface, morph);
+        ZORQMILTag body = 0;
+        {
+          CreationChecks checks;
+          PS_CALL(ZORQMILSurfaceMakeSheetBody, surface, &span, &body);
+        }
+        if (body == 0) return nullptr;
+        face = firstFace(body);
+        const ZORQIdentifier made(Ps_AsTag<Ps_EntityTag>(face), ZORQBRepExporter::ZORQBRepTypeFace, nullptr, "FACE");
+        ZORQEndTranslateEntityEvent::Fire(ZORIResult::Success, entity, made);
+        return Ps_AsTag<Ps_BodyTag>(body);
+      },
+      [&](const ZORQIdentifier& entity) {
+        if (face != 0)
+          Ps_AttribTransfer::transferAttribs(entity, Ps_AsTag<Ps_EntityTag>(face), stage.attributes,
+                                             stage.transferLayers);
+      });
   return ZORIResult::Success;
 }
 
