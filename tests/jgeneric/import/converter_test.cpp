@@ -42,7 +42,14 @@ class ConverterTest : public ImportTest {
   std::filesystem::path folder_;
 };
 
-TEST_F(ConverterTest, AStepCubeArrivesByTopologyWithItsCornersInMetres) {
+struct Model {
+  std::filesystem::path (*make)(const std::filesystem::path&);
+  double metres[3];  // the box's edges
+};
+
+class CubeConversion : public ConverterTest, public ::testing::WithParamInterface<Model> {};
+
+TEST_P(CubeConversion, AStepCubeArrivesByTopologyWithItsCornersInMetres) {
   ZORQComponentLibrary step("ZORQStep", ZORQStepLoader, ZORQStepUnloader, ZORQStepCreateReaderDocument,
                             ZORQStepCreateWriterDocument);
   ZORQDocumentFactory factory;
@@ -54,7 +61,7 @@ TEST_F(ConverterTest, AStepCubeArrivesByTopologyWithItsCornersInMetres) {
   {
     ZORQDocumentHandle reader, writer(new Ps_DocumentTag(false, true));
     ASSERT_EQ(step.CreateReaderDocument(reader), ZORIResult::Success);
-    reader->SetFileHandle(fileHandle(models::cube(folder_)));
+    reader->SetFileHandle(fileHandle(GetParam().make(folder_)));
     writer->SetFileHandle(fileHandle(partFile));
     converter.Convert(*reader, *writer);
   }
@@ -87,11 +94,13 @@ TEST_F(ConverterTest, AStepCubeArrivesByTopologyWithItsCornersInMetres) {
   }
   ZORQMILMemoryRelease(vertices);
   for (int k = 0; k < 3; ++k) extent[k] = high[k] - low[k];
-  // The model is a 10 x 20 x 30 mm box.
-  EXPECT_NEAR(extent[0], 0.010, 1e-9);
-  EXPECT_NEAR(extent[1], 0.020, 1e-9);
-  EXPECT_NEAR(extent[2], 0.030, 1e-9);
+  for (int k = 0; k < 3; ++k) EXPECT_NEAR(extent[k], GetParam().metres[k], 1e-9) << k;
 }
+
+// A box of 10 x 20 x 30 mm, and one of 1 x 2 x 3 inches in a file in inches.
+INSTANTIATE_TEST_SUITE_P(Units, CubeConversion,
+                         ::testing::Values(Model{models::cube, {0.010, 0.020, 0.030}},
+                                           Model{models::inchCube, {0.0254, 0.0508, 0.0762}}));
 
 }  // namespace
 }  // namespace import_test
