@@ -1,6 +1,7 @@
 // The import driver: one stage per group of source entities, and per source body the route that makes it.
 #include <memory>
 
+#include "context/ps_translatortypes.h"
 #include "creator/zorqgenericbrepcreator.h"
 #include "document/ps_documenttag.h"
 #include "gk_importcontext.h"
@@ -12,7 +13,6 @@
 #include "topology/ps_bodytag.h"
 #include "zorqbrepexporter.h"
 #include "zorqcallbackshared.h"
-#include "zorqdocumentutils.h"
 #include "zorqentityevents.h"
 #include "zorqmorph.h"
 
@@ -24,8 +24,6 @@ constexpr const char* CopiedTypes[] = {"JUg", "JPlintovane"};
 
 // The share of the whole import that making entities takes; post-processing takes the rest.
 constexpr double MakingShare = 0.6;
-
-const char* translatorType(const ZORQDocument* document) { return ZORQDocumentUtils::GetXType(document); }
 
 bool sameType(const char* a, const char* b) { return ZORQCompareUtil::isEqual(a, b); }
 
@@ -100,8 +98,7 @@ ZORIResult ZORQGenericBRepImporter::ImportEntities(ZORQBRepExporter* source, Gk_
 
 ZORIResult ZORQGenericBRepImporter::ImportBodies(ZORQBRepExporter* source, Gk_ImportContext* context, int count) {
   if (!source || !context) return ZORIResult::Failure;
-  const char* target = translatorType(context->getTargetDocument());
-  const char* sourceType = translatorType(context->getSourceDocument());
+  const auto [target, sourceType] = Ps_TranslatorTypes::of(context);
   bool taken = false;
   ZORIResult result = ZORIResult::Success;
   for (int i = 0; i < count; ++i) {
@@ -176,8 +173,7 @@ bool ZORQGenericBRepImporter::CopyBody(ZORQBRepExporter* source, const ZORQIdent
 ZORIResult ZORQGenericBRepImporter::ImportSolidBody(ZORQBRepExporter* source, const ZORQIdentifier& body,
                                                     Gk_ImportContext* context) {
   if (!context) return ZORIResult::Success;
-  const char* target = translatorType(context->getTargetDocument());
-  const char* sourceType = translatorType(context->getSourceDocument());
+  const auto [target, sourceType] = Ps_TranslatorTypes::of(context);
   if (Gk_ImportMachine::filterForTplgy(target, sourceType)) return ImportTopologyBody(source, body, context);
   if (Gk_ImportMachine::adapterForTplgyToTrim(target, sourceType)) {
     const bool stitch = Gk_ImportMachine::flagForTplgyToTrimStitch(target, sourceType);

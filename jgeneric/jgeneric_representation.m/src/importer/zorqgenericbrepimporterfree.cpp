@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "attributes/ps_attribtransfer.h"
+#include "context/ps_translatortypes.h"
 #include "conversion/ps_point.h"
 #include "document/ps_documenttag.h"
 #include "gk_def.h"
@@ -21,7 +22,6 @@
 #include "zorqbrepexporter.h"
 #include "zorqcallbackshared.h"
 #include "zorqconverter.h"
-#include "zorqdocumentutils.h"
 #include "zorqentityevents.h"
 #include "zorqgeometryexporter.h"
 #include "zorqinternaloptionmanager.h"
@@ -70,9 +70,8 @@ bool prepare(ZORQBRepExporter* source, Gk_ImportContext* context, const char* ob
   stage.transferLayers = ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::TransferLayer);
   stage.transferAttributes = ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::TransferAttribute);
   source->GetAttributeExporter(stage.attributes);
-  stage.observer =
-      Gk_ImportMachine::fetchCallbackForEntity(observerName, ZORQDocumentUtils::GetXType(context->getTargetDocument()),
-                                               ZORQDocumentUtils::GetXType(context->getSourceDocument()), false);
+  const Ps_TranslatorTypes types = Ps_TranslatorTypes::of(context);
+  stage.observer = Gk_ImportMachine::fetchCallbackForEntity(observerName, types.target, types.source, false);
   return true;
 }
 

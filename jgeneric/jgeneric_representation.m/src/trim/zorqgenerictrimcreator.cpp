@@ -3,6 +3,7 @@
 #include <source_location>
 
 #include "attributes/ps_attribtransfer.h"
+#include "context/ps_translatortypes.h"
 #include "gk_errmgr.h"
 #include "gk_importcontext.h"
 #include "gk_importmachine.h"
@@ -16,7 +17,6 @@
 #include "zorqattributeexporter.h"
 #include "zorqbrepexporter.h"
 #include "zorqbrepexporterutils.h"
-#include "zorqdocumentutils.h"
 #include "zorqentityevents.h"
 #include "zorqtranslationevents.h"
 
@@ -24,19 +24,6 @@ namespace {
 
 // Of several faces to be sewn, making them is this share of the work, sewing the rest.
 constexpr double FaceShareBeforeSewing = 0.6;
-
-const char* typeOf(ZORQDocument* document) { return ZORQDocumentUtils::GetXType(document); }
-
-// The target's and the source's translator types, both null without a context.
-struct Types {
-  const char* target = nullptr;
-  const char* source = nullptr;
-};
-
-Types typesOf(const Gk_ImportContext* context) {
-  if (!context) return {};
-  return {typeOf(context->getTargetDocument()), typeOf(context->getSourceDocument())};
-}
 
 // The G1 smoothing of geometry is off while faces are made, and as it was afterwards however the face loop
 // ends.
@@ -72,7 +59,7 @@ void eachChild(const ZORQIdentifier& parent, Count count, At at, const auto& vis
 
 void ZORQGenericTrimCallback::callback(Gk_RegionHandle) {
   if (!context_) return;
-  const Types types = typesOf(context_);
+  const Ps_TranslatorTypes types = Ps_TranslatorTypes::of(context_);
   Gk_ImportMachine::fetchCallbackForEntity("TrimFace", types.target, types.source, false);
 }
 
@@ -148,7 +135,7 @@ bool ZORQGenericTrimCreator::makeFace(const ZORQIdentifier& face, Gk_ObsWraper& 
 
 ZORIResult ZORQGenericTrimCreator::Run(const ZORQIdentifier& body, bool stitch, bool fromSolid) {
   if (!source_) return ZORIResult::Success;
-  const Types types = typesOf(context_);
+  const Ps_TranslatorTypes types = Ps_TranslatorTypes::of(context_);
   MakeG1Off makeG1;
   const ZORQDynamicArray<ZORQIdentifier> faces = gatherFaces(body, fromSolid);
   const int n = faces.count();
@@ -224,7 +211,7 @@ ZORIResult ZORQGenericBRepImporter::ImportTrimBody(ZORQBRepExporter* source, voi
   const ZORQDynamicArray<Ps_BodyTag*> created = creator.getCocoon()->extractSolids();
   for (Ps_BodyTag* made : created) CollectFree(made);
 
-  const Types types = typesOf(context);
+  const Ps_TranslatorTypes types = Ps_TranslatorTypes::of(context);
   Gk_ObsWraper observer = Gk_ImportMachine::fetchCallbackForEntity("TrimBody", types.target, types.source, false);
   const bool attributes = ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::TransferAttribute);
   const bool layers = ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::TransferLayer);
