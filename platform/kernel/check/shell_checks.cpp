@@ -1,0 +1,114 @@
+// Shells: faces connected and oriented alike (4), solids right side out (3), shells nested as
+// their regions say (28). Volumes come from the faces' boundaries by the divergence theorem; a
+// face whose volume share cannot be found leaves its shell unjudged.
+#include <algorithm>
+#include <map>
+#include <numeric>
+#include <optional>
+
+#include "algorithms/extent.h"
+#include "algorithms/mass_properties.h"
+#include "check/checker.h"
+
+namespace kernel {
+
+namespace {
+
+constexpr double kVolumeTolerance = 1e-8;
+
+struct Components {
+  std::map<int, int> parent;
+  int find(int x) {
+    while (parent[x] != x) x = parent[x] = parent[parent[x]];
+    return x;
+  }
+  void join(int a, int b) { parent[find(a)] = find(b); }
+};
+
+}  // namespace
+
+void Checker::shellFaults(Body b) {
+  std::vector<ShellVolume> judged;
+  for (Shell s : b.shells()) {
+    const std::vector<FaceUse>& uses = s.faceUses();
+    if (uses.empty()) continue;
+    // Faces used once: their sides in this shell. A face on both sides bounds nothing here.
+    std::map<int, Side> sideOf;
+    std::map<int, int> usesOf;
+    for (const FaceUse& u : uses) ++usesOf[u.face], sideOf[u.face] = u.side;
+    Components parts;
+    for (const FaceUse& u : uses) parts.parent[u.face] = u.face;
+    bool misoriented = false;
+    for (const FaceUse& u : uses) {
+      Face f = Face::of(store_, u.face);
+      for (Edge e : faceEdges(f)) {
+        std::vector<bool> runs;  // each coedge's direction seen from the shell's side
+        for (Coedge c : e.coedges()) {
+          const int g = c.face().tag();
+          if (!sideOf.count(g)) continue;
+          parts.join(g, f.tag());
+          if (usesOf[g] == 1) runs.push_back(c.sense() != (sideOf[g] == Side::Front));
+        }
+        if (runs.size() == 2 && runs[0] == runs[1]) misoriented = true;
+      }
+    }
+    const int root = parts.find(uses.front().face);
+    const bool disconnected =
+        std::any_of(uses.begin(), uses.end(), [&](const FaceUse& u) { return parts.find(u.face) != root; });
+    if (disconnected || misoriented) {
+      faults_.add(ZORQMIL_FAULT_SHELL_DISCONNECTED, s.tag());
+      continue;
+    }
+    if (!s.region() || !s.region().solid()) continue;
+    // The face normal points away from the side the shell bounds: Back uses add their share.
+    ShellVolume j{s, 0.0, {}};
+    for (const FaceUse& u : uses) {
+      const FaceBoundary* fb = boundary(Face::of(store_, u.face));
+      Result<FaceMoments> m = fb ? faceMoments(*fb, kVolumeTolerance) : Result<FaceMoments>(Error::NotSupported);
+      if (!m) {
+        j.volume.reset();
+        break;
+      }
+      *j.volume += u.side == Side::Back ? m.value.volume : -m.value.volume;
+    }
+    ExtentFinder extent(store_, [&](Face f) { return boundaries_.of(store_, f); });
+    Result<double> x = extent.of(s.tag(), {1, 0, 0}), y = extent.of(s.tag(), {0, 1, 0});
+    Result<double> z = extent.of(s.tag(), {0, 0, 1}), nx = extent.of(s.tag(), {-1, 0, 0});
+    Result<double> ny = extent.of(s.tag(), {0, -1, 0}), nz = extent.of(s.tag(), {0, 0, -1});
+    if (x && y && z && nx && ny && nz)
+      j.box.add(Vec3{x.value, y.value, z.value}), j.box.add(Vec3{-nx.value, -ny.value, -nz.value});
+    judged.push_back(j);
+  }
+  shellsNested(b, judged);
+}
+
+// Each solid region has one outer shell enclosing a positive volume, and cavities inside it
+// enclosing negative ones. A lone shell turned inward makes the body inside out.
+void Checker::shellsNested(Body b, const std::vector<ShellVolume>& shells) {
+  std::map<int, std::vector<const ShellVolume*>> byRegion;
+  for (const ShellVolume& s : shells) byRegion[s.shell.region().tag()].push_back(&s);
+  bool insideOut = false;
+  for (const auto& [region, members] : byRegion) {
+    if (std::any_of(members.begin(), members.end(), [](const ShellVolume* s) { return !s->volume; })) continue;
+    std::vector<const ShellVolume*> outer;
+    for (const ShellVolume* s : members)
+      if (*s->volume > 0) outer.push_back(s);
+    if (outer.empty()) {
+      insideOut = true;
+      continue;
+    }
+    // The largest is the outer shell; any other enclosing volume is in the wrong region.
+    std::sort(outer.begin(), outer.end(), [](auto* x, auto* y) { return *x->volume > *y->volume; });
+    for (std::size_t k = 1; k < outer.size(); ++k) faults_.add(ZORQMIL_FAULT_SHELLS_MISPLACED, outer[k]->shell.tag());
+    const Box& hull = outer[0]->box;
+    for (const ShellVolume* s : members) {
+      if (*s->volume > 0 || hull.empty() || s->box.empty()) continue;
+      const double slack = 1e-7;
+      if (!hull.contains(s->box.low, slack) || !hull.contains(s->box.high, slack))
+        faults_.add(ZORQMIL_FAULT_SHELLS_MISPLACED, s->shell.tag());
+    }
+  }
+  if (insideOut) faults_.add(ZORQMIL_FAULT_INSIDE_OUT, b.tag());
+}
+
+}  // namespace kernel
