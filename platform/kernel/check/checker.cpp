@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "algorithms/extent.h"
 #include "geometry/check.h"
 #include "store/geometry.h"
 
@@ -29,6 +30,7 @@ void Checker::checkBody(Body b) {
   }
   if (on_.shells) shellFaults(b);
   if (on_.wireEdges) wireCrossings(b);
+  if (on_.faceClash) faceClashes(b);
 }
 
 void Checker::checkFace(Face f) {
@@ -166,6 +168,21 @@ void Checker::surfaceFaults(int surface, int owner) {
 const FaceBoundary* Checker::boundary(Face f) {
   Result<FaceBoundaryRef> b = boundaries_.of(store_, f);
   return b ? b.value.get() : nullptr;
+}
+
+std::optional<Box> Checker::boxOf(int entity) {
+  const ExtentFinder extent(store_, [&](Face f) { return boundaries_.of(store_, f); });
+  constexpr Vec3 kAxes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  double high[3], low[3];
+  for (int k = 0; k < 3; ++k) {
+    const Result<double> h = extent.of(entity, kAxes[k]), l = extent.of(entity, -kAxes[k]);
+    if (!h || !l) return std::nullopt;
+    high[k] = h.value, low[k] = -l.value;
+  }
+  Box box;
+  box.add(Vec3{low[0], low[1], low[2]});
+  box.add(Vec3{high[0], high[1], high[2]});
+  return box;
 }
 
 bool Checker::hasPosition(Vertex v) const { return store_.get<PointData>(v.point()) != nullptr; }

@@ -65,7 +65,7 @@ class Checker {
   void loopsBoundRegion(Face f);
   void boundaryCrossings(Face f);
 
-  // Shells (3, 4, 28) and wire edges (11).
+  // Shells (3, 4, 28), wire edges (11) and faces against faces (25).
   struct ShellVolume {
     Shell shell;
     std::optional<double> volume;  // enclosed, positive when the shell's region lies inside
@@ -74,9 +74,13 @@ class Checker {
   void shellFaults(Body b);
   void shellsNested(Body b, const std::vector<ShellVolume>& shells);
   void wireCrossings(Body b);
+  void faceClashes(Body b);
+  std::optional<Vec3> edgeThroughFace(Edge e, const FaceBoundary& face, const Surface& s);
 
   // Helpers.
   const FaceBoundary* boundary(Face f);
+  // The tight box of a face or shell, bulges of curved faces included; none without geometry.
+  std::optional<Box> boxOf(int entity);
   Vec3 position(Vertex v) const;
   bool hasPosition(Vertex v) const;
   double tolerance(const std::optional<double>& own) const;

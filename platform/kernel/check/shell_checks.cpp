@@ -6,7 +6,6 @@
 #include <numeric>
 #include <optional>
 
-#include "algorithms/extent.h"
 #include "algorithms/mass_properties.h"
 #include "check/checker.h"
 
@@ -71,12 +70,7 @@ void Checker::shellFaults(Body b) {
       }
       *j.volume += u.side == Side::Back ? m.value.volume : -m.value.volume;
     }
-    ExtentFinder extent(store_, [&](Face f) { return boundaries_.of(store_, f); });
-    Result<double> x = extent.of(s.tag(), {1, 0, 0}), y = extent.of(s.tag(), {0, 1, 0});
-    Result<double> z = extent.of(s.tag(), {0, 0, 1}), nx = extent.of(s.tag(), {-1, 0, 0});
-    Result<double> ny = extent.of(s.tag(), {0, -1, 0}), nz = extent.of(s.tag(), {0, 0, -1});
-    if (x && y && z && nx && ny && nz)
-      j.box.add(Vec3{x.value, y.value, z.value}), j.box.add(Vec3{-nx.value, -ny.value, -nz.value});
+    if (const std::optional<Box> box = boxOf(s.tag())) j.box = *box;
     judged.push_back(j);
   }
   shellsNested(b, judged);

@@ -196,4 +196,27 @@ void mergeShells(Shell into, Shell from) {
   theStore().modifyData<ShellData>(from.tag(), [](ShellData& d) { d.faces.clear(); });
 }
 
+void moveFaces(const std::vector<Face>& faces, const Vec3& by) {
+  std::vector<Vertex> vertices;
+  std::vector<Edge> edges;
+  for (Face f : faces)
+    for (Edge e : f.edges()) {
+      if (std::find(edges.begin(), edges.end(), e) == edges.end()) edges.push_back(e);
+      for (Vertex v : {e.start(), e.end()})
+        if (std::find(vertices.begin(), vertices.end(), v) == vertices.end()) vertices.push_back(v);
+    }
+  for (Vertex v : vertices) movePoint(v, by);
+  std::vector<ZORQMILTag> tags, lines;
+  for (Edge e : edges) {
+    const Vec3 a = positionOf(e.start()), b = positionOf(e.end());
+    tags.push_back(e.tag());
+    lines.push_back(newCurve(ZORQMIL_CLASS_LINE, Line::make(a, b - a)));
+  }
+  ASSERT_EQ(ZORQMILEdgeAttachCurves(int(tags.size()), tags.data(), lines.data()), ZORQMIL_OK);
+  for (Face f : faces) {
+    const auto* plane = dynamic_cast<const Plane*>(surfaceOf(theStore(), f.surface()).get());
+    shiftFace(f, dot(plane->frame().z(), by));
+  }
+}
+
 }  // namespace kernel::testing

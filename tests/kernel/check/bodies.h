@@ -30,5 +30,7 @@ void setEdgeSense(Edge e, bool sense);
 void reverseEdgeCurve(Edge e);  // the curve replaced by its reverse, sense kept
 void unlinkCoedge(Coedge c);    // the coedge's next link sent back to itself
 void mergeShells(Shell into, Shell from);
+// The faces' vertices, lines and planes moved by the offset (planes along their normals).
+void moveFaces(const std::vector<Face>& faces, const Vec3& by);
 
 }  // namespace kernel::testing

@@ -179,6 +179,13 @@ INSTANTIATE_TEST_SUITE_P(
                  turnOver(bodyOf(body), cavity);
                  return std::pair{body, cavity[0].shell(Side::Front).tag()};
                }},
+        Broken{"CavityThroughTheWall", ZORQMIL_FAULT_FACES_CLASH,
+               [] {
+                 const ZORQMILTag body = makeCubeWithCavityGeometry().body;
+                 const std::vector<Face> faces = bodyOf(body).faces().toVector();
+                 moveFaces({faces.begin() + 6, faces.end()}, {1.3, 0, 0});
+                 return std::pair{body, ZORQMILTag(0)};
+               }},
         Broken{"MissingGeometry", ZORQMIL_FAULT_GEOMETRY_MISSING,
                [] {
                  return std::pair{makeCube(false).body, ZORQMILTag(0)};

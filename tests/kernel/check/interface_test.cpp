@@ -117,6 +117,23 @@ TEST_F(Checks, TheCrossingOfAHoleIsReportedWithItsPoint) {
   EXPECT_EQ(codesOf(checkFace(f.tag(), o)), std::vector<int>{ZORQMIL_FAULT_BAD_LOOPS});
 }
 
+TEST_F(Checks, FacesClashWhereAnEdgePassesThrough) {
+  // The cavity pushed through the wall at x = 3; at 1.5 a sample of its edges falls on the wall.
+  for (double shift : {1.3, 1.5}) {
+    const ZORQMILTag body = makeCubeWithCavityGeometry().body;
+    const std::vector<Face> faces = bodyOf(body).faces().toVector();
+    moveFaces({faces.begin() + 6, faces.end()}, {shift, 0, 0});
+    const Faults all = checkBody(body);
+    const ZORQMILCheckError* clash = findFault(all, ZORQMIL_FAULT_FACES_CLASH);
+    ASSERT_NE(clash, nullptr) << shift;
+    EXPECT_NEAR(clash->point.x, 3.0, 1e-9);
+    EXPECT_LT(clash->entity, clash->secondEntity);
+    ZORQMILBodyCheckOpt off;
+    off.faceClash = 0;
+    EXPECT_EQ(findFault(checkBody(body, off), ZORQMIL_FAULT_FACES_CLASH), nullptr);
+  }
+}
+
 TEST_F(Checks, ConeApexIsReportedWhereItIs) {
   const ZORQMILTag cone = makeSolidCone(1.0, 2.0).body;
   const Faults faults = checkBody(cone);
