@@ -24,7 +24,7 @@ void Checker::checkBody(Body b) {
   for (Face f : b.faces()) {
     if (!surfaceOf(store_, f.surface())) continue;
     if (on_.topologyGeometry) verticesOnFace(f), edgesOnFace(f);
-    if (on_.localStructure) singularPoints(f);
+    if (on_.localStructure) singularPoints(f), loopOrder(f);
     if (on_.boundarySelfX) boundaryCrossings(f);
     if (on_.loops) loopsBoundRegion(f);
   }
@@ -40,7 +40,7 @@ void Checker::checkFace(Face f) {
   for (Edge e : faceEdges(f)) checkEdge(e);
   if (!surfaceOf(store_, f.surface())) return;
   if (on_.topologyGeometry) verticesOnFace(f), edgesOnFace(f);
-  if (on_.localStructure) singularPoints(f);
+  if (on_.localStructure) singularPoints(f), loopOrder(f);
   if (on_.boundarySelfX) boundaryCrossings(f);
   if (on_.loops) loopsBoundRegion(f);
 }

@@ -58,12 +58,13 @@ class Checker {
   void coedgeCurvesApart(Edge e);
   void edgeVerticesClose(Edge e);
 
-  // Faces against their surfaces and boundaries (17, 18, 20, 21, 22).
+  // Faces against their surfaces and boundaries (17, 18, 19, 20, 21, 22).
   void verticesOnFace(Face f);
   void edgesOnFace(Face f);
   void singularPoints(Face f);
   void loopsBoundRegion(Face f);
   void boundaryCrossings(Face f);
+  void loopOrder(Face f);
 
   // Shells (3, 4, 28), wire edges (11) and faces against faces (25).
   struct ShellVolume {

@@ -1,9 +1,11 @@
-// Faces against their surfaces (17, 18), singular points without a vertex (20), loops that bound
+// Faces against their surfaces (17, 18), loops passing a vertex twice in the wrong order (19), singular
+// points without a vertex (20), loops that bound
 // no finite region (21), and boundaries that cross themselves (22), read from the face's
 // boundary in its surface's parameters. Where the boundary cannot be traced, these checks find
 // nothing: a false fault costs a good model, a missed one only a repair.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <optional>
 
@@ -79,6 +81,34 @@ bool inside(const Span& a, const Span& b) {
   const double slack = 1e-9 * (1 + b.u.length() + b.v.length());
   return a.u.low >= b.u.low - slack && a.u.high <= b.u.high + slack && a.v.low >= b.v.low - slack &&
          a.v.high <= b.v.high + slack;
+}
+
+// The directions in which a loop leaves a vertex, back along the coedge before and on along the
+// one after, from the boundary samples about the vertex's sample.
+struct Visit {
+  double back = 0, on = 0;  // angles in (u, v)
+};
+
+Visit visitAt(const std::vector<UV>& polygon, std::size_t at) {
+  const std::size_t n = polygon.size() - 1;  // the last sample repeats the first, advanced
+  const UV& p = polygon[at];
+  const UV& before = at == 0 ? polygon[n - 1] : polygon[at - 1];
+  const UV& after = polygon[at + 1];
+  const UV shift = at == 0 ? UV{polygon[n].u - polygon[0].u, polygon[n].v - polygon[0].v} : UV{};
+  return {std::atan2(before.v - shift.v - p.v, before.u - shift.u - p.u), std::atan2(after.v - p.v, after.u - p.u)};
+}
+
+// Whether the angle lies in the turn anticlockwise from `from` to `to`.
+bool between(double from, double to, double angle) {
+  const double span = std::remainder(to - from - M_PI, 2 * M_PI) + M_PI;
+  const double at = std::remainder(angle - from - M_PI, 2 * M_PI) + M_PI;
+  return at > 0 && at < span;
+}
+
+// Two passes through one vertex cross there when the second's directions lie on both sides
+// of the first's.
+bool passesCross(const Visit& a, const Visit& b) {
+  return between(a.on, a.back, b.back) != between(a.on, a.back, b.on);
 }
 
 bool neighbours(const Segment& s, const Segment& t) {
@@ -199,6 +229,27 @@ void Checker::boundaryCrossings(Face f) {
       faults_.add(ZORQMIL_FAULT_BOUNDARY_SELF_X, f.tag(), 0, &p);
       return;
     }
+}
+
+void Checker::loopOrder(Face f) {
+  const FaceBoundary* b = boundary(f);
+  if (!b) return;
+  for (const LoopBoundary& l : b->loops) {
+    if (l.isolated || l.polygon.size() < 3) continue;
+    // The sample where each coedge starts, by the vertex it starts at.
+    std::map<int, std::vector<std::size_t>> starts;
+    for (std::size_t i = 0; i + 1 < l.polygon.size(); ++i) {
+      const BoundaryPiece& piece = l.pieces[l.polygonPiece[i]];
+      const bool first = i == 0 || l.pieces[l.polygonPiece[i - 1]].coedge != piece.coedge;
+      if (!first || piece.kind != BoundaryPiece::Kind::Coedge) continue;
+      if (Vertex v = Coedge::of(store_, piece.coedge).start()) starts[v.tag()].push_back(i);
+    }
+    for (const auto& [vertex, at] : starts)
+      for (std::size_t i = 0; i < at.size(); ++i)
+        for (std::size_t j = i + 1; j < at.size(); ++j)
+          if (passesCross(visitAt(l.polygon, at[i]), visitAt(l.polygon, at[j])))
+            return faults_.add(ZORQMIL_FAULT_LOOP_ORDER, f.tag());
+  }
 }
 
 }  // namespace kernel

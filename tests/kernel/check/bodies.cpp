@@ -116,6 +116,43 @@ ZORQMILTag makeCubeWithTolerantEdge(double tolerance, double apart) {
   return body;
 }
 
+ZORQMILTag makeFigureOfEight(bool wrongOrder) {
+  const std::array<Vec3, 5> at{{{0, 0, 0}, {1, -0.5, 0}, {1, 0.5, 0}, {-1, 0.5, 0}, {-1, -0.5, 0}}};
+  Relations r;
+  int s = r.shell();
+  std::vector<int> v;
+  for (std::size_t i = 0; i < at.size(); ++i) v.push_back(r.vertex());
+  // Corner pairs of the edges, each run from its first corner.
+  const std::array<std::pair<int, int>, 6> ends{{{0, 1}, {1, 2}, {2, 0}, {0, 3}, {3, 4}, {4, 0}}};
+  std::vector<int> e;
+  for (auto [a, b] : ends) e.push_back(r.edge(v[a], v[b]));
+  int face = r.face(s), loop = r.loop(face);
+  for (int k : {0, 1, 2}) r.fin(loop, e[k], true);
+  if (wrongOrder)
+    for (int k : {5, 4, 3}) r.fin(loop, e[k], false);
+  else
+    for (int k : {3, 4, 5}) r.fin(loop, e[k], true);
+  int closing = r.face(s), back = r.loop(closing);
+  if (wrongOrder)
+    for (int k : {3, 4, 5}) r.fin(back, e[k], true);
+  else
+    for (int k : {5, 4, 3}) r.fin(back, e[k], false);
+  for (int k : {2, 1, 0}) r.fin(back, e[k], false);
+  Relations::Built b = r.sheet();
+  if (b.result != ZORQMIL_OK || ZORQMILFaceDeleteFromSheetBody(b.tags[closing]) != ZORQMIL_OK) return 0;
+  std::vector<ZORQMILTag> vertices, points, edges, curves;
+  for (std::size_t i = 0; i < at.size(); ++i) vertices.push_back(b.tags[v[i]]), points.push_back(newPoint(at[i]));
+  ZORQMILVertexAttachPoint(int(vertices.size()), vertices.data(), points.data());
+  for (std::size_t k = 0; k < ends.size(); ++k) {
+    edges.push_back(b.tags[e[k]]);
+    curves.push_back(
+        newCurve(ZORQMIL_CLASS_LINE, Line::make(at[ends[k].first], at[ends[k].second] - at[ends[k].first])));
+  }
+  ZORQMILEdgeAttachCurves(int(edges.size()), edges.data(), curves.data());
+  attachSurfaces({b.tags[face]}, {newSurface(ZORQMIL_CLASS_PLANE, Plane::make(Frame({}, kZ, kX)))});
+  return b.body;
+}
+
 BuiltBody makeWireThrough(const std::vector<std::array<double, 3>>& points) {
   BuiltBody b = makeWire(int(points.size()) - 1);
   std::vector<ZORQMILTag> vertices = entriesOf(b, ZORQMIL_CLASS_VERTEX), edges = entriesOf(b, ZORQMIL_CLASS_EDGE);

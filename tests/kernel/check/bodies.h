@@ -21,6 +21,11 @@ BuiltBody makeWireThrough(const std::vector<std::array<double, 3>>& points);
 // A wire of one full circle in z = 0 whose two ends are distinct vertices at (1, 0, 0).
 ZORQMILTag makeCircleWithTwoVertices();
 
+// A one-face sheet in z = 0 whose loop passes the origin twice: round the triangle to
+// (1, -0.5), (1, 0.5), then round the one to (-1, 0.5), (-1, -0.5); in the wrong order the second
+// is run the other way, so that the loop crosses itself at the origin.
+ZORQMILTag makeFigureOfEight(bool wrongOrder);
+
 // Breaking edits.
 void movePoint(Vertex v, const Vec3& by);
 void shiftFace(Face f, double by);  // the face's plane moved along its normal

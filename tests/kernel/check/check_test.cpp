@@ -40,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                             [] {
                               return makeWireThrough({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 1}}).body;
                             }},
+                      Sound{"FigureOfEight", [] { return makeFigureOfEight(false); }},
                       Sound{"Point",
                             [] {
                               return makePointBody({1, 2, 3});
@@ -185,6 +186,11 @@ INSTANTIATE_TEST_SUITE_P(
                  const std::vector<Face> faces = bodyOf(body).faces().toVector();
                  moveFaces({faces.begin() + 6, faces.end()}, {1.3, 0, 0});
                  return std::pair{body, ZORQMILTag(0)};
+               }},
+        Broken{"FigureOfEightCrossing", ZORQMIL_FAULT_LOOP_ORDER,
+               [] {
+                 const ZORQMILTag body = makeFigureOfEight(true);
+                 return std::pair{body, (*bodyOf(body).faces().begin()).tag()};
                }},
         Broken{"MissingGeometry", ZORQMIL_FAULT_GEOMETRY_MISSING,
                [] {
