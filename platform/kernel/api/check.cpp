@@ -43,6 +43,7 @@ CheckSwitches switchesOf(const ZORQMILGeomCheckOpt& o) {
   CheckSwitches on;
   on.maxFaults = o.maxFaults;
   on.geometryDepth = o.geometry;
+  on.sizeBox = true;  // a lone curve or surface is judged whole
   return on;
 }
 

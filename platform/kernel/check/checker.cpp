@@ -1,6 +1,7 @@
 #include "check/checker.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "algorithms/extent.h"
 #include "geometry/check.h"
@@ -143,12 +144,20 @@ GeometryCheckOptions geometryOptions(const Store& store, const CheckSwitches& on
   return o;
 }
 
+bool finite(const Box& b) { return std::isfinite(b.low.x + b.low.y + b.low.z + b.high.x + b.high.y + b.high.z); }
+
+// Whether geometry found invalid is sound but for reaching beyond the size box.
+bool onlyTooLarge(const Box& b) {
+  return finite(b) && std::max({-b.low.x, -b.low.y, -b.low.z, b.high.x, b.high.y, b.high.z}) > kSizeBox;
+}
+
 }  // namespace
 
 void Checker::curveFaults(int curve, int owner) {
   const CurveRef c = curveOf(store_, curve);
   if (!c || !geometryChecked_.insert(curve).second) return;
   for (const GeometryFault& f : checkCurve(*c, geometryOptions(store_, on_))) {
+    if (f.code == ZORQMIL_FAULT_INVALID_GEOMETRY && !on_.sizeBox && onlyTooLarge(c->box(c->range().interval))) continue;
     const bool onOwner = f.code == ZORQMIL_FAULT_G1_DISCONTINUITY;
     faults_.add(f.code, onOwner ? owner : curve, 0, f.hasPoint ? &f.point : nullptr);
   }
@@ -158,6 +167,7 @@ void Checker::surfaceFaults(int surface, int owner) {
   const SurfaceRef s = surfaceOf(store_, surface);
   if (!s || !geometryChecked_.insert(surface).second) return;
   for (const GeometryFault& f : checkSurface(*s, geometryOptions(store_, on_))) {
+    if (f.code == ZORQMIL_FAULT_INVALID_GEOMETRY && !on_.sizeBox && onlyTooLarge(s->box(s->range().span()))) continue;
     const bool onOwner = f.code == ZORQMIL_FAULT_G1_DISCONTINUITY;
     faults_.add(f.code, onOwner ? owner : surface, 0, f.hasPoint ? &f.point : nullptr);
   }

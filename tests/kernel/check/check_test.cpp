@@ -104,6 +104,13 @@ INSTANTIATE_TEST_SUITE_P(
                  mergeShells(outer, cavity);
                  return std::pair{body, outer.tag()};
                }},
+        Broken{"OneFaceTurnedOver", ZORQMIL_FAULT_SHELL_DISCONNECTED,
+               [] {
+                 return cubeEdit([](Body b) {
+                   turnOver(b, {topFace(b)});
+                   return topFace(b).shell(Side::Front).tag();  // the solid's shell, now on its front
+                 });
+               }},
         Broken{"StaleSense", ZORQMIL_FAULT_EDGE_SENSE_STALE,
                [] {
                  return cubeEdit([](Body b) {

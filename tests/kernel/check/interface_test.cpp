@@ -102,6 +102,17 @@ TEST_F(Checks, SwitchedOffPartsFindNothing) {
   EXPECT_EQ(codesOf(checkBody(wire, o)), std::vector<int>{});
 }
 
+TEST_F(Checks, TheSizeBoxIsASwitchOfItsOwn) {
+  const ZORQMILTag ball = makeSolidSphere(600).body;
+  const ZORQMILTag sphere = (*bodyOf(ball).faces().begin()).surface();
+  EXPECT_EQ(codesOf(checkBody(ball)), std::vector<int>{ZORQMIL_FAULT_INVALID_GEOMETRY});
+  EXPECT_EQ(checkBody(ball)[0].entity, sphere);
+  EXPECT_EQ(codesOf(checkGeometry(sphere)), std::vector<int>{ZORQMIL_FAULT_INVALID_GEOMETRY});
+  ZORQMILBodyCheckOpt o;
+  o.sizeBox = 0;
+  EXPECT_EQ(codesOf(checkBody(ball, o)), std::vector<int>{});
+}
+
 TEST_F(Checks, TheCrossingOfAHoleIsReportedWithItsPoint) {
   const ZORQMILTag plate = makePlateWithHole(1.0, 1.2).body;
   const Face f = *bodyOf(plate).faces().begin();
