@@ -9,6 +9,13 @@
 namespace kernel::testing {
 namespace {
 
+// A one-face sheet over a span of one of the test surfaces of size 1.
+ZORQMILTag spanSheet(SurfaceKind kind, double u0, double v0, double u1, double v1) {
+  ZORQMILSpan s;
+  s.umin = u0, s.vmin = v0, s.umax = u1, s.vmax = v1;
+  return makeSpanSheet(makeSurface(kind, 1.0), &s);
+}
+
 struct Sound {
   std::string name;
   std::function<ZORQMILTag()> make;
@@ -40,6 +47,13 @@ INSTANTIATE_TEST_SUITE_P(
                             [] {
                               return makeWireThrough({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 1}}).body;
                             }},
+                      Sound{"PlanePatch", [] { return spanSheet(SurfaceKind::Plane, 0, 0, 2, 1); }},
+                      Sound{"CylinderBand", [] { return spanSheet(SurfaceKind::Cylinder, 0, -1, 2 * M_PI, 1); }},
+                      Sound{"CylinderStrip", [] { return spanSheet(SurfaceKind::Cylinder, 1, -1, 2, 1); }},
+                      Sound{"ConeFrustum", [] { return spanSheet(SurfaceKind::Cone, 0, 0.5, 2 * M_PI, 2); }},
+                      Sound{"SphereCap", [] { return spanSheet(SurfaceKind::Sphere, 0, 0.5, 2 * M_PI, M_PI / 2); }},
+                      Sound{"SpherePatch", [] { return spanSheet(SurfaceKind::Sphere, 1, -0.5, 2, 0.5); }},
+                      Sound{"TorusWhole", [] { return makeSpanSheet(makeSurface(SurfaceKind::Torus, 1.0), nullptr); }},
                       Sound{"FigureOfEight", [] { return makeFigureOfEight(false); }},
                       Sound{"Point",
                             [] {
