@@ -24,6 +24,12 @@ struct Components {
   void join(int a, int b) { parent[find(a)] = find(b); }
 };
 
+// Whether box a lies within box b; an unknown box lies anywhere.
+bool within(const Box& a, const Box& b) {
+  constexpr double kSlack = 1e-7;
+  return a.empty() || b.empty() || (b.contains(a.low, kSlack) && b.contains(a.high, kSlack));
+}
+
 }  // namespace
 
 void Checker::shellFaults(Body b) {
@@ -91,16 +97,18 @@ void Checker::shellsNested(Body b, const std::vector<ShellVolume>& shells) {
       insideOut = true;
       continue;
     }
-    // The largest is the outer shell; any other enclosing volume is in the wrong region.
+    // Outer shells of disjoint lumps may share a region; one inside another belongs in a
+    // cavity of its own. Each cavity lies inside an outer shell.
     std::sort(outer.begin(), outer.end(), [](auto* x, auto* y) { return *x->volume > *y->volume; });
-    for (std::size_t k = 1; k < outer.size(); ++k) faults_.add(ZORQMIL_FAULT_SHELLS_MISPLACED, outer[k]->shell.tag());
-    const Box& hull = outer[0]->box;
-    for (const ShellVolume* s : members) {
-      if (*s->volume > 0 || hull.empty() || s->box.empty()) continue;
-      const double slack = 1e-7;
-      if (!hull.contains(s->box.low, slack) || !hull.contains(s->box.high, slack))
-        faults_.add(ZORQMIL_FAULT_SHELLS_MISPLACED, s->shell.tag());
-    }
+    auto enclosedBy = [&](const ShellVolume& s, std::size_t before) {
+      for (std::size_t k = 0; k < before; ++k)
+        if (within(s.box, outer[k]->box)) return true;
+      return false;
+    };
+    for (std::size_t k = 1; k < outer.size(); ++k)
+      if (enclosedBy(*outer[k], k)) faults_.add(ZORQMIL_FAULT_SHELLS_MISPLACED, outer[k]->shell.tag());
+    for (const ShellVolume* s : members)
+      if (*s->volume < 0 && !enclosedBy(*s, outer.size())) faults_.add(ZORQMIL_FAULT_SHELLS_MISPLACED, s->shell.tag());
   }
   if (insideOut) faults_.add(ZORQMIL_FAULT_INSIDE_OUT, b.tag());
 }

@@ -102,6 +102,18 @@ TEST_F(Checks, SwitchedOffPartsFindNothing) {
   EXPECT_EQ(codesOf(checkBody(wire, o)), std::vector<int>{});
 }
 
+TEST_F(Checks, ALongZigzagWireIsCleanUntilItsEndCrossesItsStart) {
+  std::vector<std::array<double, 3>> points;
+  for (int i = 0; i <= 400; ++i) points.push_back({0.01 * i, 0.01 * (i % 2), 0});
+  EXPECT_EQ(codesOf(checkBody(makeWireThrough(points).body)), std::vector<int>{});
+  // Over the top and down across the first edge.
+  for (const std::array<double, 3>& p : {std::array<double, 3>{4, 0.05, 0}, {0.005, 0.05, 0}, {0.005, -0.01, 0}})
+    points.push_back(p);
+  const Faults faults = checkBody(makeWireThrough(points).body);
+  ASSERT_EQ(codesOf(faults), std::vector<int>{ZORQMIL_FAULT_WIRE_EDGES_CROSS});
+  EXPECT_NEAR(faults[0].point.y, 0.005, 1e-9);
+}
+
 TEST_F(Checks, TheSizeBoxIsASwitchOfItsOwn) {
   const ZORQMILTag ball = makeSolidSphere(600).body;
   const ZORQMILTag sphere = (*bodyOf(ball).faces().begin()).surface();
