@@ -6,11 +6,11 @@
 
 #include "conversion/ps_coordinatesys.h"
 #include "conversion/ps_domain.h"
-#include "document/ps_pendingkernel.h"
 #include "gk_def.h"
 #include "gk_errmgr.h"
 #include "gk_surfacedefs3.h"
 #include "jmil/build.h"
+#include "jmil/check.h"
 #include "jmil/curve.h"
 #include "jmil/entity.h"
 #include "jmil/memory.h"
@@ -73,14 +73,13 @@ ZORQMILDualAxisDef placement(const ZORQPoint3D& location, const ZORQPoint3D& z, 
   return axes;
 }
 
-// The faults of the kernel's check; a kernel without the check reports none. Guarded or direct as the caller
-// needs.
+// The faults of the kernel's check, guarded or direct as the caller needs.
 void checkFaults(int surface, int maxFaults, bool guarded, Ps_GeometryFaults& faults) {
   ZORQMILGeomCheckOpt options;
   if (maxFaults) options.maxFaults = maxFaults;
   if (guarded)
     Ps_CheckGeometry(surface, options, faults);
-  else if (Ps_KernelOffers(&ZORQMILGeometryCheck))
+  else
     ZORQMILGeometryCheck(surface, &options, faults.count(), faults.data());
 }
 
