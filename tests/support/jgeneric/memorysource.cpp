@@ -374,7 +374,7 @@ ZORIResult MemorySource::GetLinearCurveData(const ZORQIdentifier& curve, double 
 }
 
 ZORIResult MemorySource::GetSurfaceType(const ZORQIdentifier&, ZORQSurfaceType& type) {
-  type = ZORQSurfaceTypePlane;
+  type = model_.unknownSurfaces ? ZORQSurfaceTypeUnknown : ZORQSurfaceTypePlane;
   return ZORIResult::Success;
 }
 
