@@ -2,8 +2,9 @@
 
 #include "attributes/ps_attent.h"
 #include "conversion/ps_domain.h"
-#include "document/ps_pendingkernel.h"
+#include "jmil/jmil.h"
 #include "jmil/topology.h"
+#include "session/ps_guardedcall.h"
 #include "topology/ps_looptag.h"
 #include "topology/ps_taglist.h"
 
@@ -40,7 +41,7 @@ Gk_Span Ps_FaceTag::getSpan() const {
     return Gk_Span(Gk_Domain(recorded[0], recorded[2], Gk_Def::FuzzKnot),
                    Gk_Domain(recorded[1], recorded[3], Gk_Def::FuzzKnot));
   ZORQMILSpan span{0.0, 0.0, 0.0, 0.0};
-  PS_CALL_PENDING(ZORQMILFaceGetSpan, getDef(), &span);
+  PS_CALL(ZORQMILFaceGetSpan, getDef(), &span);
   return Ps_Span(span);
 }
 

@@ -1,7 +1,8 @@
 #include "topology/ps_looptag.h"
 
-#include "document/ps_pendingkernel.h"
+#include "jmil/jmil.h"
 #include "jmil/topology.h"
+#include "session/ps_guardedcall.h"
 #include "topology/ps_coedgetag.h"
 #include "topology/ps_facetag.h"
 #include "topology/ps_taglist.h"
@@ -23,7 +24,7 @@ bool Ps_LoopTag::isDegenerate() const {
 
 bool Ps_LoopTag::isOuterLoop() const {
   ZORQMILLoopTypeEnm type = ZORQMIL_LOOP_UNDECIDED;
-  PS_CALL_PENDING(ZORQMILLoopGetType, getDef(), &type);
+  PS_CALL(ZORQMILLoopGetType, getDef(), &type);
   return type == ZORQMIL_LOOP_OUTER;
 }
 
