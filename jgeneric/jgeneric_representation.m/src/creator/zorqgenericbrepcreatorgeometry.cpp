@@ -50,7 +50,8 @@ bool ZORQGenericBRepCreator::AttachGeometry() {
   Ps_OptionDoc::ImportSurfacePhase.setMax(faces_.count());
   Ps_OptionDoc::ImportCurvePhase.setMax(edges_.count());
   Ps_OptionDoc::ImportVertexPhase.setMax(vertices_.count());
-  if (!context_) return false;
+  // Geometry goes onto a built body only.
+  if (!context_ || tags.count() != classes.count()) return false;
   // Source geometry is taken as it comes; healing mends what these checks would refuse.
   const ContinuityCheckGuard continuity(false);
   const SelfIntersectionCheckGuard selfIntersection(false);
@@ -89,7 +90,7 @@ void ZORQGenericBRepCreator::attachSurfaces(Ps_CreatorGeometry& geometry, int& f
     exporter_->GetFaceSurfaceOrientation(face, sense);
     ZORIResult result = ZORIResult::Success;
     const int surface = geometry.surface(surfaceId, sense, result);
-    const int made = tags[index];
+    const int made = createdTag(index);
     const bool attached = surface && ZORQMILFacesAttachSurfaces(1, &made, &surface, &sense) == ZORQMIL_OK;
     if (result != ZORIResult::Success || !attached) ++failed;
     Ps_OptionDoc::ImportSurfacePhase.setDone(++done);
@@ -105,7 +106,7 @@ void ZORQGenericBRepCreator::attachCurves(Ps_CreatorGeometry& geometry) {
     bool along = true;
     exporter_->GetEdgeCurveOrientation(edge, along);
     const int curve = geometry.curve(curveId, along);
-    const int made = tags[index];
+    const int made = createdTag(index);
     // An edge the kernel gives no curve stays without one; healing sees it.
     if (curve) ZORQMILEdgeAttachCurves(1, &made, &curve);
     Ps_OptionDoc::ImportCurvePhase.setDone(++done);
@@ -125,7 +126,7 @@ void ZORQGenericBRepCreator::attachPoints(Ps_CreatorGeometry& geometry) {
     if (known) {
       const ZORQMILPointDef def{xyz[0], xyz[1], xyz[2]};
       ZORQMILTag point = ZORQMIL_NO_TAG;
-      const int made = tags[index];
+      const int made = createdTag(index);
       if (PS_CALL(ZORQMILCreatePoint, &def, &point) == ZORQMIL_OK) PS_CALL(ZORQMILVertexAttachPoint, 1, &made, &point);
     }
     Ps_OptionDoc::ImportVertexPhase.setDone(++done);
@@ -147,7 +148,7 @@ void ZORQGenericBRepCreator::TransferEntityAttributes() {
     for (const auto& [key, index] : map) {
       ZORQIdentifier source = key;
       if (&kind == &Faces) source.SetType(ZORQBRepExporter::ZORQBRepTypeFace);
-      const int made = tags[index];
+      const int made = createdTag(index);
       if (transferAttributes)
         Ps_AttribTransfer::transferAttribs(source, Ps_AsTag<Ps_EntityTag>(made), attributes_, transferLayers);
       const bool wantsTag = ZORQEndTranslateEntityEvent::Fire(ZORIResult::Success, source, madeIdentifier(kind, made));
