@@ -8,6 +8,7 @@
 #include "gk_errmgr.h"
 #include "gk_importcontext.h"
 #include "jmil/curve.h"
+#include "jmil/measure.h"
 #include "jmil/partition.h"
 #include "jmil/session.h"
 #include "jmil/topology.h"
@@ -199,6 +200,10 @@ TEST_P(BoxInUnits, BuildsASolidWithTheCornersScaledIntoMetres) {
   EXPECT_TRUE(allCarry(listOf(ZORQMILBodyGetFaces, body), ZORQMILFaceGetSurface));
   EXPECT_TRUE(allCarry(listOf(ZORQMILBodyGetEdges, body), ZORQMILEdgeGetCurve));
   const double s = GetParam().metresPerUnit;
+  double volume = 0.0;
+  ASSERT_EQ(ZORQMILGetMassProps(1, &body, 0.0, nullptr, &volume, nullptr, nullptr, nullptr, nullptr, false),
+            ZORQMIL_OK);
+  EXPECT_NEAR(volume, 6000.0 * s * s * s, 6000.0 * s * s * s * 1e-9);
   std::vector<std::array<double, 3>> expected;
   for (double x : {0.0, 10.0})
     for (double y : {0.0, 20.0})

@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <numbers>
 #include <string>
 
 #include "creator/zorqgenericbrepcreator.h"
 #include "gk_importcontext.h"
 #include "jmil/curve.h"
+#include "jmil/measure.h"
 #include "jmil/topology.h"
 #include "reader/step_reader_document.h"
 #include "support/jgeneric/component.h"
@@ -26,7 +28,7 @@ namespace {
 struct StepCase {
   const char* name;
   std::filesystem::path (*write)(const std::filesystem::path&);
-  std::array<double, 3> size;  // in metres
+  double volume;  // cubic metres
 };
 
 class StepSource : public LoadedComponent, public ::testing::WithParamInterface<StepCase> {
@@ -43,25 +45,14 @@ class StepSource : public LoadedComponent, public ::testing::WithParamInterface<
   std::filesystem::path folder_;
 };
 
-// The extent of the body's vertices along each axis.
-std::array<double, 3> extentOf(ZORQMILTag body, int& vertices) {
-  std::array<double, 3> low{1e300, 1e300, 1e300}, high{-1e300, -1e300, -1e300};
-  vertices = 0;
-  for (ZORQMILTag vertex : listOf(ZORQMILBodyGetVertices, body)) {
-    ZORQMILTag point = ZORQMIL_NO_TAG;
-    ZORQMILPointDef def;
-    if (ZORQMILVertexGetPoint(vertex, &point) != ZORQMIL_OK || ZORQMILGetPoint(point, &def) != ZORQMIL_OK) continue;
-    ++vertices;
-    const double xyz[3] = {def.x, def.y, def.z};
-    for (int k = 0; k < 3; ++k) {
-      low[k] = std::min(low[k], xyz[k]);
-      high[k] = std::max(high[k], xyz[k]);
-    }
-  }
-  return {high[0] - low[0], high[1] - low[1], high[2] - low[2]};
+double volumeOf(ZORQMILTag body) {
+  double volume = 0.0;
+  EXPECT_EQ(ZORQMILGetMassProps(1, &body, 0.0, nullptr, &volume, nullptr, nullptr, nullptr, nullptr, false),
+            ZORQMIL_OK);
+  return volume;
 }
 
-TEST_P(StepSource, BuildsTheReadBoxAsASolidOfItsSizeInMetres) {
+TEST_P(StepSource, BuildsTheReadSolidWithItsVolumeInMetres) {
   ZORQReferenceHandleOf<ZORQStepReaderDocument> reader(new ZORQStepReaderDocument());
   reader->SetFileHandle(ZORQFileHandle(new ZORQFile(ZORQFilePath(ZORQString(GetParam().write(folder_).c_str())))));
   ASSERT_EQ(reader->DoLoadHeader(), ZORIResult::Success);
@@ -84,22 +75,18 @@ TEST_P(StepSource, BuildsTheReadBoxAsASolidOfItsSizeInMetres) {
   ZORQMILBodyTypeEnm kind = ZORQMIL_BODY_POINT;
   ZORQMILBodyGetType(result, &kind);
   EXPECT_EQ(kind, ZORQMIL_BODY_SOLID);
-  EXPECT_EQ(listOf(ZORQMILBodyGetFaces, result).size(), 6u);
-  EXPECT_EQ(listOf(ZORQMILBodyGetEdges, result).size(), 12u);
   for (ZORQMILTag edge : listOf(ZORQMILBodyGetEdges, result)) {
     ZORQMILTag curve = ZORQMIL_NO_TAG;
     ZORQMILEdgeGetCurve(edge, &curve);
     EXPECT_NE(curve, ZORQMIL_NO_TAG);
   }
-  int vertices = 0;
-  const std::array<double, 3> extent = extentOf(result, vertices);
-  EXPECT_EQ(vertices, 8);
-  for (int k = 0; k < 3; ++k) EXPECT_NEAR(extent[k], GetParam().size[k], 1e-9) << k;
+  EXPECT_NEAR(volumeOf(result), GetParam().volume, GetParam().volume * 1e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, StepSource,
-                         ::testing::Values(StepCase{"cube", models::cube, {0.01, 0.02, 0.03}},
-                                           StepCase{"inchCube", models::inchCube, {0.0254, 0.0508, 0.0762}}),
+                         ::testing::Values(StepCase{"cube", models::cube, 6e-6},
+                                           StepCase{"inchCube", models::inchCube, 6 * 0.0254 * 0.0254 * 0.0254},
+                                           StepCase{"cylinder", models::cylinder, std::numbers::pi * 25e-9 * 10}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
