@@ -5,6 +5,7 @@
 #include "creator/zorqgenericbrepcreator.h"
 #include "gk_importcontext.h"
 #include "gk_importmachine.h"
+#include "importer/ps_importseams.h"
 #include "jmil/build.h"
 #include "jmil/curve.h"
 #include "options/ps_optiondoc.h"
@@ -133,9 +134,9 @@ void ZORQGenericBRepCreator::attachPoints(Ps_CreatorGeometry& geometry) {
   }
 }
 
-void ZORQGenericBRepCreator::transferLayer(const ZORQIdentifier&, int) {
+void ZORQGenericBRepCreator::transferLayer(const ZORQIdentifier& source, int made) {
   if (!layers_ || !ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::TransferLayer)) return;
-  // The layer importer's TransferLayer goes here once the layer importer exists; none can be made before.
+  Ps_ImportSeams::transferLayer(layers_, source.GetEntity(), made, attributes_);
 }
 
 void ZORQGenericBRepCreator::TransferEntityAttributes() {
