@@ -102,5 +102,22 @@ TEST_F(Announcing, FacesThatAllFailLeaveEdgesAndVerticesBare) {
   }
 }
 
+// A vertex the source cannot place gets no point, rather than one at the origin; the others keep theirs.
+TEST_F(Announcing, AVertexWithoutAReadablePlaceGetsNoPoint) {
+  MemoryModel model = boxModel(10, 10, 10);
+  model.unreadablePoints = {0};
+  Import import(model);
+  ZORQGenericBRepCreator creator(import.source.body(), &import.source, &import.importer, &import.context, nullptr);
+  const ZORQDynamicArray<Ps_BodyTag*> bodies = creator.CreateSolidFromBody(import.source.body())->extractSolids();
+  ASSERT_EQ(bodies.count(), 1);
+  int placed = 0;
+  for (ZORQMILTag vertex : listOf(ZORQMILBodyGetVertices, Ps_TagOf(bodies[0]))) {
+    ZORQMILTag point = ZORQMIL_NO_TAG;
+    ZORQMILVertexGetPoint(vertex, &point);
+    placed += point != ZORQMIL_NO_TAG;
+  }
+  EXPECT_EQ(placed, 7);
+}
+
 }  // namespace
 }  // namespace jgeneric::testing

@@ -26,6 +26,8 @@ struct MemoryModel {
   // lump -> shells (one volume each); empty with `looseFaces`: the body lists its faces only
   std::vector<std::vector<int>> lumps;
   bool looseFaces = false;
+  // Vertices whose place the source cannot tell.
+  std::set<int> unreadablePoints;
   // Surfaces of a kind that no importer knows.
   bool unknownSurfaces = false;
   // Edges, by their two vertex numbers, whose coedges answer no partner.
