@@ -8,6 +8,7 @@
 #include "gk_errmgr.h"
 #include "gk_importcontext.h"
 #include "jmil/curve.h"
+#include "jmil/measure.h"
 #include "jmil/partition.h"
 #include "jmil/session.h"
 #include "jmil/topology.h"
@@ -153,6 +154,31 @@ TEST_F(CreatorTest, ClosesEachOpenBoundaryOfAFaceWithAHoleOnItsOwn) {
   EXPECT_EQ(creator.getClasses().count(), before + 4);
 }
 
+// The walk round an open boundary can reach, at a vertex, an open coedge of a face this creator never
+// registered; the closing loop must still hold only the registered edges, each once.
+TEST_F(CreatorTest, ClosingLoopsKeepToTheCreatorsOwnOpenCoedges) {
+  MemoryModel model;
+  model.points = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {20, 0, 0}, {20, 10, 0}};
+  model.faces = {{{1, 4, 5, 2}}, {{0, 1, 2, 3}}};
+  model.shells = {{1}};
+  model.unpartnered = {{1, 2}};
+  Import import(model, ZORQUnitMillimetre);
+  OpenCreator creator = import.creator();
+  ZORQIdentifier shell;
+  import.source.GetShellFromBodyAt(import.source.body(), 0, shell);
+  creator.RegisterShell(shell);
+  creator.getFacesToDelete();
+  std::vector<int> fins(creator.getClasses().count(), 0);
+  for (const Relation& r : relationsOf(creator)) {
+    ASSERT_GE(r[1], 0);
+    if (creator.getClasses()[r[1]] == 309) ++fins[r[1]];
+  }
+  for (int i = 0; i < creator.getClasses().count(); ++i)
+    if (creator.getClasses()[i] == 309) {
+      EXPECT_EQ(fins[i], 2) << i;
+    }
+}
+
 struct UnitCase {
   ZORQUnit unit;
   double metresPerUnit;
@@ -174,6 +200,10 @@ TEST_P(BoxInUnits, BuildsASolidWithTheCornersScaledIntoMetres) {
   EXPECT_TRUE(allCarry(listOf(ZORQMILBodyGetFaces, body), ZORQMILFaceGetSurface));
   EXPECT_TRUE(allCarry(listOf(ZORQMILBodyGetEdges, body), ZORQMILEdgeGetCurve));
   const double s = GetParam().metresPerUnit;
+  double volume = 0.0;
+  ASSERT_EQ(ZORQMILGetMassProps(1, &body, 0.0, nullptr, &volume, nullptr, nullptr, nullptr, nullptr, false),
+            ZORQMIL_OK);
+  EXPECT_NEAR(volume, 6000.0 * s * s * s, 6000.0 * s * s * s * 1e-9);
   std::vector<std::array<double, 3>> expected;
   for (double x : {0.0, 10.0})
     for (double y : {0.0, 20.0})

@@ -374,7 +374,7 @@ ZORIResult MemorySource::GetLinearCurveData(const ZORQIdentifier& curve, double 
 }
 
 ZORIResult MemorySource::GetSurfaceType(const ZORQIdentifier&, ZORQSurfaceType& type) {
-  type = ZORQSurfaceTypePlane;
+  type = model_.unknownSurfaces ? ZORQSurfaceTypeUnknown : ZORQSurfaceTypePlane;
   return ZORIResult::Success;
 }
 
@@ -400,7 +400,7 @@ ZORIResult MemorySource::GetPlanarSurfaceData(const ZORQIdentifier& surface, dou
 
 ZORIResult MemorySource::GetCartesianPointData(const ZORQIdentifier& point, double coordinates[3]) {
   int v = 0;
-  if (!is(point, Point, v)) return ZORIResult::Failure;
+  if (!is(point, Point, v) || model_.unreadablePoints.count(v)) return ZORIResult::Failure;
   copy(model_.points[v], coordinates);
   return ZORIResult::Success;
 }

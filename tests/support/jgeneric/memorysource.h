@@ -26,11 +26,15 @@ struct MemoryModel {
   // lump -> shells (one volume each); empty with `looseFaces`: the body lists its faces only
   std::vector<std::vector<int>> lumps;
   bool looseFaces = false;
+  // Vertices whose place the source cannot tell.
+  std::set<int> unreadablePoints;
+  // Surfaces of a kind that no importer knows.
+  bool unknownSurfaces = false;
   // Edges, by their two vertex numbers, whose coedges answer no partner.
   std::set<std::pair<int, int>> unpartnered;
 };
 
-// An axis-aligned box from the low corner, edge lengths a, b, c; vertex numbers start at `first`.
+// An axis-aligned box from the low corner, edge lengths a, b, c, as one more shell of the model.
 void addBox(MemoryModel& model, std::array<double, 3> low, double a, double b, double c);
 MemoryModel boxModel(double a, double b, double c);
 // The square a x a in the plane z = 0, one open face.

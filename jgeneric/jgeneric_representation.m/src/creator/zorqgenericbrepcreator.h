@@ -89,6 +89,8 @@ class ZORQGenericBRepCreator : public Ps_CreateBody {
   using IndexMap = ZORQHashMap<ZORQIdentifier, int>;
 
   static int indexIn(const IndexMap& map, const ZORQIdentifier& key);
+  // The kernel tag built for the index; 0 before a build.
+  int createdTag(int index) const { return index >= 0 && index < tags.count() ? tags[index] : 0; }
   // Takes the next index for the entity unless the map has it; the class code goes into the list.
   bool take(IndexMap& map, const ZORQIdentifier& key, int code);
   int appendEntity(int code);

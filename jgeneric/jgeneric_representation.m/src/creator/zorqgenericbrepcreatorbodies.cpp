@@ -10,6 +10,7 @@
 #include "session/ps_guardedcall.h"
 #include "topology/ps_bodytag.h"
 #include "topology/ps_entitytag.h"
+#include "trim/zorqgenerictrimcreator.h"
 #include "zorcconversionstageevent.h"
 #include "zorqbrepexporter.h"
 #include "zorqentityevents.h"
@@ -75,13 +76,11 @@ void ZORQGenericBRepCreator::announceBody(const ZORQIdentifier& body, Ps_BodyTag
   transferLayer(body, Ps_TagOf(made));
 }
 
-Ps_CocoonTagHandle ZORQGenericBRepCreator::fallBack(const ZORQIdentifier&) {
-  [[maybe_unused]] const bool stitch = fallbackStitches();
-  // The trimmed-face creator runs here on the body, stitching as decided, once it exists; until then the
-  // fallback hands on what the creator's cocoon holds, which after a refusal is nothing.
-  Ps_CocoonTagHandle trimmed(new Ps_CocoonTag);
-  for (Ps_BodyTag* body : cocoon->extractSolids()) trimmed->insertSolids(body);
-  return trimmed;
+Ps_CocoonTagHandle ZORQGenericBRepCreator::fallBack(const ZORQIdentifier& body) {
+  ZORQGenericTrimCreator trimmed(cocoon.get(), exporter_, context_, layers_);
+  trimmed.Run(body, fallbackStitches(), true);
+  // The trim creator ends here; its cocoon lives on in the handle.
+  return Ps_CocoonTagHandle(trimmed.getCocoon());
 }
 
 Ps_CocoonTagHandle ZORQGenericBRepCreator::CreateSolidFromBody(const ZORQIdentifier& body) {

@@ -5,6 +5,7 @@
 #include "creator/zorqgenericbrepcreator.h"
 #include "gk_importcontext.h"
 #include "gk_importmachine.h"
+#include "importer/ps_importseams.h"
 #include "jmil/build.h"
 #include "jmil/curve.h"
 #include "options/ps_optiondoc.h"
@@ -50,7 +51,8 @@ bool ZORQGenericBRepCreator::AttachGeometry() {
   Ps_OptionDoc::ImportSurfacePhase.setMax(faces_.count());
   Ps_OptionDoc::ImportCurvePhase.setMax(edges_.count());
   Ps_OptionDoc::ImportVertexPhase.setMax(vertices_.count());
-  if (!context_) return false;
+  // Geometry goes onto a built body only.
+  if (!context_ || tags.count() != classes.count()) return false;
   // Source geometry is taken as it comes; healing mends what these checks would refuse.
   const ContinuityCheckGuard continuity(false);
   const SelfIntersectionCheckGuard selfIntersection(false);
@@ -89,7 +91,7 @@ void ZORQGenericBRepCreator::attachSurfaces(Ps_CreatorGeometry& geometry, int& f
     exporter_->GetFaceSurfaceOrientation(face, sense);
     ZORIResult result = ZORIResult::Success;
     const int surface = geometry.surface(surfaceId, sense, result);
-    const int made = tags[index];
+    const int made = createdTag(index);
     const bool attached = surface && ZORQMILFacesAttachSurfaces(1, &made, &surface, &sense) == ZORQMIL_OK;
     if (result != ZORIResult::Success || !attached) ++failed;
     Ps_OptionDoc::ImportSurfacePhase.setDone(++done);
@@ -105,7 +107,7 @@ void ZORQGenericBRepCreator::attachCurves(Ps_CreatorGeometry& geometry) {
     bool along = true;
     exporter_->GetEdgeCurveOrientation(edge, along);
     const int curve = geometry.curve(curveId, along);
-    const int made = tags[index];
+    const int made = createdTag(index);
     // An edge the kernel gives no curve stays without one; healing sees it.
     if (curve) ZORQMILEdgeAttachCurves(1, &made, &curve);
     Ps_OptionDoc::ImportCurvePhase.setDone(++done);
@@ -125,16 +127,16 @@ void ZORQGenericBRepCreator::attachPoints(Ps_CreatorGeometry& geometry) {
     if (known) {
       const ZORQMILPointDef def{xyz[0], xyz[1], xyz[2]};
       ZORQMILTag point = ZORQMIL_NO_TAG;
-      const int made = tags[index];
+      const int made = createdTag(index);
       if (PS_CALL(ZORQMILCreatePoint, &def, &point) == ZORQMIL_OK) PS_CALL(ZORQMILVertexAttachPoint, 1, &made, &point);
     }
     Ps_OptionDoc::ImportVertexPhase.setDone(++done);
   }
 }
 
-void ZORQGenericBRepCreator::transferLayer(const ZORQIdentifier&, int) {
+void ZORQGenericBRepCreator::transferLayer(const ZORQIdentifier& source, int made) {
   if (!layers_ || !ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::TransferLayer)) return;
-  // The layer importer's TransferLayer goes here once the layer importer exists; none can be made before.
+  Ps_ImportSeams::transferLayer(layers_, source.GetEntity(), made, attributes_);
 }
 
 void ZORQGenericBRepCreator::TransferEntityAttributes() {
@@ -147,7 +149,7 @@ void ZORQGenericBRepCreator::TransferEntityAttributes() {
     for (const auto& [key, index] : map) {
       ZORQIdentifier source = key;
       if (&kind == &Faces) source.SetType(ZORQBRepExporter::ZORQBRepTypeFace);
-      const int made = tags[index];
+      const int made = createdTag(index);
       if (transferAttributes)
         Ps_AttribTransfer::transferAttribs(source, Ps_AsTag<Ps_EntityTag>(made), attributes_, transferLayers);
       const bool wantsTag = ZORQEndTranslateEntityEvent::Fire(ZORIResult::Success, source, madeIdentifier(kind, made));
