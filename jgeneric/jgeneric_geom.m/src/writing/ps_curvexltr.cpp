@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "conversion/ps_point.h"
-#include "document/ps_pendingkernel.h"
 #include "gk_def.h"
 #include "gk_errmgr.h"
 #include "gk_splineutil.h"
@@ -64,7 +63,7 @@ bool HasCurveG1Discontinuity(int curve) {
 int lineForRejectedPolyline(int curve, const std::vector<double>& knots, int vertexCount) {
   ZORQMILGeomCheckOpt options;
   Ps_GeometryFaults faults;
-  PS_PENDING(ZORQMILGeometryCheck, curve, &options, faults.count(), faults.data());
+  ZORQMILGeometryCheck(curve, &options, faults.count(), faults.data());
   for (const ZORQMILCheckError& fault : faults) {
     if (fault.code != ZORQMIL_FAULT_DEGENERATE_GEOMETRY && fault.code != ZORQMIL_FAULT_INVALID_GEOMETRY) continue;
     const double t = (knots[vertexCount] + knots[0]) / 2.0;

@@ -1,6 +1,7 @@
 #include "writing/ps_geometrycheck.h"
 
-#include "document/ps_pendingkernel.h"
+#include "jmil/check.h"
+#include "session/ps_guardedcall.h"
 
 namespace {
 
@@ -11,8 +12,6 @@ constexpr int kUsualDepth = ZORQMIL_GEOMCHECK_SELF_X;
 }  // namespace
 
 ZORQMILResult Ps_CheckGeometry(ZORQMILTag geometry, const ZORQMILGeomCheckOpt& options, Ps_GeometryFaults& faults) {
-  // Until the kernel interface checks geometry, nothing is known about it, which is no failure of the call.
-  if (!Ps_KernelOffers(&ZORQMILGeometryCheck)) return ZORQMIL_ERR_NOT_SUPPORTED;
   return PS_CALL(ZORQMILGeometryCheck, geometry, &options, faults.count(), faults.data());
 }
 

@@ -4,6 +4,7 @@
 #include "attributes/ps_attribtransfer.h"
 #include "gk_importcontext.h"
 #include "gk_importmachine.h"
+#include "importer/ps_importseams.h"
 #include "jmil/build.h"
 #include "jmil/curve.h"
 #include "jmil/memory.h"
@@ -207,9 +208,9 @@ void ZORQGenericWireCreator::announce(const ZORQIdentifier& source, int made, co
     Ps_AttribTransfer::transferAttribs(source, Ps_AsTag<Ps_EntityTag>(made), attributes_, transferLayers);
 }
 
-void ZORQGenericWireCreator::transferLayer(const ZORQIdentifier&, int) {
+void ZORQGenericWireCreator::transferLayer(const ZORQIdentifier& source, int made) {
   if (!layers_ || !option(Ps_OptionDoc::TransferLayer)) return;
-  // The layer importer's TransferLayer goes here once the layer importer exists; none can be made before.
+  Ps_ImportSeams::transferLayer(layers_, source.GetEntity(), made, attributes_);
 }
 
 void ZORQGenericWireCreator::releaseVertexGeometry(const ZORQIdentifier& edge) {

@@ -211,7 +211,14 @@ bool ZORQGenericWireCreator::CreateWireBodies(const Edges& sourceEdges) {
     Ps_BodyTag* clubBody = Ps_AsTag<Ps_BodyTag>(GetLastWireBody());
     if (clubBody) separate.add(clubBody);
     // The merge consumes its bodies: the merged body takes the club body's place in the cocoon.
-    if (Ps_BodyTag* merged = Ps_BodyTag::mergeBodies(separate)) cocoon_->replaceSolid(clubBody, merged);
+    if (Ps_BodyTag* merged = Ps_BodyTag::mergeBodies(separate)) {
+      ZORQDynamicArray<Ps_BodyTag*> listed = cocoon_->extractSolids();
+      bool replaced = false;
+      for (Ps_BodyTag*& body : listed)
+        if (body == clubBody && !replaced) body = merged, replaced = true;
+      if (!replaced) listed.add(merged);
+      cocoon_->replaceSolids(listed);
+    }
   }
   return true;
 }

@@ -11,12 +11,3 @@ void Ps_CocoonTag::insertSolids(Ps_BodyTag* body) {
   }
   bodies_.add(body);
 }
-
-void Ps_CocoonTag::replaceSolid(Ps_BodyTag* old, Ps_BodyTag* body) {
-  for (Ps_BodyTag*& listed : bodies_)
-    if (listed == old) {
-      listed = body;
-      return;
-    }
-  insertSolids(body);
-}

@@ -16,8 +16,7 @@ bool isValidBody(int body) {
   if (body == 0) return false;
   const ZORQMILBodyCheckOpt checkOptions;
   Ps_KernelArray<ZORQMILCheckError, Ps_KernelRelease::Records> faults;
-  return PS_PENDING(ZORQMILCheckBody, body, &checkOptions, faults.count(), faults.data()) == ZORQMIL_OK &&
-         faults.size() == 0;
+  return ZORQMILCheckBody(body, &checkOptions, faults.count(), faults.data()) == ZORQMIL_OK && faults.size() == 0;
 }
 
 struct SurfaceKind {

@@ -18,10 +18,6 @@
 #include "jmil/topology.h"
 #include "session/ps_guardedcall.h"
 
-[[gnu::weak]] ZORQMILResult ZORQMILCheckBody(ZORQMILTag body, const ZORQMILBodyCheckOpt* options, int* count,
-                                             ZORQMILCheckError** faults);
-[[gnu::weak]] ZORQMILResult ZORQMILGeometryCheck(ZORQMILTag geometry, const ZORQMILGeomCheckOpt* options, int* count,
-                                                 ZORQMILCheckError** faults);
 
 // Whether the kernel interface defines the function.
 template <class Function>

@@ -1,0 +1,90 @@
+// The body, face, edge and geometry checks: the options' switches mapped onto the checker, the
+// faults handed out in one block that ZORQMILArrayDelete frees.
+#include <jmil/check.h>
+
+#include "api/call.h"
+#include "api/output.h"
+#include "check/checker.h"
+#include "store/geometry.h"
+
+using namespace kernel;
+
+namespace {
+
+CheckSwitches switchesOf(const ZORQMILBodyCheckOpt& o) {
+  return {o.maxFaults,           o.geometry,      o.topologyGeometry == 1,     o.sizeBox == 1,
+          o.localStructure == 1, o.loops == 1,    o.faceSelfIntersection == 1, o.shellsAndRegions == 1,
+          o.wireEdges == 1,      o.faceClash == 1};
+}
+
+CheckSwitches switchesOf(const ZORQMILFaceCheckOpt& o) {
+  CheckSwitches on;
+  on.maxFaults = o.maxFaults;
+  on.geometryDepth = o.geometry;
+  on.topologyGeometry = o.topologyGeometry == 1;
+  on.sizeBox = o.sizeBox == 1;
+  on.localStructure = o.localStructure == 1;
+  on.loops = o.loops == 1;
+  on.boundarySelfX = o.faceSelfIntersection == 1;
+  return on;
+}
+
+CheckSwitches switchesOf(const ZORQMILEdgeCheckOpt& o) {
+  CheckSwitches on;
+  on.maxFaults = o.maxFaults;
+  on.geometryDepth = o.geometry;
+  on.topologyGeometry = o.topologyGeometry == 1;
+  on.sizeBox = o.sizeBox == 1;
+  on.localStructure = o.localStructure == 1;
+  return on;
+}
+
+CheckSwitches switchesOf(const ZORQMILGeomCheckOpt& o) {
+  CheckSwitches on;
+  on.maxFaults = o.maxFaults;
+  on.geometryDepth = o.geometry;
+  on.sizeBox = true;  // a lone curve or surface is judged whole
+  return on;
+}
+
+// Runs one check with the caller's options (defaults when null) and hands out its faults.
+template <class Options, class Run>
+ZORQMILResult runCheck(const char* function, const Options* options, int* count, ZORQMILCheckError** faults,
+                       Run&& run) {
+  return query(function, [&](Session& s) {
+    needPointer(count);
+    const Options o = options ? *options : Options{};
+    Checker checker(s.store, s.boundaries, switchesOf(o));
+    run(s, checker);
+    handOut(checker.faults(), count, faults);
+  });
+}
+
+}  // namespace
+
+ZORQMILResult ZORQMILCheckBody(ZORQMILTag body, const ZORQMILBodyCheckOpt* options, int* count,
+                               ZORQMILCheckError** faults) {
+  return runCheck("ZORQMILCheckBody", options, count, faults,
+                  [&](Session& s, Checker& c) { c.checkBody(need<Body>(s.store, body)); });
+}
+
+ZORQMILResult ZORQMILFaceCheck(ZORQMILTag face, const ZORQMILFaceCheckOpt* options, int* count,
+                               ZORQMILCheckError** faults) {
+  return runCheck("ZORQMILFaceCheck", options, count, faults,
+                  [&](Session& s, Checker& c) { c.checkFace(need<Face>(s.store, face)); });
+}
+
+ZORQMILResult ZORQMILEdgeCheck(ZORQMILTag edge, const ZORQMILEdgeCheckOpt* options, int* count,
+                               ZORQMILCheckError** faults) {
+  return runCheck("ZORQMILEdgeCheck", options, count, faults,
+                  [&](Session& s, Checker& c) { c.checkEdge(need<Edge>(s.store, edge)); });
+}
+
+ZORQMILResult ZORQMILGeometryCheck(ZORQMILTag geometry, const ZORQMILGeomCheckOpt* options, int* count,
+                                   ZORQMILCheckError** faults) {
+  return runCheck("ZORQMILGeometryCheck", options, count, faults, [&](Session& s, Checker& c) {
+    if (!curveOf(s.store, geometry) && !surfaceOf(s.store, geometry))
+      needEntity(s.store, geometry), refuse(ZORQMIL_ERR_WRONG_CLASS);
+    c.checkGeometry(geometry);
+  });
+}

@@ -1,0 +1,98 @@
+// The checker behind the body, face, edge and geometry checks. It runs over a scope (a body, a
+// face with its loops, an edge with its vertices, or one curve or surface), each part switched by
+// the caller's options, and collects faults into a FaultList. Tolerances are radii compared
+// inclusively; an exact entity counts half the precision, so that two exact entities meet within
+// the precision, and gaps below it are never faults.
+#pragma once
+
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "algorithms/face_boundary.h"
+#include "check/fault_list.h"
+#include "topology/handles.h"
+
+namespace kernel {
+
+// One set of switches serving the four option records; what a record lacks stays off.
+struct CheckSwitches {
+  int maxFaults = 1000;
+  int geometryDepth = 2;
+  bool topologyGeometry = false;  // 5, 6, 7, 8, 17, 18
+  bool sizeBox = false;
+  bool localStructure = false;  // 9, 19, 20
+  bool loops = false;           // 21
+  bool boundarySelfX = false;   // 22
+  bool shells = false;          // 3, 4, 28
+  bool wireEdges = false;       // 11
+  bool faceClash = false;       // 25
+};
+
+class Checker {
+ public:
+  Checker(const Store& store, BoundaryCache& boundaries, const CheckSwitches& on)
+      : store_(store), boundaries_(boundaries), on_(on) {}
+
+  void checkBody(Body b);
+  void checkFace(Face f);
+  void checkEdge(Edge e);
+  void checkGeometry(int tag);
+  std::vector<ZORQMILCheckError> faults() const { return faults_.ordered(on_.maxFaults); }
+
+ private:
+  // Structure (1) and missing geometry (34).
+  bool bodyStructureSound(Body b);
+  bool faceStructureSound(Face f);
+  bool loopStructureSound(Loop l);
+  void missingGeometry(Face f);
+  void missingGeometry(Edge e);
+  void missingGeometry(Vertex v);
+
+  // Geometry of the entities (16, 27, 26, and 31 on the face or edge).
+  void curveFaults(int curve, int owner);
+  void surfaceFaults(int surface, int owner);
+
+  // Edges against their vertices and coedge curves (5, 6, 7, 8, 9).
+  void edgeAgainstVertices(Edge e);
+  void coedgeCurvesApart(Edge e);
+  void edgeVerticesClose(Edge e);
+
+  // Faces against their surfaces and boundaries (17, 18, 19, 20, 21, 22).
+  void verticesOnFace(Face f);
+  void edgesOnFace(Face f);
+  void singularPoints(Face f);
+  void loopsBoundRegion(Face f);
+  void boundaryCrossings(Face f);
+  void loopOrder(Face f);
+
+  // Shells (3, 4, 28), wire edges (11) and faces against faces (25).
+  struct ShellVolume {
+    Shell shell;
+    std::optional<double> volume;  // enclosed, positive when the shell's region lies inside
+    Box box;
+  };
+  void shellFaults(Body b);
+  void shellsNested(Body b, const std::vector<ShellVolume>& shells);
+  void wireCrossings(Body b);
+  void faceClashes(Body b);
+  std::optional<Vec3> edgeThroughFace(Edge e, const FaceBoundary& face, const Surface& s);
+
+  // Helpers.
+  const FaceBoundary* boundary(Face f);
+  // The tight box of a face or shell, bulges of curved faces included; none without geometry.
+  std::optional<Box> boxOf(int entity);
+  Vec3 position(Vertex v) const;
+  bool hasPosition(Vertex v) const;
+  double tolerance(const std::optional<double>& own) const;
+  std::vector<Vertex> faceVertices(Face f) const;
+  std::vector<Edge> faceEdges(Face f) const;
+
+  const Store& store_;
+  BoundaryCache& boundaries_;
+  CheckSwitches on_;
+  FaultList faults_;
+  std::set<int> geometryChecked_;
+};
+
+}  // namespace kernel

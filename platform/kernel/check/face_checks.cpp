@@ -1,0 +1,255 @@
+// Faces against their surfaces (17, 18), loops passing a vertex twice in the wrong order (19), singular
+// points without a vertex (20), loops that bound
+// no finite region (21), and boundaries that cross themselves (22), read from the face's
+// boundary in its surface's parameters. Where the boundary cannot be traced, these checks find
+// nothing: a false fault costs a good model, a missed one only a repair.
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numeric>
+#include <optional>
+
+#include "algorithms/face_queries.h"
+#include "check/checker.h"
+#include "geometry/analytic_surfaces.h"
+#include "store/geometry.h"
+
+namespace kernel {
+
+namespace {
+
+// The edge repair leaves gaps of this size alone, so smaller ones are no fault.
+constexpr double kEdgeOffFaceGap = 1e-7;
+constexpr int kEdgeSamples = 8;
+
+// The surface's distance from p: a local search from the seed first, the global one to confirm
+// a distance that looks too large.
+double distanceFrom(const Surface& s, const Vec3& p, UV& seed, double allowed) {
+  const SurfacePoint local = s.polish(p, seed, s.range().span());
+  if (local.distance <= allowed) {
+    seed = local.uv;
+    return local.distance;
+  }
+  const SurfacePoint global = s.nearest(p);
+  seed = global.uv;
+  return std::min(local.distance, global.distance);
+}
+
+// Whether direction d of a surface closes on itself: periodic, or ending in poles at both ends.
+bool closes(const ParamRange& r) {
+  return r.periodic || (r.lowKind == ZORQMIL_LIMIT_POLE && r.highKind == ZORQMIL_LIMIT_POLE);
+}
+
+// The parameters v of singular points where the surface is not smooth: a cone's apex, the tips
+// of a torus whose tube reaches its axis. A sphere's poles are smooth and are not among them.
+std::vector<double> singularHeights(const Surface& s) {
+  if (const auto* cone = dynamic_cast<const Cone*>(&s)) return {cone->apexHeight()};
+  if (const auto* torus = dynamic_cast<const Torus*>(&s)) {
+    const double R = torus->majorRadius(), r = torus->minorRadius();
+    if (std::abs(R) > r) return {};
+    const double v = std::acos(std::clamp(-R / r, -1.0, 1.0));
+    return {v, -v};
+  }
+  return {};
+}
+
+struct Segment {
+  UV a, b;
+  int loop = 0;
+  std::size_t index = 0, count = 0;  // place in its loop's polygon
+  double lowU() const { return std::min(a.u, b.u); }
+  double highU() const { return std::max(a.u, b.u); }
+  double lowV() const { return std::min(a.v, b.v); }
+  double highV() const { return std::max(a.v, b.v); }
+};
+
+double orient(const UV& a, const UV& b, const UV& c) { return (b.u - a.u) * (c.v - a.v) - (b.v - a.v) * (c.u - a.u); }
+
+// The point where two segments cross properly (each strictly through the other's line).
+std::optional<UV> properCrossing(const Segment& s, const Segment& t) {
+  const double d1 = orient(s.a, s.b, t.a), d2 = orient(s.a, s.b, t.b);
+  const double d3 = orient(t.a, t.b, s.a), d4 = orient(t.a, t.b, s.b);
+  const double scale = 1e-12 * std::max({std::abs(d1), std::abs(d2), std::abs(d3), std::abs(d4), 1e-300});
+  if (!((d1 > scale && d2 < -scale) || (d1 < -scale && d2 > scale))) return std::nullopt;
+  if (!((d3 > scale && d4 < -scale) || (d3 < -scale && d4 > scale))) return std::nullopt;
+  const double f = d1 / (d1 - d2);
+  return UV{t.a.u + f * (t.b.u - t.a.u), t.a.v + f * (t.b.v - t.a.v)};
+}
+
+// Whether the box a lies within the box b, up to rounding.
+bool inside(const Span& a, const Span& b) {
+  const double slack = 1e-9 * (1 + b.u.length() + b.v.length());
+  return a.u.low >= b.u.low - slack && a.u.high <= b.u.high + slack && a.v.low >= b.v.low - slack &&
+         a.v.high <= b.v.high + slack;
+}
+
+// The directions in which a loop leaves a vertex, back along the coedge before and on along the
+// one after, from the boundary samples about the vertex's sample.
+struct Visit {
+  double back = 0, on = 0;  // angles in (u, v)
+};
+
+Visit visitAt(const std::vector<UV>& polygon, std::size_t at) {
+  const std::size_t n = polygon.size() - 1;  // the last sample repeats the first, advanced
+  const UV& p = polygon[at];
+  const UV& before = at == 0 ? polygon[n - 1] : polygon[at - 1];
+  const UV& after = polygon[at + 1];
+  const UV shift = at == 0 ? UV{polygon[n].u - polygon[0].u, polygon[n].v - polygon[0].v} : UV{};
+  return {std::atan2(before.v - shift.v - p.v, before.u - shift.u - p.u), std::atan2(after.v - p.v, after.u - p.u)};
+}
+
+// Whether the angle lies in the turn anticlockwise from `from` to `to`.
+bool between(double from, double to, double angle) {
+  const double span = std::remainder(to - from - M_PI, 2 * M_PI) + M_PI;
+  const double at = std::remainder(angle - from - M_PI, 2 * M_PI) + M_PI;
+  return at > 0 && at < span;
+}
+
+// Two passes through one vertex cross there when the second's directions lie on both sides
+// of the first's.
+bool passesCross(const Visit& a, const Visit& b) {
+  return between(a.on, a.back, b.back) != between(a.on, a.back, b.on);
+}
+
+bool neighbours(const Segment& s, const Segment& t) {
+  if (s.loop != t.loop) return false;
+  const std::size_t d = s.index > t.index ? s.index - t.index : t.index - s.index;
+  return d <= 1 || d + 1 == s.count;
+}
+
+}  // namespace
+
+void Checker::verticesOnFace(Face f) {
+  const SurfaceRef s = surfaceOf(store_, f.surface());
+  for (Vertex v : faceVertices(f)) {
+    if (!hasPosition(v)) continue;
+    const double allowed =
+        std::max(store_.settings.precision, tolerance(v.tolerance()) + 0.5 * store_.settings.precision);
+    if (s->nearest(position(v)).distance > allowed * (1 + 1e-9))
+      faults_.add(ZORQMIL_FAULT_VERTEX_OFF_FACE, f.tag(), v.tag());
+  }
+}
+
+void Checker::edgesOnFace(Face f) {
+  const SurfaceRef s = surfaceOf(store_, f.surface());
+  for (Edge e : faceEdges(f)) {
+    const CurveRef c = curveOf(store_, e.curve());
+    if (!c) continue;  // a tolerant edge's coedge curves lie on their surfaces by making
+    const double allowed = std::max(kEdgeOffFaceGap, tolerance(e.tolerance()));
+    UV seed = s->nearest(c->point(e.low())).uv;
+    for (int i = 0; i <= kEdgeSamples; ++i) {
+      const Vec3 p = c->point(Interval{e.low(), e.high()}.at(double(i) / kEdgeSamples));
+      if (distanceFrom(*s, p, seed, allowed) > allowed) {
+        faults_.add(ZORQMIL_FAULT_EDGE_OFF_FACE, f.tag(), e.tag());
+        break;
+      }
+    }
+  }
+}
+
+void Checker::singularPoints(Face f) {
+  const SurfaceRef s = surfaceOf(store_, f.surface());
+  const std::vector<double> heights = singularHeights(*s);
+  if (heights.empty()) return;
+  const FaceBoundary* b = boundary(f);
+  if (!b) return;
+  for (double v : heights) {
+    if (!b->span.v.contains(v, 1e-9 * (1 + std::abs(v)))) continue;
+    const Vec3 tip = s->point(b->span.u.mid(), v);
+    const std::vector<Vertex> vertices = faceVertices(f);
+    const bool marked = std::any_of(vertices.begin(), vertices.end(), [&](Vertex x) {
+      return hasPosition(x) && distance(position(x), tip) <= tolerance(x.tolerance()) + store_.settings.precision;
+    });
+    if (!marked) faults_.add(ZORQMIL_FAULT_SINGULAR_WITHOUT_VERTEX, f.tag(), 0, &tip);
+  }
+}
+
+void Checker::loopsBoundRegion(Face f) {
+  const SurfaceRef s = surfaceOf(store_, f.surface());
+  const SurfaceRange r = s->range();
+  const FaceBoundary* b = boundary(f);
+  // Loops that cross are reported as crossing, which explains whatever else looks wrong.
+  if (!b || faults_.has(ZORQMIL_FAULT_BOUNDARY_SELF_X, f.tag())) return;
+  if (b->loopless()) {
+    if (!closes(r.u) || !closes(r.v)) faults_.add(ZORQMIL_FAULT_BAD_LOOPS, f.tag());
+    return;
+  }
+  int outer = 0, winding = 0, singular = 0, holes = 0, turns[2] = {0, 0};
+  std::vector<const LoopBoundary*> outers, inners;
+  for (const LoopBoundary& l : b->loops) {
+    switch (loopType(*b, l)) {
+      case ZORQMIL_LOOP_INVALID: return faults_.add(ZORQMIL_FAULT_BAD_LOOPS, f.tag());
+      case ZORQMIL_LOOP_OUTER:
+      case ZORQMIL_LOOP_LIKELY_OUTER: ++outer, outers.push_back(&l); break;
+      case ZORQMIL_LOOP_HOLE:
+      case ZORQMIL_LOOP_LIKELY_HOLE: ++holes, inners.push_back(&l); break;
+      case ZORQMIL_LOOP_WINDING: ++winding; break;
+      case ZORQMIL_LOOP_OUTER_SINGULAR: ++singular; break;
+      default: return;  // undecidable loops are given the benefit of the doubt
+    }
+    turns[0] += l.turns[0], turns[1] += l.turns[1];
+  }
+  const bool closedSurface = closes(r.u) && closes(r.v);
+  const bool twoOuters = outer > 1 || (outer == 1 && winding > 0);
+  // Windings on a surface open across them must cancel: a band has one loop each way round.
+  const bool unevenWindings = singular == 0 && ((turns[0] != 0 && !closes(r.v)) || (turns[1] != 0 && !closes(r.u)));
+  const bool onlyHoles = outer == 0 && winding == 0 && singular == 0 && holes > 0 && !closedSurface;
+  // A hole lies inside the outer loop; one reaching beyond it has the face's sides mixed up.
+  const bool holeOutside =
+      outer == 1 && winding == 0 && singular == 0 &&
+      std::any_of(inners.begin(), inners.end(), [&](const LoopBoundary* h) { return !inside(h->box, outers[0]->box); });
+  if (twoOuters || unevenWindings || onlyHoles || holeOutside) faults_.add(ZORQMIL_FAULT_BAD_LOOPS, f.tag());
+}
+
+void Checker::boundaryCrossings(Face f) {
+  const SurfaceRef s = surfaceOf(store_, f.surface());
+  const FaceBoundary* b = boundary(f);
+  if (!b) return;
+  std::vector<Segment> segments;
+  for (std::size_t k = 0; k < b->loops.size(); ++k) {
+    const std::vector<UV>& p = b->loops[k].polygon;
+    for (std::size_t i = 0; i + 1 < p.size(); ++i)
+      segments.push_back({p[i], p[i + 1], static_cast<int>(k), i, p.size() - 1});
+  }
+  // Sweep along u: only segments whose u extents overlap are compared.
+  std::sort(segments.begin(), segments.end(), [](const Segment& x, const Segment& y) { return x.lowU() < y.lowU(); });
+  const std::vector<Vertex> vertices = faceVertices(f);
+  for (std::size_t i = 0; i < segments.size(); ++i)
+    for (std::size_t j = i + 1; j < segments.size() && segments[j].lowU() <= segments[i].highU(); ++j) {
+      const Segment &x = segments[i], &y = segments[j];
+      if (y.lowV() > x.highV() || x.lowV() > y.highV() || neighbours(x, y)) continue;
+      const std::optional<UV> at = properCrossing(x, y);
+      if (!at) continue;
+      const Vec3 p = s->point(at->u, at->v);
+      // Loops meet legally at a vertex they share.
+      const bool atVertex = std::any_of(vertices.begin(), vertices.end(), [&](Vertex v) {
+        return hasPosition(v) && distance(position(v), p) <= 10 * b->tolerance + tolerance(v.tolerance());
+      });
+      if (atVertex) continue;
+      faults_.add(ZORQMIL_FAULT_BOUNDARY_SELF_X, f.tag(), 0, &p);
+      return;
+    }
+}
+
+void Checker::loopOrder(Face f) {
+  const FaceBoundary* b = boundary(f);
+  if (!b) return;
+  for (const LoopBoundary& l : b->loops) {
+    if (l.isolated || l.polygon.size() < 3) continue;
+    // The sample where each coedge starts, by the vertex it starts at.
+    std::map<int, std::vector<std::size_t>> starts;
+    for (std::size_t i = 0; i + 1 < l.polygon.size(); ++i) {
+      const BoundaryPiece& piece = l.pieces[l.polygonPiece[i]];
+      const bool first = i == 0 || l.pieces[l.polygonPiece[i - 1]].coedge != piece.coedge;
+      if (!first || piece.kind != BoundaryPiece::Kind::Coedge) continue;
+      if (Vertex v = Coedge::of(store_, piece.coedge).start()) starts[v.tag()].push_back(i);
+    }
+    for (const auto& [vertex, at] : starts)
+      for (std::size_t i = 0; i < at.size(); ++i)
+        for (std::size_t j = i + 1; j < at.size(); ++j)
+          if (passesCross(visitAt(l.polygon, at[i]), visitAt(l.polygon, at[j])))
+            return faults_.add(ZORQMIL_FAULT_LOOP_ORDER, f.tag());
+  }
+}
+
+}  // namespace kernel

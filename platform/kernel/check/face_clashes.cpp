@@ -1,0 +1,99 @@
+// Faces that intersect away from their shared edges and vertices (25). Pairs are pruned by the
+// faces' boxes, swept along x; a pair clashes when an edge of one crosses the other's surface
+// strictly inside that face. Two faces cutting each other with no edge through either are not
+// found: the test errs towards no fault, since a false clash unstitches a good model.
+#include <algorithm>
+#include <cmath>
+
+#include "algorithms/face_queries.h"
+#include "check/checker.h"
+#include "store/geometry.h"
+
+namespace kernel {
+
+namespace {
+
+constexpr int kCrossingSamples = 16;
+constexpr int kBisections = 60;
+
+struct Placed {
+  Face face;
+  SurfaceRef surface;
+  const FaceBoundary* boundary = nullptr;
+  Box box;
+};
+
+// The signed distance of p from the surface, along its normal at the nearest point.
+double signedDistance(const Surface& s, const Vec3& p) {
+  const SurfacePoint q = s.nearest(p);
+  return dot(p - q.point, s.normal(q.uv.u, q.uv.v));
+}
+
+}  // namespace
+
+// Where the edge's curve passes through the face's surface strictly inside the face.
+std::optional<Vec3> Checker::edgeThroughFace(Edge e, const FaceBoundary& face, const Surface& s) {
+  const CurveRef c = curveOf(store_, e.curve());
+  if (!c) return std::nullopt;
+  const Interval range{e.low(), e.high()};
+  const double zero = std::max(face.tolerance, tolerance(e.tolerance())) * 10;
+  auto inside = [&](const Vec3& p) -> std::optional<Vec3> {
+    const SurfacePoint q = s.nearest(p);
+    if (q.distance <= zero && contains(face, q.uv) == Containment::Inside) return p;
+    return std::nullopt;
+  };
+  double t0 = range.low, d0 = signedDistance(s, c->point(t0));
+  for (int i = 1; i <= kCrossingSamples; ++i) {
+    const double t1 = range.at(double(i) / kCrossingSamples), d1 = signedDistance(s, c->point(t1));
+    // A sample inside the edge that lies on the surface, or a change of side between two samples.
+    if (i < kCrossingSamples && std::abs(d1) <= zero)
+      if (auto p = inside(c->point(t1))) return p;
+    if (std::abs(d0) > zero && std::abs(d1) > zero && (d0 < 0) != (d1 < 0)) {
+      double lo = t0, hi = t1, dl = d0;
+      for (int k = 0; k < kBisections; ++k) {
+        const double mid = 0.5 * (lo + hi), dm = signedDistance(s, c->point(mid));
+        if ((dm < 0) == (dl < 0))
+          lo = mid, dl = dm;
+        else
+          hi = mid;
+      }
+      if (auto p = inside(c->point(0.5 * (lo + hi)))) return p;
+    }
+    t0 = t1, d0 = d1;
+  }
+  return std::nullopt;
+}
+
+void Checker::faceClashes(Body b) {
+  std::vector<Placed> faces;
+  for (Face f : b.faces()) {
+    Placed p{f, surfaceOf(store_, f.surface()), boundary(f), {}};
+    const std::optional<Box> box = boxOf(f.tag());
+    if (!p.surface || !p.boundary || !box) continue;
+    p.box = *box;
+    faces.push_back(p);
+  }
+  std::sort(faces.begin(), faces.end(), [](const Placed& x, const Placed& y) { return x.box.low.x < y.box.low.x; });
+  const double slack = 1e-7;
+  for (std::size_t i = 0; i < faces.size(); ++i)
+    for (std::size_t j = i + 1; j < faces.size() && faces[j].box.low.x <= faces[i].box.high.x + slack; ++j) {
+      const Placed &p = faces[i], &q = faces[j];
+      if (q.box.low.y > p.box.high.y + slack || p.box.low.y > q.box.high.y + slack ||
+          q.box.low.z > p.box.high.z + slack || p.box.low.z > q.box.high.z + slack)
+        continue;
+      const std::vector<Edge> pEdges = faceEdges(p.face), qEdges = faceEdges(q.face);
+      auto shared = [](const std::vector<Edge>& edges, Edge e) {
+        return std::find(edges.begin(), edges.end(), e) != edges.end();
+      };
+      std::optional<Vec3> at;
+      for (Edge e : pEdges)
+        if (!at && !shared(qEdges, e)) at = edgeThroughFace(e, *q.boundary, *q.surface);
+      for (Edge e : qEdges)
+        if (!at && !shared(pEdges, e)) at = edgeThroughFace(e, *p.boundary, *p.surface);
+      if (!at) continue;
+      const Face first = std::min(p.face, q.face), second = std::max(p.face, q.face);
+      faults_.add(ZORQMIL_FAULT_FACES_CLASH, first.tag(), second.tag(), &*at);
+    }
+}
+
+}  // namespace kernel

@@ -1,0 +1,259 @@
+#include "bodies.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/analytic_curves.h"
+#include "geometry/analytic_surfaces.h"
+#include "geometry/bspline_curve.h"
+#include "geometry/bspline_record.h"
+#include "geometry/derived_curves.h"
+#include "store/geometry.h"
+
+namespace kernel::testing {
+
+namespace {
+
+constexpr Vec3 kZ{0, 0, 1}, kX{1, 0, 0};
+
+int newCurve(ClassCode cls, CurveRef c) { return createCurve(theStore(), cls, std::move(c)).value; }
+int newSurface(ClassCode cls, SurfaceRef s) { return createSurface(theStore(), cls, std::move(s)).value; }
+int newPoint(const Vec3& p) { return createPoint(theStore(), {p.x, p.y, p.z}); }
+
+void attachSurfaces(std::vector<ZORQMILTag> faces, std::vector<ZORQMILTag> surfaces) {
+  std::vector<char> senses(faces.size(), 1);
+  ASSERT_EQ(ZORQMILFacesAttachSurfaces(int(faces.size()), faces.data(), surfaces.data(),
+                                       reinterpret_cast<const bool*>(senses.data())),
+            ZORQMIL_OK);
+}
+
+std::vector<ZORQMILTag> entriesOf(const BuiltBody& b, int cls) {
+  std::vector<ZORQMILTag> tags;
+  for (std::size_t i = 0; i < b.relations.classes.size(); ++i)
+    if (b.relations.classes[i] == cls) tags.push_back(b.tags[i]);
+  return tags;
+}
+
+Vec3 positionOf(Vertex v) {
+  const auto& p = theStore().get<PointData>(v.point())->position;
+  return {p[0], p[1], p[2]};
+}
+
+// A straight surface-parameter curve on the surface from a to b (parameter 0 to 1), moved by shift.
+int straightPCurve(const SurfaceRef& s, const Vec3& a, const Vec3& b, const Vec3& shift) {
+  const UV p = s->nearest(a + shift).uv, q = s->nearest(b + shift).uv;
+  BSplineCurveRecord r;
+  r.degree = 1;
+  r.coordinates = 2;
+  r.vertices = {p.u, p.v, q.u, q.v};
+  r.knots = {0, 1};
+  r.multiplicities = {2, 2};
+  return newCurve(ZORQMIL_CLASS_SP_CURVE, SurfaceParameterCurve::make(s, BSplineCurve::make(r).curve));
+}
+
+}  // namespace
+
+ZORQMILTag makeConeWithApexVertex(double radius, double height) {
+  Relations r;
+  int s = r.shell();
+  int rim = r.edge();
+  int apex = r.vertex();
+  int side = r.face(s), lid = r.face(s);
+  r.fin(r.loop(side), rim, false);
+  r.isolated(r.loop(side), apex);
+  r.fin(r.loop(lid), rim, true);
+  Relations::Built b = r.solid();
+  if (b.result != ZORQMIL_OK) return 0;
+  std::vector<ZORQMILTag> vertices{b.tags[apex]}, points{newPoint({})};
+  ZORQMILVertexAttachPoint(1, vertices.data(), points.data());
+  std::vector<ZORQMILTag> edges{b.tags[rim]},
+      curves{newCurve(ZORQMIL_CLASS_CIRCLE, Circle::make(Frame({0, 0, height}, kZ, kX), radius))};
+  ZORQMILEdgeAttachCurves(1, edges.data(), curves.data());
+  attachSurfaces({b.tags[side], b.tags[lid]},
+                 {newSurface(ZORQMIL_CLASS_CONE, Cone::make(Frame({}, kZ, kX), 0.0, std::atan(radius / height))),
+                  newSurface(ZORQMIL_CLASS_PLANE, Plane::make(Frame({0, 0, height}, kZ, kX)))});
+  return b.body;
+}
+
+ZORQMILTag makeCubeWithBSplineFace() {
+  const ZORQMILTag body = makeCube(true).body;
+  for (Face f : bodyOf(body).faces()) {
+    const SurfaceRef plane = surfaceOf(theStore(), f.surface());
+    if (plane->point(0, 0).z < 0.5 || plane->normal(0, 0).z < 0.5) continue;
+    Span span{{1e300, -1e300}, {1e300, -1e300}};
+    for (Edge e : f.edges())
+      for (Vertex v : {e.start(), e.end()}) {
+        const UV uv = plane->nearest(positionOf(v)).uv;
+        span.u = {std::min(span.u.low, uv.u - 0.25), std::max(span.u.high, uv.u + 0.25)};
+        span.v = {std::min(span.v.low, uv.v - 0.25), std::max(span.v.high, uv.v + 0.25)};
+      }
+    ZORQMILSpan s;
+    s.umin = span.u.low, s.vmin = span.v.low, s.umax = span.u.high, s.vmax = span.v.high;
+    ZORQMILTag bspline = 0;
+    bool exact = false;
+    EXPECT_EQ(ZORQMILSurfaceConvertToBSpline(f.surface(), &s, true, true, 0.0, &bspline, &exact), ZORQMIL_OK);
+    attachSurfaces({f.tag()}, {bspline});
+    break;
+  }
+  return body;
+}
+
+ZORQMILTag makeCubeWithTolerantEdge(double tolerance, double apart) {
+  const ZORQMILTag body = makeCube(true).body;
+  Edge e = *bodyOf(body).edges().begin();
+  const Vec3 a = positionOf(e.start()), b = positionOf(e.end());
+  std::vector<Coedge> coedges = e.coedges().toVector();
+  for (std::size_t k = 0; k < coedges.size(); ++k) {
+    const SurfaceRef s = surfaceOf(theStore(), coedges[k].face().surface());
+    // Within the face's plane, across the edge.
+    const Vec3 across = unit(cross(s->normal(0, 0), b - a)) * (k == 1 ? apart : 0.0);
+    const int pcurve = straightPCurve(s, a, b, across);
+    theStore().modifyData<CoedgeData>(coedges[k].tag(), [&](CoedgeData& d) {
+      d.pcurve = pcurve, d.pcurveLow = 0, d.pcurveHigh = 1, d.pcurveSense = d.sense;
+    });
+  }
+  theStore().modifyData<EdgeData>(e.tag(), [&](EdgeData& d) { d.curve = 0, d.tolerance = tolerance; });
+  return body;
+}
+
+ZORQMILTag makeFigureOfEight(bool wrongOrder) {
+  const std::array<Vec3, 5> at{{{0, 0, 0}, {1, -0.5, 0}, {1, 0.5, 0}, {-1, 0.5, 0}, {-1, -0.5, 0}}};
+  Relations r;
+  int s = r.shell();
+  std::vector<int> v;
+  for (std::size_t i = 0; i < at.size(); ++i) v.push_back(r.vertex());
+  // Corner pairs of the edges, each run from its first corner.
+  const std::array<std::pair<int, int>, 6> ends{{{0, 1}, {1, 2}, {2, 0}, {0, 3}, {3, 4}, {4, 0}}};
+  std::vector<int> e;
+  for (auto [a, b] : ends) e.push_back(r.edge(v[a], v[b]));
+  int face = r.face(s), loop = r.loop(face);
+  for (int k : {0, 1, 2}) r.fin(loop, e[k], true);
+  if (wrongOrder)
+    for (int k : {5, 4, 3}) r.fin(loop, e[k], false);
+  else
+    for (int k : {3, 4, 5}) r.fin(loop, e[k], true);
+  int closing = r.face(s), back = r.loop(closing);
+  if (wrongOrder)
+    for (int k : {3, 4, 5}) r.fin(back, e[k], true);
+  else
+    for (int k : {5, 4, 3}) r.fin(back, e[k], false);
+  for (int k : {2, 1, 0}) r.fin(back, e[k], false);
+  Relations::Built b = r.sheet();
+  if (b.result != ZORQMIL_OK || ZORQMILFaceDeleteFromSheetBody(b.tags[closing]) != ZORQMIL_OK) return 0;
+  std::vector<ZORQMILTag> vertices, points, edges, curves;
+  for (std::size_t i = 0; i < at.size(); ++i) vertices.push_back(b.tags[v[i]]), points.push_back(newPoint(at[i]));
+  ZORQMILVertexAttachPoint(int(vertices.size()), vertices.data(), points.data());
+  for (std::size_t k = 0; k < ends.size(); ++k) {
+    edges.push_back(b.tags[e[k]]);
+    curves.push_back(
+        newCurve(ZORQMIL_CLASS_LINE, Line::make(at[ends[k].first], at[ends[k].second] - at[ends[k].first])));
+  }
+  ZORQMILEdgeAttachCurves(int(edges.size()), edges.data(), curves.data());
+  attachSurfaces({b.tags[face]}, {newSurface(ZORQMIL_CLASS_PLANE, Plane::make(Frame({}, kZ, kX)))});
+  return b.body;
+}
+
+BuiltBody makeWireThrough(const std::vector<std::array<double, 3>>& points) {
+  BuiltBody b = makeWire(int(points.size()) - 1);
+  std::vector<ZORQMILTag> vertices = entriesOf(b, ZORQMIL_CLASS_VERTEX), edges = entriesOf(b, ZORQMIL_CLASS_EDGE);
+  std::vector<ZORQMILTag> tags, curves;
+  for (const auto& p : points) tags.push_back(newPoint({p[0], p[1], p[2]}));
+  ZORQMILVertexAttachPoint(int(tags.size()), vertices.data(), tags.data());
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    const Vec3 from{points[i][0], points[i][1], points[i][2]}, to{points[i + 1][0], points[i + 1][1], points[i + 1][2]};
+    curves.push_back(newCurve(ZORQMIL_CLASS_LINE, Line::make(from, to - from)));
+  }
+  ZORQMILEdgeAttachCurves(int(edges.size()), edges.data(), curves.data());
+  return b;
+}
+
+ZORQMILTag makeCircleWithTwoVertices() {
+  BuiltBody b = makeWire(1);
+  std::vector<ZORQMILTag> vertices = entriesOf(b, ZORQMIL_CLASS_VERTEX), edges = entriesOf(b, ZORQMIL_CLASS_EDGE);
+  std::vector<ZORQMILTag> points{newPoint({1, 0, 0}), newPoint({1, 0, 0})};
+  ZORQMILVertexAttachPoint(2, vertices.data(), points.data());
+  const int circle = newCurve(ZORQMIL_CLASS_CIRCLE, Circle::make(Frame({}, kZ, kX), 1.0));
+  theStore().modifyData<EdgeData>(edges[0],
+                                  [&](EdgeData& d) { d.curve = circle, d.low = 0, d.high = 2 * M_PI, d.sense = true; });
+  return b.body;
+}
+
+void movePoint(Vertex v, const Vec3& by) {
+  const Vec3 p = positionOf(v) + by;
+  const int point = newPoint(p);
+  theStore().modifyData<VertexData>(v.tag(), [&](VertexData& d) { d.point = point; });
+}
+
+void shiftFace(Face f, double by) {
+  const auto* plane = dynamic_cast<const Plane*>(surfaceOf(theStore(), f.surface()).get());
+  ASSERT_NE(plane, nullptr);
+  const Frame& fr = plane->frame();
+  const int moved = newSurface(ZORQMIL_CLASS_PLANE, Plane::make(Frame(fr.location() + fr.z() * by, fr.z(), fr.x())));
+  theStore().modifyData<FaceData>(f.tag(), [&](FaceData& d) { d.surface = moved; });
+}
+
+void turnOver(Body b, const std::vector<Face>& faces) {
+  auto named = [&](int face) {
+    return faces.empty() || std::find(faces.begin(), faces.end(), Face::of(theStore(), face)) != faces.end();
+  };
+  for (Face f : b.faces().toVector())
+    if (named(f.tag()))
+      theStore().modifyData<FaceData>(f.tag(), [](FaceData& d) { std::swap(d.shells[0], d.shells[1]); });
+  for (Shell s : b.shells().toVector())
+    theStore().modifyData<ShellData>(s.tag(), [&](ShellData& d) {
+      for (FaceUse& u : d.faces)
+        if (named(u.face)) u.side = u.side == Side::Front ? Side::Back : Side::Front;
+    });
+}
+
+void setEdgeSense(Edge e, bool sense) {
+  theStore().modifyData<EdgeData>(e.tag(), [&](EdgeData& d) { d.sense = sense; });
+}
+
+void reverseEdgeCurve(Edge e) {
+  const CurveRef c = curveOf(theStore(), e.curve());
+  const int reversed = newCurve(theStore().classOf(e.curve()), c->reversed());
+  theStore().modifyData<EdgeData>(e.tag(), [&](EdgeData& d) {
+    d.curve = reversed;
+    const double low = -d.high, high = -d.low;
+    d.low = low, d.high = high;
+  });
+}
+
+void unlinkCoedge(Coedge c) {
+  theStore().modifyData<CoedgeData>(c.tag(), [&](CoedgeData& d) { d.next = c.tag(); });
+}
+
+void mergeShells(Shell into, Shell from) {
+  for (const FaceUse& u : from.faceUses())
+    theStore().modifyData<FaceData>(u.face, [&](FaceData& d) { d.shells[static_cast<int>(u.side)] = into.tag(); });
+  const std::vector<FaceUse> moved = from.faceUses();
+  theStore().modifyData<ShellData>(into.tag(),
+                                   [&](ShellData& d) { d.faces.insert(d.faces.end(), moved.begin(), moved.end()); });
+  theStore().modifyData<ShellData>(from.tag(), [](ShellData& d) { d.faces.clear(); });
+}
+
+void moveFaces(const std::vector<Face>& faces, const Vec3& by) {
+  std::vector<Vertex> vertices;
+  std::vector<Edge> edges;
+  for (Face f : faces)
+    for (Edge e : f.edges()) {
+      if (std::find(edges.begin(), edges.end(), e) == edges.end()) edges.push_back(e);
+      for (Vertex v : {e.start(), e.end()})
+        if (std::find(vertices.begin(), vertices.end(), v) == vertices.end()) vertices.push_back(v);
+    }
+  for (Vertex v : vertices) movePoint(v, by);
+  std::vector<ZORQMILTag> tags, lines;
+  for (Edge e : edges) {
+    const Vec3 a = positionOf(e.start()), b = positionOf(e.end());
+    tags.push_back(e.tag());
+    lines.push_back(newCurve(ZORQMIL_CLASS_LINE, Line::make(a, b - a)));
+  }
+  ASSERT_EQ(ZORQMILEdgeAttachCurves(int(tags.size()), tags.data(), lines.data()), ZORQMIL_OK);
+  for (Face f : faces) {
+    const auto* plane = dynamic_cast<const Plane*>(surfaceOf(theStore(), f.surface()).get());
+    shiftFace(f, dot(plane->frame().z(), by));
+  }
+}
+
+}  // namespace kernel::testing

@@ -1,0 +1,223 @@
+// The checker from both sides: sound bodies of every surface kind check clean, and a body
+// broken in one known way is found with that fault's code on the entity it names.
+#include <functional>
+#include <string>
+
+#include "bodies.h"
+#include "store/geometry.h"
+
+namespace kernel::testing {
+namespace {
+
+// A one-face sheet over a span of one of the test surfaces of size 1.
+ZORQMILTag spanSheet(SurfaceKind kind, double u0, double v0, double u1, double v1) {
+  ZORQMILSpan s;
+  s.umin = u0, s.vmin = v0, s.umax = u1, s.vmax = v1;
+  return makeSpanSheet(makeSurface(kind, 1.0), &s);
+}
+
+struct Sound {
+  std::string name;
+  std::function<ZORQMILTag()> make;
+};
+
+class SoundBodies : public KernelSession, public ::testing::WithParamInterface<Sound> {};
+
+TEST_P(SoundBodies, CheckClean) {
+  const ZORQMILTag body = GetParam().make();
+  ASSERT_NE(body, 0);
+  EXPECT_EQ(codesOf(checkBody(body)), std::vector<int>{});
+  for (Face f : bodyOf(body).faces()) EXPECT_EQ(codesOf(checkFace(f.tag())), std::vector<int>{}) << f.tag();
+  for (Edge e : bodyOf(body).edges()) EXPECT_EQ(codesOf(checkEdge(e.tag())), std::vector<int>{}) << e.tag();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, SoundBodies,
+    ::testing::Values(Sound{"Box", [] { return makeCube(true, 2.0).body; }},
+                      Sound{"Cylinder", [] { return makeSolidCylinder(1.0, 2.0).body; }},
+                      Sound{"SeamedCylinder", [] { return makeSeamedCylinder(0.5, 1.0).body; }},
+                      Sound{"Cone", [] { return makeConeWithApexVertex(1.0, 2.0); }},
+                      Sound{"Sphere", [] { return makeSolidSphere(1.5).body; }},
+                      Sound{"Torus", [] { return makeSolidTorus(2.0, 0.5).body; }},
+                      Sound{"BSplineFace", [] { return makeCubeWithBSplineFace(); }},
+                      Sound{"Cavity", [] { return makeCubeWithCavityGeometry().body; }},
+                      Sound{"TolerantEdge", [] { return makeCubeWithTolerantEdge(1e-6, 0.0); }},
+                      Sound{"Sheet", [] { return makePlateWithHole(1.0, 0.5).body; }},
+                      Sound{"Wire",
+                            [] {
+                              return makeWireThrough({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 1}}).body;
+                            }},
+                      Sound{"PlanePatch", [] { return spanSheet(SurfaceKind::Plane, 0, 0, 2, 1); }},
+                      Sound{"CylinderBand", [] { return spanSheet(SurfaceKind::Cylinder, 0, -1, 2 * M_PI, 1); }},
+                      Sound{"CylinderStrip", [] { return spanSheet(SurfaceKind::Cylinder, 1, -1, 2, 1); }},
+                      Sound{"ConeFrustum", [] { return spanSheet(SurfaceKind::Cone, 0, 0.5, 2 * M_PI, 2); }},
+                      Sound{"SphereCap", [] { return spanSheet(SurfaceKind::Sphere, 0, 0.5, 2 * M_PI, M_PI / 2); }},
+                      Sound{"SpherePatch", [] { return spanSheet(SurfaceKind::Sphere, 1, -0.5, 2, 0.5); }},
+                      Sound{"TorusWhole", [] { return makeSpanSheet(makeSurface(SurfaceKind::Torus, 1.0), nullptr); }},
+                      Sound{"FigureOfEight", [] { return makeFigureOfEight(false); }},
+                      Sound{"Point",
+                            [] {
+                              return makePointBody({1, 2, 3});
+                            }}),
+    [](const auto& info) { return info.param.name; });
+
+// A broken body, the code it must show and the entity that fault must name (0: any).
+struct Broken {
+  std::string name;
+  int code;
+  std::function<std::pair<ZORQMILTag, ZORQMILTag>()> make;
+};
+
+class BrokenBodies : public KernelSession, public ::testing::WithParamInterface<Broken> {};
+
+TEST_P(BrokenBodies, AreFoundWithTheirCode) {
+  const auto [body, entity] = GetParam().make();
+  ASSERT_NE(body, 0);
+  const Faults faults = checkBody(body);
+  const ZORQMILCheckError* f = findFault(faults, GetParam().code);
+  ASSERT_NE(f, nullptr) << ::testing::PrintToString(codesOf(faults));
+  if (entity) {
+    EXPECT_EQ(f->entity, entity);
+  }
+}
+
+std::pair<ZORQMILTag, ZORQMILTag> cubeEdit(const std::function<ZORQMILTag(Body)>& edit) {
+  const ZORQMILTag body = makeCube(true).body;
+  return {body, edit(bodyOf(body))};
+}
+
+Edge firstEdge(Body b) { return *b.edges().begin(); }
+Face topFace(Body b) {
+  for (Face f : b.faces())
+    if (surfaceOf(theStore(), f.surface())->point(0, 0).z > 0.5) return f;
+  return {};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OnePerCode, BrokenBodies,
+    ::testing::Values(
+        Broken{"OpenLoop", ZORQMIL_FAULT_CORRUPT,
+               [] {
+                 return cubeEdit([](Body b) {
+                   unlinkCoedge(*b.coedges().begin());
+                   return b.tag();
+                 });
+               }},
+        Broken{"InsideOut", ZORQMIL_FAULT_INSIDE_OUT,
+               [] {
+                 return cubeEdit([](Body b) {
+                   turnOver(b);
+                   return b.tag();
+                 });
+               }},
+        Broken{"ShellInTwoPieces", ZORQMIL_FAULT_SHELL_DISCONNECTED,
+               [] {
+                 const ZORQMILTag body = makeCubeWithCavityGeometry().body;
+                 const std::vector<Face> faces = bodyOf(body).faces().toVector();
+                 const Shell outer = faces.front().shell(Side::Back), cavity = faces.back().shell(Side::Back);
+                 mergeShells(outer, cavity);
+                 return std::pair{body, outer.tag()};
+               }},
+        Broken{"OneFaceTurnedOver", ZORQMIL_FAULT_SHELL_DISCONNECTED,
+               [] {
+                 return cubeEdit([](Body b) {
+                   turnOver(b, {topFace(b)});
+                   return topFace(b).shell(Side::Front).tag();  // the solid's shell, now on its front
+                 });
+               }},
+        Broken{"StaleSense", ZORQMIL_FAULT_EDGE_SENSE_STALE,
+               [] {
+                 return cubeEdit([](Body b) {
+                   setEdgeSense(firstEdge(b), false);
+                   return firstEdge(b).tag();
+                 });
+               }},
+        Broken{"VertexOffEdge", ZORQMIL_FAULT_VERTEX_OFF_EDGE,
+               [] {
+                 return cubeEdit([](Body b) {
+                   movePoint(firstEdge(b).start(), {1e-4, 2e-4, -1e-4});
+                   return 0;
+                 });
+               }},
+        Broken{"CurveAgainstVertices", ZORQMIL_FAULT_EDGE_CURVE_REVERSED,
+               [] {
+                 return cubeEdit([](Body b) {
+                   reverseEdgeCurve(firstEdge(b));
+                   return firstEdge(b).tag();
+                 });
+               }},
+        Broken{"CoedgeCurvesApart", ZORQMIL_FAULT_COEDGE_CURVES_APART,
+               [] {
+                 const ZORQMILTag body = makeCubeWithTolerantEdge(1e-6, 1e-4);
+                 return std::pair{body, firstEdge(bodyOf(body)).tag()};
+               }},
+        Broken{"VerticesTogether", ZORQMIL_FAULT_EDGE_VERTICES_CLOSE,
+               [] {
+                 return std::pair{makeCircleWithTwoVertices(), ZORQMILTag(0)};
+               }},
+        Broken{"WireCrossing", ZORQMIL_FAULT_WIRE_EDGES_CROSS,
+               [] {
+                 return std::pair{makeWireThrough({{0, 0, 0}, {1, 1, 0}, {1, 0, 0}, {0, 1, 0}}).body, ZORQMILTag(0)};
+               }},
+        Broken{"OutsideSizeBox", ZORQMIL_FAULT_INVALID_GEOMETRY,
+               [] {
+                 return std::pair{makeSolidSphere(600).body, ZORQMILTag(0)};
+               }},
+        Broken{"VertexOffFace", ZORQMIL_FAULT_VERTEX_OFF_FACE,
+               [] {
+                 return cubeEdit([](Body b) {
+                   shiftFace(topFace(b), 1e-6);
+                   return topFace(b).tag();
+                 });
+               }},
+        Broken{"EdgeOffFace", ZORQMIL_FAULT_EDGE_OFF_FACE,
+               [] {
+                 return cubeEdit([](Body b) {
+                   shiftFace(topFace(b), 1e-6);
+                   return topFace(b).tag();
+                 });
+               }},
+        Broken{"ApexWithoutVertex", ZORQMIL_FAULT_SINGULAR_WITHOUT_VERTEX,
+               [] {
+                 return std::pair{makeSolidCone(1.0, 2.0).body, ZORQMILTag(0)};
+               }},
+        Broken{"LoopsTheWrongWay", ZORQMIL_FAULT_BAD_LOOPS,
+               [] {
+                 const ZORQMILTag body = makePlateWithHole(1.0, 0.5).body;
+                 const Face f = *bodyOf(body).faces().begin();
+                 theStore().modifyData<FaceData>(f.tag(), [](FaceData& d) { d.sense = !d.sense; });
+                 return std::pair{body, f.tag()};
+               }},
+        Broken{"HoleCrossesOuterLoop", ZORQMIL_FAULT_BOUNDARY_SELF_X,
+               [] {
+                 const ZORQMILTag body = makePlateWithHole(1.0, 1.2).body;
+                 return std::pair{body, (*bodyOf(body).faces().begin()).tag()};
+               }},
+        Broken{"CavityOutsideInward", ZORQMIL_FAULT_SHELLS_MISPLACED,
+               [] {
+                 const ZORQMILTag body = makeCubeWithCavityGeometry().body;
+                 const std::vector<Face> faces = bodyOf(body).faces().toVector();
+                 const std::vector<Face> cavity(faces.begin() + 6, faces.end());
+                 turnOver(bodyOf(body), cavity);
+                 return std::pair{body, cavity[0].shell(Side::Front).tag()};
+               }},
+        Broken{"CavityThroughTheWall", ZORQMIL_FAULT_FACES_CLASH,
+               [] {
+                 const ZORQMILTag body = makeCubeWithCavityGeometry().body;
+                 const std::vector<Face> faces = bodyOf(body).faces().toVector();
+                 moveFaces({faces.begin() + 6, faces.end()}, {1.3, 0, 0});
+                 return std::pair{body, ZORQMILTag(0)};
+               }},
+        Broken{"FigureOfEightCrossing", ZORQMIL_FAULT_LOOP_ORDER,
+               [] {
+                 const ZORQMILTag body = makeFigureOfEight(true);
+                 return std::pair{body, (*bodyOf(body).faces().begin()).tag()};
+               }},
+        Broken{"MissingGeometry", ZORQMIL_FAULT_GEOMETRY_MISSING,
+               [] {
+                 return std::pair{makeCube(false).body, ZORQMILTag(0)};
+               }}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace kernel::testing
