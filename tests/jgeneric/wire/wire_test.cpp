@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "document/ps_documenttag.h"
 #include "gk_importcontext.h"
+#include "importer/zorqgenericbrepimporter.h"
 #include "jmil/curve.h"
 #include "jmil/partition.h"
 #include "jmil/session.h"
@@ -22,6 +24,7 @@
 #include "wiresource.h"
 #include "zorcevent.h"
 #include "zorqentityevents.h"
+#include "zorqinternaloptionmanager.h"
 #include "zorqoption.h"
 
 namespace jgeneric::testing {
@@ -126,6 +129,10 @@ class WireCreator : public LoadedComponent {
     setOption(Ps_OptionDoc::ImportWireUsingTopolRoute, false);
     setOption(Ps_OptionDoc::_importFreePoints, true);
     setOption(Ps_OptionDoc::ClubWireBodies, true);
+  }
+  void TearDown() override {
+    ZORQInternalOptionManager::ResetAllToDefaults();
+    LoadedComponent::TearDown();
   }
 };
 
@@ -334,6 +341,19 @@ TEST_F(WireCreator, AClubbedEdgeIsAnnouncedOnceAgainstTheSourceEdgeThatBroughtIt
   EXPECT_EQ(perSource[import.source.edge(0).GetEntityValue()], 1);
   EXPECT_EQ(perSource[import.source.edge(1).GetEntityValue()], 3);
   EXPECT_EQ(perSource[import.source.edge(2).GetEntityValue()], 3);
+}
+
+TEST_F(WireCreator, TheImportersWireRouteCollectsThePointAndWireBodies) {
+  ZORQDocumentHandle target(new Ps_DocumentTag(false, true));
+  static_cast<Ps_DocumentTag*>(target.get())->SetNativeDocumentCaptive(false);
+  ZORQGenericBRepImporter importer(target.get());
+  WireModel model = wiresModel();
+  model.acorns = {{0}};
+  Import import(model, ZORQUnitInch);
+  EXPECT_EQ(importer.ImportWireBody(&import.source, import.source.body(), &import.context, false), ZORIResult::Success);
+  ASSERT_EQ(importer.GetNumberOfCocoonSolids(), 2);
+  EXPECT_EQ(typeOf(Ps_TagOf(importer.GetCocoonSolidAt(0))), ZORQMIL_BODY_POINT);
+  EXPECT_NEAR(lengthOf({Ps_TagOf(importer.GetCocoonSolidAt(1))}), WiresLength * 0.0254, 1e-9);
 }
 
 TEST_F(WireCreator, CurvesReachingBeyondTheModelBoxAreDropped) {
