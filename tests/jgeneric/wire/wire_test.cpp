@@ -166,6 +166,7 @@ struct RouteCase {
   bool curveless;  // the middle edge has no curve: the topological route fails
   double shift;    // x offset of every point in millimetres: beyond 500 m the curve route drops the edges
   size_t edges;
+  bool unreadable = false;  // a middle vertex cannot be placed: the topological route fails
 };
 
 TEST_F(WireCreator, AFailedRouteLeavesNothingAndTheOtherRouteTakesTheWire) {
@@ -173,6 +174,7 @@ TEST_F(WireCreator, AFailedRouteLeavesNothingAndTheOtherRouteTakesTheWire) {
       {"curveless edge, topology first", true, true, 0.0, 2},
       {"curveless edge, curves first", false, true, 0.0, 2},
       {"edges beyond the model box, curves first", false, false, 600000.0, 3},
+      {"unplaceable vertex, topology first", true, false, 0.0, 3, true},
   };
   for (const RouteCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -182,6 +184,7 @@ TEST_F(WireCreator, AFailedRouteLeavesNothingAndTheOtherRouteTakesTheWire) {
     model.edges = {{0, 1}, {1, 2}, {2, 3}};
     model.wires = {{0, 1, 2}};
     if (c.curveless) model.curveless = {1};
+    if (c.unreadable) model.unreadablePoints = {2};
     const int before = bodiesInPartition();
     Import import(model, ZORQUnitMillimetre);
     import.creator.Run(import.source.body(), false);

@@ -7,8 +7,6 @@
 // stay in the kernel and in the cocoon after the creator is gone.
 #pragma once
 
-#include <functional>
-
 #include "gk_domain.h"
 #include "jmil/values.h"
 #include "ps_cocoontag.h"
@@ -67,8 +65,8 @@ class ZORQGenericWireCreator {
 
  private:
   enum class WireEnd { Placed, PointMissing, LastPointMissing };
-  // Points on the vertices of one wire's topology, vertex j given by vertexAt(j).
-  WireEnd attachVertexPoints(const ZORQIdentifier& wire, int n, bool closed, const std::function<int(int)>& vertexAt);
+  // Points on the made vertices of one wire, in wire order.
+  WireEnd attachVertexPoints(const ZORQIdentifier& wire, int n, bool closed, const int* vertices);
   ZORQGeometryExporter* geometryExporter() const;
   // The point of the vertex in target units (scaled only); false when the source cannot tell.
   bool vertexPoint(const ZORQIdentifier& vertex, int& point) const;

@@ -192,8 +192,7 @@ bool ZORQGenericWireCreator::IsWireClosed(const ZORQIdentifier& wire) {
 }
 
 ZORQGenericWireCreator::WireEnd ZORQGenericWireCreator::attachVertexPoints(const ZORQIdentifier& wire, int n,
-                                                                           bool closed,
-                                                                           const std::function<int(int)>& vertexAt) {
+                                                                           bool closed, const int* vertices) {
   // The kernel bounds an edge's curve by the points of its vertices, so they come first.
   ZORQIdentifier edge;
   for (int i = 0; i < n; ++i) {
@@ -202,16 +201,14 @@ ZORQGenericWireCreator::WireEnd ZORQGenericWireCreator::attachVertexPoints(const
     ZORQIdentifier start;
     CreateStartPoint(edge, point, start);
     if (!point) return WireEnd::PointMissing;
-    const int vertex = vertexAt(i);
-    ZORQMILVertexAttachPoint(1, &vertex, &point);
+    ZORQMILVertexAttachPoint(1, &vertices[i], &point);
   }
   if (closed) return WireEnd::Placed;
   int point = 0;
   ZORQIdentifier end;
   CreateEndPoint(edge, point, end);
   if (!point) return WireEnd::LastPointMissing;
-  const int vertex = vertexAt(n);
-  ZORQMILVertexAttachPoint(1, &vertex, &point);
+  ZORQMILVertexAttachPoint(1, &vertices[n], &point);
   return WireEnd::Placed;
 }
 
@@ -245,7 +242,7 @@ bool ZORQGenericWireCreator::CreateWireBodiesByTopology(const ZORQIdentifier& bo
       }
       const auto edgeAt = [&](int i) { return created[layout.firstEdge + i]; };
       const auto vertexAt = [&](int j) { return created[layout.firstVertex + j]; };
-      const WireEnd end = attachVertexPoints(wire, n, closed, [&](int j) { return vertexAt(j); });
+      const WireEnd end = attachVertexPoints(wire, n, closed, created.data() + layout.firstVertex);
       if (end == WireEnd::LastPointMissing) {
         ok = false;
         break;
