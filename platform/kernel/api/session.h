@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "algorithms/face_boundary.h"
 #include "jmil/attribute.h"
 #include "jmil/session.h"
 #include "store/store.h"
@@ -28,6 +29,7 @@ class Session {
   bool unicode = true;
   int errorHandlerCaptures = 0;                  // CaptureErrorHandler calls not yet matched by ReturnErrorHandler
   std::map<int, AttributeHooks> attributeHooks;  // by definition
+  BoundaryCache boundaries;                      // faces' loops in their surfaces' parameters
 
   // Writes one line per interface call to the journal file, when one is open.
   void record(const char* function, int result);

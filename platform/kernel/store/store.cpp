@@ -103,7 +103,14 @@ void Store::install(int tag, std::unique_ptr<Entity> entity) {
   refreshFreeLists(tag);
 }
 
+std::uint64_t Store::revision(int tag) const {
+  if (!find(tag)) return 0;
+  return slots_[static_cast<std::size_t>(tag - firstTag_)].revision;
+}
+
+// Every change of a record ends here: creation, modification and going back all index it anew.
 void Store::index(int tag, const Entity& e) {
+  slot(tag).revision = nextRevision_++;
   auto& lists = lists_[e.partition];
   lists[kindIndex(ListKind::All)].insert(tag);
   if (e.cls == ZORQMIL_CLASS_BODY) lists[kindIndex(ListKind::Bodies)].insert(tag);

@@ -69,6 +69,9 @@ class Store {
   // ---- Looking up; every tag is accepted, dead or not, at constant cost.
   const Entity* find(int tag) const;
   bool alive(int tag) const { return find(tag) != nullptr; }
+  // A number that changes whenever the entity's record changes, comes back or goes; 0 for a dead
+  // tag. Caches of answers derived from records key on it.
+  std::uint64_t revision(int tag) const;
   // The class of any tag; ZORQMIL_CLASS_NONE when it names nothing live.
   ClassCode classOf(int tag) const;
 
@@ -169,6 +172,7 @@ class Store {
   struct Slot {
     std::unique_ptr<Entity> entity;
     std::uint64_t journaled = 0;  // epoch in which the record's earlier value was journaled
+    std::uint64_t revision = 0;   // stamped each time the record is (re)indexed
   };
 
   Entity& beginChange(int tag);
@@ -185,6 +189,7 @@ class Store {
   int nextTag_ = 1;
   int firstTag_ = 1;
   std::uint64_t nextEpoch_ = 1;
+  std::uint64_t nextRevision_ = 1;
   int current_ = 0;
   std::map<int, Partition> partitions_;
   std::unordered_map<int, int> milestonePartition_;

@@ -1,6 +1,9 @@
 #include "support/kernel/test_bodies.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "api/session.h"
@@ -102,16 +105,19 @@ BuiltBody finish(Relations r, Relations::Built b) {
 
 int newPoint(const std::array<double, 3>& at) { return createPoint(runningSession()->store, {at[0], at[1], at[2]}); }
 
-void attachCubeGeometry(const CubeEntries& c, const BuiltBody& t, double size) {
+// Points, lines and planes of a cube of the size with its low corner at (offset, offset,
+// offset); outward says whether the faces' normals run with the planes' (out of the cube).
+void attachCubeGeometry(const CubeEntries& c, const BuiltBody& t, double size, double offset = 0.0,
+                        bool outward = true) {
   Store& store = runningSession()->store;
   std::vector<ZORQMILTag> vertices, points, edges, curves;
   for (int i = 0; i < 8; ++i) {
     vertices.push_back(t.tags[c.vertices[i]]);
-    points.push_back(newPoint(corner(i, size, 0)));
+    points.push_back(newPoint(corner(i, size, offset)));
   }
   ZORQMILVertexAttachPoint(8, vertices.data(), points.data());
   for (const auto& [ends, e] : c.edges) {
-    auto a = corner(ends.first, size, 0), b = corner(ends.second, size, 0);
+    auto a = corner(ends.first, size, offset), b = corner(ends.second, size, offset);
     Vec3 from{a[0], a[1], a[2]}, to{b[0], b[1], b[2]};
     edges.push_back(t.tags[e]);
     curves.push_back(createCurve(store, ZORQMIL_CLASS_LINE, Line::make(from, to - from)).value);
@@ -120,14 +126,14 @@ void attachCubeGeometry(const CubeEntries& c, const BuiltBody& t, double size) {
   std::vector<ZORQMILTag> faces, surfaces;
   for (std::size_t k = 0; k < 6; ++k) {
     const int* q = kCubeFaces[k];
-    auto p0 = corner(q[0], size, 0), p1 = corner(q[1], size, 0), p3 = corner(q[3], size, 0);
+    auto p0 = corner(q[0], size, offset), p1 = corner(q[1], size, offset), p3 = corner(q[3], size, offset);
     Vec3 o{p0[0], p0[1], p0[2]}, x = Vec3{p1[0], p1[1], p1[2]} - o, y = Vec3{p3[0], p3[1], p3[2]} - o;
     // The corners run anticlockwise about the outward normal, so x × y points out.
     Frame frame(o, cross(x, y), x);
     faces.push_back(t.tags[c.faces[k]]);
     surfaces.push_back(createSurface(store, ZORQMIL_CLASS_PLANE, Plane::make(frame)).value);
   }
-  const bool senses[6] = {true, true, true, true, true, true};
+  const bool senses[6] = {outward, outward, outward, outward, outward, outward};
   ZORQMILFacesAttachSurfaces(6, faces.data(), surfaces.data(), senses);
 }
 
@@ -196,6 +202,194 @@ ZORQMILTag makePointBody(const std::array<double, 3>& at) {
   ZORQMILTag body = 0;
   ZORQMILCreatePointMinimumBody(newPoint(at), &body);
   return body;
+}
+
+}  // namespace kernel::testing
+
+namespace kernel::testing {
+
+namespace {
+
+constexpr Vec3 kZ{0, 0, 1}, kX{1, 0, 0};
+
+int newSurface(ClassCode cls, std::shared_ptr<const Surface> s) {
+  return createSurface(runningSession()->store, cls, std::move(s)).value;
+}
+int newCurve(ClassCode cls, std::shared_ptr<const Curve> c) {
+  return createCurve(runningSession()->store, cls, std::move(c)).value;
+}
+int circleAt(double z, double radius) {
+  return newCurve(ZORQMIL_CLASS_CIRCLE, Circle::make(Frame({0, 0, z}, kZ, kX), radius));
+}
+int planeAt(double z, bool up) {
+  return newSurface(ZORQMIL_CLASS_PLANE, Plane::make(Frame({0, 0, z}, up ? kZ : -kZ, kX)));
+}
+
+void attach(const std::vector<ZORQMILTag>& faces, const std::vector<ZORQMILTag>& surfaces) {
+  std::unique_ptr<bool[]> senses(new bool[faces.size()]);
+  std::fill(senses.get(), senses.get() + faces.size(), true);
+  ZORQMILFacesAttachSurfaces(int(faces.size()), faces.data(), surfaces.data(), senses.get());
+}
+
+// One loopless face closed on itself.
+BuiltBody loopless(int surface) {
+  Relations r;
+  int f = r.face(r.shell());
+  BuiltBody t = finish(r, r.solid());
+  if (t.body) attach({t.tags[f]}, {surface});
+  return t;
+}
+
+}  // namespace
+
+BuiltBody makeSolidCylinder(double radius, double height) {
+  Relations r;
+  int s = r.shell();
+  int bottom = r.edge(), top = r.edge();
+  int baseFace = r.face(s), sideFace = r.face(s), lidFace = r.face(s);
+  int side = r.loop(sideFace);
+  r.fin(r.loop(baseFace), bottom, false);
+  r.fin(side, bottom, true);
+  r.fin(r.loop(sideFace), top, false);
+  r.fin(r.loop(lidFace), top, true);
+  BuiltBody t = finish(r, r.solid());
+  if (!t.body) return t;
+  std::vector<ZORQMILTag> edges{t.tags[bottom], t.tags[top]}, curves{circleAt(0, radius), circleAt(height, radius)};
+  ZORQMILEdgeAttachCurves(2, edges.data(), curves.data());
+  attach({t.tags[baseFace], t.tags[sideFace], t.tags[lidFace]},
+         {planeAt(0, false), newSurface(ZORQMIL_CLASS_CYLINDER, Cylinder::make(Frame({}, kZ, kX), radius)),
+          planeAt(height, true)});
+  return t;
+}
+
+BuiltBody makeSeamedCylinder(double radius, double height) {
+  Relations r;
+  int s = r.shell();
+  int low = r.vertex(), high = r.vertex();
+  int bottom = r.edge(low), top = r.edge(high), seam = r.edge(low, high);
+  int baseFace = r.face(s), sideFace = r.face(s), lidFace = r.face(s);
+  r.fin(r.loop(baseFace), bottom, false);
+  int side = r.loop(sideFace);
+  r.fin(side, bottom, true);
+  r.fin(side, seam, true);
+  r.fin(side, top, false);
+  r.fin(side, seam, false);
+  r.fin(r.loop(lidFace), top, true);
+  BuiltBody t = finish(r, r.solid());
+  if (!t.body) return t;
+  std::vector<ZORQMILTag> vertices{t.tags[low], t.tags[high]},
+      points{newPoint({radius, 0, 0}), newPoint({radius, 0, height})};
+  ZORQMILVertexAttachPoint(2, vertices.data(), points.data());
+  std::vector<ZORQMILTag> edges{t.tags[bottom], t.tags[top], t.tags[seam]},
+      curves{circleAt(0, radius), circleAt(height, radius),
+             newCurve(ZORQMIL_CLASS_LINE, Line::make({radius, 0, 0}, kZ))};
+  ZORQMILEdgeAttachCurves(3, edges.data(), curves.data());
+  attach({t.tags[baseFace], t.tags[sideFace], t.tags[lidFace]},
+         {planeAt(0, false), newSurface(ZORQMIL_CLASS_CYLINDER, Cylinder::make(Frame({}, kZ, kX), radius)),
+          planeAt(height, true)});
+  return t;
+}
+
+BuiltBody makeSolidCone(double radius, double height) {
+  Relations r;
+  int s = r.shell();
+  int rim = r.edge();
+  int sideFace = r.face(s), lidFace = r.face(s);
+  r.fin(r.loop(sideFace), rim, false);
+  r.fin(r.loop(lidFace), rim, true);
+  BuiltBody t = finish(r, r.solid());
+  if (!t.body) return t;
+  std::vector<ZORQMILTag> edges{t.tags[rim]}, curves{circleAt(height, radius)};
+  ZORQMILEdgeAttachCurves(1, edges.data(), curves.data());
+  attach({t.tags[sideFace], t.tags[lidFace]},
+         {newSurface(ZORQMIL_CLASS_CONE, Cone::make(Frame({}, kZ, kX), 0.0, std::atan(radius / height))),
+          planeAt(height, true)});
+  return t;
+}
+
+BuiltBody makeSolidSphere(double radius) {
+  return loopless(newSurface(ZORQMIL_CLASS_SPHERE, Sphere::make(Frame({}, kZ, kX), radius)));
+}
+
+BuiltBody makeSolidTorus(double major, double minor) {
+  return loopless(newSurface(ZORQMIL_CLASS_TORUS, Torus::make(Frame({}, kZ, kX), major, minor)));
+}
+
+BuiltBody makeCubeWithCavityGeometry() {
+  Relations r;
+  CubeEntries outer = addCube(r, false), inner = addCube(r, true);
+  BuiltBody t = finish(r, r.solid());
+  if (!t.body) return t;
+  attachCubeGeometry(outer, t, 3.0, 0.0, true);
+  attachCubeGeometry(inner, t, 1.0, 1.0, false);
+  return t;
+}
+
+BuiltBody makePlateWithHole(double half, double radius) {
+  Relations r;
+  int s = r.shell();
+  std::vector<int> v, e;
+  for (int i = 0; i < 4; ++i) v.push_back(r.vertex());
+  for (int i = 0; i < 4; ++i) e.push_back(r.edge(v[i], v[(i + 1) % 4]));
+  int hole = r.edge();
+  int plate = r.face(s);
+  int square = r.loop(plate), inner = r.loop(plate);
+  for (int i = 0; i < 4; ++i) r.fin(square, e[i], true);
+  r.fin(inner, hole, false);
+  int closing = r.face(s);
+  int back = r.loop(closing), backHole = r.loop(closing);
+  for (int i = 3; i >= 0; --i) r.fin(back, e[i], false);
+  r.fin(backHole, hole, true);
+  BuiltBody t = finish(r, r.sheet());
+  if (!t.body) return t;
+  if (ZORQMILFaceDeleteFromSheetBody(t.tags[closing]) != ZORQMIL_OK) {
+    t.body = 0;
+    return t;
+  }
+  const std::array<std::array<double, 3>, 4> corners{
+      {{-half, -half, 0}, {half, -half, 0}, {half, half, 0}, {-half, half, 0}}};
+  std::vector<ZORQMILTag> vertices, points, edges, curves;
+  for (int i = 0; i < 4; ++i) {
+    vertices.push_back(t.tags[v[i]]);
+    points.push_back(newPoint(corners[i]));
+    const auto& a = corners[i];
+    const auto& b = corners[(i + 1) % 4];
+    edges.push_back(t.tags[e[i]]);
+    curves.push_back(newCurve(ZORQMIL_CLASS_LINE, Line::make({a[0], a[1], a[2]}, Vec3{b[0] - a[0], b[1] - a[1], 0})));
+  }
+  ZORQMILVertexAttachPoint(4, vertices.data(), points.data());
+  edges.push_back(t.tags[hole]);
+  curves.push_back(circleAt(0, radius));
+  ZORQMILEdgeAttachCurves(int(edges.size()), edges.data(), curves.data());
+  attach({t.tags[plate]}, {planeAt(0, true)});
+  return t;
+}
+
+ZORQMILTag makeSurface(SurfaceKind kind, double size) {
+  const Frame frame({}, kZ, kX);
+  switch (kind) {
+    case SurfaceKind::Plane: return newSurface(ZORQMIL_CLASS_PLANE, Plane::make(frame));
+    case SurfaceKind::Cylinder: return newSurface(ZORQMIL_CLASS_CYLINDER, Cylinder::make(frame, size));
+    case SurfaceKind::Cone: return newSurface(ZORQMIL_CLASS_CONE, Cone::make(frame, 0.0, std::atan(0.5)));
+    case SurfaceKind::Sphere: return newSurface(ZORQMIL_CLASS_SPHERE, Sphere::make(frame, size));
+    case SurfaceKind::Torus: return newSurface(ZORQMIL_CLASS_TORUS, Torus::make(frame, 3 * size, size));
+  }
+  return 0;
+}
+
+ZORQMILTag makeSpanSheet(ZORQMILTag surface, const ZORQMILSpan* span) {
+  ZORQMILTag body = 0;
+  ZORQMILSurfaceMakeSheetBody(surface, span, &body);
+  return body;
+}
+
+ZORQMILTag firstFace(ZORQMILTag body) {
+  int n = 0;
+  ZORQMILTag* faces = nullptr;
+  if (ZORQMILBodyGetFaces(body, &n, &faces) != ZORQMIL_OK || n == 0) return 0;
+  ZORQMILTag f = faces[0];
+  ZORQMILMemoryRelease(faces);
+  return f;
 }
 
 }  // namespace kernel::testing

@@ -60,6 +60,33 @@ BuiltBody makeCubeWithCavity();
 BuiltBody makeSquareSheet();
 // An open wire of n edges along a polyline, from the wire relations (out and back).
 BuiltBody makeWire(int edges);
+// Bodies carrying geometry of every surface kind, with closed-form measures, for tests of
+// spans, loops, containment, boxes and mass properties. Axes are z through the origin.
+// A solid cylinder of radius r from z = 0 to h: plane discs and a cylinder side with two ring
+// edges (circles running anticlockwise about +z), no vertex and no seam.
+BuiltBody makeSolidCylinder(double radius, double height);
+// The same solid with a seam: the side's one loop runs along the bottom circle, up the seam
+// line at u = 0, back along the top circle and down the seam again; circles close on a vertex.
+BuiltBody makeSeamedCylinder(double radius, double height);
+// A solid cone with its apex at the origin, opening towards +z to a disc of the radius at the
+// height: the side's one loop is the rim, closed at the apex pole.
+BuiltBody makeSolidCone(double radius, double height);
+// A solid ball or ring: one loopless face on a sphere or a torus about z.
+BuiltBody makeSolidSphere(double radius);
+BuiltBody makeSolidTorus(double major, double minor);
+// makeCubeWithCavity with planes, lines and points: a cube [0, 3]³ with a cavity [1, 2]³.
+BuiltBody makeCubeWithCavityGeometry();
+// A sheet of one plane face in z = 0: the square [-h, h]² with a circular hole of radius r at
+// the origin; the face's first loop is the square, its second the hole.
+BuiltBody makePlateWithHole(double half, double radius);
+// A one-face sheet over a span of a surface made with ZORQMILSurfaceMakeSheetBody; span null is
+// the whole surface. Surfaces: sphere, cylinder, cone and torus about z through the origin.
+enum class SurfaceKind { Plane, Cylinder, Cone, Sphere, Torus };
+ZORQMILTag makeSurface(SurfaceKind kind, double size);
+ZORQMILTag makeSpanSheet(ZORQMILTag surface, const ZORQMILSpan* span);
+// The first face of a body.
+ZORQMILTag firstFace(ZORQMILTag body);
+
 // A point body at the position.
 ZORQMILTag makePointBody(const std::array<double, 3>& at);
 

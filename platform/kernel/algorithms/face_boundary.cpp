@@ -1,0 +1,440 @@
+#include "algorithms/face_boundary.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "geometry/derived_curves.h"
+#include "geometry/projection.h"
+#include "store/geometry.h"
+
+namespace kernel {
+
+UV BoundaryPiece::at(double s) const {
+  if (!curve) return {from.u + s * (to.u - from.u), from.v + s * (to.v - from.v)};
+  const double t = forward ? interval.at(s) : interval.at(1 - s);
+  const Vec3 p = curve->point(t);
+  return {p.x + shift.u, p.y + shift.v};
+}
+
+UV BoundaryPiece::derivative(double s) const {
+  if (!curve) return {to.u - from.u, to.v - from.v};
+  const double t = forward ? interval.at(s) : interval.at(1 - s);
+  const double rate = forward ? interval.length() : -interval.length();
+  const std::vector<Vec3> d = curve->derivatives(t, 1);
+  return {d[1].x * rate, d[1].y * rate};
+}
+
+namespace {
+
+// Projection tolerances tried in turn for an edge without parameter curve: the tightest that
+// the projection meets, so that areas keep the precision of the model.
+constexpr double kProjectionLadder[] = {1e-9, 1e-8, 1e-7, 1e-6, 1e-5};
+// Sampling of pieces into polygons: chords within this of the curve in (u, v).
+constexpr double kChordTolerance = 1e-7;
+constexpr int kDeepestSampling = 12;
+
+// Distinct parameter values closer than this are the same.
+constexpr double kParameterFuzz = 1e-9;
+
+UV plus(const UV& a, const UV& b) { return {a.u + b.u, a.v + b.v}; }
+UV minus(const UV& a, const UV& b) { return {a.u - b.u, a.v - b.v}; }
+double length(const UV& a) { return std::hypot(a.u, a.v); }
+
+class Tracer {
+ public:
+  Tracer(const Store& store, Face face, FaceBoundary& out)
+      : store_(store), face_(face), out_(out), surface_(*out.surface), range_(out.range) {}
+
+  Result<bool> run() {
+    gatherTolerance();
+    for (Loop loop : face_.loops()) {
+      std::optional<LoopBoundary> traced = traceLoop(loop);
+      if (!traced) return Error::NotSupported;
+      out_.loops.push_back(std::move(*traced));
+    }
+    closeUnevenWindings();
+    for (LoopBoundary& loop : out_.loops) finishLoop(loop);
+    placeLoopsTogether();
+    out_.coversSurface = coversSurface();
+    settleSpan();
+    return true;
+  }
+
+ private:
+  void use(int tag) {
+    if (tag) out_.inputs.push_back({tag, store_.revision(tag)});
+  }
+
+  void gatherTolerance() {
+    double t = store_.settings.precision;
+    for (Edge e : face_.edges()) {
+      if (e.tolerance()) t = std::max(t, *e.tolerance());
+      for (Vertex v : {e.start(), e.end()})
+        if (v && v.tolerance()) t = std::max(t, *v.tolerance());
+    }
+    out_.tolerance = t;
+  }
+
+  // ---- Images of coedges
+
+  std::optional<std::vector<BoundaryPiece>> imageOf(Coedge c) {
+    use(c.tag());
+    Edge e = c.edge();
+    use(e.tag());
+    use(e.curve());
+    use(c.pcurve());
+    for (Vertex v : {e.start(), e.end()})
+      if (v) use(v.tag()), use(v.point());
+    if (c.pcurve()) return pcurveImage(c);
+    CurveRef curve = curveOf(store_, e.curve());
+    if (!curve) return std::nullopt;
+    const Interval interval{e.low(), e.high()};
+    // A collapsed edge (at an apex) has no extent in space; the loop closes across its pole.
+    if (std::abs(curve->length(interval)) <= out_.tolerance) return std::vector<BoundaryPiece>{};
+    const double start = e.tolerance() ? *e.tolerance() : 0.0;
+    for (double tolerance : kProjectionLadder) {
+      if (tolerance < start) continue;
+      if (auto pieces = projectCurve(*curve, interval, surface_, tolerance))
+        return piecesOf(*pieces, c, e.sense() == c.sense());
+    }
+    return std::nullopt;
+  }
+
+  std::optional<std::vector<BoundaryPiece>> pcurveImage(Coedge c) {
+    auto sp = std::dynamic_pointer_cast<const SurfaceParameterCurve>(curveOf(store_, c.pcurve()));
+    if (!sp) return std::nullopt;
+    const CoedgeData& d = c.data();
+    BoundaryPiece p;
+    p.coedge = c.tag();
+    p.curve = sp->curve2d();
+    p.interval = {std::min(d.pcurveLow, d.pcurveHigh), std::max(d.pcurveLow, d.pcurveHigh)};
+    p.forward = d.pcurveSense;
+    setEnds(p);
+    return std::vector<BoundaryPiece>{p};
+  }
+
+  static std::vector<BoundaryPiece> piecesOf(const std::vector<ProjectedPiece>& projected, Coedge c, bool forward) {
+    std::vector<BoundaryPiece> pieces;
+    for (const ProjectedPiece& q : projected) {
+      BoundaryPiece p;
+      p.coedge = c.tag();
+      p.curve = q.curve2d;
+      p.interval = q.interval;
+      p.forward = forward;
+      setEnds(p);
+      pieces.push_back(p);
+    }
+    if (!forward) std::reverse(pieces.begin(), pieces.end());
+    return pieces;
+  }
+
+  static void setEnds(BoundaryPiece& p) {
+    p.from = p.at(0);
+    p.to = p.at(1);
+  }
+
+  static void moveBy(BoundaryPiece& p, const UV& by) {
+    p.shift = plus(p.shift, by);
+    p.from = plus(p.from, by);
+    p.to = plus(p.to, by);
+  }
+
+  // ---- Chaining
+
+  std::optional<LoopBoundary> traceLoop(Loop loop) {
+    use(loop.tag());
+    LoopBoundary out;
+    out.loop = loop.tag();
+    if (Vertex v = loop.isolatedVertex()) {
+      use(v.tag()), use(v.point());
+      out.isolated = true;
+      const PointData* p = store_.get<PointData>(v.point());
+      if (p)
+        out.polygon.push_back(surface_.nearest({p->position[0], p->position[1], p->position[2]}).uv);
+      else
+        out.broken = true;
+      return out;
+    }
+    std::vector<BoundaryPiece> raw;
+    for (Coedge c : loop.coedges()) {
+      std::optional<std::vector<BoundaryPiece>> image = imageOf(c);
+      if (!image) return std::nullopt;
+      raw.insert(raw.end(), image->begin(), image->end());
+    }
+    if (raw.empty()) {
+      out.broken = true;
+      return out;
+    }
+    moveBy(raw.front(), wrapIntoRange(raw.front().from));
+    out.pieces.push_back(raw.front());
+    for (std::size_t i = 1; i < raw.size(); ++i) {
+      BoundaryPiece next = raw[i];
+      moveBy(next, nearestCopy(next.from, out.pieces.back().to));
+      join(out, next.from, next);
+      out.pieces.push_back(next);
+    }
+    // Back to the start, in whichever copy the loop reached.
+    BoundaryPiece start = out.pieces.front();
+    moveBy(start, nearestCopy(start.from, out.pieces.back().to));
+    join(out, start.from, start);
+    for (int d = 0; d < 2; ++d) {
+      const ParamRange& r = along(range_, d);
+      if (r.periodic)
+        out.turns[d] = int(std::lround((along(start.from, d) - along(out.pieces.front().from, d)) / r.period()));
+    }
+    return out;
+  }
+
+  UV wrapIntoRange(const UV& p) const {
+    return {range_.u.periodic ? range_.u.wrap(p.u) - p.u : 0.0, range_.v.periodic ? range_.v.wrap(p.v) - p.v : 0.0};
+  }
+  UV nearestCopy(const UV& p, const UV& reference) const {
+    return {range_.u.nearestCopy(p.u, reference.u) - p.u, range_.v.nearestCopy(p.v, reference.v) - p.v};
+  }
+
+  // The pole at a surface side, when that side collapses: direction d at its low or high end.
+  struct PoleSide {
+    int d;  // the direction whose end collapses; the pole's parameter line runs along the other
+    bool high;
+  };
+
+  std::optional<PoleSide> poleOf(const UV& a, const UV& b) const {
+    for (int d = 0; d < 2; ++d) {
+      const ParamRange& r = along(range_, d);
+      for (bool high : {false, true}) {
+        if ((high ? r.highKind : r.lowKind) != ZORQMIL_LIMIT_POLE) continue;
+        const double end = high ? r.interval.high : r.interval.low;
+        UV pa = a, pb = b;
+        along(pa, d) = end, along(pb, d) = end;
+        const Vec3 pole = surface_.point(pa.u, pa.v);
+        if (distance(surface_.point(a.u, a.v), pole) <= out_.tolerance &&
+            distance(surface_.point(b.u, b.v), pole) <= out_.tolerance)
+          return PoleSide{d, high};
+      }
+    }
+    return std::nullopt;
+  }
+
+  // The way a run along a pole's line keeps the face on its left: at the high end of v the face
+  // lies below, so the run goes towards lower u (for a face with the surface).
+  double poleRunSign(const PoleSide& pole) const {
+    const double s = pole.d == 1 ? (pole.high ? -1.0 : 1.0) : (pole.high ? 1.0 : -1.0);
+    return s * out_.orientation();
+  }
+
+  // Joins the loop's end to `next`, which starts at `target`; at a pole `next` may be moved by
+  // whole periods along the pole's line so that the run there goes the face's way.
+  void join(LoopBoundary& loop, UV target, BoundaryPiece& next) {
+    const UV end = loop.pieces.back().to;
+    if (length(minus(target, end)) <= kParameterFuzz) return;
+    if (std::optional<PoleSide> pole = poleOf(end, target)) {
+      const int e = 1 - pole->d;  // the free direction along the pole
+      const ParamRange& r = along(range_, e);
+      double delta = along(target, e) - along(end, e);
+      if (r.periodic) {
+        const double sign = poleRunSign(*pole);
+        const double P = r.period();
+        double wrapped = delta - std::floor(delta / P) * P;  // in [0, P)
+        if (wrapped < kParameterFuzz || P - wrapped < kParameterFuzz) wrapped = 0;
+        const double wanted = sign > 0 || wrapped == 0 ? wrapped : wrapped - P;
+        UV by;
+        along(by, e) = wanted - delta;
+        moveBy(next, by);
+        delta = wanted;
+      }
+      straight(loop, BoundaryPiece::Kind::Pole, end, next.from);
+      return;
+    }
+    const double gap = distance(surface_.point(end.u, end.v), surface_.point(target.u, target.v));
+    if (gap > out_.tolerance) loop.broken = true;
+    straight(loop, BoundaryPiece::Kind::Gap, end, target);
+  }
+
+  static void straight(LoopBoundary& loop, BoundaryPiece::Kind kind, const UV& from, const UV& to) {
+    BoundaryPiece p;
+    p.kind = kind;
+    p.from = from;
+    p.to = to;
+    loop.pieces.push_back(p);
+  }
+
+  // ---- Closing at poles
+
+  // Loops that wind round a period but are not balanced by others (the ring of a spherical cap)
+  // close along the pole on the face's side: up the seam, along the pole, down the seam.
+  void closeUnevenWindings() {
+    for (int d = 0; d < 2; ++d) {
+      int total = 0;
+      for (const LoopBoundary& l : out_.loops) total += l.turns[d];
+      if (total == 0) continue;
+      for (LoopBoundary& l : out_.loops)
+        if (l.turns[d] != 0 && (l.turns[d] > 0) == (total > 0)) closeAtPole(l, d);
+    }
+  }
+
+  void closeAtPole(LoopBoundary& loop, int d) {
+    const int e = 1 - d;
+    const ParamRange& across = along(range_, e);
+    // Running towards higher d with the face on the left puts the face towards higher e.
+    const bool high = (loop.turns[d] > 0) == (out_.orientation() > 0) ? d == 0 : d == 1;
+    if ((high ? across.highKind : across.lowKind) != ZORQMIL_LIMIT_POLE) return;
+    const double pole = high ? across.interval.high : across.interval.low;
+    const UV end = loop.pieces.back().to;
+    const UV start = loop.pieces.front().from;
+    UV up = end, back = start;
+    along(up, e) = pole;
+    along(back, e) = pole;
+    straight(loop, BoundaryPiece::Kind::Pole, end, up);
+    straight(loop, BoundaryPiece::Kind::Pole, up, back);
+    straight(loop, BoundaryPiece::Kind::Pole, back, start);
+    loop.closedAtPole = true;
+  }
+
+  // ---- Samples, areas, boxes
+
+  void finishLoop(LoopBoundary& loop) {
+    if (loop.isolated) {
+      for (const UV& p : loop.polygon) addTo(loop.box, p);
+      return;
+    }
+    loop.polygon.clear();
+    loop.polygonPiece.clear();
+    for (std::size_t i = 0; i < loop.pieces.size(); ++i) sample(loop, int(i));
+    loop.polygon.push_back(loop.pieces.back().to);
+    for (const UV& p : loop.polygon) addTo(loop.box, p);
+    if (winds(loop)) return;
+    double twice = 0;
+    for (std::size_t i = 0; i + 1 < loop.polygon.size(); ++i)
+      twice += loop.polygon[i].u * loop.polygon[i + 1].v - loop.polygon[i + 1].u * loop.polygon[i].v;
+    loop.area = 0.5 * twice;
+  }
+
+  static bool winds(const LoopBoundary& l) { return !l.closedAtPole && (l.turns[0] != 0 || l.turns[1] != 0); }
+
+  void sample(LoopBoundary& loop, int index) {
+    const BoundaryPiece& p = loop.pieces[index];
+    if (!p.curve) {
+      loop.polygon.push_back(p.from);
+      loop.polygonPiece.push_back(index);
+      return;
+    }
+    constexpr int kFirst = 8;
+    for (int k = 0; k < kFirst; ++k) refine(loop, index, double(k) / kFirst, double(k + 1) / kFirst, 0);
+  }
+
+  void refine(LoopBoundary& loop, int index, double s0, double s1, int depth) {
+    const BoundaryPiece& p = loop.pieces[index];
+    const UV a = p.at(s0), b = p.at(s1), m = p.at(0.5 * (s0 + s1));
+    const UV chord{0.5 * (a.u + b.u), 0.5 * (a.v + b.v)};
+    if (depth < kDeepestSampling && length(minus(m, chord)) > kChordTolerance) {
+      refine(loop, index, s0, 0.5 * (s0 + s1), depth + 1);
+      refine(loop, index, 0.5 * (s0 + s1), s1, depth + 1);
+      return;
+    }
+    loop.polygon.push_back(a);
+    loop.polygonPiece.push_back(index);
+  }
+
+  static void addTo(Span& s, const UV& p) {
+    if (s.u.low > s.u.high) s = {{p.u, p.u}, {p.v, p.v}};
+    s.u = {std::min(s.u.low, p.u), std::max(s.u.high, p.u)};
+    s.v = {std::min(s.v.low, p.v), std::max(s.v.high, p.v)};
+  }
+
+  // ---- Placing loops in one copy of the parameter plane
+
+  bool isOuter(const LoopBoundary& l) const {
+    return !l.isolated && (winds(l) || l.closedAtPole || l.area * out_.orientation() > 0);
+  }
+
+  static void shiftLoop(LoopBoundary& l, const UV& by) {
+    for (BoundaryPiece& p : l.pieces) moveBy(p, by);
+    for (UV& q : l.polygon) q = plus(q, by);
+    l.box.u = {l.box.u.low + by.u, l.box.u.high + by.u};
+    l.box.v = {l.box.v.low + by.v, l.box.v.high + by.v};
+  }
+
+  void placeLoopsTogether() {
+    if (out_.loops.empty()) return;
+    auto reference = std::find_if(out_.loops.begin(), out_.loops.end(), [&](const auto& l) { return isOuter(l); });
+    if (reference == out_.loops.end()) reference = out_.loops.begin();
+    const UV centre{reference->box.u.mid(), reference->box.v.mid()};
+    for (LoopBoundary& l : out_.loops) {
+      if (&l == &*reference) continue;
+      shiftLoop(l, nearestCopy({l.box.u.mid(), l.box.v.mid()}, centre));
+    }
+  }
+
+  static bool closes(const ParamRange& r) {
+    return r.periodic || (r.lowKind == ZORQMIL_LIMIT_POLE && r.highKind == ZORQMIL_LIMIT_POLE);
+  }
+
+  bool coversSurface() const {
+    if (!closes(range_.u) || !closes(range_.v)) return false;
+    return std::none_of(out_.loops.begin(), out_.loops.end(), [&](const auto& l) { return isOuter(l); });
+  }
+
+  // The span of the loops, moved by whole periods to start inside the surface's range.
+  void settleSpan() {
+    if (out_.loops.empty() || out_.coversSurface) {
+      out_.span = range_.span();
+      return;
+    }
+    Span s{{1, 0}, {1, 0}};
+    for (const LoopBoundary& l : out_.loops) {
+      addTo(s, {l.box.u.low, l.box.v.low});
+      addTo(s, {l.box.u.high, l.box.v.high});
+    }
+    UV by;
+    for (int d = 0; d < 2; ++d) {
+      const ParamRange& r = along(range_, d);
+      if (!r.periodic) continue;
+      const double low = along(s, d).low;
+      along(by, d) = -std::floor((low - r.interval.low) / r.period() + kParameterFuzz) * r.period();
+    }
+    for (LoopBoundary& l : out_.loops) shiftLoop(l, by);
+    out_.span = {{s.u.low + by.u, s.u.high + by.u}, {s.v.low + by.v, s.v.high + by.v}};
+  }
+
+  const Store& store_;
+  Face face_;
+  FaceBoundary& out_;
+  const Surface& surface_;
+  SurfaceRange range_;
+};
+
+}  // namespace
+
+Result<FaceBoundaryRef> traceFaceBoundary(const Store& store, Face face) {
+  auto out = std::make_shared<FaceBoundary>();
+  out->face = face.tag();
+  out->inputs.push_back({face.tag(), store.revision(face.tag())});
+  out->surface = surfaceOf(store, face.surface());
+  if (!out->surface) return Error::BadValue;
+  out->inputs.push_back({face.surface(), store.revision(face.surface())});
+  out->range = out->surface->range();
+  out->sense = face.sense();
+  Result<bool> traced = Tracer(store, face, *out).run();
+  if (!traced) return traced.error;
+  return FaceBoundaryRef(std::move(out));
+}
+
+bool BoundaryCache::current(const Store& store, const FaceBoundary& boundary) {
+  return std::all_of(boundary.inputs.begin(), boundary.inputs.end(),
+                     [&](const auto& in) { return in.second != 0 && store.revision(in.first) == in.second; });
+}
+
+Result<FaceBoundaryRef> BoundaryCache::of(const Store& store, Face face) {
+  // A bound on what is kept: a session reads many faces once each.
+  constexpr std::size_t kMostKept = 20000;
+  auto it = traced_.find(face.tag());
+  if (it != traced_.end() && current(store, *it->second)) return it->second;
+  if (traced_.size() >= kMostKept) traced_.clear();
+  ++traces_;
+  Result<FaceBoundaryRef> made = traceFaceBoundary(store, face);
+  if (made) traced_[face.tag()] = made.value;
+  return made;
+}
+
+}  // namespace kernel

@@ -1,0 +1,165 @@
+#include "algorithms/face_queries.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace kernel {
+
+namespace {
+
+// A loop enclosing less (u, v) area than this cannot be told a hole or an outer loop.
+constexpr double kLeastArea = 1e-18;
+
+bool winds(const LoopBoundary& l) { return !l.closedAtPole && (l.turns[0] != 0 || l.turns[1] != 0); }
+
+// Copies of p, by whole periods, that may fall within the box (widened by a period).
+std::vector<UV> copiesNear(const FaceBoundary& f, const UV& p, const Span& box) {
+  std::vector<double> us{p.u}, vs{p.v};
+  auto spread = [](const ParamRange& r, double t, const Interval& over, std::vector<double>& out) {
+    if (!r.periodic || !(r.period() > 0)) return;
+    out.clear();
+    const double P = r.period();
+    const long first = long(std::floor((over.low - t) / P)) - 1, last = long(std::ceil((over.high - t) / P)) + 1;
+    for (long k = first; k <= last; ++k) out.push_back(t + double(k) * P);
+  };
+  spread(f.range.u, p.u, box.u, us);
+  spread(f.range.v, p.v, box.v, vs);
+  std::vector<UV> out;
+  for (double u : us)
+    for (double v : vs) out.push_back({u, v});
+  return out;
+}
+
+// Winding number of the closed polygon about p: +1 inside an anticlockwise one.
+int windingNumber(const std::vector<UV>& polygon, const UV& p) {
+  int w = 0;
+  for (std::size_t i = 0; i + 1 < polygon.size(); ++i) {
+    const UV& a = polygon[i];
+    const UV& b = polygon[i + 1];
+    const double side = (b.u - a.u) * (p.v - a.v) - (p.u - a.u) * (b.v - a.v);
+    if (a.v <= p.v) {
+      if (b.v > p.v && side > 0) ++w;
+    } else if (b.v <= p.v && side < 0) {
+      --w;
+    }
+  }
+  return w;
+}
+
+// A winding loop closed far beyond the face across its winding direction: the ring at the
+// bottom of a cylinder then encloses all above it, the ring at the top takes that away again.
+std::vector<UV> closedFarAway(const LoopBoundary& l) {
+  const int d = l.turns[0] != 0 ? 0 : 1, e = 1 - d;
+  const double far = along(l.box, e).high + 1e6;
+  std::vector<UV> polygon = l.polygon;
+  UV end = polygon.back(), start = polygon.front();
+  along(end, e) = far;
+  along(start, e) = far;
+  polygon.push_back(end);
+  polygon.push_back(start);
+  polygon.push_back(polygon.front());
+  return polygon;
+}
+
+double distanceToSegment(const UV& p, const UV& a, const UV& b, double& fraction) {
+  const double du = b.u - a.u, dv = b.v - a.v, l2 = du * du + dv * dv;
+  fraction = l2 > 0 ? std::clamp(((p.u - a.u) * du + (p.v - a.v) * dv) / l2, 0.0, 1.0) : 0.0;
+  return std::hypot(p.u - a.u - fraction * du, p.v - a.v - fraction * dv);
+}
+
+// The distance in space from the surface point at p to the loop near sample i, found on the
+// piece itself, not its chords.
+double spaceDistanceNear(const FaceBoundary& f, const LoopBoundary& l, std::size_t i, const UV& p) {
+  const Vec3 target = f.surface->point(p.u, p.v);
+  const BoundaryPiece& piece = l.pieces[l.polygonPiece[i]];
+  // The piece's parameter at the samples around i: the polygon samples s in order within a piece.
+  auto parameterOf = [&](const UV& q) {
+    double best = 0, bestDistance = std::numeric_limits<double>::infinity();
+    constexpr int kCoarse = 64;
+    for (int k = 0; k <= kCoarse; ++k) {
+      const double s = double(k) / kCoarse, d = std::hypot(piece.at(s).u - q.u, piece.at(s).v - q.v);
+      if (d < bestDistance) bestDistance = d, best = s;
+    }
+    return best;
+  };
+  double lo = std::max(0.0, parameterOf(p) - 1.0 / 64), hi = std::min(1.0, parameterOf(p) + 1.0 / 64);
+  auto spaceDistance = [&](double s) {
+    const UV q = piece.at(s);
+    return distance(f.surface->point(q.u, q.v), target);
+  };
+  for (int k = 0; k < 100 && hi - lo > 1e-15; ++k) {
+    const double a = lo + (hi - lo) / 3, b = hi - (hi - lo) / 3;
+    if (spaceDistance(a) < spaceDistance(b))
+      hi = b;
+    else
+      lo = a;
+  }
+  return spaceDistance(0.5 * (lo + hi));
+}
+
+bool onBoundary(const FaceBoundary& f, const LoopBoundary& l, const UV& p) {
+  const Vec3 target = f.surface->point(p.u, p.v);
+  if (l.isolated) {
+    return !l.polygon.empty() && distance(f.surface->point(l.polygon[0].u, l.polygon[0].v), target) <= f.tolerance;
+  }
+  // Only samples close in (u, v) are worth a search on the piece.
+  const double span = std::max({1.0, l.box.u.length(), l.box.v.length()});
+  for (const UV& q : copiesNear(f, p, l.box)) {
+    for (std::size_t i = 0; i + 1 < l.polygon.size(); ++i) {
+      double fraction = 0;
+      if (distanceToSegment(q, l.polygon[i], l.polygon[i + 1], fraction) > 1e-4 * span) continue;
+      const BoundaryPiece& piece = l.pieces[l.polygonPiece[i]];
+      if (piece.kind != BoundaryPiece::Kind::Coedge) continue;
+      const UV a = l.polygon[i], b = l.polygon[i + 1];
+      const UV on{a.u + fraction * (b.u - a.u), a.v + fraction * (b.v - a.v)};
+      if (!piece.curve) {
+        if (distance(f.surface->point(on.u, on.v), target) <= f.tolerance) return true;
+        continue;
+      }
+      if (spaceDistanceNear(f, l, i, q) <= f.tolerance) return true;
+    }
+  }
+  return false;
+}
+
+bool withinRange(const FaceBoundary& f, const UV& p) {
+  auto inside = [](const ParamRange& r, double t) { return r.periodic || r.interval.contains(t, kLinearPrecision); };
+  return inside(f.range.u, p.u) && inside(f.range.v, p.v);
+}
+
+}  // namespace
+
+const LoopBoundary* findLoop(const FaceBoundary& face, int loop) {
+  for (const LoopBoundary& l : face.loops)
+    if (l.loop == loop) return &l;
+  return nullptr;
+}
+
+ZORQMILLoopTypeEnm loopType(const FaceBoundary& face, const LoopBoundary& l) {
+  if (l.isolated) return ZORQMIL_LOOP_VERTEX;
+  if (l.broken) return ZORQMIL_LOOP_INVALID;
+  if (l.turns[0] != 0 && l.turns[1] != 0) return ZORQMIL_LOOP_OTHER_PERIODIC;
+  if (l.closedAtPole) return ZORQMIL_LOOP_OUTER_SINGULAR;
+  if (winds(l)) return ZORQMIL_LOOP_WINDING;
+  const double area = l.area * face.orientation();
+  if (std::abs(area) <= kLeastArea) return ZORQMIL_LOOP_UNDECIDED;
+  return area > 0 ? ZORQMIL_LOOP_OUTER : ZORQMIL_LOOP_HOLE;
+}
+
+Containment contains(const FaceBoundary& f, const UV& p) {
+  if (!withinRange(f, p)) return Containment::Outside;
+  for (const LoopBoundary& l : f.loops)
+    if (onBoundary(f, l, p)) return Containment::Boundary;
+  int count = f.coversSurface || f.loopless() ? 1 : 0;
+  int winding = 0;
+  for (const LoopBoundary& l : f.loops) {
+    if (l.isolated || l.polygon.size() < 2) continue;
+    const std::vector<UV> polygon = winds(l) ? closedFarAway(l) : l.polygon;
+    for (const UV& q : copiesNear(f, p, l.box)) winding += windingNumber(polygon, q);
+  }
+  count += int(f.orientation()) * winding;
+  return count > 0 ? Containment::Inside : Containment::Outside;
+}
+
+}  // namespace kernel

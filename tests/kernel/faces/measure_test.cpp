@@ -1,0 +1,361 @@
+// Spans, loop types, containment, boxes and mass properties of faces and bodies of every surface
+// kind, judged by closed forms.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+#include "../topology/session_fixture.h"
+#include "support/kernel/test_bodies.h"
+
+namespace kernel::testing {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+using Faces = KernelSession;
+
+struct Mass {
+  double amount = 0, periphery = -1;
+  double centre[3] = {0, 0, 0};
+};
+
+Mass massOf(ZORQMILTag entity) {
+  Mass m;
+  ZORQMILTplgyMassPropsOpt o{2, 1, 0, false};
+  double mass = 0;
+  EXPECT_EQ(ZORQMILGetMassProps(1, &entity, 0.0, &o, &m.amount, &mass, m.centre, nullptr, &m.periphery, false),
+            ZORQMIL_OK);
+  return m;
+}
+
+std::vector<ZORQMILTag> loopsOf(ZORQMILTag face) {
+  int n = 0;
+  ZORQMILTag* loops = nullptr;
+  EXPECT_EQ(ZORQMILFaceGetLoops(face, &n, &loops), ZORQMIL_OK);
+  std::vector<ZORQMILTag> out(loops, loops + n);
+  ZORQMILMemoryRelease(loops);
+  return out;
+}
+
+ZORQMILLoopTypeEnm typeOf(ZORQMILTag loop) {
+  ZORQMILLoopTypeEnm t = ZORQMIL_LOOP_INVALID;
+  EXPECT_EQ(ZORQMILLoopGetType(loop, &t), ZORQMIL_OK);
+  return t;
+}
+
+ZORQMILSpan spanOf(ZORQMILTag face) {
+  ZORQMILSpan s;
+  EXPECT_EQ(ZORQMILFaceGetSpan(face, &s), ZORQMIL_OK);
+  return s;
+}
+
+ZORQMILSpan span(double u0, double v0, double u1, double v1) {
+  ZORQMILSpan s;
+  s.umin = u0, s.vmin = v0, s.umax = u1, s.vmax = v1;
+  return s;
+}
+
+ZORQMILTag faceOf(const BuiltBody& b, int index) {
+  int n = 0;
+  ZORQMILTag* faces = nullptr;
+  ZORQMILBodyGetFaces(b.body, &n, &faces);
+  ZORQMILTag f = index < n ? faces[index] : 0;
+  ZORQMILMemoryRelease(faces);
+  return f;
+}
+
+// ---- Solids: volume, area and centre against closed forms.
+
+struct SolidCase {
+  const char* name;
+  std::function<BuiltBody()> make;
+  double volume, area, centreZ;
+};
+
+class EverySolid : public KernelSession, public ::testing::WithParamInterface<SolidCase> {};
+
+TEST_P(EverySolid, HasItsClosedFormVolumeAreaAndCentre) {
+  BuiltBody b = GetParam().make();
+  ASSERT_NE(b.body, 0);
+  Mass m = massOf(b.body);
+  EXPECT_NEAR(m.amount, GetParam().volume, 1e-7 * GetParam().volume);
+  EXPECT_NEAR(m.periphery, GetParam().area, 1e-7 * GetParam().area);
+  EXPECT_NEAR(m.centre[2], GetParam().centreZ, 1e-7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faces, EverySolid,
+    ::testing::Values(SolidCase{"cube", [] { return makeCube(true, 2.0); }, 8.0, 24.0, 1.0},
+                      SolidCase{"cylinder", [] { return makeSolidCylinder(1.0, 2.0); }, 2 * kPi, 6 * kPi, 1.0},
+                      SolidCase{"seamed_cylinder", [] { return makeSeamedCylinder(1.0, 2.0); }, 2 * kPi, 6 * kPi, 1.0},
+                      SolidCase{"cone", [] { return makeSolidCone(1.0, 1.0); }, kPi / 3, kPi*(std::sqrt(2.0) + 1),
+                                0.75},
+                      SolidCase{"sphere", [] { return makeSolidSphere(2.0); }, 32 * kPi / 3, 16 * kPi, 0.0},
+                      SolidCase{"torus", [] { return makeSolidTorus(3.0, 1.0); }, 6 * kPi* kPi, 12 * kPi* kPi, 0.0},
+                      SolidCase{"cavity", makeCubeWithCavityGeometry, 26.0, 60.0, 1.5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Sheets and faces: trimmed area and periphery.
+
+TEST_F(Faces, TrimmedAreaAndPeripheryOfSheets) {
+  const ZORQMILSpan acrossSeam = span(5, 0, 7, 1), cap = span(0, 0, 2 * kPi, kPi / 2);
+  struct Case {
+    const char* name;
+    ZORQMILTag body;
+    double area, periphery;
+  } cases[] = {
+      {"plate with a hole", makePlateWithHole(1.0, 0.5).body, 4 - kPi / 4, 8 + kPi},
+      {"cylinder across its seam", makeSpanSheet(makeSurface(SurfaceKind::Cylinder, 1.0), &acrossSeam), 2.0, 6.0},
+      {"sphere cap at a pole", makeSpanSheet(makeSurface(SurfaceKind::Sphere, 1.0), &cap), 2 * kPi, 2 * kPi},
+      {"closed sphere", makeSpanSheet(makeSurface(SurfaceKind::Sphere, 1.0), nullptr), 4 * kPi, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(c.body, 0);
+    Mass m = massOf(c.body);
+    EXPECT_NEAR(m.amount, c.area, 1e-7 * c.area);
+    EXPECT_NEAR(m.periphery, c.periphery, 1e-7 * c.periphery);
+    // The sheet's one face measures the same.
+    EXPECT_NEAR(massOf(firstFace(c.body)).amount, c.area, 1e-7 * c.area);
+  }
+  // A seam bounds nothing: the seamed side's periphery is its two circles.
+  EXPECT_NEAR(massOf(faceOf(makeSeamedCylinder(1.0, 2.0), 1)).periphery, 4 * kPi, 1e-9);
+  // A closed sheet has no boundary at all: not even rounding.
+  EXPECT_EQ(massOf(cases[3].body).periphery, 0.0);
+}
+
+TEST_F(Faces, AreaFollowsAScaledBody) {
+  BuiltBody plate = makePlateWithHole(1.0, 0.5);
+  ZORQMILTag face = firstFace(plate.body);
+  EXPECT_NEAR(massOf(face).amount, 4 - kPi / 4, 1e-7);
+  ZORQMILMorphDef m;
+  m.m[15] = 0.5;  // scale 2
+  ZORQMILTag transform = 0;
+  ASSERT_EQ(ZORQMILCreateTransform(&m, &transform), ZORQMIL_OK);
+  ASSERT_EQ(ZORQMILBodyTransform(plate.body, transform, 1e-8), ZORQMIL_OK);
+  EXPECT_NEAR(massOf(face).amount, 4 * (4 - kPi / 4), 1e-6);
+}
+
+// ---- Spans
+
+TEST_F(Faces, SpansReachPastTheSeamAndCoverFullPeriods) {
+  const ZORQMILSpan acrossSeam = span(5, 0, 7, 1);
+  ZORQMILSpan s = spanOf(firstFace(makeSpanSheet(makeSurface(SurfaceKind::Cylinder, 1.0), &acrossSeam)));
+  EXPECT_NEAR(s.umin, 5, 1e-9);
+  EXPECT_NEAR(s.umax, 7, 1e-9);
+  EXPECT_NEAR(s.vmin, 0, 1e-9);
+  EXPECT_NEAR(s.vmax, 1, 1e-9);
+
+  BuiltBody cylinder = makeSolidCylinder(1.0, 2.0);
+  for (ZORQMILTag side : {faceOf(cylinder, 1), faceOf(makeSeamedCylinder(1.0, 2.0), 1)}) {
+    s = spanOf(side);
+    EXPECT_NEAR(s.umax - s.umin, 2 * kPi, 1e-8);
+    EXPECT_NEAR(s.vmin, 0, 1e-9);
+    EXPECT_NEAR(s.vmax, 2, 1e-9);
+  }
+
+  // A cap reaches its pole; a loopless sphere is the surface's span.
+  const ZORQMILSpan cap = span(0, 0, 2 * kPi, kPi / 2);
+  s = spanOf(firstFace(makeSpanSheet(makeSurface(SurfaceKind::Sphere, 1.0), &cap)));
+  EXPECT_NEAR(s.umax - s.umin, 2 * kPi, 1e-8);
+  EXPECT_NEAR(s.vmin, 0, 1e-9);
+  EXPECT_NEAR(s.vmax, kPi / 2, 1e-9);
+  s = spanOf(faceOf(makeSolidSphere(1.0), 0));
+  EXPECT_NEAR(s.umin, 0, 1e-12);
+  EXPECT_NEAR(s.umax, 2 * kPi, 1e-12);
+  EXPECT_NEAR(s.vmin, -kPi / 2, 1e-12);
+  EXPECT_NEAR(s.vmax, kPi / 2, 1e-12);
+}
+
+// ---- Loop types
+
+TEST_F(Faces, LoopTypesOnPlaneCylinderSphereAndCone) {
+  std::vector<ZORQMILTag> plate = loopsOf(firstFace(makePlateWithHole(1.0, 0.5).body));
+  ASSERT_EQ(plate.size(), 2u);
+  EXPECT_EQ(typeOf(plate[0]), ZORQMIL_LOOP_OUTER);
+  EXPECT_EQ(typeOf(plate[1]), ZORQMIL_LOOP_HOLE);
+
+  for (ZORQMILTag l : loopsOf(faceOf(makeSolidCylinder(1.0, 2.0), 1))) EXPECT_EQ(typeOf(l), ZORQMIL_LOOP_WINDING);
+  // With a seam met twice, the same side is one plain outer loop.
+  std::vector<ZORQMILTag> seamed = loopsOf(faceOf(makeSeamedCylinder(1.0, 2.0), 1));
+  ASSERT_EQ(seamed.size(), 1u);
+  EXPECT_EQ(typeOf(seamed[0]), ZORQMIL_LOOP_OUTER);
+
+  const ZORQMILSpan cap = span(0, 0, 2 * kPi, kPi / 2);
+  std::vector<ZORQMILTag> capLoops = loopsOf(firstFace(makeSpanSheet(makeSurface(SurfaceKind::Sphere, 1.0), &cap)));
+  ASSERT_EQ(capLoops.size(), 1u);
+  EXPECT_EQ(typeOf(capLoops[0]), ZORQMIL_LOOP_OUTER_SINGULAR);
+  std::vector<ZORQMILTag> coneSide = loopsOf(faceOf(makeSolidCone(1.0, 1.0), 0));
+  ASSERT_EQ(coneSide.size(), 1u);
+  EXPECT_EQ(typeOf(coneSide[0]), ZORQMIL_LOOP_OUTER_SINGULAR);
+
+  // A patch that only touches the pole is a plain outer loop.
+  const ZORQMILSpan corner = span(0, 0, 1, kPi / 2);
+  for (ZORQMILTag l : loopsOf(firstFace(makeSpanSheet(makeSurface(SurfaceKind::Sphere, 1.0), &corner))))
+    EXPECT_EQ(typeOf(l), ZORQMIL_LOOP_OUTER);
+  // Faces turned against their planes still have outer loops.
+  BuiltBody cavity = makeCubeWithCavityGeometry();
+  for (int i = 0; i < 12; ++i)
+    for (ZORQMILTag l : loopsOf(faceOf(cavity, i))) EXPECT_EQ(typeOf(l), ZORQMIL_LOOP_OUTER);
+}
+
+// ---- Containment
+
+TEST_F(Faces, ContainmentOfProbes) {
+  const ZORQMILSpan acrossSeam = span(5, 0, 7, 1), cap = span(0, 0, 2 * kPi, kPi / 2);
+  constexpr int out = 0, in = 1, on = 2;
+  struct Case {
+    const char* name;
+    ZORQMILTag face;
+    std::vector<ZORQMILUVPoint> probes;
+    std::vector<int> answers;
+  } cases[] = {
+      {"plate with a hole",
+       firstFace(makePlateWithHole(1.0, 0.5).body),
+       {{0, 0}, {0.8, 0.8}, {0.5, 0}, {1, 0.3}, {2, 0}, {0, 0.49}},
+       {out, in, on, on, out, out}},
+      {"cylinder across its seam",
+       firstFace(makeSpanSheet(makeSurface(SurfaceKind::Cylinder, 1.0), &acrossSeam)),
+       {{6, 0.5}, {0.5, 0.5}, {0.5 + 2 * kPi, 0.5}, {3, 0.5}, {5, 0.5}, {6, 1.5}},
+       {in, in, in, out, on, out}},
+      {"sphere cap",
+       firstFace(makeSpanSheet(makeSurface(SurfaceKind::Sphere, 1.0), &cap)),
+       {{1, 1}, {4, 1.5}, {1, -0.5}, {1, 0}},
+       {in, in, out, on}},
+      {"cylinder side", faceOf(makeSolidCylinder(1.0, 2.0), 1), {{1, 1}, {-3, 1}, {1, 3}, {2, 2}}, {in, in, out, on}},
+      {"cylinder side with a seam",
+       faceOf(makeSeamedCylinder(1.0, 2.0), 1),
+       {{1, 1}, {-3, 1}, {0, 1}, {2 * kPi, 1.5}, {1, 2.5}},
+       {in, in, on, on, out}},
+      {"loopless torus", faceOf(makeSolidTorus(3.0, 1.0), 0), {{1, 1}, {-1, 3}}, {in, in}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZORQMILFaceContainsVectorOpt o{int(c.probes.size()), c.probes.data()};
+    std::vector<int> answers(c.probes.size(), -1);
+    ASSERT_EQ(ZORQMILFaceContainsVector(c.face, &o, answers.data()), ZORQMIL_OK);
+    EXPECT_EQ(answers, c.answers);
+  }
+}
+
+// ---- Boxes
+
+void expectBox(ZORQMILTag entity, const ZORQMILBox& want, double tolerance = 1e-9) {
+  ZORQMILBox b;
+  ASSERT_EQ(ZORQMILBounds(entity, &b), ZORQMIL_OK);
+  EXPECT_NEAR(b.lowX, want.lowX, tolerance);
+  EXPECT_NEAR(b.lowY, want.lowY, tolerance);
+  EXPECT_NEAR(b.lowZ, want.lowZ, tolerance);
+  EXPECT_NEAR(b.highX, want.highX, tolerance);
+  EXPECT_NEAR(b.highY, want.highY, tolerance);
+  EXPECT_NEAR(b.highZ, want.highZ, tolerance);
+}
+
+TEST_F(Faces, BoxesAreTightOnTrimmedFacesBodiesAndAssemblies) {
+  expectBox(makeSolidSphere(2.0).body, {-2, -2, -2, 2, 2, 2});
+  expectBox(makeSolidTorus(3.0, 1.0).body, {-4, -4, -1, 4, 4, 1});
+  // A patch of a cylinder about u = 0 between 5 and 7 radians: its bulge reaches x = 1.
+  const ZORQMILSpan acrossSeam = span(5, 0, 7, 1);
+  const double c = std::cos(5.0), s5 = std::sin(5.0), s7 = std::sin(7.0);
+  expectBox(firstFace(makeSpanSheet(makeSurface(SurfaceKind::Cylinder, 1.0), &acrossSeam)),
+            {std::min(c, std::cos(7.0)), s5, 0, 1, s7, 1});
+  // The cap's box is the hemisphere's, not the sphere's.
+  const ZORQMILSpan cap = span(0, 0, 2 * kPi, kPi / 2);
+  expectBox(makeSpanSheet(makeSurface(SurfaceKind::Sphere, 1.0), &cap), {-1, -1, 0, 1, 1, 1});
+  BuiltBody plate = makePlateWithHole(1.0, 0.5);
+  std::vector<ZORQMILTag> loops = loopsOf(firstFace(plate.body));
+  expectBox(loops[1], {-0.5, -0.5, 0, 0.5, 0.5, 0});
+
+  // A cube turned 45 degrees about z in an assembly, and placed again 10 m up in another.
+  BuiltBody cube = makeCube(true, 1.0);
+  const double h = std::sqrt(0.5);
+  ZORQMILMorphDef turn;
+  double m[16] = {h, -h, 0, 0, h, h, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+  std::copy(m, m + 16, turn.m);
+  ZORQMILTag t = 0, assembly = 0, instance = 0;
+  ASSERT_EQ(ZORQMILCreateTransform(&turn, &t), ZORQMIL_OK);
+  ASSERT_EQ(ZORQMILCreateEmptyAssembly(&assembly), ZORQMIL_OK);
+  ZORQMILInstanceDef def{cube.body, t, assembly};
+  ASSERT_EQ(ZORQMILInstanceCreate(&def, &instance), ZORQMIL_OK);
+  expectBox(assembly, {-h, 0, 0, h, 2 * h, 1});
+  ZORQMILMorphDef up;
+  up.m[11] = 10;
+  ZORQMILTag lift = 0, top = 0;
+  ASSERT_EQ(ZORQMILCreateTransform(&up, &lift), ZORQMIL_OK);
+  ASSERT_EQ(ZORQMILCreateEmptyAssembly(&top), ZORQMIL_OK);
+  ZORQMILInstanceDef placed{assembly, lift, top};
+  ASSERT_EQ(ZORQMILInstanceCreate(&placed, &instance), ZORQMIL_OK);
+  expectBox(top, {-h, 0, 10, h, 2 * h, 11});
+}
+
+TEST_F(Faces, BoxesReachingPastTheSizeBoxAreRefused) {
+  ZORQMILBox b;
+  EXPECT_EQ(ZORQMILBounds(makeCube(true, 500.0).body, &b), ZORQMIL_OK);
+  EXPECT_EQ(b.highX, 500.0);
+  ZORQMILBox preset;
+  preset.lowX = 7;
+  EXPECT_EQ(ZORQMILBounds(makeCube(true, 500.001).body, &preset), ZORQMIL_ERR_TOO_LARGE);
+  EXPECT_EQ(preset.lowX, 7);
+}
+
+// ---- The cache
+
+TEST_F(Faces, BoundariesAreTracedOnceAndAgainAfterAChange) {
+  BuiltBody plate = makePlateWithHole(1.0, 0.5);
+  ZORQMILTag face = firstFace(plate.body);
+  BoundaryCache& cache = runningSession()->boundaries;
+  spanOf(face);
+  const std::size_t traces = cache.traces();
+  spanOf(face);
+  massOf(face);
+  EXPECT_EQ(cache.traces(), traces);
+
+  // Going back to before a scaling must give the old answer again, never the stale one.
+  int partition = 0, milestone = 0;
+  ZORQMILSessionGetCurrentPartition(&partition);
+  ASSERT_EQ(ZORQMILPartitionMakeMilestone(partition, &milestone), ZORQMIL_OK);
+  ZORQMILMorphDef m;
+  m.m[15] = 0.5;
+  ZORQMILTag transform = 0;
+  ZORQMILCreateTransform(&m, &transform);
+  ASSERT_EQ(ZORQMILBodyTransform(plate.body, transform, 1e-8), ZORQMIL_OK);
+  EXPECT_NEAR(spanOf(face).umax, 2.0, 1e-9);
+  ASSERT_EQ(ZORQMILMilestoneGoto(milestone, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), ZORQMIL_OK);
+  EXPECT_NEAR(spanOf(face).umax, 1.0, 1e-9);
+}
+
+// ---- The frame
+
+TEST_F(Faces, DeadAndZeroTagsAreRefusedWithPresetsKept) {
+  BuiltBody cube = makeCube(true);
+  ZORQMILTag face = faceOf(cube, 0);
+  ZORQMILTag loop = loopsOf(face)[0];
+  ASSERT_EQ(ZORQMILDeleteEntity(1, &cube.body), ZORQMIL_OK);
+  for (ZORQMILTag dead : {0, face}) {
+    ZORQMILSpan s = span(1, 2, 3, 4);
+    EXPECT_EQ(ZORQMILFaceGetSpan(dead, &s), ZORQMIL_ERR_NOT_AN_ENTITY);
+    EXPECT_EQ(s.umin, 1);
+    ZORQMILBox b;
+    b.lowX = 9;
+    EXPECT_EQ(ZORQMILBounds(dead, &b), ZORQMIL_ERR_NOT_AN_ENTITY);
+    EXPECT_EQ(b.lowX, 9);
+    double amount = 5;
+    EXPECT_EQ(ZORQMILGetMassProps(1, &dead, 0.0, nullptr, &amount, nullptr, nullptr, nullptr, nullptr, false),
+              ZORQMIL_ERR_NOT_AN_ENTITY);
+    EXPECT_EQ(amount, 5);
+    ZORQMILUVPoint p{0, 0};
+    ZORQMILFaceContainsVectorOpt o{1, &p};
+    int answer = 7;
+    EXPECT_EQ(ZORQMILFaceContainsVector(dead, &o, &answer), ZORQMIL_ERR_NOT_AN_ENTITY);
+    EXPECT_EQ(answer, 7);
+  }
+  ZORQMILLoopTypeEnm t = ZORQMIL_LOOP_LIKELY_OUTER;
+  EXPECT_EQ(ZORQMILLoopGetType(loop, &t), ZORQMIL_ERR_NOT_AN_ENTITY);
+  EXPECT_EQ(ZORQMILLoopGetType(0, &t), ZORQMIL_ERR_NOT_AN_ENTITY);
+  EXPECT_EQ(t, ZORQMIL_LOOP_LIKELY_OUTER);
+}
+
+}  // namespace
+}  // namespace kernel::testing
