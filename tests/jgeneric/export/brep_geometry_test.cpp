@@ -196,7 +196,7 @@ TEST_F(ExportTest, ABoxThatCannotBeFoundLeavesTheCornersAlone) {
 // Each shell of a solid with a cavity has the box of its own faces: the outer cube [0, 3] and the cavity [1, 2].
 TEST_F(ExportTest, EachShellOfASolidHasItsOwnBox) {
   if (!Ps_KernelOffers(&ZORQMILBounds)) GTEST_SKIP() << "the kernel gives no boxes yet";
-  document().AddBody(Ps_AsTag<Ps_BodyTag>(makeCubeWithCavity().body));
+  document().AddBody(Ps_AsTag<Ps_BodyTag>(kernel::testing::makeCubeWithCavityGeometry().body));
   ZORQBRepExporter& exporter = brep();
   ASSERT_EQ(exporter.DoPreProcess(), ZORIResult::Success);
   const Walk walk = Walker(exporter).walk();
