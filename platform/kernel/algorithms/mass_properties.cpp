@@ -10,12 +10,13 @@ FaceMoments& FaceMoments::operator+=(const FaceMoments& o) {
   areaMoment += o.areaMoment;
   volume += o.volume;
   volumeMoment += o.volumeMoment;
+  for (int k = 0; k < 6; ++k) areaSecond[k] += o.areaSecond[k], volumeSecond[k] += o.volumeSecond[k];
   return *this;
 }
 
 namespace {
 
-constexpr int kTerms = 8;
+constexpr int kTerms = 20;
 using Terms = std::array<double, kTerms>;
 using Integrand = std::function<Terms(double)>;
 
@@ -98,14 +99,28 @@ class FaceIntegrand {
     const Vec3 p = d[0], n = cross(d[1], d[2]);
     const double a = norm(n);
     const double o = orientation_;
+    // Volume integrals as fluxes of fields whose divergence is the integrand: x² from x³/3 along
+    // x, xy from x²y/2 along x, and so on.
     return {a,
             p.x * a,
             p.y * a,
             p.z * a,
+            p.x * p.x * a,
+            p.y * p.y * a,
+            p.z * p.z * a,
+            p.x * p.y * a,
+            p.y * p.z * a,
+            p.z * p.x * a,
             o * dot(p, n) / 3,
             o * 0.5 * p.x * p.x * n.x,
             o * 0.5 * p.y * p.y * n.y,
-            o * 0.5 * p.z * p.z * n.z};
+            o * 0.5 * p.z * p.z * n.z,
+            o * p.x * p.x * p.x / 3 * n.x,
+            o * p.y * p.y * p.y / 3 * n.y,
+            o * p.z * p.z * p.z / 3 * n.z,
+            o * 0.5 * p.x * p.x * p.y * n.x,
+            o * 0.5 * p.y * p.y * p.z * n.y,
+            o * 0.5 * p.z * p.z * p.x * n.z};
   }
 
  private:
@@ -113,7 +128,10 @@ class FaceIntegrand {
   double orientation_;
 };
 
-FaceMoments momentsOf(const Terms& t) { return {t[0], {t[1], t[2], t[3]}, t[4], {t[5], t[6], t[7]}}; }
+FaceMoments momentsOf(const Terms& t) {
+  return {t[0],  {t[1], t[2], t[3]},    {t[4], t[5], t[6], t[7], t[8], t[9]},
+          t[10], {t[11], t[12], t[13]}, {t[14], t[15], t[16], t[17], t[18], t[19]}};
+}
 
 bool unbounded(const ParamRange& r) {
   return r.lowKind == ZORQMIL_LIMIT_UNBOUNDED || r.highKind == ZORQMIL_LIMIT_UNBOUNDED;

@@ -9,14 +9,17 @@
 
 namespace kernel {
 
-// Integrals over a face: its area, the first moments of area, and its share of the volume that
+// Integrals over a face: its area, the first and second moments of area, and its share of the volume that
 // its body encloses (P·n / 3 over the face, n its outward normal) with that volume's first
-// moments. Sums of these over a closed body's faces are the body's.
+// and second moments. Sums of these over a closed body's faces are the body's.
+// Second moments are xx, yy, zz, xy, yz, zx.
 struct FaceMoments {
   double area = 0;
   Vec3 areaMoment;
+  std::array<double, 6> areaSecond{};
   double volume = 0;
   Vec3 volumeMoment;
+  std::array<double, 6> volumeSecond{};
 
   FaceMoments& operator+=(const FaceMoments& o);
 };

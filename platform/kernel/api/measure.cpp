@@ -87,6 +87,9 @@ double edgeLength(const Store& store, Edge e) {
 
 void addFace(Session& s, Face f, double tolerance, MassTotals& totals) {
   const FaceBoundaryRef b = needBoundary(s, f);
+  // A loop whose ends do not meet bounds no area.
+  for (const LoopBoundary& l : b->loops)
+    if (l.broken) refuse(ZORQMIL_ERR_BAD_TOPOLOGY);
   Result<FaceMoments> m = faceMoments(*b, tolerance);
   if (!m) refuse(ZORQMIL_ERR_COMPUTATION_FAILED);
   totals.moments += m.value;
@@ -108,6 +111,15 @@ double peripheryOf(const Store& store, const std::vector<Face>& faces) {
     }
   }
   return total;
+}
+
+// The inertia tensor about the centre, row by row, from the second moments about the origin.
+void inertiaAboutCentre(double mass, const Vec3& moment, const std::array<double, 6>& second, double* out) {
+  const Vec3 c = moment / mass;
+  const double xx = second[0] - mass * c.x * c.x, yy = second[1] - mass * c.y * c.y, zz = second[2] - mass * c.z * c.z;
+  const double xy = second[3] - mass * c.x * c.y, yz = second[4] - mass * c.y * c.z, zx = second[5] - mass * c.z * c.x;
+  const double tensor[9] = {yy + zz, -xy, -zx, -xy, xx + zz, -yz, -zx, -yz, xx + yy};
+  std::copy(tensor, tensor + 9, out);
 }
 
 }  // namespace
@@ -157,10 +169,11 @@ ZORQMILResult ZORQMILGetMassProps(int count, const ZORQMILTag* entities, double 
     const Vec3 moment = solid ? m.volumeMoment : m.areaMoment;
     const double edges = solid ? m.area : peripheryOf(s.store, faces);
     // Every output asked for by a pointer is written; the options only say what the caller reads.
-    (void)o, (void)inertia;
+    (void)o;
     writeOut(amount, value);
     writeOut(mass, value);
     if (centre && value != 0) centre[0] = moment.x / value, centre[1] = moment.y / value, centre[2] = moment.z / value;
+    if (inertia && value != 0) inertiaAboutCentre(value, moment, solid ? m.volumeSecond : m.areaSecond, inertia);
     writeOut(periphery, edges);
   });
 }

@@ -168,6 +168,7 @@ class SubsetMaker {
     std::stable_partition(loops.begin(), loops.end(),
                           [&](const LoopBoundary* l) { return isOuterType(loopType(b_, *l)); });
     int number = 0;
+    if (closeAtSeams && b_.loopless()) addSpanBoundary(++number);
     if (closeAtSeams) joinWindingPairs(loops, number);
     for (const LoopBoundary* l : loops) addLoop(l->pieces, ++number);
     return entries_;
@@ -176,6 +177,25 @@ class SubsetMaker {
  private:
   // Entries run about the output surface's normal: against the loop when the face is turned
   // against its surface.
+  // A loopless face of a bounded surface (a whole sphere or torus) is trimmed by its span's
+  // sides: seams and poles, none of them a coedge.
+  void addSpanBoundary(int number) {
+    const SurfaceRange& r = b_.range;
+    auto unbounded = [](const ParamRange& p) {
+      return p.lowKind == ZORQMIL_LIMIT_UNBOUNDED || p.highKind == ZORQMIL_LIMIT_UNBOUNDED;
+    };
+    if (unbounded(r.u) || unbounded(r.v)) return;
+    const Span sp = r.span();
+    const UV corners[4] = {{sp.u.low, sp.v.low}, {sp.u.high, sp.v.low}, {sp.u.high, sp.v.high}, {sp.u.low, sp.v.high}};
+    std::vector<BoundaryPiece> sides;
+    for (int k = 0; k < 4; ++k) sides.push_back(seam(corners[k], corners[(k + 1) % 4]));
+    if (!b_.sense) {
+      std::reverse(sides.begin(), sides.end());
+      for (BoundaryPiece& p : sides) std::swap(p.from, p.to);
+    }
+    addLoop(sides, number);
+  }
+
   void joinWindingPairs(std::vector<const LoopBoundary*>& loops, int& number) {
     for (int d = 0; d < 2; ++d) {
       const ParamRange& r = along(b_.range, d);

@@ -147,12 +147,14 @@ TEST_F(ExportTest, ACurveMadeAfterAnEmptyAnswerIsKeptAlive) {
 }
 
 // Faces have no framework surface yet: the exporter says so and remembers nothing.
-TEST_F(Geometry, AFaceWithoutASurfaceObjectAnswersFailure) {
+TEST_F(Geometry, AFaceHandsOutItsSurfaceObject) {
   const ZORQIdentifier& face = all(ZORQBRepExporter::ZORQBRepTypeFace).front();
   ZORQIdentifier surface(ZORQIdentifier::EntityOf(3), nullptr, nullptr, nullptr);
-  EXPECT_EQ(exporter_->GetFaceSurface(face, surface), ZORIResult::Failure);
-  EXPECT_EQ(exporter_->GetFaceSurfaceAnalytic(face, surface), ZORIResult::Failure);
-  EXPECT_EQ(tagOf(surface), 3);
+  EXPECT_EQ(exporter_->GetFaceSurface(face, surface), ZORIResult::Success);
+  EXPECT_NE(tagOf(surface), 3);
+  ZORQIdentifier analytic(ZORQIdentifier::EntityOf(3), nullptr, nullptr, nullptr);
+  EXPECT_EQ(exporter_->GetFaceSurfaceAnalytic(face, analytic), ZORIResult::Success);
+  EXPECT_NE(tagOf(analytic), 3);
   bool forward = false;
   ASSERT_EQ(exporter_->GetFaceSurfaceOrientation(face, forward), ZORIResult::Success);
   ZORQBRepExporter::ZORQEdgeGeometryPreference preference = ZORQBRepExporter::PreferNone;
@@ -195,7 +197,6 @@ TEST_F(ExportTest, ABoxThatCannotBeFoundLeavesTheCornersAlone) {
 
 // Each shell of a solid with a cavity has the box of its own faces: the outer cube [0, 3] and the cavity [1, 2].
 TEST_F(ExportTest, EachShellOfASolidHasItsOwnBox) {
-  if (!Ps_KernelOffers(&ZORQMILBounds)) GTEST_SKIP() << "the kernel gives no boxes yet";
   document().AddBody(Ps_AsTag<Ps_BodyTag>(kernel::testing::makeCubeWithCavityGeometry().body));
   ZORQBRepExporter& exporter = brep();
   ASSERT_EQ(exporter.DoPreProcess(), ZORIResult::Success);

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "../topology/session_fixture.h"
+#include "geometry/analytic_curves.h"
+#include "store/geometry.h"
 #include "support/kernel/test_bodies.h"
 
 namespace kernel::testing {
@@ -91,6 +93,33 @@ TEST_F(Edges, TheLargestDeviationComesFirstWhicheverEdgeStraysFurther) {
   int n = 3;
   EXPECT_EQ(ZORQMILEdgeGetDeviation(line, 0, 1, &n, nullptr, nullptr, nullptr), ZORQMIL_ERR_NOT_AN_ENTITY);
   EXPECT_EQ(n, 3);
+}
+
+}  // namespace
+}  // namespace kernel::testing
+
+namespace kernel::testing {
+namespace {
+
+TEST_F(Edges, ALoopWhoseEdgesDoNotMeetIsInvalidAndBoundsNoArea) {
+  BuiltBody plate = makePlateWithHole(1.0, 0.5);
+  ZORQMILTag bottom = edgeThrough(plate.body, {0, -1, 0});
+  // The bottom side moved 1 cm off its corners.
+  ZORQMILTag moved =
+      createCurve(runningSession()->store, ZORQMIL_CLASS_LINE, Line::make({-1, -0.99, 0}, {1, 0, 0})).value;
+  ASSERT_EQ(ZORQMILEdgeAttachCurves(1, &bottom, &moved), ZORQMIL_OK);
+  ZORQMILTag face = firstFace(plate.body);
+  int n = 0;
+  ZORQMILTag* loops = nullptr;
+  ZORQMILFaceGetLoops(face, &n, &loops);
+  ZORQMILLoopTypeEnm type = ZORQMIL_LOOP_OUTER;
+  EXPECT_EQ(ZORQMILLoopGetType(loops[0], &type), ZORQMIL_OK);
+  EXPECT_EQ(type, ZORQMIL_LOOP_INVALID);
+  ZORQMILMemoryRelease(loops);
+  double area = -1;
+  EXPECT_EQ(ZORQMILGetMassProps(1, &face, 0.0, nullptr, &area, nullptr, nullptr, nullptr, nullptr, false),
+            ZORQMIL_ERR_BAD_TOPOLOGY);
+  EXPECT_EQ(area, -1);
 }
 
 }  // namespace

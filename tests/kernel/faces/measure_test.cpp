@@ -97,6 +97,19 @@ INSTANTIATE_TEST_SUITE_P(
                       SolidCase{"cavity", makeCubeWithCavityGeometry, 26.0, 60.0, 1.5}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Faces, InertiaAboutTheCentreOfACubeAndABall) {
+  struct Case {
+    ZORQMILTag body;
+    double axial;  // each diagonal entry: m a² / 6 for a cube, 2 m r² / 5 for a ball
+  } cases[] = {{makeCube(true, 2.0).body, 8.0 * 4 / 6}, {makeSolidSphere(1.0).body, 4 * kPi / 3 * 0.4}};
+  for (const Case& c : cases) {
+    ZORQMILTplgyMassPropsOpt o{2, 1, 2, false};
+    double amount = 0, mass = 0, centre[3], inertia[9], periphery = 0;
+    ASSERT_EQ(ZORQMILGetMassProps(1, &c.body, 0.0, &o, &amount, &mass, centre, inertia, &periphery, false), ZORQMIL_OK);
+    for (int i = 0; i < 9; ++i) EXPECT_NEAR(inertia[i], i % 4 == 0 ? c.axial : 0.0, 1e-7) << i;
+  }
+}
+
 // ---- Sheets and faces: trimmed area and periphery.
 
 TEST_F(Faces, TrimmedAreaAndPeripheryOfSheets) {
@@ -255,6 +268,7 @@ void expectBox(ZORQMILTag entity, const ZORQMILBox& want, double tolerance = 1e-
 
 TEST_F(Faces, BoxesAreTightOnTrimmedFacesBodiesAndAssemblies) {
   expectBox(makeSolidSphere(2.0).body, {-2, -2, -2, 2, 2, 2});
+  expectBox(makePointBody({1, -2, 3}), {1, -2, 3, 1, -2, 3});
   expectBox(makeSolidTorus(3.0, 1.0).body, {-4, -4, -1, 4, 4, 1});
   // A patch of a cylinder about u = 0 between 5 and 7 radians: its bulge reaches x = 1.
   const ZORQMILSpan acrossSeam = span(5, 0, 7, 1);

@@ -164,6 +164,14 @@ TEST_F(Subsets, RimsOfACylinderJoinAcrossTheSeamIntoOneLoop) {
   EXPECT_NEAR(loopAreas(s).at(0), 4 * std::numbers::pi, 1e-6);
 }
 
+TEST_F(Subsets, ALooplessSphereIsTrimmedByItsSpan) {
+  Subset s = subsetOf(firstFace(makeSolidSphere(1.0).body));
+  ASSERT_EQ(s.trim.count, 4);
+  EXPECT_EQ(std::count(s.coedges, s.coedges + 4, 0), 4);
+  expectClosedLoops(s);
+  EXPECT_NEAR(loopAreas(s).at(0), 2 * std::numbers::pi * std::numbers::pi, 1e-9);
+}
+
 TEST_F(Subsets, RefusesDeadFaces) {
   ZORQMILTag surface = 77;
   ZORQMILSurfaceTrimDataDef trim;

@@ -4,9 +4,10 @@
 
 #include "brep/ps_exportedtag.h"
 #include "brep/zorqgenericbrepexporter.h"
-#include "document/ps_pendingkernel.h"
 #include "gk_def.h"
+#include "jmil/jmil.h"
 #include "jmil/topology.h"
+#include "session/ps_guardedcall.h"
 #include "topology/ps_bodytag.h"
 #include "topology/ps_coedgetag.h"
 #include "topology/ps_edgetag.h"
@@ -149,8 +150,7 @@ ZORIResult ZORQGenericBRepExporter::GetBoundingBox(const ZORQIdentifier& entity,
   if (sameText(entity.GetType(), ZORQBRepTypeShell) && sameText(entity.GetTypeName(), "Ps_ShellTag"))
     return boxOfShell(entity, low, high);
   ZORQMILBox box;
-  if (PS_PENDING(ZORQMILBounds, static_cast<ZORQMILTag>(entity.GetEntityValue()), &box) != ZORQMIL_OK)
-    return ZORIResult::Failure;
+  if (ZORQMILBounds(static_cast<ZORQMILTag>(entity.GetEntityValue()), &box) != ZORQMIL_OK) return ZORIResult::Failure;
   write(box, low, high);
   return ZORIResult::Success;
 }

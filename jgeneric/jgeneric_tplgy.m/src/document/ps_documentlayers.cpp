@@ -1,9 +1,10 @@
 #include "attributes/ps_attidentity.h"
 #include "attributes/ps_attribtransfer.h"
 #include "document/ps_documenttag.h"
-#include "document/ps_pendingkernel.h"
+#include "jmil/jmil.h"
 #include "layer/zorqgenericlayer.h"
 #include "options/ps_optiondoc.h"
+#include "session/ps_guardedcall.h"
 #include "session/ps_kernelarray.h"
 #include "topology/ps_entitytag.h"
 

@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "document/ps_documentadapters.h"
-#include "document/ps_pendingkernel.h"
+#include "jmil/jmil.h"
 #include "options/ps_optiondoc.h"
 #include "partition/zorqgenericpartitionmgr.h"
+#include "session/ps_guardedcall.h"
 #include "session/ps_system.h"
 #include "topology/ps_entitytag.h"
 #include "zorqconverter.h"

@@ -21,9 +21,6 @@
 
 [[gnu::weak]] ZORQMILResult ZORQMILCheckBody(ZORQMILTag body, const ZORQMILBodyCheckOpt* options, int* count,
                                              ZORQMILCheckError** faults);
-[[gnu::weak]] ZORQMILResult ZORQMILBounds(ZORQMILTag entity, ZORQMILBox* box);
-[[gnu::weak]] ZORQMILResult ZORQMILFaceGetSpan(ZORQMILTag face, ZORQMILSpan* span);
-[[gnu::weak]] ZORQMILResult ZORQMILLoopGetType(ZORQMILTag loop, ZORQMILLoopTypeEnm* type);
 [[gnu::weak]] ZORQMILResult ZORQMILGeometryCheck(ZORQMILTag geometry, const ZORQMILGeomCheckOpt* options, int* count,
                                                  ZORQMILCheckError** faults);
 [[gnu::weak]] ZORQMILResult ZORQMILFaceCheck(ZORQMILTag face, const ZORQMILFaceCheckOpt* options, int* count,

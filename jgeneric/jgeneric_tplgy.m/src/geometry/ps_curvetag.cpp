@@ -6,13 +6,13 @@
 #include "conversion/ps_coordinatesys.h"
 #include "conversion/ps_domain.h"
 #include "conversion/ps_point.h"
-#include "document/ps_pendingkernel.h"
 #include "gk_def.h"
 #include "jmil/build.h"
 #include "jmil/curve.h"
 #include "jmil/entity.h"
 #include "jmil/evaluate.h"
 #include "jmil/file.h"
+#include "jmil/jmil.h"
 #include "jmil/measure.h"
 #include "jmil/topology.h"
 #include "options/ps_optiondoc.h"
@@ -171,7 +171,7 @@ ZORIResult Ps_CurveTag::GetBoundingBox(Gk_Domain domain, ZORQBox3D& box) const {
   ZORQMILTag wire = ZORQMIL_NO_TAG;
   ZORQMILCreateWireBodyFromCurve(getDef(), &interval, &wire);
   ZORQMILBox bounds;
-  const ZORQMILResult r = wire ? PS_PENDING(ZORQMILBounds, wire, &bounds) : ZORQMIL_ERR_NOT_AN_ENTITY;
+  const ZORQMILResult r = wire ? ZORQMILBounds(wire, &bounds) : ZORQMIL_ERR_NOT_AN_ENTITY;
   if (wire) ZORQMILDeleteEntity(1, &wire);
   if (r != ZORQMIL_OK) return ZORIResult::Failure;
   box.setTolerance(Gk_Def::FuzzKnot);

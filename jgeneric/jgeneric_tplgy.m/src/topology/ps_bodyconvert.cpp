@@ -1,11 +1,11 @@
 // Converting a body's face surfaces to B-splines before export, or recording native trimmed geometry on
 // its faces and fins in their place.
 
+#include "geometry/ps_surfacetag.h"
 #include "jmil/topology.h"
 #include "options/ps_optiondoc.h"
 #include "topology/ps_bodytag.h"
 #include "topology/ps_facetag.h"
-#include "topology/ps_surfacekind.h"
 #include "zorqenvironment.h"
 #include "zorqoption.h"
 
@@ -78,7 +78,7 @@ bool Ps_BodyTag::regionConverter() {
     ZORQMILTag surface = ZORQMIL_NO_TAG;
     ZORQMILFaceGetSurface(Ps_TagOf(face), &surface);
     const bool prepared = (!onlyBlends || Ps_ClassOf(surface) == ZORQMIL_CLASS_BLEND_SURFACE) && prepareTrimSurf(face);
-    const bool wanted = asBSpline || Ps_SurfaceKind::isApproximated(Ps_TagOf(face->getSurface()));
+    const bool wanted = asBSpline || face->getSurface()->isApproximated();
     if (!prepared && wanted) {
       bool attempted = false;
       Ps_FaceTag::makeBSpline(face, !on(Ps_OptionDoc::TrimSurfBsurfNonRational), attempted);

@@ -6,6 +6,7 @@
 #include "conversion/ps_box.h"
 #include "conversion/ps_domain.h"
 #include "document/ps_pendingkernel.h"
+#include "geometry/ps_surfacetag.h"
 #include "gk_def.h"
 #include "gk_surface3.h"
 #include "gk_surfacecallback3.h"
@@ -18,7 +19,6 @@
 #include "topology/ps_bodytag.h"
 #include "topology/ps_facetag.h"
 #include "topology/ps_looptag.h"
-#include "topology/ps_surfacekind.h"
 #include "topology/ps_taglist.h"
 #include "zorqbrepexporter.h"
 #include "zorqentityevents.h"
@@ -75,20 +75,20 @@ ZORQMILSpan surfaceSpanOf(ZORQMILTag surface) {
 
 ZORQMILSpan faceSpanOf(ZORQMILTag face) {
   ZORQMILSpan span{0.0, 0.0, 0.0, 0.0};
-  PS_PENDING(ZORQMILFaceGetSpan, face, &span);
+  ZORQMILFaceGetSpan(face, &span);
   return span;
 }
 
 // Only faces whose loops do not make one plain outer boundary need a seam split (under the option that
 // asks for this filter).
 bool needsSeamSplit(Ps_FaceTag* face) {
-  if (!on(Ps_OptionDoc::SplitAnalytics) && Ps_SurfaceKind::isAnalytic(Ps_TagOf(face->getSurface()))) return false;
+  if (!on(Ps_OptionDoc::SplitAnalytics) && face->getSurface()->isAnalytic()) return false;
   const ZORQDynamicArray<Ps_LoopTag*> loops = face->getLoops();
   if (loops.isEmpty()) return true;
   int outer = 0;
   for (Ps_LoopTag* loop : loops) {
     ZORQMILLoopTypeEnm type = ZORQMIL_LOOP_OUTER;
-    PS_CALL_PENDING(ZORQMILLoopGetType, Ps_TagOf(loop), &type);
+    PS_CALL(ZORQMILLoopGetType, Ps_TagOf(loop), &type);
     switch (type) {
       case ZORQMIL_LOOP_VERTEX:
       case ZORQMIL_LOOP_WINDING:
@@ -218,9 +218,9 @@ ZORQMILResult Ps_BodyTag::splitPeriodicFace(int face, bool force, int pieces, in
   ZORQMILSpan surfaceSpan;
   PS_CALL(ZORQMILSurfaceGetSpan, surface, &surfaceSpan);
   ZORQMILSpan faceSpan;
-  if (const ZORQMILResult result = PS_PENDING(ZORQMILFaceGetSpan, face, &faceSpan)) return result;
+  if (const ZORQMILResult result = ZORQMILFaceGetSpan(face, &faceSpan)) return result;
 
-  if (Ps_SurfaceKind::isApproximated(surface)) {
+  if (Ps_AsTag<Ps_SurfaceTag>(surface)->isApproximated()) {
     if (Ps_Box2(surfaceSpan).isContained(Ps_Box2(faceSpan))) {
       const bool sameU = Gk_Domain(surfaceSpan.umin, surfaceSpan.umax, Gk_Def::FuzzKnot)
                              .isSame(Gk_Domain(faceSpan.umin, faceSpan.umax, Gk_Def::FuzzKnot), -1.0);

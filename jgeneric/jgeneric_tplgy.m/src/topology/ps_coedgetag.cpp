@@ -6,6 +6,7 @@
 #include "conversion/ps_domain.h"
 #include "document/ps_pendingkernel.h"
 #include "geometry/ps_pcurvetag.h"
+#include "geometry/ps_surfacetag.h"
 #include "gk_def.h"
 #include "gk_linmap.h"
 #include "jmil/curve.h"
@@ -18,7 +19,6 @@
 #include "topology/ps_edgetag.h"
 #include "topology/ps_facetag.h"
 #include "topology/ps_looptag.h"
-#include "topology/ps_surfacekind.h"
 #include "topology/ps_taglist.h"
 #include "zorqcurve2d.h"
 #include "zorqerror.h"
@@ -200,7 +200,8 @@ void reportSurfaceParameterCurve(ZORQMILTag edge) {
 }
 
 bool analyticWithoutPCurves(ZORQMILTag surface) {
-  return Ps_SurfaceKind::isAnalytic(surface) && !ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::PCurvesForAnalyticSurf);
+  return Ps_AsTag<Ps_SurfaceTag>(surface)->isAnalytic() &&
+         !ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::PCurvesForAnalyticSurf);
 }
 
 }  // namespace
@@ -327,7 +328,8 @@ ZORQDynamicArray<Ps_PCurveTag*> Ps_CoedgeTag::getAlternateNatvPCur(ZORQDynamicAr
                                                                    bool& found) const {
   intervals.clear();
   const ZORQMILTag surface = Ps_TagOf(getFace()->getSurface());
-  if (surface == ZORQMIL_NO_TAG || Ps_SurfaceKind::isAnalytic(surface) || Ps_SurfaceKind::isApproximated(surface)) {
+  if (surface == ZORQMIL_NO_TAG || Ps_AsTag<Ps_SurfaceTag>(surface)->isAnalytic() ||
+      Ps_AsTag<Ps_SurfaceTag>(surface)->isApproximated()) {
     found = false;
     return {};
   }
@@ -358,7 +360,7 @@ ZORQDynamicArray<Ps_PCurveTag*> Ps_CoedgeTag::getAlternateNatvPCur(ZORQDynamicAr
 
 Ps_PCurveTag* Ps_CoedgeTag::getPCurve() const {
   const ZORQMILTag surface = Ps_TagOf(getFace()->getSurface());
-  if (analyticWithoutPCurves(surface) || Ps_SurfaceKind::isApproximated(surface)) return nullptr;
+  if (analyticWithoutPCurves(surface) || Ps_AsTag<Ps_SurfaceTag>(surface)->isApproximated()) return nullptr;
   ZORQMILTag curve = ZORQMIL_NO_TAG;
   int curveClass = ZORQMIL_CLASS_NONE;
   ZORQMILVector ends[2];

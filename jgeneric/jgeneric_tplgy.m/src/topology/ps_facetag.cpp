@@ -6,15 +6,17 @@
 #include "conversion/ps_box.h"
 #include "conversion/ps_domain.h"
 #include "document/ps_pendingkernel.h"
+#include "geometry/ps_surfacetag.h"
+#include "gk_surface3.h"
 #include "jmil/surface.h"
 #include "options/ps_optiondoc.h"
+#include "ps_surface.h"
 #include "topology/ps_bodytag.h"
 #include "topology/ps_coedgetag.h"
 #include "topology/ps_edgetag.h"
 #include "topology/ps_geomdistance.h"
 #include "topology/ps_looptag.h"
 #include "topology/ps_shelltag.h"
-#include "topology/ps_surfacekind.h"
 #include "topology/ps_taglist.h"
 #include "topology/ps_vertextag.h"
 #include "zorqoption.h"
@@ -51,7 +53,7 @@ OrientedSurface orientedSurfaceOf(ZORQMILTag face) {
 
 ZORQMILSpan kernelSpanOf(ZORQMILTag face) {
   ZORQMILSpan span{0.0, 0.0, 0.0, 0.0};
-  PS_CALL_PENDING(ZORQMILFaceGetSpan, face, &span);
+  PS_CALL(ZORQMILFaceGetSpan, face, &span);
   return span;
 }
 
@@ -61,12 +63,10 @@ ZORQMILTag ownSurfaceOf(ZORQMILTag face) {
   return surface;
 }
 
-// The framework surface over a kernel surface, read through the surface wrapper over the span. The
-// wrapper of kernel surfaces is not in this library yet: until it is, no face hands out a framework
-// surface, and callers take the face as having none.
+// The framework surface over the kernel surface, which it refers to without copying, read over the span.
 Gk_Surface3Handle wrap(Ps_SurfaceTag* surface, const Gk_Span& span, bool sense) {
-  (void)surface, (void)span, (void)sense;
-  return Gk_Surface3Handle();
+  const Gk_BiLinMap identity{Gk_LinMapExt(true), Gk_LinMapExt(false)};
+  return Gk_Surface3::Create(Gk_BaseSurface3Handle(new Ps_BaseSurface(surface, span)), sense, identity);
 }
 
 constexpr int FaceCheckFields[] = {5, 2, 0, 1, 1, 0, 1};
@@ -274,7 +274,7 @@ void Ps_FaceTag::makeBSpline(Ps_FaceTag* face, bool allowRational, bool& attempt
   const ZORQMILTag surface = ownSurfaceOf(Ps_TagOf(face));
   const ZORQMILSpan span = kernelSpanOf(Ps_TagOf(face));
   if (surface != ZORQMIL_NO_TAG && ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::SplineApproximatedOnly) &&
-      !Ps_SurfaceKind::isApproximated(surface))
+      !Ps_AsTag<Ps_SurfaceTag>(surface)->isApproximated())
     return;
   if (!worthConverting(surface, span)) return;
   attempted = true;

@@ -40,7 +40,7 @@ bool Ps_LoopTag::isDegenerate() const {
 
 bool Ps_LoopTag::isOuterLoop() const {
   ZORQMILLoopTypeEnm type = ZORQMIL_LOOP_UNDECIDED;
-  PS_CALL_PENDING(ZORQMILLoopGetType, getDef(), &type);
+  PS_CALL(ZORQMILLoopGetType, getDef(), &type);
   switch (type) {
     case ZORQMIL_LOOP_OUTER:
     case ZORQMIL_LOOP_WINDING:

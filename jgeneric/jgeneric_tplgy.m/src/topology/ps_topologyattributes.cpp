@@ -7,67 +7,47 @@ namespace Ps_TopologyAttributes {
 
 namespace {
 
-constexpr const char* PartDefinition = "ATTRIB_JGENERIC_PART_DEFINITION";
-constexpr const char* ManufacturingPointBody = "ZORATTRIB_MI_BODY";
-
-// The kernel definition of that name; 0 when there is none.
-int definitionNamed(const char* name) {
-  int tag = 0;
-  if (ZORQMILGetAttribDefByName(name, &tag) != ZORQMIL_OK) return 0;
-  return tag;
-}
-
-int firstAttribute(int entity, const char* definitionName) {
-  const int owner = definitionNamed(definitionName);
-  int attribute = 0;
-  if (owner == 0 || ZORQMILEntityGetFirstAttrib(entity, owner, &attribute) != ZORQMIL_OK) return 0;
-  return attribute;
-}
-
-// The first integer of field 0 of the entity's first attribute of the named definition.
-bool firstInteger(int entity, const char* definitionName, int& value) {
-  const int attribute = firstAttribute(entity, definitionName);
-  return attribute != 0 && ZORQMILAttribGetIthInteger(attribute, 0, 0, &value) == ZORQMIL_OK;
-}
-
-// The text of field 0 of the entity's first attribute of the named definition.
-bool firstText(int entity, const char* definitionName, ZORQString& text) {
-  const int attribute = firstAttribute(entity, definitionName);
-  char* read = nullptr;
-  if (attribute == 0 || ZORQMILAttribGetString(attribute, 0, &read) != ZORQMIL_OK) return false;
-  text = ZORQString(read ? read : "");
-  ZORQMILMemoryRelease(read);
-  return true;
-}
-
 constexpr const char* Name = "ATTRIB_JGENERIC_NAME";
 constexpr const char* WideName = "ZORATTRIB_UNICODENAME";
 constexpr const char* Id = "ATTRIB_JGENERIC_ID";
 constexpr const char* WideId = "ZORATTRIB_UNICODEID";
+constexpr const char* PartDefinition = "ATTRIB_JGENERIC_PART_DEFINITION";
 constexpr const char* StoragePath = "UnicodeStoragePath";
+constexpr const char* ManufacturingPointBody = "ZORATTRIB_MI_BODY";
 constexpr const char* UnboundedPlane = "ATTRIB_JGENERIC_UNBOUNDED_PLANE";
 constexpr const char* FaceId = "ATTRIB_JGENERIC_FACEID";
 
-bool narrowText(int entity, const char* definitionName, ZORQString& text) {
-  return firstText(entity, definitionName, text);
+// The entity's first attribute of the named definition; 0 when the session has no such definition or the
+// entity no such attribute.
+int firstAttribute(int entity, const char* definitionName) {
+  int definition = 0, attribute = 0;
+  if (ZORQMILGetAttribDefByName(definitionName, &definition) != ZORQMIL_OK || definition == 0) return 0;
+  if (ZORQMILEntityGetFirstAttrib(entity, definition, &attribute) != ZORQMIL_OK) return 0;
+  return attribute;
 }
 
-// Field 0 of the entity's first attribute of the named definition, a UTF-16 text.
-bool wideText(int entity, const char* definitionName, ZORQString& text) {
-  const int definition = definitionNamed(definitionName);
-  int attribute = 0;
-  char16_t* read = nullptr;
-  if (definition == 0 || ZORQMILEntityGetFirstAttrib(entity, definition, &attribute) != ZORQMIL_OK) return false;
-  if (attribute == 0 || ZORQMILAttribGetUniCodeString(attribute, 0, &read) != ZORQMIL_OK || !read) return false;
-  text = ZORQString(read);
-  ZORQMILMemoryRelease(read);
+// Field 0 of the first attribute as text, in the definition's 8-bit or UTF-16 form.
+template <class Char, class Read>
+bool readText(int entity, const char* definitionName, Read read, ZORQString& text) {
+  const int attribute = firstAttribute(entity, definitionName);
+  Char* read_text = nullptr;
+  if (attribute == 0 || read(attribute, 0, &read_text) != ZORQMIL_OK || !read_text) return false;
+  text = ZORQString(read_text);
+  ZORQMILMemoryRelease(read_text);
   return true;
 }
 
-using TextReader = bool (*)(int, const char*, ZORQString&);
+bool narrowText(int entity, const char* definitionName, ZORQString& text) {
+  return readText<char>(entity, definitionName, ZORQMILAttribGetString, text);
+}
 
-// The first of the two readings that gives a non-empty text; else the second as it reads.
-bool preferNonEmpty(int entity, TextReader first, const char* firstName, TextReader second, const char* secondName,
+bool wideText(int entity, const char* definitionName, ZORQString& text) {
+  return readText<char16_t>(entity, definitionName, ZORQMILAttribGetUniCodeString, text);
+}
+
+// The first of the two forms that gives a non-empty text; else the second as it reads.
+template <class First, class Second>
+bool preferNonEmpty(int entity, First first, const char* firstName, Second second, const char* secondName,
                     ZORQString& text) {
   ZORQString read;
   if (first(entity, firstName, read) && read.GetLength() > 0) {
@@ -77,13 +57,18 @@ bool preferNonEmpty(int entity, TextReader first, const char* firstName, TextRea
   return second(entity, secondName, text);
 }
 
+bool firstInteger(int entity, const char* definitionName, int& value) {
+  const int attribute = firstAttribute(entity, definitionName);
+  return attribute != 0 && ZORQMILAttribGetIthInteger(attribute, 0, 0, &value) == ZORQMIL_OK;
+}
+
 // The named definition of one integer field owned by faces; made when the session has none.
 int faceIntegerDefinition(const char* name) {
-  if (const int definition = definitionNamed(name)) return definition;
+  int definition = 0;
+  if (ZORQMILGetAttribDefByName(name, &definition) == ZORQMIL_OK && definition != 0) return definition;
   const int owners[] = {ZORQMIL_CLASS_FACE};
   const ZORQMILAttbFieldTypeEnm field = ZORQMIL_FIELD_INTEGER;
   const ZORQMILAttribDefnDef def(name, ZORQMIL_DEFCLASS_PLAIN, 1, owners, 1, &field);
-  int definition = 0;
   ZORQMILCreateAttribDef(&def, &definition);
   return definition;
 }
