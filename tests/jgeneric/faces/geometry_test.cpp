@@ -6,6 +6,7 @@
 #include "faces_fixture.h"
 #include "geometry/ps_curvetag.h"
 #include "geometry/ps_pcurvetag.h"
+#include "gk_surface3.h"
 #include "options/ps_optiondoc.h"
 #include "ps_curve.h"
 #include "topology/ps_coedgetag.h"
@@ -169,6 +170,31 @@ TEST_F(Faces, ExactEdgesAndVerticesNeedNoWiderTolerance) {
     EXPECT_EQ(after, before);
   }
   for (ZORQMILTag tag : kernelList(ZORQMILBodyGetVertices, body)) EXPECT_FALSE(as<Ps_VertexTag>(tag)->setTolerance());
+}
+
+// The wrapped surface carries the face's sense (GetSurface always runs with the surface) and refuses a
+// degenerate span; the kernel-only twin wraps whatever the kernel gives.
+TEST_F(Faces, WrappedSurfacesCarryTheFacesSenseOverAProperSpan) {
+  const ZORQMILTag face = kernel::testing::firstFace(kernel::testing::makeCube(true).body);
+  const Ps_FaceTag* f = as<Ps_FaceTag>(face);
+  ZORQMILTag surface = 0;
+  ASSERT_EQ(ZORQMILFaceGetSurface(face, &surface), ZORQMIL_OK);
+  ZORQDynamicArray<int> against;
+  against.add(0);
+  against.add(surface);
+  ASSERT_TRUE(Ps_AttEnt::Instance().setIntegerAttribs(face, against));
+  ASSERT_TRUE(f->wrappedSurface().IsValid());
+  EXPECT_FALSE(f->wrappedSurface()->getSense());
+  EXPECT_TRUE(f->GetSurface()->getSense());
+  EXPECT_EQ(f->wrappedSurface2()->getSense(), f->isForward2());
+
+  ZORQDynamicArray<double> degenerate;
+  for (int i = 0; i < 4; ++i) degenerate.add(0.5);
+  ASSERT_TRUE(Ps_AttEnt::Instance().setDoubleAttribs(face, degenerate));
+  EXPECT_FALSE(f->wrappedSurface().IsValid());
+  EXPECT_FALSE(f->GetSurface().IsValid());
+  EXPECT_TRUE(f->wrappedSurface2().IsValid());
+  EXPECT_TRUE(f->GetSurfaceAnalytic().IsValid());
 }
 
 }  // namespace
