@@ -10,7 +10,6 @@
 #include "gk_def.h"
 #include "gk_linmap.h"
 #include "jmil/curve.h"
-#include "jmil/evaluate.h"
 #include "jmil/pcurve.h"
 #include "jmil/topology.h"
 #include "options/ps_optiondoc.h"
@@ -55,22 +54,13 @@ Ps_CoedgeTag* unlessSelf(ZORQMILTag partner, ZORQMILTag coedge) {
   return partner == coedge ? nullptr : Ps_AsTag<Ps_CoedgeTag>(partner);
 }
 
-ZORQMILVector pointOnSurface(ZORQMILTag surface, const ZORQPoint2D& uv) {
-  const ZORQMILUVPoint at{uv[0], uv[1]};
-  ZORQMILVector position;
-  PS_CALL(ZORQMILEvaluateSurface, surface, &at, 0, 0, false, &position);
-  return position;
-}
-
 // A piece along a pole: both its ends are one point in space.
-bool collapses(ZORQMILTag surface, Ps_PCurveTag* piece, double low, double high) {
-  const ZORQMILVector a = pointOnSurface(surface, piece->eval(low));
-  const ZORQMILVector b = pointOnSurface(surface, piece->eval(high));
-  return ZORQPoint3D(a.x, a.y, a.z).IsWithinTolerance(ZORQPoint3D(b.x, b.y, b.z), Gk_Def::FuzzReal);
+bool collapses(Ps_SurfaceTag* surface, Ps_PCurveTag* piece, double low, double high) {
+  return surface->eval(piece->eval(low)).IsWithinTolerance(surface->eval(piece->eval(high)), Gk_Def::FuzzReal);
 }
 
 // Drops the pieces along poles with their intervals, unless there is only one piece.
-void dropCollapsedPieces(ZORQMILTag surface, ZORQDynamicArray<Ps_PCurveTag*>& pieces,
+void dropCollapsedPieces(Ps_SurfaceTag* surface, ZORQDynamicArray<Ps_PCurveTag*>& pieces,
                          ZORQDynamicArray<double>& intervals) {
   if (pieces.count() < 2) return;
   ZORQDynamicArray<Ps_PCurveTag*> kept;
@@ -306,7 +296,7 @@ ZORQCurve2DHandle Ps_CoedgeTag::getNatvPCurve(bool& found) const {
   ZORQDynamicArray<double> intervals = extractAttributeInterval(found);
   found = found && intervals.count() >= AnInterval * pieces.count();
   if (found && ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::ExposeDegeneracies))
-    dropCollapsedPieces(Ps_TagOf(getFace()->getSurface()), pieces, intervals);
+    dropCollapsedPieces(getFace()->getSurface(), pieces, intervals);
   if (found) {
     ZORQCurve2DHandle curve = joined(pieces, intervals, getDomain(), sense);
     if (!curve.IsValid()) found = false;
