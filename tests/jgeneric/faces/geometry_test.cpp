@@ -16,6 +16,7 @@
 #include "topology/ps_vertextag.h"
 #include "zorqcurve2d.h"
 #include "zorqcurve3d.h"
+#include "zorqerror.h"
 
 namespace {
 
@@ -195,6 +196,16 @@ TEST_F(Faces, WrappedSurfacesCarryTheFacesSenseOverAProperSpan) {
   EXPECT_FALSE(f->GetSurface().IsValid());
   EXPECT_TRUE(f->wrappedSurface2().IsValid());
   EXPECT_TRUE(f->GetSurfaceAnalytic().IsValid());
+}
+
+// The diagnostic variant never computes a curve: on a line edge of a plane it is empty and says nothing.
+TEST_F(Faces, TheDiagnosticParameterCurveOfALineEdgeIsEmptyAndSilent) {
+  const OptionOn analytic(Ps_OptionDoc::PCurvesForAnalyticSurf);
+  const ZORQMILTag face = kernel::testing::firstFace(kernel::testing::makeCube(true).body);
+  ZORQWarning::resetCount();
+  for (Ps_CoedgeTag* coedge : as<Ps_FaceTag>(face)->getLoopAt(0)->getCoedges())
+    EXPECT_FALSE(coedge->GetPCurve2().IsValid());
+  EXPECT_EQ(ZORQWarning::count(), 0);
 }
 
 }  // namespace

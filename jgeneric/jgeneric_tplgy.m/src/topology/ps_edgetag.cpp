@@ -57,9 +57,9 @@ void resetPrecision(ZORQMILTag edge) {
   PS_CALL(ZORQMILEdgeGetVertices, edge, vertices);
   if (vertices[Start] == ZORQMIL_NO_TAG || vertices[End] == ZORQMIL_NO_TAG) return;
   Ps_Rollback::protect([&] {
-    ZORQMILTolerResetResultEnm status = ZORQMIL_RESET_EXACT;
-    PS_CALL_PENDING(ZORQMILEdgeResetTolerance, edge, &status);
-    if (status != ZORQMIL_RESET_EXACT) Ps_Rollback::getSeriousErrorStatus() = true;
+    ZORQMILTolerResetResultEnm status = ZORQMIL_RESET_FAILED;
+    if (PS_PENDING(ZORQMILEdgeResetTolerance, edge, &status) != ZORQMIL_OK || status != ZORQMIL_RESET_EXACT)
+      Ps_Rollback::getSeriousErrorStatus() = true;
   });
 }
 
