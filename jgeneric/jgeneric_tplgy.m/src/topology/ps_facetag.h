@@ -27,7 +27,7 @@ class Ps_FaceTag : public Ps_EntityTag {
   Ps_LoopTag* getLoopAt(int index) const;
   ZORQDynamicArray<Ps_LoopTag*> getLoops() const;
   ZORQDynamicArray<Ps_LoopTag*> getTrimLoops() const { return getLoops(); }
-  ZORQCurvePreference getTrimCrvPref() const { return static_cast<ZORQCurvePreference>(1); }
+  ZORQCurvePreference getTrimCrvPref() const { return ZORQCurvePreference3D; }
   int getNumberOfEdges() const;
   Ps_EdgeTag* getEdgeAt(int index) const;
   ZORQDynamicArray<Ps_EdgeTag*> getEdges() const;
