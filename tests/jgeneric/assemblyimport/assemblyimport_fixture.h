@@ -17,6 +17,7 @@
 #include "support/jgeneric/component.h"
 #include "topology/ps_bodytag.h"
 #include "zorqassemblyexporter.h"
+#include "zorqassemblyfeatureexporter.h"
 #include "zorqcomponentlibrary.h"
 #include "zorqconverter.h"
 #include "zorqdefaultassemblyexporter.h"
@@ -58,7 +59,12 @@ class TableAssemblyExporter : public ZORQDefaultAssemblyExporter {
       : ZORQDefaultAssemblyExporter(document), definitions_(definitions), roots_(roots) {}
 
   int loads = 0;
+  ZORQAssemblyFeatureExporter* features = nullptr;
 
+  ZORIResult GetAssemblyFeatureExporter(ZORQAssemblyFeatureExporter*& exporter) override {
+    exporter = features;
+    return features ? ZORIResult::Success : ZORIResult::NotSupported;
+  }
   ZORIResult GetComponentsCount(int& count) override {
     count = static_cast<int>(roots_.size());
     return ZORIResult::Success;
