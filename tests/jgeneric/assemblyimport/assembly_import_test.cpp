@@ -111,6 +111,30 @@ TEST_F(AssemblyImport, KeepsTheTreePlacementsNamesAndSharedParts) {
   EXPECT_EQ(xRange(bolt_).first, 0.0) << "the source's body is left as it was";
 }
 
+// Translations arrive in the target's unit: metres here.
+TEST_F(AssemblyImport, ScalesTranslationsIntoTheTargetUnit) {
+  const struct {
+    ZORQUnit unit;
+    double metres;
+  } cases[] = {{ZORQUnitMillimetre, 0.001}, {ZORQUnitInch, 0.0254}};
+  for (const auto& c : cases) {
+    source()->SetUnit(c.unit);
+    std::deque<Definition> definitions{{"bolt", bolt_, {}}, {"frame", 0, {}}};
+    definitions[1].components = {component(0, QuarterTurn, "turned")};
+    std::vector<Component> roots{component(1, Identity, "top")};
+    target().EmptyAssemblyVector();
+    ASSERT_EQ(import(definitions, roots), ZORIResult::Success);
+    const std::vector<ZORQMILInstanceDef> placed = placements(Ps_TagOf(target().GetRootAssembly()));
+    ASSERT_EQ(placed.size(), 1u);
+    ZORQMILMorphDef turn;
+    ASSERT_EQ(ZORQMILTransformGetData(placed[0].transform, &turn), ZORQMIL_OK);
+    EXPECT_NEAR(turn.m[3], 1 * c.metres, 1e-12);
+    EXPECT_NEAR(turn.m[7], 2 * c.metres, 1e-12);
+    EXPECT_NEAR(turn.m[11], 3 * c.metres, 1e-12);
+    EXPECT_NEAR(turn.m[4], 1.0, 1e-12) << "the turn itself is not scaled";
+  }
+}
+
 TEST_F(AssemblyImport, PlacesARootThatIsAPartAsAnAssemblyOfItsSolids) {
   std::deque<Definition> definitions{{"bolt", bolt_, {}}};
   std::vector<Component> roots{component(0, Identity, "single")};
