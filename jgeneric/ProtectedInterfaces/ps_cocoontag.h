@@ -16,6 +16,16 @@ class Ps_CocoonTag : public ZORQReferenceCount {
 
   // Appends the body; a null body is a caller's error and raises the framework's assertion.
   void insertSolids(Ps_BodyTag* body);
+  // Appends the bodies in order; null ones are left out.
+  void appendSolids(const ZORQDynamicArray<Ps_BodyTag*>& bodies) {
+    for (Ps_BodyTag* body : bodies)
+      if (body) bodies_.add(body);
+  }
+  // The list becomes the given bodies (the old ones stay in the kernel).
+  void replaceSolids(const ZORQDynamicArray<Ps_BodyTag*>& bodies) {
+    bodies_ = ZORQDynamicArray<Ps_BodyTag*>();
+    appendSolids(bodies);
+  }
   // A copy of the list, in insertion order.
   ZORQDynamicArray<Ps_BodyTag*> extractSolids() const { return bodies_; }
 

@@ -1,5 +1,5 @@
-// The document hands out this library part's exporters and importers through its adapter factories, which are filled
-// here when the library is loaded.
+// The document hands out this library part's exporters and importers through its adapter factories, which
+// are filled here when the library is loaded.
 #include "assembly/zorqgenericassemblyexporter.h"
 #include "assembly/zorqgenericassemblyimporter.h"
 #include "brep/zorqgenericbrepexporter.h"
@@ -7,6 +7,7 @@
 #include "docfeature/zorqgenericdocfeatureimporter.h"
 #include "document/ps_documentadapters.h"
 #include "document/ps_documenttag.h"
+#include "importer/zorqgenericbrepimporter.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ const bool registered = [] {
   Ps_DocumentAdapters::brepExporter = &make<ZORQGenericBRepExporter>;
   Ps_DocumentAdapters::assemblyExporter = &make<ZORQGenericAssemblyExporter>;
   Ps_DocumentAdapters::docFeatureExporter = &make<ZORQGenericDocFeatureExporter>;
+  Ps_DocumentAdapters::brepImporter = &makeImporter<ZORQGenericBRepImporter>;
   Ps_DocumentAdapters::assemblyImporter = &makeImporter<ZORQGenericAssemblyImporter>;
   Ps_DocumentAdapters::docFeatureImporter = &makeImporter<ZORQGenericDocFeatureImporter>;
   return true;

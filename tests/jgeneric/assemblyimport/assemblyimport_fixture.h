@@ -1,7 +1,7 @@
 // What the import tests share: a loaded component, a target writer document inside an outer converter whose
 // factory makes this component's documents, and a source of a tree of its own, given as a table, whose
-// part definitions are kernel bodies loaded into documents of this component. Until the B-rep importer
-// arrives, the bodies of a nested conversion arrive through a stand-in that lists the source's solids.
+// part definitions are kernel bodies loaded into documents of this component, which the nested conversions
+// copy.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "document/ps_documentadapters.h"
 #include "document/ps_documenttag.h"
 #include "entry/documententry.h"
 #include "entry/entrypoints.h"
@@ -24,22 +23,6 @@
 #include "zorqdocumentfactory.h"
 
 namespace assemblyimport_test {
-
-// The B-rep of a nested conversion: the source document's solids, listed in the target.
-class ListingBRepImporter : public ZORQImportRepresentation {
- public:
-  explicit ListingBRepImporter(Ps_DocumentTag* document) : ZORQImportRepresentation(document), target_(document) {}
-  ZORQRepType GetType() const override { return ZORQRepType::BRep; }
-  ZORIResult DoImport(ZORQExportRepresentation* source) override {
-    auto* from = source ? dynamic_cast<Ps_DocumentTag*>(source->GetDocument()) : nullptr;
-    if (!from) return ZORIResult::Failure;
-    for (Ps_BodyTag* body : from->GetSolids()) target_->AddBody(body);
-    return ZORIResult::Success;
-  }
-
- private:
-  Ps_DocumentTag* target_;
-};
 
 // A component tree as a table: definitions are parts (a kernel body) or sub-assemblies (components).
 struct Component {
@@ -124,11 +107,6 @@ class ImportTest : public jgeneric::testing::LoadedComponent {
  protected:
   void SetUp() override {
     jgeneric::testing::LoadedComponent::SetUp();
-    savedBRep_ = Ps_DocumentAdapters::brepImporter;
-    if (!Ps_DocumentAdapters::brepImporter)
-      Ps_DocumentAdapters::brepImporter = [](Ps_DocumentTag* d) -> ZORQImportRepresentation* {
-        return new ListingBRepImporter(d);
-      };
     library_ = new ZORQComponentLibrary("ZORQGeneric", &ZORQGenericLoader, &ZORQGenericUnloader,
                                         &ZORQGenericCreateReaderDocument, &ZORQGenericCreateWriterDocument);
     factory_.RegisterComponent("GENERIC", library_);
@@ -146,7 +124,6 @@ class ImportTest : public jgeneric::testing::LoadedComponent {
     source_ = ZORQDocumentHandle();
     target_ = ZORQDocumentHandle();
     delete library_;
-    Ps_DocumentAdapters::brepImporter = savedBRep_;
     jgeneric::testing::LoadedComponent::TearDown();
   }
 
@@ -162,7 +139,6 @@ class ImportTest : public jgeneric::testing::LoadedComponent {
   }
 
  private:
-  Ps_DocumentAdapters::ImporterFactory savedBRep_ = nullptr;
   ZORQComponentLibrary* library_ = nullptr;
   ZORQDocumentFactory factory_;
   ZORQConverter converter_;

@@ -17,6 +17,7 @@
 #include "ps_pcurve.h"
 #include "session/ps_system.h"
 #include "support/jgeneric/component.h"
+#include "support/jgeneric/sinkcapture.h"
 #include "writing/ps_curvexltr.h"
 #include "writing/ps_pcurvecreator.h"
 #include "zorqcurvedef2d.h"
@@ -26,19 +27,8 @@
 namespace {
 
 using jgeneric::testing::LoadedComponent;
+using jgeneric::testing::SinkCapture;
 using namespace curves;
-
-// The writers' messages for the length of a test.
-class SinkCapture {
- public:
-  SinkCapture() : previous_(Ps_System::getSink().stream()) { Ps_System::getSink().setStream(&text_); }
-  ~SinkCapture() { Ps_System::getSink().setStream(previous_); }
-  std::string text() const { return text_.str(); }
-
- private:
-  std::ostream* previous_;
-  std::ostringstream text_;
-};
 
 int kernelClass(ZORQMILTag tag) {
   int cls = 0;

@@ -53,16 +53,24 @@ class Conversion : public DocumentTest {
     reader = makeDocument(true);
     writer = makeDocument(false);
     calls.clear();
+    // Only the B-rep passes: the other representations' adapters are not these tests' concern.
+    ZORQRepTypes brepOnly;
+    brepOnly.Add(ZORQRepType::BRep);
+    converter.SetRepresentations(brepOnly);
     Ps_DocumentAdapters::brepExporter = [](Ps_DocumentTag* d) -> ZORQExportRepresentation* { return new Exporter(d); };
     Ps_DocumentAdapters::brepImporter = [](Ps_DocumentTag* d) -> ZORQImportRepresentation* { return new Importer(d); };
   }
   void TearDown() override {
-    Ps_DocumentAdapters::brepExporter = nullptr;
-    Ps_DocumentAdapters::brepImporter = nullptr;
+    Ps_DocumentAdapters::brepExporter = saved.brepExporter;
+    Ps_DocumentAdapters::brepImporter = saved.brepImporter;
     reader.reset();
     writer.reset();
     DocumentTest::TearDown();
   }
+  struct Factories {
+    Ps_DocumentAdapters::ExporterFactory brepExporter = Ps_DocumentAdapters::brepExporter;
+    Ps_DocumentAdapters::ImporterFactory brepImporter = Ps_DocumentAdapters::brepImporter;
+  } saved;
   ZORQDocumentHandle reader;
   ZORQDocumentHandle writer;
   ZORQConverter converter;
@@ -88,6 +96,7 @@ TEST_F(Conversion, CarriesTheBRepFromReaderToWriterInTheFrameworksOrder) {
 
 TEST_F(Conversion, APartOfAnAssemblyConversionKeepsItsResultsWhereTheyAre) {
   ZORQConverter nested(&converter);
+  nested.SetRepresentations(converter.GetRepresentations());
   EXPECT_EQ(nested.Convert(*reader, *writer, false, false), ZORIResult::Success);
   ASSERT_EQ(tagOf(writer).GetNumberOfSolids(), 1);
   EXPECT_EQ(Ps_TagOf(tagOf(writer).GetSolidAt(0)), made);

@@ -163,16 +163,16 @@ class ZORQConversionRun {
 
   void convertRepresentation(ZORQRepType type) {
     ZORQConverter::CheckAbort();
-    ZORQExportRepresentation* exporter = nullptr;
-    reader_.GetTrevaneExportRep(type, exporter);
-    const ExporterHandle exporterHandle(exporter);
-    if (!exporter) return;  // nothing of that kind, or a sibling library that is absent
-    ZORQImportRepresentation* importer = nullptr;
-    writer_.GetTrevaneImportRep(type, importer);
-    const ImporterHandle importerHandle(importer);
-    if (!importer) return;
-
     const std::string of = std::string(" of ") + type.GetName();
+    ZORQExportRepresentation* exporter = nullptr;
+    const ZORIResult exporterMade = reader_.GetTrevaneExportRep(type, exporter);
+    const ExporterHandle exporterHandle(exporter);
+    if (!exporter) return noteMissing(exporterMade, "the exporter" + of);
+    ZORQImportRepresentation* importer = nullptr;
+    const ZORIResult importerMade = writer_.GetTrevaneImportRep(type, importer);
+    const ImporterHandle importerHandle(importer);
+    if (!importer) return noteMissing(importerMade, "the importer" + of);
+
     advise(exporter->ProcessUserOptions(), "the exporter's options" + of);
     advise(writer_.SetExporterOptions(exporter), "the writer's options on the exporter" + of);
     applyOverrides();
@@ -210,6 +210,13 @@ class ZORQConversionRun {
   void advise(ZORIResult result, const std::string& step) {
     if (result == ZORIResult::Success || result == ZORIResult::NothingDone) return;
     report_.warnings.push_back(step + " answered " + std::to_string(static_cast<int>(result)));
+  }
+
+  // A representation that could not be had. Nothing of that kind, or a sibling library that is absent, is no
+  // loss; a document that takes the type but fails to make its adapter loses what the source holds of it.
+  void noteMissing(ZORIResult result, const std::string& step) {
+    if (result == ZORIResult::NotSupported || result == ZORIResult::UnsupportedRepresentation) return;
+    note(result == ZORIResult::Success ? ZORIResult(ZORIResult::NothingDone) : result, step);
   }
 
   // A step that may do part of its work: the conversion goes on, and the user hears of it.

@@ -1,0 +1,58 @@
+#include "importer/ps_importseams.h"
+
+#include <source_location>
+
+#include "document/ps_documenttag.h"
+#include "layer/zorqgenericlayerimporter.h"
+#include "zorqtranslationevents.h"
+
+namespace {
+
+ZORIResult missing(const std::source_location where = std::source_location::current()) {
+  return ZORQErrorEvent::Fire(ZORIResult::NotSupported, where.file_name(), static_cast<int>(where.line()));
+}
+
+}  // namespace
+
+namespace Ps_ImportSeams {
+
+ZORIResult importWires(ZORQGenericBRepImporter&, ZORQBRepExporter*, const ZORQIdentifier&, Gk_ImportContext*, bool,
+                       Ps_CocoonTag&) {
+  return missing();
+}
+
+ZORIResult importSurface(ZORQGeometryExporter*, const ZORQIdentifier&, const ZORQMorph3D&, int&) { return missing(); }
+
+ZORIResult importCurve(ZORQGeometryExporter*, const ZORQIdentifier&, const ZORQMorph3D&, Gk_Domain&, int&) {
+  return missing();
+}
+
+bool makeSheet(ZORQBRepExporter*, const ZORQIdentifier&, Gk_ImportContext*, bool, ZORQDynamicArray<Ps_BodyTag*>&) {
+  missing();
+  return false;
+}
+
+ZORIResult sewBodies(ZORQDynamicArray<Ps_BodyTag*>&, Gk_ImportContext*) { return missing(); }
+
+ZORIResult postProcessDefaultBrep(Ps_DocumentTag*) { return missing(); }
+
+ZORIResult postProcessBrep(Ps_DocumentTag*) { return missing(); }
+
+ZORQGenericLayerImporter* makeLayerImporter() { return new ZORQGenericLayerImporter(); }
+
+void releaseLayerImporter(ZORQGenericLayerImporter* importer) { delete importer; }
+
+// The B-rep importer's layers start as the process-wide ones, and which of them are filled is shared too.
+void shareLayers(ZORQGenericLayerImporter* importer, Ps_DocumentTag*) {
+  if (!importer) return;
+  importer->SetLayers(Ps_DocumentTag::GetLayers());
+  importer->SetLayerAttMap(Ps_DocumentTag::GetLayerAttMap());
+}
+
+void transferLayer(ZORQGenericLayerImporter* importer, void* source, int created, ZORQAttributeExporter* attributes) {
+  if (importer) importer->TransferLayer(source, created, attributes);
+}
+
+bool setAttTag(int) { return false; }
+
+}  // namespace Ps_ImportSeams

@@ -1,0 +1,106 @@
+// The writer road as a converter drives it: a STEP reader's cube into this component's writer document, the
+// part file read back by this component's reader.
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "import_fixture.h"
+#include "jmil/jmil.h"
+#include "support/models/models.h"
+#include "topology/ps_entitytag.h"
+#include "zorqcomponentlibrary.h"
+#include "zorqconverter.h"
+#include "zorqdocumentfactory.h"
+#include "zorqfile.h"
+
+extern "C" {
+int ZORQStepLoader();
+int ZORQStepUnloader();
+int ZORQStepCreateReaderDocument(ZORQDocument** document);
+int ZORQStepCreateWriterDocument(ZORQDocument** document);
+}
+
+namespace import_test {
+namespace {
+
+ZORQFileHandle fileHandle(const std::filesystem::path& path) {
+  return ZORQFileHandle(new ZORQFile(ZORQFilePath(ZORQString(path.c_str()))));
+}
+
+class ConverterTest : public ImportTest {
+ protected:
+  void SetUp() override {
+    ImportTest::SetUp();
+    folder_ = std::filesystem::temp_directory_path() / ("import-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(folder_);
+    ImportTest::TearDown();
+  }
+  std::filesystem::path folder_;
+};
+
+struct Model {
+  std::filesystem::path (*make)(const std::filesystem::path&);
+  double metres[3];  // the box's edges
+};
+
+class CubeConversion : public ConverterTest, public ::testing::WithParamInterface<Model> {};
+
+TEST_P(CubeConversion, AStepCubeArrivesByTopologyWithItsCornersInMetres) {
+  ZORQComponentLibrary step("ZORQStep", ZORQStepLoader, ZORQStepUnloader, ZORQStepCreateReaderDocument,
+                            ZORQStepCreateWriterDocument);
+  ZORQDocumentFactory factory;
+  factory.RegisterComponent("STEP", &step);
+  ZORQConverter converter;
+  converter.SetDocumentFactory(&factory);
+
+  const std::filesystem::path partFile = folder_ / "cube.x_t";
+  {
+    ZORQDocumentHandle reader, writer(new Ps_DocumentTag(false, true));
+    ASSERT_EQ(step.CreateReaderDocument(reader), ZORIResult::Success);
+    reader->SetFileHandle(fileHandle(GetParam().make(folder_)));
+    writer->SetFileHandle(fileHandle(partFile));
+    converter.Convert(*reader, *writer);
+  }
+  ASSERT_TRUE(std::filesystem::exists(partFile));
+
+  ZORQDocumentHandle back(new Ps_DocumentTag(true, false));
+  back->SetNativeDocumentCaptive(false);
+  back->SetFileHandle(fileHandle(partFile));
+  ASSERT_EQ(back->DoLoadHeader(), ZORIResult::Success);
+  ASSERT_EQ(back->DoLoad(), ZORIResult::Success);
+  Ps_DocumentTag& read = *static_cast<Ps_DocumentTag*>(back.get());
+  ASSERT_EQ(read.GetNumberOfSolids(), 1);
+  const ZORQMILTag body = Ps_TagOf(read.GetSolidAt(0));
+  ZORQMILBodyTypeEnm type{};
+  ZORQMILBodyGetType(body, &type);
+  EXPECT_EQ(type, ZORQMIL_BODY_SOLID);
+
+  ZORQMILTag* vertices = nullptr;
+  int count = 0;
+  ASSERT_EQ(ZORQMILBodyGetVertices(body, &count, &vertices), ZORQMIL_OK);
+  EXPECT_EQ(count, 8);
+  double extent[3] = {0, 0, 0}, low[3] = {1e300, 1e300, 1e300}, high[3] = {-1e300, -1e300, -1e300};
+  for (int i = 0; i < count; ++i) {
+    ZORQMILTag point = 0;
+    ZORQMILPointDef at;
+    ZORQMILVertexGetPoint(vertices[i], &point);
+    ZORQMILGetPoint(point, &at);
+    const double xyz[3] = {at.x, at.y, at.z};
+    for (int k = 0; k < 3; ++k) low[k] = std::min(low[k], xyz[k]), high[k] = std::max(high[k], xyz[k]);
+  }
+  ZORQMILMemoryRelease(vertices);
+  for (int k = 0; k < 3; ++k) extent[k] = high[k] - low[k];
+  for (int k = 0; k < 3; ++k) EXPECT_NEAR(extent[k], GetParam().metres[k], 1e-9) << k;
+}
+
+// A box of 10 x 20 x 30 mm, and one of 1 x 2 x 3 inches in a file in inches.
+INSTANTIATE_TEST_SUITE_P(Units, CubeConversion,
+                         ::testing::Values(Model{models::cube, {0.010, 0.020, 0.030}},
+                                           Model{models::inchCube, {0.0254, 0.0508, 0.0762}}));
+
+}  // namespace
+}  // namespace import_test

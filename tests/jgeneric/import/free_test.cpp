@@ -1,0 +1,183 @@
+// Free points, the copy route between two documents of this component, the post-processing entry and the
+// summary of what was made.
+#include <algorithm>
+#include <cmath>
+
+#include "import_fixture.h"
+#include "jmil/jmil.h"
+#include "options/ps_optiondoc.h"
+#include "support/kernel/test_bodies.h"
+#include "topology/ps_bodytag.h"
+#include "topology/ps_entitytag.h"
+#include "zorqoptionname.h"
+
+namespace import_test {
+namespace {
+
+// The box of the body's vertex points.
+ZORQMILBox bounds(ZORQMILTag body) {
+  ZORQMILBox box{1e300, 1e300, 1e300, -1e300, -1e300, -1e300};
+  ZORQMILTag* vertices = nullptr;
+  int count = 0;
+  EXPECT_EQ(ZORQMILBodyGetVertices(body, &count, &vertices), ZORQMIL_OK);
+  EXPECT_GT(count, 0);
+  for (int i = 0; i < count; ++i) {
+    ZORQMILTag point = 0;
+    ZORQMILPointDef at;
+    EXPECT_EQ(ZORQMILVertexGetPoint(vertices[i], &point), ZORQMIL_OK);
+    EXPECT_EQ(ZORQMILGetPoint(point, &at), ZORQMIL_OK);
+    box = {std::min(box.lowX, at.x),  std::min(box.lowY, at.y),  std::min(box.lowZ, at.z),
+           std::max(box.highX, at.x), std::max(box.highY, at.y), std::max(box.highZ, at.z)};
+  }
+  ZORQMILMemoryRelease(vertices);
+  return box;
+}
+
+ZORQMILBodyTypeEnm bodyType(void* body) {
+  ZORQMILBodyTypeEnm type{};
+  EXPECT_EQ(ZORQMILBodyGetType(Ps_TagOf(body), &type), ZORQMIL_OK);
+  return type;
+}
+
+class FreeTest : public ImportTest {};
+
+TEST_F(FreeTest, FreePointsBecomePointBodiesInTargetUnits) {
+  StubSource& stub = source();
+  stub.GetDocument()->SetUnit(ZORQUnitMillimetre);
+  target().SetUnit(ZORQUnitMetre);
+  stub.freePoints.push_back(&stub.node("a"));
+  stub.freePoints.back()->point = std::array<double, 3>{1000.0, -2000.0, 500.0};
+  // A point whose coordinates cannot be read makes no body, nor any event.
+  stub.freePoints.push_back(&stub.node("unreadable"));
+  stub.freePoints.push_back(&stub.node("b"));
+  stub.freePoints.back()->point = std::array<double, 3>{0.0, 0.0, 250.0};
+
+  ZORQGenericBRepImporter importer(&target());
+  EventLog log;
+  EXPECT_EQ(importer.DoImport(&stub), ZORIResult::Success);
+  ASSERT_EQ(target().GetNumberOfSolids(), 2);
+  const std::array<double, 3> expected[] = {{1.0, -2.0, 0.5}, {0.0, 0.0, 0.25}};
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(bodyType(target().GetSolidAt(i)), ZORQMIL_BODY_POINT);
+    const ZORQMILBox box = bounds(Ps_TagOf(target().GetSolidAt(i)));
+    EXPECT_NEAR(box.lowX, expected[i][0], 1e-12);
+    EXPECT_NEAR(box.lowY, expected[i][1], 1e-12);
+    EXPECT_NEAR(box.lowZ, expected[i][2], 1e-12);
+  }
+  EXPECT_EQ(log.entities, (std::vector<std::string>{"FreePoint 1", "FreePoint 3"}));
+}
+
+// The copy route between two of this component's documents: the body is the kernel's copy, scaled into a
+// target unit other than the metre.
+struct CopyScale {
+  ZORQUnit unit;
+  double scale;
+};
+
+class CopyTest : public ImportTest, public ::testing::WithParamInterface<CopyScale> {};
+
+TEST_P(CopyTest, CopiesTheBodyIntoTheTargetUnit) {
+  ZORQDocumentHandle reader(new Ps_DocumentTag(true, false));
+  reader->SetNativeDocumentCaptive(false);
+  Ps_DocumentTag& sourceDocument = *static_cast<Ps_DocumentTag*>(reader.get());
+  const ZORQMILTag cube = kernel::testing::makeCube(true, 2.0).body;
+  ASSERT_NE(cube, 0);
+  sourceDocument.appendSolid(Ps_AsTag<Ps_BodyTag>(cube));
+  ZORQRepType brep = ZORQRepType::BRep;
+  ZORQExportRepresentation* exporter = nullptr;
+  ASSERT_EQ(sourceDocument.GetTrevaneExportRep(brep, exporter), ZORIResult::Success);
+  ZORQReferenceHandle held(exporter);
+
+  target().SetUnit(GetParam().unit);
+  ZORQImportRepresentation* importer = nullptr;
+  ASSERT_EQ(target().GetTrevaneImportRep(brep, importer), ZORIResult::Success);
+  ZORQReferenceHandle heldImporter(importer);
+  EventLog log;
+  EXPECT_EQ(importer->DoImport(exporter), ZORIResult::Success);
+
+  ASSERT_EQ(target().GetNumberOfSolids(), 1);
+  const ZORQMILTag copy = Ps_TagOf(target().GetSolidAt(0));
+  EXPECT_NE(copy, cube);
+  const ZORQMILBox box = bounds(copy);
+  EXPECT_NEAR(box.highX - box.lowX, 2.0 * GetParam().scale, 1e-9);
+  EXPECT_NEAR(bounds(cube).highX, 2.0, 1e-9);  // the source's body is left as it was
+  ASSERT_TRUE(log.stage("CopyData"));
+  EXPECT_EQ(log.stage("CopyData")->count, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, CopyTest,
+                         ::testing::Values(CopyScale{ZORQUnitMetre, 1.0}, CopyScale{ZORQUnitUnspecified, 1.0},
+                                           CopyScale{ZORQUnitMillimetre, 1000.0}, CopyScale{ZORQUnitInch, 1 / 0.0254}));
+
+TEST_F(FreeTest, TheSummaryCountsBodiesByKind) {
+  const ZORQMILTag solids[] = {kernel::testing::makeCube().body, kernel::testing::makeCube(false, 2.0).body};
+  int tags[] = {solids[0], kernel::testing::makeSquareSheet().body, jgeneric::testing::makeAssembly(), solids[1]};
+  ZORQGenericBRepImporter importer(&target());
+  int* list = tags;
+  importer.FillImporterSummary(4, list);
+  ZORQDefaultImporterSummary* summary = nullptr;
+  importer.GetSummary(summary);
+  ASSERT_NE(summary, nullptr);
+  const std::pair<std::wstring, int> expected[] = {{L"Mixed Bodies", 0}, {L"Solid Bodies", 2}, {L"Sheet Bodies", 1},
+                                                   {L"Wire Bodies", 0},  {L"Acorn Bodies", 0}, {L"Free Points", 0}};
+  ASSERT_EQ(summary->GetNumberOfItems(), 6);
+  for (int i = 0; i < 6; ++i) {
+    const wchar_t* label = nullptr;
+    int count = -1;
+    summary->GetItemAt(i, label, count);
+    EXPECT_EQ(std::wstring(label), expected[i].first);
+    EXPECT_EQ(count, expected[i].second) << i;
+  }
+}
+
+TEST_F(FreeTest, FreeBodiesAsOneAssemblyLeaveNoSolidsToSummarise) {
+  setInternal(ZORQOptionName::JGeneric_Import_Mode_Free_true_Assem, true);
+  setInternal(ZORQOptionName::JGeneric_DoHealing, false);
+  for (int i = 0; i < 3; ++i) target().appendSolid(Ps_AsTag<Ps_BodyTag>(kernel::testing::makeCube().body));
+  ZORQGenericBRepImporter importer(&target());
+  EXPECT_EQ(importer.DoPostProcess(), ZORIResult::Success);
+  EXPECT_EQ(target().GetNumberOfSolids(), 0);
+  ASSERT_EQ(target().GetNumberOfAssemblies(), 1);
+  ZORQMILTag* instances = nullptr;
+  int count = 0;
+  ZORQMILAssemblyGetInstances(Ps_TagOf(target().GetAssemblyAt(0)), &count, &instances);
+  EXPECT_EQ(count, 3);
+  ZORQMILMemoryRelease(instances);
+  ZORQDefaultImporterSummary* summary = nullptr;
+  importer.GetSummary(summary);
+  EXPECT_EQ(summary, nullptr);
+}
+
+struct Repair {
+  bool healing;
+  bool stepRecipe;
+  bool repaired;
+};
+
+class RepairTest : public ImportTest, public ::testing::WithParamInterface<Repair> {};
+
+// The default repair runs only with healing on and no step recipe; it cannot run yet and says so.
+TEST_P(RepairTest, TheDefaultRepairRunsWhenHealingIsOnAndNoRecipeReplacesIt) {
+  setInternal(ZORQOptionName::JGeneric_DoHealing, GetParam().healing);
+  setInternal("/JGeneric/HealBodyPostProcess|JStep", GetParam().stepRecipe);
+  target().appendSolid(Ps_AsTag<Ps_BodyTag>(kernel::testing::makeCube().body));
+  ZORQGenericBRepImporter importer(&target());
+  EventLog log;
+  EXPECT_EQ(importer.DoPostProcess(), ZORIResult::Success);
+  ASSERT_TRUE(log.stage("ToGenericRepair"));
+  EXPECT_EQ(log.stage("ToGenericRepair")->count, 1);
+  EXPECT_DOUBLE_EQ(log.stage("ToGenericRepair")->weight, 0.4);
+  EXPECT_EQ(log.errors, GetParam().repaired ? std::vector<int>{ZORIResult::NotSupported} : std::vector<int>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, RepairTest,
+                         ::testing::Values(Repair{true, false, true}, Repair{true, true, false},
+                                           Repair{false, false, false}));
+
+TEST_F(FreeTest, PostProcessingNeedsADocument) {
+  ZORQGenericBRepImporter importer(nullptr);
+  EXPECT_EQ(importer.DoPostProcess(), ZORIResult::Failure);
+}
+
+}  // namespace
+}  // namespace import_test
