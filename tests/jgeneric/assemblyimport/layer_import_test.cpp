@@ -119,6 +119,28 @@ TEST_F(LayerImport, FillsALayerOnceAndWritesNumberAndNameOnEveryEntity) {
   }
 }
 
+TEST_F(LayerImport, FillsALayerAddedUnfilledFromTheFirstEntityOnIt) {
+  ZORQGenericLayerImporter importer;
+  ZORQHashMap<ZORQGenericLayer*, bool> filled;
+  importer.SetLayerAttMap(&filled);
+  auto* seven = new ZORQGenericLayer();  // layers outlive their importers
+  ASSERT_EQ(importer.AddLayer(seven, 7, nullptr), ZORIResult::Success);
+  bool value = true;
+  ASSERT_TRUE(filled.get(seven, value));
+  EXPECT_FALSE(value) << "without an attribute exporter nothing was filled";
+
+  const int body = kernel::testing::makeCube().body;
+  importer.TransferLayer(entity(1), body, &attributes_);
+  importer.TransferLayer(entity(2), body, &attributes_);
+  EXPECT_EQ(nameOf(seven), L"L7");
+  EXPECT_EQ(attributes_.layerColourQueries, 1);
+  ASSERT_TRUE(filled.get(seven, value));
+  EXPECT_TRUE(value);
+  int count = 0;
+  importer.GetNumberOfLayers(count);
+  EXPECT_EQ(count, 1) << "the entities found the layer that was added";
+}
+
 TEST_F(LayerImport, ReportsWhatCouldNotBeCarried) {
   ZORQGenericLayerImporter importer;
   const int body = kernel::testing::makeCube().body;
