@@ -238,10 +238,6 @@ void ZORQGenericAssemblyImporter::rememberInstances(const ZORQIdentifier& compon
   if (!componentMap_.contains(component)) componentMap_.add(component, instances);
 }
 
-const ZORQDynamicArray<int>* ZORQGenericAssemblyImporter::GetInstancesOf(const ZORQIdentifier& component) const {
-  return componentMap_.find(component);
-}
-
 ZORIResult ZORQGenericAssemblyImporter::TranslatePartDefinition(const ZORQIdentifier& definition,
                                                                 ZORQDocumentHandle& document) {
   ZORIResult result = ZORIResult::Failure;

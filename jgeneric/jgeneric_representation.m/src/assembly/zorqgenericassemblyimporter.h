@@ -35,9 +35,6 @@ class ZORQGenericAssemblyImporter : public ZORQDefaultAssemblyImporter {
   ZORIResult DoImport(ZORQExportRepresentation* source) override;
   ZORIResult DoPostProcess() override;
 
-  // The kernel instances made for a source component; null when none were.
-  const ZORQDynamicArray<int>* GetInstancesOf(const ZORQIdentifier& component) const;
-
  private:
   ZORIResult importRoot(int index, int& translatedRoots);
   ZORIResult TranslateDefinition(const ZORQIdentifier& definition, ZORQDocumentHandle& document);
