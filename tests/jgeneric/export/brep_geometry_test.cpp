@@ -147,12 +147,14 @@ TEST_F(ExportTest, ACurveMadeAfterAnEmptyAnswerIsKeptAlive) {
 }
 
 // Faces have no framework surface yet: the exporter says so and remembers nothing.
-TEST_F(Geometry, AFaceWithoutASurfaceObjectAnswersFailure) {
+TEST_F(Geometry, AFaceHandsOutItsSurfaceObject) {
   const ZORQIdentifier& face = all(ZORQBRepExporter::ZORQBRepTypeFace).front();
   ZORQIdentifier surface(ZORQIdentifier::EntityOf(3), nullptr, nullptr, nullptr);
-  EXPECT_EQ(exporter_->GetFaceSurface(face, surface), ZORIResult::Failure);
-  EXPECT_EQ(exporter_->GetFaceSurfaceAnalytic(face, surface), ZORIResult::Failure);
-  EXPECT_EQ(tagOf(surface), 3);
+  EXPECT_EQ(exporter_->GetFaceSurface(face, surface), ZORIResult::Success);
+  EXPECT_NE(tagOf(surface), 3);
+  ZORQIdentifier analytic(ZORQIdentifier::EntityOf(3), nullptr, nullptr, nullptr);
+  EXPECT_EQ(exporter_->GetFaceSurfaceAnalytic(face, analytic), ZORIResult::Success);
+  EXPECT_NE(tagOf(analytic), 3);
   bool forward = false;
   ASSERT_EQ(exporter_->GetFaceSurfaceOrientation(face, forward), ZORIResult::Success);
   ZORQBRepExporter::ZORQEdgeGeometryPreference preference = ZORQBRepExporter::PreferNone;

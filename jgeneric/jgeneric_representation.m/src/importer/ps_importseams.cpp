@@ -2,7 +2,9 @@
 
 #include <source_location>
 
+#include "document/ps_documenttag.h"
 #include "importer/zorqgenericbrepimporter.h"
+#include "layer/zorqgenericlayerimporter.h"
 #include "wire/zorqgenericwirecreator.h"
 #include "zorqtranslationevents.h"
 
@@ -40,13 +42,20 @@ ZORIResult postProcessDefaultBrep(Ps_DocumentTag*) { return missing(); }
 
 ZORIResult postProcessBrep(Ps_DocumentTag*) { return missing(); }
 
-ZORQGenericLayerImporter* makeLayerImporter() { return nullptr; }
+ZORQGenericLayerImporter* makeLayerImporter() { return new ZORQGenericLayerImporter(); }
 
-void releaseLayerImporter(ZORQGenericLayerImporter*) {}
+void releaseLayerImporter(ZORQGenericLayerImporter* importer) { delete importer; }
 
-void shareLayers(ZORQGenericLayerImporter*, Ps_DocumentTag*) {}
+// The B-rep importer's layers start as the process-wide ones, and which of them are filled is shared too.
+void shareLayers(ZORQGenericLayerImporter* importer, Ps_DocumentTag*) {
+  if (!importer) return;
+  importer->SetLayers(Ps_DocumentTag::GetLayers());
+  importer->SetLayerAttMap(Ps_DocumentTag::GetLayerAttMap());
+}
 
-void transferLayer(ZORQGenericLayerImporter*, void*, int, ZORQAttributeExporter*) { missing(); }
+void transferLayer(ZORQGenericLayerImporter* importer, void* source, int created, ZORQAttributeExporter* attributes) {
+  if (importer) importer->TransferLayer(source, created, attributes);
+}
 
 bool setAttTag(int) { return false; }
 

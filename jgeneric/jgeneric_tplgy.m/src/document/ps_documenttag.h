@@ -17,6 +17,8 @@ class Ps_AssemblyTag;
 class Ps_BodyTag;
 class ZORQGenericLayer;
 class ZORQGenericLayerFilter;
+class ZORQAssemblyComponentTransform;
+class ZORQRGBColor;
 
 class Ps_DocumentTag : public ZORQDocument {
  public:
@@ -111,6 +113,13 @@ class Ps_DocumentTag : public ZORQDocument {
   // The working coordinate systems among the groups of the manufacturing point body.
   int GetNumberOfWCS() const;
   Ps_AssemblyTag* CreateAssemblyFromBodies(ZORQDynamicArray<Ps_BodyTag*> bodies);
+  // Places the component's solids and assemblies under the first assembly (made when there is none), the
+  // translation times the scale; a mirrored component through mirrored copies. The named instances made;
+  // the colour is not used.
+  ZORQDynamicArray<int> AddAssemblyComponent(Ps_DocumentTag* component, ZORQAssemblyComponentTransform& transform,
+                                             ZORQRGBColor* colour, const ZORQString& name, double scale);
+  // The definition name on every solid's label, and as every assembly's label; failure for an empty name.
+  ZORIResult SetDefinitionName(const ZORQString& name);
   // Copies an entity into the current partition; bodies copied go to created. False when nothing was copied.
   static bool entityCopy(int entity, int& copy, ZORQDynamicArray<int>& created, bool flatten);
 

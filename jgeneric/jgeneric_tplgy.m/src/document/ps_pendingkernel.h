@@ -14,10 +14,22 @@
 #include "jmil/entity.h"
 #include "jmil/file.h"
 #include "jmil/measure.h"
+#include "jmil/repair.h"
 #include "jmil/session.h"
 #include "jmil/topology.h"
 #include "session/ps_guardedcall.h"
 
+[[gnu::weak]] ZORQMILResult ZORQMILFaceRepair(ZORQMILTag face, const ZORQMILFaceRepairOpt* options,
+                                              ZORQMILTplgyTrack* track);
+[[gnu::weak]] ZORQMILResult ZORQMILTrackMemoryFree(ZORQMILTplgyTrack* track);
+[[gnu::weak]] ZORQMILResult ZORQMILEdgeSetTolerance(ZORQMILTag edge, double tolerance, int* count, ZORQMILTag** edges);
+[[gnu::weak]] ZORQMILResult ZORQMILVertexSetTolerance(ZORQMILTag vertex, double tolerance);
+[[gnu::weak]] ZORQMILResult ZORQMILEdgeResetTolerance(ZORQMILTag edge, ZORQMILTolerResetResultEnm* outcome);
+[[gnu::weak]] ZORQMILResult ZORQMILFaceIntersectCurve(ZORQMILTag face, ZORQMILTag curve, const ZORQMILDomain* interval,
+                                                      int* count, ZORQMILVector** points, double** parameters,
+                                                      ZORQMILUVPoint** uvs, ZORQMILFaceIntrsctTypeEnm** types);
+[[gnu::weak]] ZORQMILResult ZORQMILFaceImprintCurve(ZORQMILTag face, ZORQMILTag curve, const ZORQMILDomain* interval,
+                                                    int* nEdges, ZORQMILTag** edges, int* nFaces, ZORQMILTag** faces);
 
 // Whether the kernel interface defines the function.
 template <class Function>

@@ -7,6 +7,7 @@
 // 0..count-1, except the lump getter of an uncached sheet (see getLumpAt).
 #pragma once
 
+#include "jmil/values.h"
 #include "topology/zorqgenericassemblycomponentdefinition.h"
 
 class Ps_EdgeTag;
@@ -84,6 +85,33 @@ class Ps_BodyTag : public ZORQGenericAssemblyComponentDefinition {
   static Ps_BodyTag* mergeBodies(ZORQDynamicArray<Ps_BodyTag*> bodies);
   // A new sheet body for every face, in face order (0 where the kernel gave none); the body is unchanged.
   ZORQDynamicArray<Ps_BodyTag*> explode() const;
+
+  // Cuts every periodic face at its seam and at equal fractions of its period (pieces 2, or 1 for the
+  // seam alone), gives ring edges vertices and, when asked, cuts periodic edge curves to what their edges
+  // use; nothing when seam splitting is disabled ("ZORQDisableSeamEdges" when set, else the option
+  // "/JGeneric/SplitPeriodic"). Changes topology in place; caches are not brought up to date.
+  void splitPeriodics(bool force, int pieces);
+  // Gives every ring edge a vertex at its start and one at its middle, under JGeneric_SplitRingEdge;
+  // always 0.
+  ZORQMILResult SplitRingEdges();
+  static int splitPeriodicFacesImpl(int body, bool force, int pieces);
+  // 0 when the face was split, 157 when nothing was done, else the kernel's result of a failed query;
+  // faces, when given with count, receives a kernel array of the pieces for the caller to release.
+  static ZORQMILResult splitPeriodicFace(int face, bool force, int pieces, int* count = nullptr, int** faces = nullptr);
+  static ZORQDynamicArray<int> splitFaceAlongDirection(int face, bool inU, int pieces);
+  static ZORQDynamicArray<int> splitFaceAtParameter(int face, double value, bool inU, bool* curveMade);
+  static ZORQDynamicArray<int> imprintIsoCurve(int face, int curve, ZORQMILDomain domain, bool* done,
+                                               bool checkIntersections);
+  static int splitRingEdge(int* edge, bool* ring);
+  static ZORQMILResult subsetPeriodicEdgeCurve(int* edge, bool* subset);
+
+  // Converts the faces' surfaces to B-splines (all, or only the non-analytic ones), splitting seams first
+  // unless told not to; with JGeneric_UseNativeRegion it records native trimmed geometry instead.
+  void bspline(bool skipSeamSplit, bool allowRational, bool nonAnalyticOnly);
+  // Records the native trimmed geometry of every face on the face and its fins; always true.
+  bool regionConverter();
+  // Removes what regionConverter recorded.
+  static void releaseNativeRegionNodes(Ps_BodyTag* body);
 
  protected:
   Ps_BodyTag() = default;
