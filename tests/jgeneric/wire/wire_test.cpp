@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "attributes/ps_attribtransfer.h"
 #include "document/ps_documenttag.h"
 #include "gk_importcontext.h"
 #include "importer/zorqgenericbrepimporter.h"
@@ -16,6 +17,7 @@
 #include "jmil/partition.h"
 #include "jmil/session.h"
 #include "jmil/topology.h"
+#include "layer/zorqgenericlayerimporter.h"
 #include "options/ps_optiondoc.h"
 #include "support/jgeneric/component.h"
 #include "support/jgeneric/shapes.h"
@@ -45,11 +47,11 @@ struct Import {
   Ps_CocoonTagHandle cocoon{new Ps_CocoonTag};
   ZORQGenericWireCreator creator;
 
-  Import(WireModel model, ZORQUnit unit)
+  Import(WireModel model, ZORQUnit unit, ZORQGenericLayerImporter* layers = nullptr)
       : sourceDocument("JWire", unit),
         source(std::move(model), &sourceDocument),
         context(&targetDocument, &sourceDocument),
-        creator(cocoon.get(), &source, &context, nullptr) {}
+        creator(cocoon.get(), &source, &context, layers) {}
 
   std::vector<ZORQMILTag> bodies() const {
     std::vector<ZORQMILTag> tags;
@@ -357,6 +359,54 @@ TEST_F(WireCreator, TheImportersWireRouteCollectsThePointAndWireBodies) {
   ASSERT_EQ(importer.GetNumberOfCocoonSolids(), 2);
   EXPECT_EQ(typeOf(Ps_TagOf(importer.GetCocoonSolidAt(0))), ZORQMIL_BODY_POINT);
   EXPECT_NEAR(lengthOf({Ps_TagOf(importer.GetCocoonSolidAt(1))}), WiresLength * 0.0254, 1e-9);
+}
+
+// Each source entity on a layer of its own number.
+class LayerPerEntity : public ZORQAttributeExporter {
+ public:
+  std::map<std::intptr_t, int> layerOf;
+  ZORIResult GetLayer(const ZORQIdentifier& entity, int& layer) override {
+    const auto found = layerOf.find(entity.GetEntityValue());
+    if (found == layerOf.end()) return ZORIResult::Failure;
+    layer = found->second;
+    return ZORIResult::Success;
+  }
+};
+
+int layerOf(ZORQMILTag entity) {
+  int layer = -1;
+  Ps_AttribTransfer::getAttLayer(entity, layer);
+  return layer;
+}
+
+TEST_F(WireCreator, ClubbedEdgesAndTheBodyTakeTheLayersOfTheirSources) {
+  setOption(Ps_OptionDoc::TransferLayer, true);
+  LayerPerEntity attributes;
+  ZORQGenericLayerImporter layers;
+  WireModel model = crossing();
+  model.attributes = &attributes;
+  Import import(model, ZORQUnitMillimetre, &layers);
+  attributes.layerOf = {{import.source.body().GetEntityValue(), 9}};
+  ZORQGenericWireCreator::Edges edges;
+  for (int i = 0; i < 3; ++i) {
+    edges.add(import.source.edge(i));
+    attributes.layerOf[import.source.edge(i).GetEntityValue()] = i + 1;
+  }
+  ASSERT_TRUE(import.creator.CreateWireBodies(edges));
+  const std::vector<ZORQMILTag> bodies = import.bodies();
+  ASSERT_EQ(bodies.size(), 1u);
+  // As the announcements: the first edge whole, then three pieces with each crossing edge.
+  std::map<int, int> perLayer;
+  for (ZORQMILTag edge : listOf(ZORQMILBodyGetEdges, bodies[0])) ++perLayer[layerOf(edge)];
+  EXPECT_EQ(perLayer, (std::map<int, int>{{1, 1}, {2, 3}, {3, 3}}));
+
+  WireModel withLayers = wiresModel();
+  withLayers.attributes = &attributes;
+  Import reported(withLayers, ZORQUnitMillimetre, &layers);
+  attributes.layerOf[reported.source.body().GetEntityValue()] = 9;
+  reported.creator.Run(reported.source.body(), false);
+  ASSERT_EQ(reported.bodies().size(), 1u);
+  EXPECT_EQ(layerOf(reported.bodies()[0]), 9);
 }
 
 TEST_F(WireCreator, CurvesReachingBeyondTheModelBoxAreDropped) {

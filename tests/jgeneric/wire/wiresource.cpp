@@ -58,6 +58,11 @@ R WireSource::GetGeometryExporter(ZORQGeometryExporter*& exporter) {
   return R::Success;
 }
 
+R WireSource::GetAttributeExporter(ZORQAttributeExporter*& exporter) {
+  exporter = model_.attributes;
+  return exporter ? R::Success : R::NotSupported;
+}
+
 R WireSource::GetNumberOfWiresFromBody(const ZORQIdentifier& b, int& n) {
   int i = 0;
   return count(is(b, Body, i), static_cast<int>(model_.wires.size()), n);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "zorqattributeexporter.h"
 #include "zorqbrepexporter.h"
 #include "zorqdocument.h"
 #include "zorqgeometryexporter.h"
@@ -31,6 +32,7 @@ struct WireModel {
   bool lumps = true;                     // faces in one lump (volume, shell); else loose on the body
   std::set<int> unreadablePoints;        // their coordinates cannot be read
   std::set<int> curveless;               // edges without a curve
+  ZORQAttributeExporter* attributes = nullptr;
 };
 
 class WireDocument : public ZORQDocument {
@@ -52,6 +54,7 @@ class WireSource : public ZORQBRepExporter, public ZORQGeometryExporter {
   ZORQIdentifier edge(int i) const;
 
   ZORIResult GetGeometryExporter(ZORQGeometryExporter*& exporter) override;
+  ZORIResult GetAttributeExporter(ZORQAttributeExporter*& exporter) override;
   ZORIResult GetNumberOfWiresFromBody(const ZORQIdentifier& body, int& count) override;
   ZORIResult GetWireFromBodyAt(const ZORQIdentifier& body, int index, ZORQIdentifier& wire) override;
   ZORIResult GetNumberOfAcornsFromBody(const ZORQIdentifier& body, int& count) override;
