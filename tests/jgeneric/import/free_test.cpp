@@ -42,19 +42,19 @@ ZORQMILBodyTypeEnm bodyType(void* body) {
 class FreeTest : public ImportTest {};
 
 TEST_F(FreeTest, FreePointsBecomePointBodiesInTargetUnits) {
-  StubSource& stub = source();
-  stub.GetDocument()->SetUnit(ZORQUnitMillimetre);
+  ScriptedSource& scripted = source();
+  scripted.GetDocument()->SetUnit(ZORQUnitMillimetre);
   target().SetUnit(ZORQUnitMetre);
-  stub.freePoints.push_back(&stub.node("a"));
-  stub.freePoints.back()->point = std::array<double, 3>{1000.0, -2000.0, 500.0};
+  scripted.freePoints.push_back(&scripted.node("a"));
+  scripted.freePoints.back()->point = std::array<double, 3>{1000.0, -2000.0, 500.0};
   // A point whose coordinates cannot be read makes no body, nor any event.
-  stub.freePoints.push_back(&stub.node("unreadable"));
-  stub.freePoints.push_back(&stub.node("b"));
-  stub.freePoints.back()->point = std::array<double, 3>{0.0, 0.0, 250.0};
+  scripted.freePoints.push_back(&scripted.node("unreadable"));
+  scripted.freePoints.push_back(&scripted.node("b"));
+  scripted.freePoints.back()->point = std::array<double, 3>{0.0, 0.0, 250.0};
 
   ZORQGenericBRepImporter importer(&target());
   EventLog log;
-  EXPECT_EQ(importer.DoImport(&stub), ZORIResult::Success);
+  EXPECT_EQ(importer.DoImport(&scripted), ZORIResult::Success);
   ASSERT_EQ(target().GetNumberOfSolids(), 2);
   const std::array<double, 3> expected[] = {{1.0, -2.0, 0.5}, {0.0, 0.0, 0.25}};
   for (int i = 0; i < 2; ++i) {

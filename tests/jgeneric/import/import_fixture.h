@@ -23,7 +23,7 @@
 
 namespace import_test {
 
-// A source document that only tells its type ("STUB" is the translator "JStub").
+// A source document that only tells its type ("SCRIPTED" is the translator "JScripted").
 class SourceDocument : public ZORQDocument {
  public:
   explicit SourceDocument(const char* type) : type_(type) {}
@@ -43,7 +43,7 @@ struct Node {
   std::optional<std::array<double, 3>> point;  // a free point's coordinates, none when unreadable
 };
 
-class StubGeometry : public ZORQGeometryExporter {
+class ScriptedGeometry : public ZORQGeometryExporter {
  public:
   ZORIResult GetCartesianPointData(const ZORQIdentifier& point, double coordinates[3]) override {
     const Node* node = static_cast<const Node*>(point.GetEntity());
@@ -53,9 +53,9 @@ class StubGeometry : public ZORQGeometryExporter {
   }
 };
 
-class StubSource : public ZORQBRepExporter {
+class ScriptedSource : public ZORQBRepExporter {
  public:
-  explicit StubSource(ZORQDocument* document) : ZORQBRepExporter(document) {}
+  explicit ScriptedSource(ZORQDocument* document) : ZORQBRepExporter(document) {}
 
   Node& node(const std::string& name) { return nodes_.emplace_back(Node{name, {}, {}, {}, {}, {}, {}, {}}); }
   Node& body(const std::string& name) { return *bodies.emplace_back(&node(name)); }
@@ -76,7 +76,7 @@ class StubSource : public ZORQBRepExporter {
   bool countsAsked = false;
   ZORQRepType type = ZORQRepType::BRep;
   ZORIResult copyAnswer = ZORIResult::Failure;
-  StubGeometry geometry;
+  ScriptedGeometry geometry;
 
   ZORIResult GetGeometryExporter(ZORQGeometryExporter*& exporter) override {
     exporter = &geometry;
@@ -208,7 +208,7 @@ inline void setInternal(const char* key, const ZORQValue& value) {
   option->SetValue(value);
 }
 
-// A loaded component with a writer document and a stub source over a source document of the type.
+// A loaded component with a writer document and a scripted source over a source document of the type.
 class ImportTest : public jgeneric::testing::LoadedComponent {
  protected:
   void SetUp() override {
@@ -224,10 +224,10 @@ class ImportTest : public jgeneric::testing::LoadedComponent {
   }
 
   Ps_DocumentTag& target() { return *static_cast<Ps_DocumentTag*>(target_.get()); }
-  StubSource& source(const char* type = "STUB") {
+  ScriptedSource& source(const char* type = "SCRIPTED") {
     sourceDocuments_.emplace_back(new SourceDocument(type));
-    sources_.emplace_back(new StubSource(sourceDocuments_.back().get()));
-    return *static_cast<StubSource*>(sources_.back().GetObject());
+    sources_.emplace_back(new ScriptedSource(sourceDocuments_.back().get()));
+    return *static_cast<ScriptedSource*>(sources_.back().GetObject());
   }
 
  private:

@@ -13,7 +13,7 @@ using Routes = std::vector<std::string>;
 class RouteTest : public ImportTest {
  protected:
   // Imports the source through a recording importer over the target document.
-  Routes import(StubSource& source, ZORIResult expected = ZORIResult::Success) {
+  Routes import(ScriptedSource& source, ZORIResult expected = ZORIResult::Success) {
     RecordingImporter importer(&target());
     EXPECT_EQ(importer.DoImport(&source), expected);
     return importer.routes;
@@ -21,21 +21,21 @@ class RouteTest : public ImportTest {
 };
 
 TEST_F(RouteTest, EachShapeOfBodyTakesItsRoutes) {
-  StubSource& stub = source();
-  stub.solid("solid", 2);
-  Node& both = stub.solid("lumpAndShell", 1);
-  stub.add(both.shells, "extraShell");
-  Node& loose = stub.solid("lumpAndFaces", 1);
-  stub.add(loose.faces, "looseFace");
-  stub.add(stub.body("faces").faces, "f");
-  Node& sheet = stub.body("sheet");
-  stub.add(sheet.shells, "s");
-  Node& frame = stub.body("frame");
-  stub.add(frame.wires, "w");
-  stub.add(frame.acorns, "a");
-  stub.body("empty");
-  EXPECT_EQ(import(stub), (Routes{"topology solid", "topology lumpAndShell", "trim lumpAndShell stitch",
-                                  "topology lumpAndFaces", "topology faces", "trim sheet stitch", "wire frame"}));
+  ScriptedSource& scripted = source();
+  scripted.solid("solid", 2);
+  Node& both = scripted.solid("lumpAndShell", 1);
+  scripted.add(both.shells, "extraShell");
+  Node& loose = scripted.solid("lumpAndFaces", 1);
+  scripted.add(loose.faces, "looseFace");
+  scripted.add(scripted.body("faces").faces, "f");
+  Node& sheet = scripted.body("sheet");
+  scripted.add(sheet.shells, "s");
+  Node& frame = scripted.body("frame");
+  scripted.add(frame.wires, "w");
+  scripted.add(frame.acorns, "a");
+  scripted.body("empty");
+  EXPECT_EQ(import(scripted), (Routes{"topology solid", "topology lumpAndShell", "trim lumpAndShell stitch",
+                                      "topology lumpAndFaces", "topology faces", "trim sheet stitch", "wire frame"}));
 }
 
 struct ModeCase {
@@ -76,11 +76,11 @@ class ModeTest : public RouteTest, public ::testing::WithParamInterface<ModeCase
 
 TEST_P(ModeTest, ModesChooseTheRoutes) {
   for (const auto& [key, value] : GetParam().modes) setInternal(key, value);
-  StubSource& stub = source();
-  stub.solid("solid", 1);
-  stub.add(stub.body("sheet").shells, "s");
-  stub.add(stub.body("frame").wires, "w");
-  EXPECT_EQ(import(stub), GetParam().routes) << GetParam().name;
+  ScriptedSource& scripted = source();
+  scripted.solid("solid", 1);
+  scripted.add(scripted.body("sheet").shells, "s");
+  scripted.add(scripted.body("frame").wires, "w");
+  EXPECT_EQ(import(scripted), GetParam().routes) << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ModeTest, ::testing::ValuesIn(modeCases));
@@ -95,17 +95,17 @@ struct CopyCase {
 // a kin translator's wire body is not.
 const CopyCase copyCases[] = {
     {"GENERIC", true, 1},    {"GENERIC", false, 1}, {"UG", true, 1},
-    {"PLINTOVANE", true, 1}, {"UG", false, 0},      {"STUB", true, 0},
+    {"PLINTOVANE", true, 1}, {"UG", false, 0},      {"SCRIPTED", true, 0},
 };
 
 class CopyChoice : public RouteTest, public ::testing::WithParamInterface<CopyCase> {};
 
 TEST_P(CopyChoice, SameOrKinTranslatorsCopy) {
-  StubSource& stub = source(GetParam().sourceType);
-  Node& body = GetParam().lumps ? stub.solid("solid", 1) : stub.body("frame");
-  if (!GetParam().lumps) stub.add(body.wires, "w");
-  const Routes routes = import(stub);
-  EXPECT_EQ(stub.copies, GetParam().copies);
+  ScriptedSource& scripted = source(GetParam().sourceType);
+  Node& body = GetParam().lumps ? scripted.solid("solid", 1) : scripted.body("frame");
+  if (!GetParam().lumps) scripted.add(body.wires, "w");
+  const Routes routes = import(scripted);
+  EXPECT_EQ(scripted.copies, GetParam().copies);
   // A copied body takes no other route, even when its copy fails.
   EXPECT_EQ(routes.empty(), GetParam().copies == 1);
 }
@@ -113,11 +113,11 @@ TEST_P(CopyChoice, SameOrKinTranslatorsCopy) {
 INSTANTIATE_TEST_SUITE_P(Types, CopyChoice, ::testing::ValuesIn(copyCases));
 
 TEST_F(RouteTest, StagesAreWeighedByTheirShareOfTheEntities) {
-  StubSource& stub = source();
-  for (const char* name : {"a", "b", "c"}) stub.solid(name, 1);
-  for (int i = 0; i < 2; ++i) stub.freePoints.push_back(&stub.node("p"));
+  ScriptedSource& scripted = source();
+  for (const char* name : {"a", "b", "c"}) scripted.solid(name, 1);
+  for (int i = 0; i < 2; ++i) scripted.freePoints.push_back(&scripted.node("p"));
   EventLog log;
-  import(stub);
+  import(scripted);
   ASSERT_TRUE(log.stage("Body") && log.stage("FreePoint"));
   EXPECT_EQ(log.stage("Body")->count, 3);
   EXPECT_NEAR(log.stage("Body")->weight, 0.36, 1e-12);
@@ -130,15 +130,15 @@ TEST_F(RouteTest, BodiesThatNoRouteTakesLeaveTheStageWithNothingDone) {
   // A body with lumps counts as taken whatever its solid route does; sheets and wires only when they pass.
   setInternal(ZORQOptionName::JGeneric_Import_Mode_Solid_Trim, false);
   setInternal(ZORQOptionName::JGeneric_Import_Mode_Solid_Wire, false);
-  StubSource& stub = source();
-  Node& body = stub.body("sheetAndWire");
-  stub.add(body.shells, "s");
-  stub.add(body.wires, "w");
+  ScriptedSource& scripted = source();
+  Node& body = scripted.body("sheetAndWire");
+  scripted.add(body.shells, "s");
+  scripted.add(body.wires, "w");
   RecordingImporter importer(&target());
-  Gk_ImportContext context(&target(), stub.GetDocument());
-  EXPECT_EQ(importer.ImportBodies(&stub, &context, 1), ZORIResult::NothingDone);
-  EXPECT_EQ(importer.ImportBodies(&stub, &context, 0), ZORIResult::NothingDone);
-  EXPECT_EQ(importer.DoImport(&stub), ZORIResult::Success);
+  Gk_ImportContext context(&target(), scripted.GetDocument());
+  EXPECT_EQ(importer.ImportBodies(&scripted, &context, 1), ZORIResult::NothingDone);
+  EXPECT_EQ(importer.ImportBodies(&scripted, &context, 0), ZORIResult::NothingDone);
+  EXPECT_EQ(importer.DoImport(&scripted), ZORIResult::Success);
   EXPECT_TRUE(importer.routes.empty());
 }
 
@@ -147,13 +147,13 @@ TEST_F(RouteTest, RefusedSources) {
   EXPECT_EQ(importer.DoImport(nullptr), ZORIResult::MissingInput);
   EXPECT_EQ(importer.ImportEntities(nullptr, nullptr), ZORIResult::Failure);
   // A source without a document gives no context.
-  StubSource orphan(nullptr);
+  ScriptedSource orphan(nullptr);
   EXPECT_EQ(importer.ImportEntities(&orphan, nullptr), ZORIResult::Failure);
   Gk_ImportContext context(&target(), nullptr);
   EXPECT_EQ(importer.ImportBodies(nullptr, &context, 1), ZORIResult::Failure);
   EXPECT_EQ(importer.ImportBodies(&orphan, nullptr, 1), ZORIResult::Failure);
   // A source that says it is no B-rep is refused before it is asked anything.
-  StubSource& assembly = source();
+  ScriptedSource& assembly = source();
   assembly.type = ZORQRepType::Assembly;
   EXPECT_EQ(importer.DoImport(&assembly), ZORIResult::Failure);
   EXPECT_FALSE(assembly.countsAsked);

@@ -12,13 +12,13 @@ namespace {
 using Names = std::vector<std::string>;
 
 // A source that notes the G1 option while its faces are made, and can abort on a face.
-class WatchedSource : public StubSource {
+class WatchedSource : public ScriptedSource {
  public:
-  using StubSource::StubSource;
+  using ScriptedSource::ScriptedSource;
   ZORIResult GetNumberOfLoopsFromFace(const ZORQIdentifier& face, int& count) override {
     makeG1WhileMade.push_back(ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::MakeG1));
     if (abortOnFace) throw ZORQAbortException();
-    return StubSource::GetNumberOfLoopsFromFace(face, count);
+    return ScriptedSource::GetNumberOfLoopsFromFace(face, count);
   }
   std::vector<bool> makeG1WhileMade;
   bool abortOnFace = false;
@@ -28,29 +28,29 @@ class TrimTest : public ImportTest {
  protected:
   void SetUp() override {
     ImportTest::SetUp();
-    sourceDocument_ = ZORQDocumentHandle(new SourceDocument("STUB"));
-    stub_ = std::make_unique<WatchedSource>(sourceDocument_.get());
+    sourceDocument_ = ZORQDocumentHandle(new SourceDocument("SCRIPTED"));
+    source_ = std::make_unique<WatchedSource>(sourceDocument_.get());
     context_ = std::make_unique<Gk_ImportContext>(&target(), sourceDocument_.get());
     // A body of one lump of two faces, one shell of its own with one face, and one loose face.
-    body_ = &stub_->solid("B", 2);
-    stub_->add(stub_->add(body_->shells, "S").faces, "S.F0");
-    stub_->add(body_->faces, "F0");
+    body_ = &source_->solid("B", 2);
+    source_->add(source_->add(body_->shells, "S").faces, "S.F0");
+    source_->add(body_->faces, "F0");
   }
   void TearDown() override {
     context_.reset();
-    stub_.reset();
+    source_.reset();
     sourceDocument_ = ZORQDocumentHandle();
     ImportTest::TearDown();
   }
 
   ZORIResult run(const Node& body, bool stitch, bool fromSolid) {
     Ps_CocoonTagHandle cocoon(new Ps_CocoonTag);
-    ZORQGenericTrimCreator creator(cocoon.get(), stub_.get(), context_.get(), nullptr);
+    ZORQGenericTrimCreator creator(cocoon.get(), source_.get(), context_.get(), nullptr);
     return creator.Run(ZORQIdentifier(const_cast<Node*>(&body), nullptr, nullptr, nullptr), stitch, fromSolid);
   }
 
   ZORQDocumentHandle sourceDocument_;
-  std::unique_ptr<WatchedSource> stub_;
+  std::unique_ptr<WatchedSource> source_;
   std::unique_ptr<Gk_ImportContext> context_;
   Node* body_ = nullptr;
 };
@@ -58,23 +58,23 @@ class TrimTest : public ImportTest {
 // Each face is asked for its loops when it is made and again when its geometry is released after the loop.
 TEST_F(TrimTest, GathersFacesThroughLumpsOrShellsOrTheBody) {
   run(*body_, false, true);
-  EXPECT_EQ(stub_->facesAsked, (Names{"B.F0", "B.F1", "B.F0", "B.F1"}));
-  stub_->facesAsked.clear();
+  EXPECT_EQ(source_->facesAsked, (Names{"B.F0", "B.F1", "B.F0", "B.F1"}));
+  source_->facesAsked.clear();
   run(*body_, false, false);
-  EXPECT_EQ(stub_->facesAsked, (Names{"S.F0", "S.F0"}));
-  stub_->facesAsked.clear();
-  Node& loose = stub_->body("loose");
-  stub_->add(loose.faces, "L0");
-  stub_->add(loose.faces, "L1");
+  EXPECT_EQ(source_->facesAsked, (Names{"S.F0", "S.F0"}));
+  source_->facesAsked.clear();
+  Node& loose = source_->body("loose");
+  source_->add(loose.faces, "L0");
+  source_->add(loose.faces, "L1");
   run(loose, false, true);
   run(loose, false, false);
-  EXPECT_EQ(stub_->facesAsked, (Names{"L0", "L1", "L0", "L1", "L0", "L1", "L0", "L1"}));
+  EXPECT_EQ(source_->facesAsked, (Names{"L0", "L1", "L0", "L1", "L0", "L1", "L0", "L1"}));
 }
 
 TEST_F(TrimTest, WithoutSheetsTheRunFailsAfterEveryFaceWasHandled) {
   EventLog log;
   EXPECT_EQ(run(*body_, true, true), ZORIResult::Failure);
-  EXPECT_EQ(stub_->released, 4);  // once in the loop, once by the walk after it
+  EXPECT_EQ(source_->released, 4);  // once in the loop, once by the walk after it
   EXPECT_EQ(log.entities, (Names{"TrimFace 1", "TrimFace 2"}));
   // Each face reports the sheet it could not make; the run then reports that it made nothing.
   EXPECT_EQ(log.errors, (std::vector<int>{ZORIResult::NotSupported, ZORIResult::NotSupported, ZORIResult::Failure}));
@@ -104,12 +104,12 @@ INSTANTIATE_TEST_SUITE_P(Faces, TrimWeight,
 TEST_F(TrimTest, SmoothingIsOffWhileFacesAreMadeAndBackAfterwardsEvenOnAbort) {
   for (bool before : {true, false}) {
     Ps_OptionDoc::MakeG1->SetValue(before);
-    stub_->makeG1WhileMade.clear();
+    source_->makeG1WhileMade.clear();
     run(*body_, false, true);
-    EXPECT_EQ(stub_->makeG1WhileMade, std::vector<bool>(4, false));
+    EXPECT_EQ(source_->makeG1WhileMade, std::vector<bool>(4, false));
     EXPECT_EQ(ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::MakeG1), before);
   }
-  stub_->abortOnFace = true;
+  source_->abortOnFace = true;
   Ps_OptionDoc::MakeG1->SetValue(true);
   EXPECT_THROW(run(*body_, false, true), ZORQAbortException);
   EXPECT_TRUE(ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::MakeG1));
@@ -122,7 +122,7 @@ TEST_F(TrimTest, NothingToRunOn) {
   EXPECT_EQ(creator.Run(ZORQIdentifier(body_, nullptr, nullptr, nullptr), true, true), ZORIResult::Success);
   EXPECT_TRUE(log.stages.empty());
   ZORQGenericBRepImporter importer(&target());
-  EXPECT_EQ(importer.ImportTrimBody(stub_.get(), body_, nullptr, true, true), ZORIResult::Failure);
+  EXPECT_EQ(importer.ImportTrimBody(source_.get(), body_, nullptr, true, true), ZORIResult::Failure);
   EXPECT_EQ(importer.GetNumberOfCocoonSolids(), 0);
 }
 
