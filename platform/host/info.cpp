@@ -171,11 +171,12 @@ class AssemblyTree {
   void showPart(const ZORQIdentifier& definition) {
     ZORQDocumentHandle part;
     const std::string title = "Part " + quoted(definitionName(definition));
+    ZORQConverter nested(&context_);
+    exporter_.CreateDefinitionEmptyDocument(&nested, part);
     if (exporter_.LoadDefinitionDocument(definition, part) != ZORIResult::Success || !part.IsValid()) {
       std::cout << title << ": not loaded\n";
       return;
     }
-    ZORQConverter nested(&context_);
     loadReader(*part, nested, title, false);
     showBodies(*part, title, "  ");
     part->SetTranslationContext(nullptr);
