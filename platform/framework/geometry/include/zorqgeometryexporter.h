@@ -24,8 +24,8 @@ class ZORQGeometryExporter {
 
   virtual ~ZORQGeometryExporter() = default;
 
-  // Curves. The parameterisation maps a kernel parameter t to the source's scale·t + shift; forward false
-  // means that the curve runs against the parameter.
+  // Curves. The parameterisation maps the source's parameter s to the importer's scale·s + shift (a NURBS
+  // curve's knots k become scale·k + shift); forward false means that the curve runs against the parameter.
   virtual ZORIResult GetCurveType(const ZORQIdentifier& curve, ZORQ3DCurveType& type);
   virtual ZORIResult GetCurveParameterization(const ZORQIdentifier& curve, double& scale, double& shift, bool& forward);
   virtual ZORIResult GetCurveDomain(const ZORQIdentifier& curve, double& low, double& high);
