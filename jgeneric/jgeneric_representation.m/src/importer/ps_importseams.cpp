@@ -31,13 +31,6 @@ ZORIResult importCurve(ZORQGeometryExporter*, const ZORQIdentifier&, const ZORQM
   return missing();
 }
 
-bool makeSheet(ZORQBRepExporter*, const ZORQIdentifier&, Gk_ImportContext*, bool, ZORQDynamicArray<Ps_BodyTag*>&) {
-  missing();
-  return false;
-}
-
-ZORIResult sewBodies(ZORQDynamicArray<Ps_BodyTag*>&, Gk_ImportContext*) { return missing(); }
-
 ZORIResult postProcessDefaultBrep(Ps_DocumentTag*) { return missing(); }
 
 ZORIResult postProcessBrep(Ps_DocumentTag*) { return missing(); }

@@ -11,6 +11,7 @@
 #include "importer/ps_importstage.h"
 #include "importer/zorqgenericbrepimporter.h"
 #include "options/ps_optiondoc.h"
+#include "sheet/ps_sheetbody.h"
 #include "topology/ps_bodytag.h"
 #include "topology/ps_facetag.h"
 #include "topology/ps_shelltag.h"
@@ -65,12 +66,9 @@ void ZORQGenericTrimCallback::callback(Gk_RegionHandle) {
 
 ZORQGenericTrimCreator::ZORQGenericTrimCreator(Ps_CocoonTag* cocoon, ZORQBRepExporter* source,
                                                Gk_ImportContext* context, ZORQGenericLayerImporter* layerImporter)
-    : cocoon_(new Ps_CocoonTag),
-      context_(context),
-      source_(source),
+    : Ps_BaseStitchCntl(Ps_CocoonTagHandle(cocoon ? cocoon : new Ps_CocoonTag), context, source),
       trimCallback_(context),
       layerImporter_(layerImporter) {
-  if (cocoon) cocoon_->appendSolids(cocoon->extractSolids());
   if (source_) source_->GetAttributeExporter(attributeExporter_);
   registerCallback(&trimCallback_);
 }
@@ -110,8 +108,9 @@ ZORQDynamicArray<ZORQIdentifier> ZORQGenericTrimCreator::gatherFaces(const ZORQI
 bool ZORQGenericTrimCreator::makeFace(const ZORQIdentifier& face, Gk_ObsWraper& observer) {
   int loops = 0;
   source_->GetNumberOfLoopsFromFace(face, loops);
-  ZORQDynamicArray<Ps_BodyTag*> sheets;
-  if (!Ps_ImportSeams::makeSheet(source_, face, context_, loops > 0, sheets)) return false;
+  Ps_SheetBody sheet(context_);
+  if (!(loops > 0 ? sheet.seed(face, source_) : sheet.CreateFaceFromFreeSurface(face, source_))) return false;
+  const ZORQDynamicArray<Ps_BodyTag*> sheets = sheet.getBodyVect();
   const bool attributes = ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::TransferAttribute);
   const bool layers = ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::TransferLayer);
   cocoon_->appendSolids(sheets);
@@ -171,12 +170,8 @@ ZORIResult ZORQGenericTrimCreator::Run(const ZORQIdentifier& body, bool stitch, 
 
   Ps_ImportStage stage("Sewing", 1, 1.0 - faceWeight, false);
   Ps_OptionDoc::StitchPhase.setMax(-1);
-  ZORQDynamicArray<Ps_BodyTag*> bodies = cocoon_->extractSolids();
-  const ZORIResult sewn = Ps_ImportSeams::sewBodies(bodies, context_);
-  if (sewn.isSuccess())
-    cocoon_->replaceSolids(bodies);
-  else
-    TransferAttributes(body);
+  const ZORIResult sewn = sewBodies();
+  if (!sewn.isSuccess()) TransferAttributes(body);
   Ps_OptionDoc::StitchPhase.setOver();
   ZORQStartTranslateRepairEvent::Fire("Sewing", "BRep", 1);
   return sewn;
