@@ -150,7 +150,7 @@ bool Ps_SheetBody::seed(const ZORQIdentifier& face, ZORQBRepExporter* source) {
   {
     ZORQGenericSurfaceImporter importer(geometry, surfaceSense, Gk_Span(Gk_Domain(u[0], u[1]), Gk_Domain(v[0], v[1])));
     Gk_ImportContext* context = trimContext.getImportContext();
-    if (context) importer.SetTransform(context->getMorph());
+    importer.SetTransform(context ? context->getMorph() : ZORQMorph3D());
     importer.Import(surfaceId);
     surface = importer.GetSurface();
     surfaceSense = importer.GetSense();
