@@ -84,12 +84,13 @@ struct Attempt {
     });
     return result;
   }
-  // The curves of a body that lives on go with it; without a body the curves and the surface copy go.
-  void drop(ZORQMILTag body, bool keepCurves) {
+  // The made curves and the surface copy belong to the attempt's body while it lives (a body to be deleted
+  // takes them with it); without a body they go now.
+  void drop(ZORQMILTag body) {
     const bool bodyLives = body && Ps_SheetKernel::exists(body);
-    if (keepCurves || bodyLives) trim->keep();
+    if (bodyLives) trim->keep();
     trim->release();
-    if (!bodyLives && Ps_SheetKernel::exists(surfaceCopy) && !trim->kept()) Ps_SheetKernel::deleteEntity(surfaceCopy);
+    if (!bodyLives && Ps_SheetKernel::exists(surfaceCopy)) Ps_SheetKernel::deleteEntity(surfaceCopy);
   }
 };
 
@@ -178,12 +179,12 @@ bool Ps_SheetBody::createSheetBody() {
     rPairs = attempt.pairs;
     const auto sameRungAgain = [&] {
       R.owns = true;
-      attempt.drop(R.tag, false);
+      attempt.drop(R.tag);
     };
 
     if (state == ZORQMIL_SHEET_LOOP_DIRECTION && closedEdgeTestPending && R.tag && hasClosedEdge(R.tag)) {
       closedEdgeTestPending = false;
-      attempt.drop(R.tag, false);
+      attempt.drop(R.tag);
       tolerance *= LadderFactor;
       continue;
     }
@@ -205,7 +206,7 @@ bool Ps_SheetBody::createSheetBody() {
 
     const auto coarser = [&](bool failUnless) {
       if (tolerance < CoarsestRetry) {
-        attempt.drop(R.tag, false);
+        attempt.drop(R.tag);
         return false;
       }
       tolerance /= 100.0;
@@ -213,7 +214,7 @@ bool Ps_SheetBody::createSheetBody() {
       ladderAdjusted = true;
       failUnlessGood = failUnlessGood || failUnless;
       R.owns = true;
-      attempt.drop(R.tag, false);
+      attempt.drop(R.tag);
       tolerance *= LadderFactor;
       return true;
     };
@@ -248,7 +249,7 @@ bool Ps_SheetBody::createSheetBody() {
     } else if (state == ZORQMIL_SHEET_UNCHECKED) {
       const Ps_SheetKernel::Faults faults = Ps_SheetKernel::checkBody(R.tag);
       if (faults.clean()) {
-        attempt.drop(R.tag, true);
+        attempt.drop(R.tag);
         break;
       }
       checkHealed = ladderAdjusted = true;
@@ -257,15 +258,15 @@ bool Ps_SheetBody::createSheetBody() {
       result = faults.result;
     }
     if (result == ZORQMIL_OK && state == ZORQMIL_SHEET_GOOD) {
-      attempt.drop(R.tag, true);
+      attempt.drop(R.tag);
       break;
     }
     if (same(tolerance, limit) && !ladderAdjusted) {
-      attempt.drop(R.tag, true);
+      attempt.drop(R.tag);
       break;
     }
     if (R.tag && !same(tolerance, limit)) R.owns = true;
-    attempt.drop(R.tag, tolerance == limit);
+    attempt.drop(R.tag);
     tolerance *= LadderFactor;
   }
   (void)state22Seen;  // marked and cleared as the states pass; no decision here depends on it
@@ -420,7 +421,7 @@ bool Ps_SheetBody::removeSelfIntersectionAtCorners(double area) {
     accepted = state != ZORQMIL_SHEET_LOOPS_CROSS && sheet && Ps_SheetRepairs::findEntityMassProp(sheet, after) &&
                after > 0.0 && std::fabs(area - after) / area < AreaChangeAllowed;
     if (Ps_SheetKernel::exists(sheet)) Ps_SheetKernel::deleteEntity(sheet);
-    test.drop(0, false);
+    test.drop(0);
   }
   if (!accepted) return discard();
   PS_CALL(ZORQMILDeleteEntity, pcurves.count(), pcurves.data());
