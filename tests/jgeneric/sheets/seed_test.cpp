@@ -14,11 +14,16 @@ using jgeneric::testing::MemoryDocument;
 using jgeneric::testing::MemoryModel;
 using jgeneric::testing::MemorySource;
 
-// A source whose faces report no loops.
+// The memory source with the coedge domains of its lines (each runs over [0, 1]), and faces that may report
+// no loops.
 class LoopFreeSource : public MemorySource {
  public:
   using MemorySource::MemorySource;
   bool withoutLoops = false;
+  ZORIResult GetCoedgeDomain(const ZORQIdentifier&, double* domain) override {
+    domain[0] = 0.0, domain[1] = 1.0;
+    return ZORIResult::Success;
+  }
   ZORIResult GetNumberOfLoopsFromFace(const ZORQIdentifier& face, int& count) override {
     const ZORIResult result = MemorySource::GetNumberOfLoopsFromFace(face, count);
     if (withoutLoops) count = 0;
@@ -96,11 +101,41 @@ TEST_F(Seeding, NothingIsMadeWithoutAnExporter) {
   EXPECT_TRUE(sheet.getBodyVect().isEmpty());
 }
 
+// Each coedge contributes its edge's line projected onto the surface, in loop order; against the surface each
+// runs the other way.
+TEST_F(Seeding, ALoopCollectsOneCurveOnTheSurfacePerCoedge) {
+  for (bool sense : {true, false}) {
+    MemoryDocument document("MEMORY", ZORQUnitMetre);
+    LoopFreeSource source(jgeneric::testing::squareModel(2.0), &document);
+    ZORQIdentifier loop;
+    source.GetLoopFromFaceAt(source.face(0), 0, loop);
+    Ps_SheetBody sheet(nullptr);
+    Ps_SheetBodyProbe probe(sheet);
+    probe.setSurface(plane(), sense);
+    probe.setGeometryPreference(ZORQBRepExporter::Prefer3DCurves);
+    probe.setLoopCount(1);
+    ASSERT_TRUE(probe.seedWithLoop(loop, &source));
+    ASSERT_EQ(probe.pcurves().count(), 4);
+    EXPECT_EQ(probe.edgesRecorded(), 4);
+    const std::vector<ZORQMILVector> corners{{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}};
+    for (int i = 0; i < 4; ++i) {
+      const ZORQMILDomain d = probe.domains()[i];
+      EXPECT_EQ(at(probe.pcurves()[i], sense ? d.low : d.high), corners[i]) << "sense " << sense << " curve " << i;
+      EXPECT_EQ(probe.loopIds()[i], 1);
+    }
+  }
+}
+
 // A plane face without loops and without a span is made over the unit square of its plane.
+// The session's geometry checks are as they were afterwards.
 TEST_F(Seeding, AFaceWithoutLoopsCoversItsPlanesUnitSquare) {
+  ZORQMILSessionSetSelf_X_CheckFlag(true);
+  ZORQMILSessionSetContinuityCheckFlag(false);
   const std::vector<std::vector<ZORQMILTag>> made = sheetsOf(jgeneric::testing::squareModel(5.0), true);
   ASSERT_EQ(made.at(0).size(), 1u);
   EXPECT_NEAR(amountOf(made[0][0]), 1.0, 1e-12);
+  EXPECT_TRUE(ZORQMILSessionIsSelf_X_CheckEnabled());
+  EXPECT_FALSE(ZORQMILSessionIsContinuityCheckEnabled());
 }
 
 // The trimmed-face route end to end: a box's faces, one sheet each, sewn into the box.

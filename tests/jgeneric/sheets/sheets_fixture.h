@@ -20,6 +20,11 @@ class Ps_SheetBodyProbe {
     s.surfaceSense = sense;
   }
   void setLoopCount(int n) { s.loopCount = n; }
+  void setGeometryPreference(int preference) { s.geometryPreference = preference; }
+  bool seedWithLoop(const ZORQIdentifier& loop, ZORQBRepExporter* source) { return s.seedWithLoop(loop, source); }
+  int edgesRecorded() const { return s.edgePCurves.count(); }
+  void recordEdge(const ZORQIdentifier& edge, ZORQDynamicArray<int> curves) { s.edgePCurves.add(edge, curves); }
+  void fireTranslateEntityEvent(int sheet) { s.FireTranslateEntityEvent(sheet); }
   ZORQDynamicArray<int>& pcurves() { return s.pcurves; }
   ZORQDynamicArray<int>& loopIds() { return s.loopIds; }
   ZORQDynamicArray<int>& trimFlags() { return s.trimFlags; }
