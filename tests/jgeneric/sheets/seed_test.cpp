@@ -14,14 +14,16 @@ using jgeneric::testing::MemoryDocument;
 using jgeneric::testing::MemoryModel;
 using jgeneric::testing::MemorySource;
 
-// The memory source with the coedge domains of its lines (each runs over [0, 1]), and faces that may report
-// no loops.
+// The memory source with the coedge domains of its lines, in each coedge's own parameter: [0, 1] along its
+// edge, [-1, 0] against it; and faces that may report no loops.
 class LoopFreeSource : public MemorySource {
  public:
   using MemorySource::MemorySource;
   bool withoutLoops = false;
-  ZORIResult GetCoedgeDomain(const ZORQIdentifier&, double* domain) override {
-    domain[0] = 0.0, domain[1] = 1.0;
+  ZORIResult GetCoedgeDomain(const ZORQIdentifier& coedge, double* domain) override {
+    bool along = true;
+    GetCoedgeEdgeOrientation(coedge, along);
+    domain[0] = along ? 0.0 : -1.0, domain[1] = along ? 1.0 : 0.0;
     return ZORIResult::Success;
   }
   ZORIResult GetNumberOfLoopsFromFace(const ZORQIdentifier& face, int& count) override {
@@ -101,32 +103,41 @@ TEST_F(Seeding, NothingIsMadeWithoutAnExporter) {
   EXPECT_TRUE(sheet.getBodyVect().isEmpty());
 }
 
-// Each coedge contributes its edge's line projected onto the surface, in loop order; against the surface each
-// runs the other way.
+// Each coedge contributes its edge's line projected onto the surface, in loop order, also where the coedge
+// runs against its edge; against the surface each runs the other way.
 TEST_F(Seeding, ALoopCollectsOneCurveOnTheSurfacePerCoedge) {
-  for (bool sense : {true, false}) {
-    MemoryDocument document("MEMORY", ZORQUnitMetre);
-    LoopFreeSource source(jgeneric::testing::squareModel(2.0), &document);
-    ZORQIdentifier loop;
-    source.GetLoopFromFaceAt(source.face(0), 0, loop);
-    Ps_SheetBody sheet(nullptr);
-    Ps_SheetBodyProbe probe(sheet);
-    probe.setSurface(plane(), sense);
-    probe.setGeometryPreference(ZORQBRepExporter::Prefer3DCurves);
-    probe.setLoopCount(1);
-    ASSERT_TRUE(probe.seedWithLoop(loop, &source));
-    ASSERT_EQ(probe.pcurves().count(), 4);
-    EXPECT_EQ(probe.edgesRecorded(), 4);
-    const std::vector<ZORQMILVector> corners{{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}};
-    for (int i = 0; i < 4; ++i) {
-      const ZORQMILDomain d = probe.domains()[i];
-      EXPECT_EQ(at(probe.pcurves()[i], sense ? d.low : d.high), corners[i]) << "sense " << sense << " curve " << i;
-      EXPECT_EQ(probe.loopIds()[i], 1);
+  const MemoryModel box = jgeneric::testing::boxModel(1.0, 2.0, 3.0);
+  for (int face : {0, 5}) {
+    for (bool sense : {true, false}) {
+      MemoryDocument document("MEMORY", ZORQUnitMetre);
+      LoopFreeSource source(box, &document);
+      ZORQIdentifier loop, surfaceId;
+      source.GetLoopFromFaceAt(source.face(face), 0, loop);
+      ZORQGeometryExporter* geometry = &source;
+      source.GetFaceSurface(source.face(face), surfaceId);
+      double location[3], x[3], normal[3];
+      geometry->GetPlanarSurfaceData(surfaceId, location, x, normal);
+      Ps_SheetBody sheet(nullptr);
+      Ps_SheetBodyProbe probe(sheet);
+      probe.setSurface(
+          plane({location[0], location[1], location[2]}, {normal[0], normal[1], normal[2]}, {x[0], x[1], x[2]}), sense);
+      probe.setGeometryPreference(ZORQBRepExporter::Prefer3DCurves);
+      probe.setLoopCount(1);
+      ASSERT_TRUE(probe.seedWithLoop(loop, &source));
+      const std::vector<int>& corners = box.faces[face][0];
+      ASSERT_EQ(probe.pcurves().count(), static_cast<int>(corners.size()));
+      EXPECT_EQ(probe.edgesRecorded(), static_cast<int>(corners.size()));
+      for (int i = 0; i < probe.pcurves().count(); ++i) {
+        const ZORQMILDomain d = probe.domains()[i];
+        const auto& p = box.points[corners[i]];
+        EXPECT_EQ(at(probe.pcurves()[i], sense ? d.low : d.high), ZORQMILVector(p[0], p[1], p[2]))
+            << "face " << face << " sense " << sense << " curve " << i;
+        EXPECT_EQ(probe.loopIds()[i], 1);
+      }
     }
   }
 }
 
-// A plane face without loops and without a span is made over the unit square of its plane.
 // The session's geometry checks are as they were afterwards.
 TEST_F(Seeding, AFaceWithoutLoopsCoversItsPlanesUnitSquare) {
   ZORQMILSessionSetSelf_X_CheckFlag(true);

@@ -151,6 +151,8 @@ bool someEdgeHasCode(int body, int code) {
 bool Ps_SheetBody::createSheetBody() {
   // A kernel that cannot make trimmed sheets makes none: no attempt is worth reporting.
   if (!Ps_KernelOffers(&ZORQMILSurfaceMakeSheetBodyFromTrimmedPCurves)) return false;
+  // Without a collected curve there is no boundary to trim the surface by.
+  if (pcurves.isEmpty()) return false;
   const bool noHealing = Ps_SheetKernel::noHealing();
   const bool keepFirst = flag(Ps_OptionDoc::ImportFaceWithChkErrThanDistorted);
   bool holeTestPending = flag(Ps_OptionDoc::CheckForHoleLoops) && !noHealing;
