@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "document/ps_documenttag.h"
 #include "document/ps_pendingkernel.h"
 #include "options/ps_optiondoc.h"
 #include "sheet/ps_sewladder.h"
@@ -159,6 +160,17 @@ TEST_F(Stitching, SheetsWithGapsSewIntoAValidSolid) {
       }
     }
   }
+}
+
+// The document sews its solids list in place, and leaves a failed sewing's list as it was.
+TEST_F(Stitching, TheDocumentSewsItsSolids) {
+  ZORQDocumentHandle handle(new Ps_DocumentTag(false, true));
+  Ps_DocumentTag& document = *static_cast<Ps_DocumentTag*>(handle.get());
+  const std::vector<ZORQMILTag> sheets = apartSheets();
+  EXPECT_EQ(document.stitchBodies(), ZORIResult::Success);  // nothing to sew
+  for (ZORQMILTag sheet : sheets) document.appendSolid(Ps_AsTag<Ps_BodyTag>(sheet));
+  EXPECT_EQ(document.stitchBodies(), ZORIResult::SewingFailure);
+  EXPECT_EQ(asTags(document.GetSolids()), sheets);
 }
 
 TEST_F(Stitching, BodiesWithoutEdgesAreRemovedBeforeSewing) {
