@@ -114,5 +114,22 @@ TEST_F(PCurves, AnEdgeIsRebuiltFromTheSmoothPiecesOfItsCurve) {
   }
 }
 
+// A curve that only looks curved is replaced by the straight line it follows; a single straight segment is
+// left alone.
+TEST_F(PCurves, ANearlyStraightCurveIsStraightened) {
+  probe_->setSurface(surface_, true);
+  const ZORQMILTag straight = polyline2D({{0, 0}, {1, 1}});
+  EXPECT_FALSE(probe_->simplify(straight));
+  EXPECT_TRUE(isEntity(straight));
+  const ZORQMILTag bent = polyline2D({{0, 0}, {0.5, 0.5 + 1e-12}, {1, 1}});
+  ASSERT_TRUE(probe_->simplify(bent));
+  EXPECT_FALSE(isEntity(bent));
+  ASSERT_EQ(probe_->pcurves().count(), 1);
+  const ZORQMILDomain d = probe_->domains()[0];
+  EXPECT_EQ(at(probe_->pcurves()[0], d.low), ZORQMILVector(0, 0, 0));
+  EXPECT_EQ(at(probe_->pcurves()[0], d.high), ZORQMILVector(1, 1, 0));
+  probe_->cleanPCurs();
+}
+
 }  // namespace
 }  // namespace sheets_test

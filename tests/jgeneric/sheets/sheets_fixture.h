@@ -25,6 +25,11 @@ class Ps_SheetBodyProbe {
   int edgesRecorded() const { return s.edgePCurves.count(); }
   void recordEdge(const ZORQIdentifier& edge, ZORQDynamicArray<int> curves) { s.edgePCurves.add(edge, curves); }
   void fireTranslateEntityEvent(int sheet) { s.FireTranslateEntityEvent(sheet); }
+  void setBody(int body) { s.body = reinterpret_cast<Ps_BodyTag*>(static_cast<std::intptr_t>(body)); }
+  bool seedBySubtraction(ZORQBRepExporter* source) { return s.seedBySubtraction(ZORQIdentifier(), source); }
+  bool simplify(int curve) {
+    return s.SimplifyPCurve(reinterpret_cast<Ps_PCurveTag*>(static_cast<std::intptr_t>(curve)), s.surface);
+  }
   ZORQDynamicArray<int>& pcurves() { return s.pcurves; }
   ZORQDynamicArray<int>& loopIds() { return s.loopIds; }
   ZORQDynamicArray<int>& trimFlags() { return s.trimFlags; }
