@@ -255,13 +255,16 @@ TEST_P(EveryPair, IsRefusedOnAFaceUnlessTheDefinitionOwnsFaces) {
 INSTANTIATE_TEST_SUITE_P(Facade, EveryPair, ::testing::ValuesIn(rows),
                          [](const auto& info) { return info.param.label; });
 
-// Every value travels with its definition through a part file, the long texts whole.
+// Every value travels with its definition through a part file, the long texts whole; the members of one
+// definition fill one attribute of the group.
 TEST(EveryPairInAFile, ReadsBackInTheNextSession) {
   const std::u16string path = mfg_test::partFile("mfgattributes");
   {
     ASSERT_EQ(ZORQGenericLoader(), 0);
     mfg_test::FeatureModel model;
     for (const Row& row : rows) EXPECT_TRUE(row.write(model.group, 0)) << row.label;
+    for (const Row& row : rows)
+      EXPECT_EQ(attributeCount(model.group, row.definition), 1) << "the fields of one object fill one attribute";
     mfg_test::save(model.solid.body, path);
     EXPECT_EQ(ZORQGenericUnloader(), 0);
   }
