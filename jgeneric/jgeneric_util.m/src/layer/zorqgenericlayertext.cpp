@@ -1,7 +1,6 @@
 #include "layer/zorqgenericlayertext.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <cwchar>
 
 namespace {

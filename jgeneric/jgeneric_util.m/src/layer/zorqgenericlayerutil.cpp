@@ -3,7 +3,7 @@
 #include "document/ps_documenttag.h"
 
 void ZORQGenericLayerUtil::CreateLayers(int* count, int** tags, bool* keepAttribs) {
-  CreateLayers(count, *tags, keepAttribs);
+  if (tags) CreateLayers(count, *tags, keepAttribs);
 }
 
 void ZORQGenericLayerUtil::CreateLayers(int* count, int*& tags, bool* keepAttribs) {
