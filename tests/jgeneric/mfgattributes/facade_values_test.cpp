@@ -8,6 +8,7 @@
 
 #include "attributes/zorqgenericmfgattributetransfer.h"
 #include "entry/entrypoints.h"
+#include "jmil/topology.h"
 #include "mfgmodel.h"
 #include "support/jgeneric/shapes.h"
 
@@ -265,6 +266,9 @@ TEST(EveryPairInAFile, ReadsBackInTheNextSession) {
     for (const Row& row : rows) EXPECT_TRUE(row.write(model.group, 0)) << row.label;
     for (const Row& row : rows)
       EXPECT_EQ(attributeCount(model.group, row.definition), 1) << "the fields of one object fill one attribute";
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(F::SetAttHoleTopFace(model.solid.faces[2]));
+    const int entities[] = {model.solid.faces[2], model.solid.edges[1]};
+    EXPECT_TRUE(F::SetAttManfEntity(model.group, 2, entities));
     mfg_test::save(model.solid.body, path);
     EXPECT_EQ(ZORQGenericUnloader(), 0);
   }
@@ -273,6 +277,15 @@ TEST(EveryPairInAFile, ReadsBackInTheNextSession) {
   const std::vector<ZORQMILTag> groups = jgeneric::testing::listOf(ZORQMILPartGetGroups, body);
   ASSERT_EQ(groups.size(), 1u);
   for (const Row& row : rows) EXPECT_EQ(row.read(groups[0]), 0) << row.label;
+  int topFaces = 0, holes = 0;
+  for (const int face : jgeneric::testing::listOf(ZORQMILBodyGetFaces, body))
+    if (F::GetAttHoleTopFace(face, holes) && holes == 2) ++topFaces;
+  EXPECT_EQ(topFaces, 1) << "the top face keeps its count";
+  int count = 0;
+  int* entities = nullptr;
+  ASSERT_TRUE(F::GetAttManfEntity(groups[0], count, entities));
+  EXPECT_EQ(count, 2) << "the feature's entity tags are kept as they were written";
+  ZORQMILMemoryRelease(entities);
   EXPECT_EQ(ZORQGenericUnloader(), 0);
   std::filesystem::remove(std::filesystem::path(path));
 }
