@@ -15,11 +15,13 @@ struct Forward<bool (Att::*)(int, Args...) const> {
   // Att may be a base of the singleton's class; its Instance is the singleton's all the same.
   template <bool (Att::*accessor)(int, Args...) const>
   static bool call(int entity, Args... args) {
-    return (Att::Instance().*accessor)(entity, args...);
+    const Att& definition = Att::Instance();
+    return (definition.*accessor)(entity, args...);
   }
   template <bool (Att::*accessor)(int, Args...) const>
   static bool callWithVector(int entity, ZORQMILVector vector) {
-    return (Att::Instance().*accessor)(entity, vector);
+    const Att& definition = Att::Instance();
+    return (definition.*accessor)(entity, vector);
   }
 };
 
