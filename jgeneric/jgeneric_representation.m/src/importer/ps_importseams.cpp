@@ -50,6 +50,4 @@ void transferLayer(ZORQGenericLayerImporter* importer, void* source, int created
   if (importer) importer->TransferLayer(source, created, attributes);
 }
 
-bool setAttTag(int) { return false; }
-
 }  // namespace Ps_ImportSeams

@@ -3,6 +3,7 @@
 #include <source_location>
 
 #include "attributes/ps_attribtransfer.h"
+#include "attributes/zorqgenericmfgattributetransfer.h"
 #include "context/ps_translatortypes.h"
 #include "gk_errmgr.h"
 #include "gk_importcontext.h"
@@ -122,7 +123,7 @@ bool ZORQGenericTrimCreator::makeFace(const ZORQIdentifier& face, Gk_ObsWraper& 
       if (attributes) Ps_AttribTransfer::transferAttribs(sourceFace, made, attributeExporter_, layers);
       const ZORQIdentifier created(made, "ZORQBRepTypeFace", nullptr, "Ps_FaceTag");
       if (ZORQEndTranslateEntityEvent::Fire(ZORIResult::Success, sourceFace, created))
-        Ps_ImportSeams::setAttTag(Ps_TagOf(made));
+        ZORQGenericMfgAttributeTransfer::SetAttTag(Ps_TagOf(made), Ps_TagOf(made));
       // Without an attribute exporter only the unbounded-plane mark is left out; the walk goes on.
       bool unbounded = false;
       if (attributeExporter_ && attributeExporter_->GetPlaneUnboundedness(face, unbounded).isSuccess() && unbounded)

@@ -2,11 +2,11 @@
 #include <cstring>
 
 #include "attributes/ps_attribtransfer.h"
+#include "attributes/zorqgenericmfgattributetransfer.h"
 #include "geometry/zorqgenericsurfaceimporter.h"
 #include "gk_def.h"
 #include "gk_importcontext.h"
 #include "gk_surface3.h"
-#include "importer/ps_importseams.h"
 #include "jmil/build.h"
 #include "jmil/entity.h"
 #include "jmil/topology.h"
@@ -104,7 +104,7 @@ void Ps_SheetBody::FireTranslateEntityEvent(int sheet) {
     for (int curve : edgePCurves.valueAt(slot)) {
       int madeCurve = 0, edge = 0;
       if (!pcurveMap.get(curve, madeCurve) || !edgeOfCurve.get(madeCurve, edge)) continue;
-      Ps_ImportSeams::setAttTag(edge);
+      ZORQGenericMfgAttributeTransfer::SetAttTag(edge, edge);
       Ps_EdgeTag* tag = Ps_AsTag<Ps_EdgeTag>(edge);
       const ZORQIdentifier id(tag, ZORQBRepExporter::ZORQBRepTypeEdge, nullptr, "Ps_EdgeTag");
       if (transferAttributes) Ps_AttribTransfer::transferAttribs(sourceEdge, tag, attributes, transferLayers);
