@@ -2,6 +2,7 @@
 // coedge's own parameter curve, or from its edge's 3D curve projected onto the surface.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "geometry/zorqgenericcurveimporter.h"
@@ -39,8 +40,6 @@ ZORQGeometryExporter* geometryOf(ZORQBRepExporter* source) {
   if (!source || !source->GetGeometryExporter(geometry).isSuccess()) return nullptr;
   return geometry;
 }
-
-bool passesCheck(int curve) { return Ps_SheetKernel::checkGeometry(curve).list.empty(); }
 
 void deleteAll(const std::vector<int>& curves) {
   for (int curve : curves)
@@ -188,6 +187,12 @@ bool Ps_SheetBody::createEdgeCurve(const ZORQIdentifier& edge, ZORQBRepExporter*
   // The projection ladder: the first rung whose curves all pass the check, else the last rung's curves.
   ZORQMILDomain interval{domain.low(), domain.high()};
   std::vector<int> projected, setAside;
+  // The faults of the curves checked on the ladder, so that a kept curve is not checked twice.
+  std::map<int, Ps_SheetKernel::Faults> checked;
+  const auto faultsOf = [&checked](int c) {
+    const auto known = checked.find(c);
+    return known != checked.end() ? known->second : checked[c] = Ps_SheetKernel::checkGeometry(c);
+  };
   for (double tolerance = ProjectionStart; tolerance <= ProjectionLimit; tolerance *= LadderFactor) {
     Ps_KernelArray<int> made;
     ZORQMILResult result = ZORQMIL_ERR_NOTHING_DONE;
@@ -208,7 +213,7 @@ bool Ps_SheetBody::createEdgeCurve(const ZORQIdentifier& edge, ZORQBRepExporter*
       setAside = projected;
       continue;
     }
-    if (std::all_of(projected.begin(), projected.end(), passesCheck)) break;
+    if (std::all_of(projected.begin(), projected.end(), [&](int c) { return faultsOf(c).list.empty(); })) break;
     setAside = projected;
   }
   // What the last call returned is used; curves of earlier rungs that are not are deleted.
@@ -246,7 +251,7 @@ bool Ps_SheetBody::createEdgeCurve(const ZORQIdentifier& edge, ZORQBRepExporter*
   const int before = pcurves.count();
   bool curveDeleted = false;
   for (std::size_t i = 0; i < order.size(); ++i) {
-    const Ps_SheetKernel::Faults faults = Ps_SheetKernel::checkGeometry(order[i]);
+    const Ps_SheetKernel::Faults faults = faultsOf(order[i]);
     if (!faults.list.empty()) report("Invalid Spcurve - fault ", faults.first());
     if (faults.first() == ZORQMIL_FAULT_DEGENERATE_GEOMETRY) continue;
     if (faults.first() != ZORQMIL_FAULT_INVALID_GEOMETRY) {
@@ -259,7 +264,7 @@ bool Ps_SheetBody::createEdgeCurve(const ZORQIdentifier& edge, ZORQBRepExporter*
       curveDeleted = true;
     } else {
       for (int c : order) {
-        const Ps_SheetKernel::Faults again = Ps_SheetKernel::checkGeometry(c);
+        const Ps_SheetKernel::Faults again = faultsOf(c);
         if (!again.list.empty()) report("Invalid Spcurve - fault ", again.first());
         if (again.first() != ZORQMIL_FAULT_DEGENERATE_GEOMETRY) appendCurve(c, Ps_SheetKernel::curveDomain(c));
       }
