@@ -8,7 +8,10 @@
 #include <BRep_Tool.hxx>
 #include <Precision.hxx>
 #include <ShapeBuild_ReShape.hxx>
+#include <ShapeFix_Face.hxx>
 #include <ShapeFix_Shape.hxx>
+#include <ShapeFix_Shell.hxx>
+#include <ShapeFix_Solid.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -276,17 +279,27 @@ class BodyMaker {
     if (Error e = edit_.attachSurface(made, surfaceTag.value, sense); e != Error::None) return e;
     for (TopExp_Explorer w(f, TopAbs_WIRE); w.More(); w.Next()) {
       Loop loop = edit_.addLoop(made);
-      for (BRepTools_WireExplorer c(TopoDS::Wire(w.Current()), f); c.More(); c.Next()) {
-        const TopoDS_Edge& occEdge = c.Current();
+      for (const TopoDS_Edge& occEdge : wireEdges(TopoDS::Wire(w.Current()), f)) {
         if (BRep_Tool::Degenerated(occEdge)) continue;  // the loop closes across the pole
         Result<Edge> e = edge(body, occEdge);
         if (!e) return e.error;
-        Result<Coedge> fin = edit_.appendCoedge(loop, e.value, c.Orientation() == TopAbs_FORWARD);
+        Result<Coedge> fin = edit_.appendCoedge(loop, e.value, occEdge.Orientation() == TopAbs_FORWARD);
         if (!fin) return fin.error;
       }
     }
     inheritAttributes(store_, made.tag(), provenance_(f));
     return made;
+  }
+
+  // The edges of a wire in order, oriented as the face uses them. A wire of one closed edge is
+  // taken as it is stored: the ordering explorer picks its own direction for it.
+  static std::vector<TopoDS_Edge> wireEdges(const TopoDS_Wire& wire, const TopoDS_Face& face) {
+    std::vector<TopoDS_Edge> all;
+    for (TopExp_Explorer e(wire, TopAbs_EDGE); e.More(); e.Next()) all.push_back(TopoDS::Edge(e.Current()));
+    if (all.size() < 2) return all;
+    std::vector<TopoDS_Edge> ordered;
+    for (BRepTools_WireExplorer c(wire, face); c.More(); c.Next()) ordered.push_back(c.Current());
+    return ordered.size() == all.size() ? ordered : all;
   }
 
   Result<Edge> edge(Body body, const TopoDS_Edge& occEdge) {
@@ -356,6 +369,13 @@ namespace {
 Result<BodyShape> fixed(const TopoDS_Shape& raw, const std::vector<std::pair<TopoDS_Shape, int>>& origins) {
   try {
     ShapeFix_Shape fix(raw);
+    // The kernel's orientations are right: only curves, seams and tolerances are made.
+    fix.FixSolidTool()->FixShellOrientationMode() = 0;
+    for (const Handle(ShapeFix_Shell) & shell : {fix.FixShellTool(), fix.FixSolidTool()->FixShellTool()}) {
+      shell->FixOrientationMode() = 0;
+      shell->FixFaceTool()->FixOrientationMode() = 0;
+    }
+    fix.FixFaceTool()->FixOrientationMode() = 0;
     fix.Perform();
     BodyShape out{fix.Shape(), {}};
     const Handle(ShapeBuild_ReShape) context = fix.Context();
