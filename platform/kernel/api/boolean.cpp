@@ -54,7 +54,7 @@ std::vector<int> runBoolean(Session& s, ZORQMILTag target, int nTools, const ZOR
   for (const Body& b : toolBodies)
     if (b == t) refuse(ZORQMIL_ERR_BAD_VALUE);
   Result<std::vector<int>> made = combine(s.store, s.boundaries, t, toolBodies, options);
-  if (!made) refuse(made.error == Error::NotSupported ? ZORQMIL_ERR_COMPUTATION_FAILED : toResult(made.error));
+  if (!made) refuse(made.error);
   checkResults(s, made.value);
   return made.value;
 }

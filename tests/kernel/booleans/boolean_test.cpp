@@ -142,5 +142,157 @@ TEST_F(Booleans, BoxMinusCylinderLosesTheHolesVolume) {
   EXPECT_EQ(faultCount(box), 0);
 }
 
+// ---- Region edits: no geometry changes, every tag stays.
+
+std::vector<ZORQMILTag> sorted(std::vector<ZORQMILTag> tags) {
+  std::sort(tags.begin(), tags.end());
+  return tags;
+}
+
+std::vector<ZORQMILTag> lumpsOf(ZORQMILTag body) { return listOf(body, ZORQMILBodyGetLumps); }
+
+bool solidRegion(ZORQMILTag region) {
+  bool solid = false;
+  EXPECT_EQ(ZORQMILRegionIsSolid(region, &solid), ZORQMIL_OK);
+  return solid;
+}
+
+TEST_F(Booleans, DisjointSolidsUniteIntoOneBodyOfTwoSolidRegions) {
+  const ZORQMILTag a = cubeAt(1, 0, 0, 0), b = cubeAt(1, 3, 0, 0);
+  std::vector<ZORQMILTag> faces = facesOf(a);
+  for (ZORQMILTag f : facesOf(b)) faces.push_back(f);
+  const std::vector<ZORQMILTag> out = boolean(ZORQMIL_BOOLEAN_UNITE, a, {b});
+  ASSERT_EQ(out, std::vector<ZORQMILTag>{a});
+  EXPECT_FALSE(alive(b));
+  EXPECT_EQ(sorted(facesOf(a)), sorted(faces));
+  const std::vector<ZORQMILTag> lumps = lumpsOf(a);
+  ASSERT_EQ(lumps.size(), 3u);
+  EXPECT_FALSE(solidRegion(lumps[0]));
+  EXPECT_TRUE(solidRegion(lumps[1]) && solidRegion(lumps[2]));
+  EXPECT_NEAR(measureOf(a).volume, 2, 1e-9);
+  EXPECT_EQ(faultCount(a), 0);
+}
+
+TEST_F(Booleans, AContainedSolidSubtractedLeavesACavityWithItsFaces) {
+  const ZORQMILTag outer = cubeAt(3, 0, 0, 0), inner = cubeAt(1, 1, 1, 1);
+  std::vector<ZORQMILTag> faces = facesOf(outer);
+  for (ZORQMILTag f : facesOf(inner)) faces.push_back(f);
+  const std::vector<ZORQMILTag> out = boolean(ZORQMIL_BOOLEAN_SUBTRACT, outer, {inner});
+  ASSERT_EQ(out, std::vector<ZORQMILTag>{outer});
+  EXPECT_EQ(sorted(facesOf(outer)), sorted(faces));
+  const std::vector<ZORQMILTag> lumps = lumpsOf(outer);
+  ASSERT_EQ(lumps.size(), 3u);
+  EXPECT_EQ(int(solidRegion(lumps[1])) + int(solidRegion(lumps[2])), 1);
+  EXPECT_NEAR(measureOf(outer).volume, 27 - 1, 1e-9);
+  EXPECT_EQ(faultCount(outer), 0);
+
+  // A solid put back into the cavity unites by regions again, and fills it.
+  const ZORQMILTag filler = cubeAt(0.5, 1.25, 1.25, 1.25);
+  EXPECT_EQ(boolean(ZORQMIL_BOOLEAN_UNITE, outer, {filler}), std::vector<ZORQMILTag>{outer});
+  EXPECT_NEAR(measureOf(outer).volume, 26 + 0.125, 1e-9);
+  EXPECT_EQ(faultCount(outer), 0);
+}
+
+struct Nested {
+  const char* name;
+  int operation;
+  bool innerIsTarget;
+  int bodies;
+  double volume;
+};
+
+class NestedSolids : public Booleans, public ::testing::WithParamInterface<Nested> {};
+
+// A unit cube inside a cube of side 3, either given first, with boundaries apart.
+TEST_P(NestedSolids, CombineByRegionsAlone) {
+  ZORQMILTag outer = cubeAt(3, 0, 0, 0), inner = cubeAt(1, 1, 1, 1);
+  const ZORQMILTag target = GetParam().innerIsTarget ? inner : outer;
+  const ZORQMILTag tool = GetParam().innerIsTarget ? outer : inner;
+  const std::vector<ZORQMILTag> out = boolean(GetParam().operation, target, {tool});
+  ASSERT_EQ(int(out.size()), GetParam().bodies);
+  EXPECT_FALSE(alive(tool));
+  if (out.empty()) {
+    EXPECT_FALSE(alive(target));
+    return;
+  }
+  EXPECT_EQ(out[0], target);
+  EXPECT_NEAR(measureOf(target).volume, GetParam().volume, 1e-9);
+  EXPECT_EQ(faultCount(target), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NestedSolids,
+                         ::testing::Values(Nested{"outer_unite_inner", ZORQMIL_BOOLEAN_UNITE, false, 1, 27},
+                                           Nested{"inner_unite_outer", ZORQMIL_BOOLEAN_UNITE, true, 1, 27},
+                                           Nested{"inner_minus_outer", ZORQMIL_BOOLEAN_SUBTRACT, true, 0, 0},
+                                           Nested{"outer_common_inner", ZORQMIL_BOOLEAN_INTERSECT, false, 1, 1},
+                                           Nested{"inner_common_outer", ZORQMIL_BOOLEAN_INTERSECT, true, 1, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Booleans, DisjointSolidsHaveNoCommonPartAndAnOutsideToolTakesNothing) {
+  ZORQMILTag a = cubeAt(1, 0, 0, 0), b = cubeAt(1, 3, 0, 0);
+  EXPECT_TRUE(boolean(ZORQMIL_BOOLEAN_INTERSECT, a, {b}).empty());
+  EXPECT_FALSE(alive(a) || alive(b));
+  a = cubeAt(1, 0, 0, 0), b = cubeAt(1, 3, 0, 0);
+  const std::vector<ZORQMILTag> faces = facesOf(a);
+  EXPECT_EQ(boolean(ZORQMIL_BOOLEAN_SUBTRACT, a, {b}), std::vector<ZORQMILTag>{a});
+  EXPECT_EQ(facesOf(a), faces);
+  EXPECT_FALSE(alive(b));
+}
+
+// ---- Attributes and failures.
+
+ZORQMILTag faceAtX(ZORQMILTag body, double x) {
+  for (ZORQMILTag f : facesOf(body)) {
+    ZORQMILBox box;
+    EXPECT_EQ(ZORQMILBounds(f, &box), ZORQMIL_OK);
+    if (std::abs(box.lowX - x) < 1e-9 && std::abs(box.highX - x) < 1e-9) return f;
+  }
+  return 0;
+}
+
+TEST_F(Booleans, FacesThatSurviveKeepTheirAttributes) {
+  int owners[] = {ZORQMIL_CLASS_FACE};
+  ZORQMILAttbFieldTypeEnm fields[] = {ZORQMIL_FIELD_INTEGER};
+  ZORQMILAttribDefnDef def("TEST_FACE_MARK", ZORQMIL_DEFCLASS_PLAIN, 1, owners, 1, fields);
+  ZORQMILTag definition = 0;
+  ASSERT_EQ(ZORQMILCreateAttribDef(&def, &definition), ZORQMIL_OK);
+  const ZORQMILTag a = cubeAt(1, 0, 0, 0), b = cubeAt(1, 0.5, 0.5, 0.5);
+  // The face at x = 0 is untouched, the one at x = 1 loses a quarter.
+  for (auto [x, mark] : {std::pair{0.0, 10}, std::pair{1.0, 11}}) {
+    ZORQMILTag attribute = 0;
+    ASSERT_EQ(ZORQMILCreateEmptyAttrib(faceAtX(a, x), definition, &attribute), ZORQMIL_OK);
+    ASSERT_EQ(ZORQMILAttribSetIntegers(attribute, 0, 1, &mark), ZORQMIL_OK);
+  }
+  ASSERT_EQ(boolean(ZORQMIL_BOOLEAN_UNITE, a, {b}).size(), 1u);
+  for (auto [x, mark] : {std::pair{0.0, 10}, std::pair{1.0, 11}, std::pair{1.5, -1}}) {
+    const ZORQMILTag f = faceAtX(a, x);
+    ASSERT_NE(f, 0) << x;
+    const std::vector<ZORQMILTag> attributes =
+        listOf(f, [&](ZORQMILTag e, int* n, ZORQMILTag** t) { return ZORQMILEntityGetAttribs(e, definition, n, t); });
+    if (mark < 0) {
+      EXPECT_TRUE(attributes.empty());
+      continue;
+    }
+    ASSERT_EQ(attributes.size(), 1u) << x;
+    int n = 0;
+    int* values = nullptr;
+    ASSERT_EQ(ZORQMILAttribGetIntegers(attributes[0], 0, &n, &values), ZORQMIL_OK);
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(values[0], mark);
+    ZORQMILMemoryRelease(values);
+  }
+}
+
+TEST_F(Booleans, AFailingBooleanChangesNothing) {
+  const ZORQMILTag solid = cubeAt(1, 0, 0, 0), sheet = makeSquareSheet().body;
+  const std::vector<ZORQMILTag> faces = facesOf(solid);
+  boolean(ZORQMIL_BOOLEAN_UNITE, solid, {sheet}, ZORQMIL_ERR_NOT_SUPPORTED);
+  boolean(ZORQMIL_BOOLEAN_UNITE, solid, {solid}, ZORQMIL_ERR_BAD_VALUE);
+  boolean(7, solid, {sheet}, ZORQMIL_ERR_BAD_VALUE);
+  EXPECT_TRUE(alive(sheet));
+  EXPECT_EQ(facesOf(solid), faces);
+  EXPECT_NEAR(measureOf(solid).volume, 1, 1e-9);
+}
+
 }  // namespace
 }  // namespace kernel::testing

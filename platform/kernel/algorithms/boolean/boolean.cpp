@@ -42,18 +42,34 @@ Error replaceContents(Store& store, const Body& target, const Body& source) {
   return moveContents(store, source, target.outside());
 }
 
-// Moves the tool into the region of the target; the tool's material turns void and its voids
-// material when it becomes a cavity.
-Error moveInto(Store& store, const Body& target, const Body& tool, int region, bool asCavity) {
+// Turns every face of the body over and its shells with them, so that each face's normal
+// keeps pointing away from the side that becomes material.
+Error turnFacesOver(Store& store, const Body& body) {
+  TopologyEditor edit(store);
+  for (Face f : body.faces().toVector()) {
+    if (Error e = edit.reverseFace(f); e != Error::None) return e;
+    store.modifyData<FaceData>(f.tag(), [](FaceData& d) { std::swap(d.shells[0], d.shells[1]); });
+  }
+  for (Shell s : body.shells().toVector())
+    store.modifyData<ShellData>(s.tag(), [](ShellData& d) {
+      for (FaceUse& u : d.faces) u.side = u.side == Side::Front ? Side::Back : Side::Front;
+    });
+  return Error::None;
+}
+
+// Moves the tool into the region of the target. As a cavity, the tool's material turns void
+// and its voids material, its faces turned over so that their normals point into the cavity.
+Error moveInto(Store& store, const Body& tool, int region, bool asCavity) {
   std::vector<int> regions;
   for (Region r : tool.regions())
     if (!r.isOutside()) regions.push_back(r.tag());
+  if (asCavity)
+    if (Error e = turnFacesOver(store, tool); e != Error::None) return e;
   if (Error e = moveContents(store, tool, Region(store, region)); e != Error::None) return e;
   if (!asCavity) return Error::None;
   TopologyEditor edit(store);
   for (int r : regions)
     if (Error e = edit.setSolid(Region(store, r), !Region(store, r).solid()); e != Error::None) return e;
-  (void)target;
   return Error::None;
 }
 
@@ -72,12 +88,12 @@ Result<Edit> regionEdit(Store& store, const Body& target, const Body& tool, Bool
   auto gone = [&](const Body& b) { return deleteEntities(store, {b.tag()}); };
   switch (kind) {
     case BooleanKind::Unite:
-      if (rel.kind == Relation::Apart) return done(moveInto(store, target, tool, rel.holdingRegion, false));
+      if (rel.kind == Relation::Apart) return done(moveInto(store, tool, rel.holdingRegion, false));
       if (rel.kind == Relation::SecondInside) return done(gone(tool));
       return done(replaceContents(store, target, tool));
     case BooleanKind::Subtract:
       if (rel.kind == Relation::Apart) return done(gone(tool));
-      if (rel.kind == Relation::SecondInside) return done(moveInto(store, target, tool, rel.holdingRegion, true));
+      if (rel.kind == Relation::SecondInside) return done(moveInto(store, tool, rel.holdingRegion, true));
       if (Error e = gone(tool); e != Error::None) return e;
       if (Error e = gone(target); e != Error::None) return e;
       return Edit::TargetGone;

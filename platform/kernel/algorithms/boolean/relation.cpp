@@ -6,12 +6,14 @@
 #include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepGProp.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopLoc_Location.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
 #include <gp_Trsf.hxx>
 
 #include "geometry/units.h"
@@ -63,6 +65,15 @@ Result<int> regionHolding(const Store& store, const Body& body, const Matrix4* p
   return 0;
 }
 
+// The shells alone: the distance between solids is 0 when one holds the other.
+TopoDS_Shape boundaryOf(const TopoDS_Shape& shape) {
+  BRep_Builder builder;
+  TopoDS_Compound shells;
+  builder.MakeCompound(shells);
+  for (TopExp_Explorer s(shape, TopAbs_SHELL); s.More(); s.Next()) builder.Add(shells, s.Current());
+  return shells;
+}
+
 bool isSolid(const Body& b) { return b.type() == ZORQMIL_BODY_SOLID; }
 
 }  // namespace
@@ -74,7 +85,7 @@ Result<BodyRelation> relate(const Store& store, const Body& first, const Matrix4
     if (!a) return a.error;
     Result<TopoDS_Shape> b = shapeOf(store, second, secondPlacement);
     if (!b) return b.error;
-    BRepExtrema_DistShapeShape nearest(a.value, b.value);
+    BRepExtrema_DistShapeShape nearest(boundaryOf(a.value), boundaryOf(b.value));
     if (!nearest.IsDone() || nearest.NbSolution() == 0) return Error::NotSupported;
     BodyRelation out;
     out.distance = fromOcc(nearest.Value());
