@@ -1,10 +1,13 @@
 // Booleans between bodies: the interface over the kernel's combine, with every result checked.
 #include <jmil/boolean.h>
 #include <jmil/check.h>
+#include <jmil/measure.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "algorithms/boolean/boolean.h"
+#include "algorithms/boolean/relation.h"
 #include "api/call.h"
 #include "api/geometry_entities.h"
 #include "api/output.h"
@@ -59,7 +62,50 @@ std::vector<int> runBoolean(Session& s, ZORQMILTag target, int nTools, const ZOR
   return made.value;
 }
 
+// The placement of a body in a clash query: transform tag 0, or no array, is none.
+const Matrix4* placementOf(const Store& store, const ZORQMILTag* transforms, int i) {
+  if (!transforms || !transforms[i]) return nullptr;
+  return &needData<TransformData>(store, transforms[i]).matrix;
+}
+
+std::optional<ZORQMILClashKindEnm> clashKind(Relation r, const ZORQMILTplgyClashOpt& o) {
+  switch (r) {
+    case Relation::Apart: return std::nullopt;
+    case Relation::FirstInside: return o.reportContainment ? std::optional(ZORQMIL_CLASH_FIRST_INSIDE) : std::nullopt;
+    case Relation::SecondInside: return o.reportContainment ? std::optional(ZORQMIL_CLASH_SECOND_INSIDE) : std::nullopt;
+    case Relation::Touch: return o.reportTouching ? std::optional(ZORQMIL_CLASH_TOUCH) : std::nullopt;
+    case Relation::Interfere: return ZORQMIL_CLASH_INTERFERE;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+ZORQMILResult ZORQMILFindTplgyClash(int nFirst, const ZORQMILTag* first, const ZORQMILTag* firstTransforms, int nSecond,
+                                    const ZORQMILTag* second, const ZORQMILTag* secondTransforms,
+                                    const ZORQMILTplgyClashOpt* options, int* count, ZORQMILTplgyClash** clashes) {
+  return query("ZORQMILFindTplgyClash", [&](Session& s) {
+    needPointer(count);
+    if (nFirst < 0 || nSecond < 0) refuse(ZORQMIL_ERR_BAD_VALUE);
+    if (nFirst > 0) needPointer(first);
+    if (nSecond > 0) needPointer(second);
+    const ZORQMILTplgyClashOpt o = options ? *options : ZORQMILTplgyClashOpt{};
+    std::vector<ZORQMILTplgyClash> found;
+    for (int i = 0; i < nFirst; ++i)
+      for (int j = 0; j < nSecond; ++j) {
+        const Body a = need<Body>(s.store, first[i]), b = need<Body>(s.store, second[j]);
+        const BodyRelation r = take(relate(s.store, a, placementOf(s.store, firstTransforms, i), b,
+                                           placementOf(s.store, secondTransforms, j), o.tolerance));
+        const std::optional<ZORQMILClashKindEnm> kind = clashKind(r.kind, o);
+        if (!kind) continue;
+        ZORQMILTplgyClash c;
+        c.first = a.tag(), c.second = b.tag(), c.kind = *kind;
+        if (r.kind == Relation::Touch || r.kind == Relation::Interfere) c.point = toVector(r.point);
+        found.push_back(c);
+      }
+    handOut(found, count, clashes);
+  });
+}
 
 ZORQMILResult ZORQMILBodyDoBoolean2(ZORQMILTag target, int nTools, const ZORQMILTag* tools,
                                     const ZORQMILBodyBooleanOpt* options, ZORQMILTplgyTrack* track,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../topology/session_fixture.h"
+#include "kernel/booleans/placed_solids.h"
 #include "support/kernel/test_bodies.h"
 
 namespace kernel::testing {
@@ -16,18 +17,6 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 
 using Booleans = KernelSession;
-
-template <class Query>
-std::vector<ZORQMILTag> listOf(ZORQMILTag of, Query query) {
-  int n = 0;
-  ZORQMILTag* tags = nullptr;
-  EXPECT_EQ(query(of, &n, &tags), ZORQMIL_OK);
-  std::vector<ZORQMILTag> out(tags, tags + n);
-  ZORQMILMemoryRelease(tags);
-  return out;
-}
-
-std::vector<ZORQMILTag> facesOf(ZORQMILTag body) { return listOf(body, ZORQMILBodyGetFaces); }
 
 // Volume and surface area of a solid.
 struct Measure {
@@ -56,20 +45,6 @@ int euler(ZORQMILTag body) {
   const int e = int(listOf(body, ZORQMILBodyGetEdges).size());
   const int f = int(facesOf(body).size());
   return v - e + f;
-}
-
-void translate(ZORQMILTag body, double x, double y, double z) {
-  ZORQMILMorphDef m;
-  m.m[3] = x, m.m[7] = y, m.m[11] = z;
-  ZORQMILTag t = 0;
-  ASSERT_EQ(ZORQMILCreateTransform(&m, &t), ZORQMIL_OK);
-  ASSERT_EQ(ZORQMILBodyTransform(body, t, 1e-8), ZORQMIL_OK);
-}
-
-ZORQMILTag cubeAt(double size, double x, double y, double z) {
-  ZORQMILTag b = makeCube(true, size).body;
-  translate(b, x, y, z);
-  return b;
 }
 
 std::vector<ZORQMILTag> boolean(int operation, ZORQMILTag target, std::vector<ZORQMILTag> tools,

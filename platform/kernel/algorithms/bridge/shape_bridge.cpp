@@ -114,6 +114,7 @@ class ShapeMaker {
 
   // The face with the kernel face's normal: reversed when it runs against its surface.
   Result<TopoDS_Face> face(const Face& f) { return faceOf(f); }
+  Result<TopoDS_Edge> edge(const Edge& e) { return edgeOf(e); }
 
  private:
   TopoDS_Shape collect(const std::vector<TopoDS_Shape>& made) {
@@ -167,7 +168,7 @@ class ShapeMaker {
   }
 
   // The edge running as the kernel's edge does, from its start to its end.
-  Result<TopoDS_Edge> edge(const Edge& e) {
+  Result<TopoDS_Edge> edgeOf(const Edge& e) {
     if (auto it = edges_.find(e.tag()); it != edges_.end()) return it->second;
     CurveRef curve = curveOf(store_, e.curve());
     if (!curve) return Error::NotSupported;
@@ -416,6 +417,13 @@ Result<BodyShape> faceShape(const Store& store, const Face& face) {
   Result<TopoDS_Face> raw = maker.face(face);
   if (!raw) return raw.error;
   return fixed(raw.value, maker.origins);
+}
+
+Result<BodyShape> edgeShape(const Store& store, const Edge& edge) {
+  ShapeMaker maker(store);
+  Result<TopoDS_Edge> raw = maker.edge(edge);
+  if (!raw) return raw.error;
+  return BodyShape{raw.value, maker.origins};
 }
 
 Result<std::vector<Body>> fromShape(Store& store, const TopoDS_Shape& shape, const Provenance& provenance,

@@ -32,6 +32,7 @@ Result<BodyShape> toShape(const Store& store, const Body& body);
 // unbounded), for classifying points; and one face alone.
 Result<BodyShape> regionShape(const Store& store, const Region& region);
 Result<BodyShape> faceShape(const Store& store, const Face& face);
+Result<BodyShape> edgeShape(const Store& store, const Edge& edge);
 
 // The kernel entities a face or edge of a result comes from; none for a new one.
 using Provenance = std::function<std::vector<int>(const TopoDS_Shape&)>;
