@@ -214,6 +214,94 @@ TEST_F(Booleans, DisjointSolidsHaveNoCommonPartAndAnOutsideToolTakesNothing) {
   EXPECT_FALSE(alive(b));
 }
 
+// ---- Sheets.
+
+double areaOf(ZORQMILTag sheet) {
+  ZORQMILTplgyMassPropsOpt o{2, 1, 0, false};
+  double amount = 0, mass = 0, centre[3], periphery = 0;
+  EXPECT_EQ(ZORQMILGetMassProps(1, &sheet, 0.0, &o, &amount, &mass, centre, nullptr, &periphery, false), ZORQMIL_OK);
+  return amount;
+}
+
+// The unit cube's six faces as a closed sheet.
+ZORQMILTag boxSheet() {
+  const ZORQMILTag b = cubeAt(1, 0, 0, 0);
+  EXPECT_EQ(ZORQMILRegionMakeVoid(lumpsOf(b)[1]), ZORQMIL_OK);
+  return b;
+}
+
+std::vector<ZORQMILTag> subtract(ZORQMILTag target, const std::vector<ZORQMILTag>& tools) {
+  int n = 0;
+  ZORQMILTag* bodies = nullptr;
+  EXPECT_EQ(ZORQMILBodySubtractBodies(target, int(tools.size()), tools.data(), &n, &bodies), ZORQMIL_OK);
+  std::vector<ZORQMILTag> out(bodies, bodies + n);
+  ZORQMILMemoryRelease(bodies);
+  return out;
+}
+
+struct Removed {
+  const char* name;
+  std::vector<std::pair<int, double>> planes;  // the faces in these planes (axis, value) are subtracted
+  int pieces, faces;
+};
+
+class CoincidentSheets : public Booleans, public ::testing::WithParamInterface<Removed> {};
+
+TEST_P(CoincidentSheets, TakeTheirFacesOutAndSplitWhatFallsApart) {
+  const ZORQMILTag sheet = boxSheet();
+  std::vector<ZORQMILTag> tools, kept;
+  for (ZORQMILTag f : facesOf(sheet)) {
+    ZORQMILBox box;
+    ASSERT_EQ(ZORQMILBounds(f, &box), ZORQMIL_OK);
+    const double low[] = {box.lowX, box.lowY, box.lowZ}, high[] = {box.highX, box.highY, box.highZ};
+    const auto& planes = GetParam().planes;
+    if (std::none_of(planes.begin(), planes.end(),
+                     [&](auto p) { return low[p.first] == p.second && high[p.first] == p.second; })) {
+      kept.push_back(f);
+      continue;
+    }
+    ZORQMILTag tool = 0;
+    ASSERT_EQ(ZORQMILFaceMakeSheetBody(1, &f, &tool), ZORQMIL_OK);
+    tools.push_back(tool);
+  }
+  const std::vector<ZORQMILTag> out = subtract(sheet, tools);
+  ASSERT_EQ(int(out.size()), GetParam().pieces);
+  EXPECT_EQ(out[0], sheet);
+  std::vector<ZORQMILTag> faces;
+  for (ZORQMILTag b : out) {
+    ZORQMILBodyTypeEnm type = ZORQMIL_BODY_GENERAL;
+    EXPECT_EQ(ZORQMILBodyGetType(b, &type), ZORQMIL_OK);
+    EXPECT_EQ(type, ZORQMIL_BODY_SHEET);
+    EXPECT_EQ(faultCount(b), 0);
+    for (ZORQMILTag f : facesOf(b)) faces.push_back(f);
+  }
+  // The faces that stay keep their tags, and a piece split off has copies of its own.
+  EXPECT_EQ(int(faces.size()), GetParam().faces);
+  double area = 0;
+  for (ZORQMILTag b : out) area += areaOf(b);
+  EXPECT_NEAR(area, GetParam().faces, 1e-9);
+  for (ZORQMILTag t : tools) EXPECT_FALSE(alive(t));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CoincidentSheets,
+                         ::testing::Values(Removed{"lid", {{2, 1.0}}, 1, 5},
+                                           Removed{"two_sides", {{0, 0.0}, {0, 1.0}}, 1, 4},
+                                           Removed{"four_sides", {{0, 0.0}, {0, 1.0}, {1, 0.0}, {1, 1.0}}, 2, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Booleans, APlateMinusASheetInsideItGainsAHole) {
+  const ZORQMILTag plate = makePlateWithHole(2, 0.25).body;
+  const ZORQMILSpan span{0.5, 0.5, 1.5, 1.5};
+  const ZORQMILTag patch = makeSpanSheet(makeSurface(SurfaceKind::Plane, 1), &span);
+  const std::vector<ZORQMILTag> out = subtract(plate, {patch});
+  ASSERT_EQ(out, std::vector<ZORQMILTag>{plate});
+  EXPECT_NEAR(areaOf(plate), 16 - kPi / 16 - 1, 1e-7);
+  const std::vector<ZORQMILTag> faces = facesOf(plate);
+  ASSERT_EQ(faces.size(), 1u);
+  EXPECT_EQ(listOf(faces[0], ZORQMILFaceGetLoops).size(), 3u);
+  EXPECT_EQ(faultCount(plate), 0);
+}
+
 // ---- Attributes and failures.
 
 ZORQMILTag faceAtX(ZORQMILTag body, double x) {
