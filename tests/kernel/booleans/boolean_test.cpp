@@ -83,6 +83,8 @@ class OverlappingCubes : public Booleans, public ::testing::WithParamInterface<O
 // three quarter faces inside the other.
 TEST_P(OverlappingCubes, GiveTheirClosedFormMeasuresAndACleanBody) {
   const ZORQMILTag a = cubeAt(1, 0, 0, 0), b = cubeAt(1, 0.5, 0.5, 0.5);
+  std::vector<ZORQMILTag> sources = facesOf(a);
+  for (ZORQMILTag f : facesOf(b)) sources.push_back(f);
   const std::vector<ZORQMILTag> out = boolean(GetParam().operation, a, {b});
   ASSERT_EQ(out.size(), 1u);
   EXPECT_EQ(out[0], a);
@@ -90,7 +92,10 @@ TEST_P(OverlappingCubes, GiveTheirClosedFormMeasuresAndACleanBody) {
   const Measure m = measureOf(a);
   EXPECT_NEAR(m.volume, GetParam().volume, 1e-9);
   EXPECT_NEAR(m.area, GetParam().area, 1e-9);
-  EXPECT_EQ(int(facesOf(a).size()), GetParam().faces);
+  // Every face of the result comes from one face of the inputs, and keeps its tag.
+  const std::vector<ZORQMILTag> faces = facesOf(a);
+  EXPECT_EQ(int(faces.size()), GetParam().faces);
+  for (ZORQMILTag f : faces) EXPECT_NE(std::find(sources.begin(), sources.end(), f), sources.end()) << f;
   EXPECT_EQ(euler(a), 2);
   EXPECT_EQ(faultCount(a), 0);
 }
@@ -344,6 +349,21 @@ TEST_F(Booleans, FacesThatSurviveKeepTheirAttributes) {
     EXPECT_EQ(values[0], mark);
     ZORQMILMemoryRelease(values);
   }
+}
+
+TEST_F(Booleans, GoingBackToAMilestoneUndoesABoolean) {
+  const ZORQMILTag a = cubeAt(1, 0, 0, 0), b = cubeAt(1, 0.5, 0.5, 0.5);
+  const std::vector<ZORQMILTag> faces = facesOf(a);
+  ZORQMILTag partition = 0, milestone = 0;
+  ASSERT_EQ(ZORQMILSessionGetCurrentPartition(&partition), ZORQMIL_OK);
+  ASSERT_EQ(ZORQMILPartitionMakeMilestone(partition, &milestone), ZORQMIL_OK);
+  ASSERT_EQ(boolean(ZORQMIL_BOOLEAN_UNITE, a, {b}).size(), 1u);
+  ASSERT_EQ(ZORQMILMilestoneGoto(milestone, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), ZORQMIL_OK);
+  EXPECT_TRUE(alive(b));
+  EXPECT_EQ(facesOf(a), faces);
+  EXPECT_NEAR(measureOf(a).volume, 1, 1e-9);
+  EXPECT_EQ(faultCount(a), 0);
+  EXPECT_EQ(faultCount(b), 0);
 }
 
 TEST_F(Booleans, AFailingBooleanChangesNothing) {

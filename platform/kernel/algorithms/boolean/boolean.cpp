@@ -12,6 +12,7 @@
 #include <TopTools_DataMapOfShapeListOfInteger.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <memory>
+#include <set>
 
 #include "algorithms/mass_properties.h"
 #include "store/deletion.h"
@@ -25,15 +26,69 @@ namespace {
 bool isSolid(const Body& b) { return b.type() == ZORQMIL_BODY_SOLID; }
 bool isSheet(const Body& b) { return b.type() == ZORQMIL_BODY_SHEET; }
 
-// Empties a body of its topology; the body, its tag, attributes and groups stay.
+// Empties a body of its topology; the body, its tag, attributes and groups stay. Edges and
+// vertices that faces taken away earlier left behind go too.
 void clearBody(Store& store, const Body& body) {
   TopologyEditor edit(store);
   for (Face f : body.faces().toVector()) edit.removeFace(f);
-  for (Edge e : body.edges().toVector())
-    if (e.isWire()) edit.removeWireEdge(e);
-  for (Vertex v : body.vertices().toVector())
-    if (v.data().acornShell) edit.removeAcornVertex(v);
+  for (Edge e : body.edges().toVector()) {
+    if (e.data().wireShell) {
+      edit.removeWireEdge(e);
+      continue;
+    }
+    for (int v : {e.data().start, e.data().end})
+      if (v && store.alive(v)) store.modifyData<VertexData>(v, [&](VertexData& d) { std::erase(d.edges, e.tag()); });
+    discardEntity(store, e.tag());
+  }
+  for (Vertex v : body.vertices().toVector()) {
+    if (v.data().acornShell) {
+      edit.removeAcornVertex(v);
+    } else if (v.data().edges.empty() && v.data().isolatedLoops.empty()) {
+      discardEntity(store, v.tag());
+    }
+  }
   pruneEmpty(store, body);
+}
+
+// The kept face takes the made face's place, with its loops, geometry and shells, keeping its
+// own tag and attributes; its former loops and coedges go, and so does the made face.
+void transplant(Store& store, const Face& kept, const Face& made) {
+  for (Loop l : kept.loops().toVector()) {
+    for (Coedge c : l.coedges().toVector()) {
+      store.modifyData<EdgeData>(c.data().edge, [&](EdgeData& d) { std::erase(d.coedges, c.tag()); });
+      discardEntity(store, c.tag());
+    }
+    discardEntity(store, l.tag());
+  }
+  for (int shell : kept.data().shells)
+    if (shell && store.alive(shell))
+      store.modifyData<ShellData>(
+          shell, [&](ShellData& d) { std::erase_if(d.faces, [&](const FaceUse& u) { return u.face == kept.tag(); }); });
+  const FaceData taken = made.data();
+  const int body = made.entity().body;
+  store.modify(kept.tag(), [&](Entity& e) {
+    e.body = body;
+    std::get<FaceData>(e.data) = taken;
+  });
+  for (int l : taken.loops) store.modifyData<LoopData>(l, [&](LoopData& d) { d.face = kept.tag(); });
+  for (int shell : std::set<int>(taken.shells.begin(), taken.shells.end()))
+    if (shell)
+      store.modifyData<ShellData>(shell, [&](ShellData& d) {
+        for (FaceUse& u : d.faces)
+          if (u.face == made.tag()) u.face = kept.tag();
+      });
+  store.modifyData<FaceData>(made.tag(), [](FaceData& d) { d = FaceData{}; });
+  discardEntity(store, made.tag());
+}
+
+// Each source face lives on under its own tag as the first face made from it alone.
+void keepFaceTags(Store& store, const bridge::MadeFaces& made) {
+  std::set<int> claimed;
+  for (const auto& [face, sources] : made) {
+    if (sources.size() != 1 || !claimed.insert(sources[0]).second) continue;
+    Face kept = Face::of(store, sources[0]);
+    if (kept) transplant(store, kept, Face(store, face));
+  }
 }
 
 // The target takes over the source's contents under its own tag.
@@ -252,8 +307,11 @@ Result<std::vector<int>> generalBoolean(Store& store, const Body& target, const 
     return Error::NotSupported;
   }
   const bridge::Provenance provenance = [&](const TopoDS_Shape& s) { return history.sourcesOf(s); };
-  Result<std::vector<Body>> made = bridge::fromShape(store, result, provenance, options.kind == BooleanKind::Unite);
+  bridge::MadeFaces faces;
+  Result<std::vector<Body>> made =
+      bridge::fromShape(store, result, provenance, options.kind == BooleanKind::Unite, &faces);
   if (!made) return made.error;
+  keepFaceTags(store, faces);
   std::vector<int> toolTags;
   for (const Body& t : tools) toolTags.push_back(t.tag());
   if (Error e = deleteEntities(store, toolTags); e != Error::None) return e;

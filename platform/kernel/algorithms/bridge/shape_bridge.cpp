@@ -228,7 +228,8 @@ class ShapeMaker {
 
 class BodyMaker {
  public:
-  BodyMaker(Store& store, const Provenance& provenance) : store_(store), edit_(store), provenance_(provenance) {}
+  BodyMaker(Store& store, const Provenance& provenance, MadeFaces* made)
+      : store_(store), edit_(store), provenance_(provenance), made_(made) {}
 
   Body newBody() { return edit_.makeBody(); }
 
@@ -288,7 +289,9 @@ class BodyMaker {
         if (!fin) return fin.error;
       }
     }
-    inheritAttributes(store_, made.tag(), provenance_(f));
+    const std::vector<int> sources = provenance_(f);
+    inheritAttributes(store_, made.tag(), sources);
+    if (made_) made_->emplace_back(made.tag(), sources);
     return made;
   }
 
@@ -356,6 +359,7 @@ class BodyMaker {
   Store& store_;
   TopologyEditor edit_;
   const Provenance& provenance_;
+  MadeFaces* made_;
   TopTools_IndexedMapOfShape edges_, vertices_;
   std::vector<Edge> edgeTags_;
   std::vector<Vertex> vertexTags_;
@@ -426,9 +430,9 @@ Result<BodyShape> edgeShape(const Store& store, const Edge& edge) {
   return BodyShape{raw.value, maker.origins};
 }
 
-Result<std::vector<Body>> fromShape(Store& store, const TopoDS_Shape& shape, const Provenance& provenance,
-                                    bool oneBody) {
-  BodyMaker maker(store, provenance);
+Result<std::vector<Body>> fromShape(Store& store, const TopoDS_Shape& shape, const Provenance& provenance, bool oneBody,
+                                    MadeFaces* made) {
+  BodyMaker maker(store, provenance, made);
   std::vector<Body> bodies;
   try {
     TopExp_Explorer solids(shape, TopAbs_SOLID);
