@@ -221,6 +221,16 @@ TEST_F(Booleans, DisjointSolidsHaveNoCommonPartAndAnOutsideToolTakesNothing) {
 
 // ---- Sheets.
 
+// The face of a cube lying in the plane x = const.
+ZORQMILTag faceAtX(ZORQMILTag body, double x) {
+  for (ZORQMILTag f : facesOf(body)) {
+    ZORQMILBox box;
+    EXPECT_EQ(ZORQMILBounds(f, &box), ZORQMIL_OK);
+    if (std::abs(box.lowX - x) < 1e-9 && std::abs(box.highX - x) < 1e-9) return f;
+  }
+  return 0;
+}
+
 double areaOf(ZORQMILTag sheet) {
   ZORQMILTplgyMassPropsOpt o{2, 1, 0, false};
   double amount = 0, mass = 0, centre[3], periphery = 0;
@@ -294,6 +304,36 @@ INSTANTIATE_TEST_SUITE_P(Cases, CoincidentSheets,
                                            Removed{"four_sides", {{0, 0.0}, {0, 1.0}, {1, 0.0}, {1, 1.0}}, 2, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Booleans, ASolidMinusACopyOfItsFaceIsAnOpenSheet) {
+  const ZORQMILTag box = cubeAt(1, 0, 0, 0);
+  ZORQMILTag lid = 0, face = faceAtX(box, 1);
+  ASSERT_EQ(ZORQMILFaceMakeSheetBody(1, &face, &lid), ZORQMIL_OK);
+  ASSERT_EQ(subtract(box, {lid}), std::vector<ZORQMILTag>{box});
+  ZORQMILBodyTypeEnm type = ZORQMIL_BODY_GENERAL;
+  ASSERT_EQ(ZORQMILBodyGetType(box, &type), ZORQMIL_OK);
+  EXPECT_EQ(type, ZORQMIL_BODY_SHEET);
+  EXPECT_EQ(facesOf(box).size(), 5u);
+  EXPECT_NEAR(areaOf(box), 5, 1e-9);
+  EXPECT_EQ(faultCount(box), 0);
+}
+
+TEST_F(Booleans, SheetsOnOneSurfaceIntersectInTheirCommonPatch) {
+  const ZORQMILTag plane = makeSurface(SurfaceKind::Plane, 1);
+  const ZORQMILSpan first{0, 0, 1, 1}, second{0.5, 0.5, 1.5, 1.5}, far{3, 3, 4, 4};
+  const ZORQMILTag a = makeSpanSheet(plane, &first), b = makeSpanSheet(plane, &second);
+  int n = 0;
+  ZORQMILTag* bodies = nullptr;
+  ASSERT_EQ(ZORQMILBodyIntersectBodies(a, 1, &b, &n, &bodies), ZORQMIL_OK);
+  ASSERT_EQ(n, 1);
+  EXPECT_EQ(bodies[0], a);
+  ZORQMILMemoryRelease(bodies);
+  EXPECT_NEAR(areaOf(a), 0.25, 1e-9);
+  EXPECT_EQ(faultCount(a), 0);
+  const ZORQMILTag c = makeSpanSheet(plane, &far);
+  ASSERT_EQ(ZORQMILBodyIntersectBodies(a, 1, &c, &n, &bodies), ZORQMIL_OK);
+  EXPECT_EQ(n, 0);
+}
+
 TEST_F(Booleans, APlateMinusASheetInsideItGainsAHole) {
   const ZORQMILTag plate = makePlateWithHole(2, 0.25).body;
   const ZORQMILSpan span{0.5, 0.5, 1.5, 1.5};
@@ -308,15 +348,6 @@ TEST_F(Booleans, APlateMinusASheetInsideItGainsAHole) {
 }
 
 // ---- Attributes and failures.
-
-ZORQMILTag faceAtX(ZORQMILTag body, double x) {
-  for (ZORQMILTag f : facesOf(body)) {
-    ZORQMILBox box;
-    EXPECT_EQ(ZORQMILBounds(f, &box), ZORQMIL_OK);
-    if (std::abs(box.lowX - x) < 1e-9 && std::abs(box.highX - x) < 1e-9) return f;
-  }
-  return 0;
-}
 
 TEST_F(Booleans, FacesThatSurviveKeepTheirAttributes) {
   int owners[] = {ZORQMIL_CLASS_FACE};

@@ -332,10 +332,11 @@ Result<std::vector<int>> combine(Store& store, BoundaryCache& boundaries, Body t
   const bool solids = isSolid(target);
   if (!solids && !isSheet(target)) return Error::NotSupported;
   for (const Body& t : tools)
-    if (!t || t == target || (isSolid(t) != solids) || (!isSolid(t) && !isSheet(t))) return Error::NotSupported;
+    if (!t || t == target || (!isSolid(t) && !isSheet(t))) return Error::NotSupported;
   std::vector<Body> general;
+  bool facesRemoved = false;
   for (const Body& tool : tools) {
-    if (solids) {
+    if (solids && isSolid(tool)) {
       Result<Edit> edit = regionEdit(store, target, tool, options.kind);
       if (!edit) return edit.error;
       if (edit.value == Edit::TargetGone) {
@@ -346,14 +347,19 @@ Result<std::vector<int>> combine(Store& store, BoundaryCache& boundaries, Body t
         return std::vector<int>{};
       }
       if (edit.value == Edit::Done) continue;
-    } else if (options.kind == BooleanKind::Subtract && removeCoincidentFaces(store, boundaries, target, tool)) {
+    } else if (isSheet(tool) && options.kind == BooleanKind::Subtract &&
+               removeCoincidentFaces(store, boundaries, target, tool)) {
+      // What is left of a solid without some of its faces is a sheet.
+      facesRemoved = true;
       if (Error e = deleteEntities(store, {tool.tag()}); e != Error::None) return e;
       continue;
     }
+    // Open CASCADE combines solids with solids and sheets with sheets.
+    if (isSolid(tool) != isSolid(target)) return Error::NotSupported;
     general.push_back(tool);
   }
   if (!general.empty()) return generalBoolean(store, target, general, options);
-  if (!solids) return splitPieces(store, target);
+  if (facesRemoved) return splitPieces(store, target);
   return std::vector<int>{target.tag()};
 }
 
