@@ -48,9 +48,9 @@ int euler(ZORQMILTag body) {
 }
 
 std::vector<ZORQMILTag> boolean(int operation, ZORQMILTag target, std::vector<ZORQMILTag> tools,
-                                ZORQMILResult expected = ZORQMIL_OK) {
+                                ZORQMILResult expected = ZORQMIL_OK, bool merge = false) {
   ZORQMILBooleanConfigOpt config;
-  config.mergeFaces = config.mergeEdges = false;
+  config.mergeFaces = config.mergeEdges = merge;
   ZORQMILBodyBooleanOpt o;
   o.operation = operation;
   o.config = &config;
@@ -105,6 +105,21 @@ INSTANTIATE_TEST_SUITE_P(Kinds, OverlappingCubes,
                                            Overlap{"subtract", ZORQMIL_BOOLEAN_SUBTRACT, 1 - 0.125, 6, 9},
                                            Overlap{"intersect", ZORQMIL_BOOLEAN_INTERSECT, 0.125, 1.5, 6}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Unit cubes side by side share the face x = 1: united they are a 2 x 1 x 1 block, whose
+// coplanar faces merge on asking.
+TEST_F(Booleans, CubesSharingAFaceUniteIntoABlock) {
+  for (bool merge : {false, true}) {
+    const ZORQMILTag a = cubeAt(1, 0, 0, 0), b = cubeAt(1, 1, 0, 0);
+    ASSERT_EQ(boolean(ZORQMIL_BOOLEAN_UNITE, a, {b}, ZORQMIL_OK, merge), std::vector<ZORQMILTag>{a});
+    const Measure m = measureOf(a);
+    EXPECT_NEAR(m.volume, 2, 1e-9);
+    EXPECT_NEAR(m.area, 10, 1e-9);
+    EXPECT_EQ(facesOf(a).size(), merge ? 6u : 10u);
+    EXPECT_EQ(euler(a), 2);
+    EXPECT_EQ(faultCount(a), 0);
+  }
+}
 
 TEST_F(Booleans, BoxMinusCylinderLosesTheHolesVolume) {
   const double r = 0.25;
