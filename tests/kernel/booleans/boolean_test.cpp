@@ -108,6 +108,26 @@ INSTANTIATE_TEST_SUITE_P(Kinds, OverlappingCubes,
 
 // Unit cubes side by side share the face x = 1: united they are a 2 x 1 x 1 block, whose
 // coplanar faces merge on asking.
+// A ball of radius 0.5 about a corner of the unit cube: an eighth of it lies inside.
+TEST_F(Booleans, ABallAboutACornerCutsAnEighthOfItself) {
+  struct Case {
+    int operation;
+    double volume, area;
+  };
+  const double ball = 4 * kPi * 0.125 / 3, sphere = 4 * kPi * 0.25, disc = kPi * 0.25;
+  for (Case c : {Case{ZORQMIL_BOOLEAN_SUBTRACT, 1 - ball / 8, 6 - 3 * disc / 4 + sphere / 8},
+                 Case{ZORQMIL_BOOLEAN_UNITE, 1 + 7 * ball / 8, 6 - 3 * disc / 4 + 7 * sphere / 8},
+                 Case{ZORQMIL_BOOLEAN_INTERSECT, ball / 8, 3 * disc / 4 + sphere / 8}}) {
+    const ZORQMILTag box = cubeAt(1, 0, 0, 0), ballBody = makeSolidSphere(0.5).body;
+    translate(ballBody, 1, 1, 1);
+    ASSERT_EQ(boolean(c.operation, box, {ballBody}), std::vector<ZORQMILTag>{box}) << c.operation;
+    const Measure m = measureOf(box);
+    EXPECT_NEAR(m.volume, c.volume, 1e-7) << c.operation;
+    EXPECT_NEAR(m.area, c.area, 1e-7) << c.operation;
+    EXPECT_EQ(faultCount(box), 0) << c.operation;
+  }
+}
+
 TEST_F(Booleans, CubesSharingAFaceUniteIntoABlock) {
   for (bool merge : {false, true}) {
     const ZORQMILTag a = cubeAt(1, 0, 0, 0), b = cubeAt(1, 1, 0, 0);
