@@ -128,6 +128,24 @@ TEST_F(Booleans, ABallAboutACornerCutsAnEighthOfItself) {
   }
 }
 
+// Two cylinders of radius r crossing at right angles share a Steinmetz solid of 16 r^3 / 3,
+// bounded by intersection curves that are no conics.
+TEST_F(Booleans, CrossingCylindersShareASteinmetzSolid) {
+  const double r = 0.5;
+  const ZORQMILTag first = makeSolidCylinder(r, 2).body, second = makeSolidCylinder(r, 2).body;
+  translate(first, 0, 0, -1);
+  translate(second, 0, 0, -1);
+  ZORQMILMorphDef turn;  // a quarter turn about x: z goes to y
+  const double rows[16] = {1, 0, 0, 0, 0, 0, -1, 0, 0, 1, 0, 0, 0, 0, 0, 1};
+  std::copy(rows, rows + 16, turn.m);
+  ZORQMILTag t = 0;
+  ASSERT_EQ(ZORQMILCreateTransform(&turn, &t), ZORQMIL_OK);
+  ASSERT_EQ(ZORQMILBodyTransform(second, t, 1e-8), ZORQMIL_OK);
+  ASSERT_EQ(boolean(ZORQMIL_BOOLEAN_INTERSECT, first, {second}), std::vector<ZORQMILTag>{first});
+  EXPECT_NEAR(measureOf(first).volume, 16 * r * r * r / 3, 1e-6);
+  EXPECT_EQ(faultCount(first), 0);
+}
+
 TEST_F(Booleans, CubesSharingAFaceUniteIntoABlock) {
   for (bool merge : {false, true}) {
     const ZORQMILTag a = cubeAt(1, 0, 0, 0), b = cubeAt(1, 1, 0, 0);
