@@ -3,6 +3,9 @@
 // The kernel's headers before Open CASCADE's, whose Handle macro would rewrite them.
 #include "../topology/session_fixture.h"
 #include "algorithms/bridge/shape_bridge.h"
+#include "geometry/bspline_curve.h"
+#include "geometry/derived_curves.h"
+#include "store/geometry.h"
 #include "support/kernel/test_bodies.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +26,32 @@ struct Solid {
   std::function<BuiltBody()> make;
   double volume;
 };
+
+// A unit cube one of whose edges is tolerant: no curve, and on each coedge a straight curve in
+// its face's plane from the edge's start to its end.
+BuiltBody cubeWithTolerantEdge() {
+  BuiltBody b = makeCube(true);
+  Store& store = runningSession()->store;
+  const Edge e = *Body(store, b.body).edges().begin();
+  auto at = [&](const Vertex& v) {
+    const Coords3& p = store.get<PointData>(v.point())->position;
+    return Vec3{p[0], p[1], p[2]};
+  };
+  for (Coedge c : e.coedges().toVector()) {
+    const SurfaceRef s = surfaceOf(store, c.face().surface());
+    const UV p = s->nearest(at(e.start())).uv, q = s->nearest(at(e.end())).uv;
+    BSplineCurveRecord r;
+    r.degree = 1, r.coordinates = 2;
+    r.vertices = {p.u, p.v, q.u, q.v};
+    r.knots = {0, 1}, r.multiplicities = {2, 2};
+    const CurveRef onFace = SurfaceParameterCurve::make(s, BSplineCurve::make(r).curve);
+    const int pcurve = createCurve(store, ZORQMIL_CLASS_SP_CURVE, onFace).value;
+    store.modifyData<CoedgeData>(
+        c.tag(), [&](CoedgeData& d) { d.pcurve = pcurve, d.pcurveLow = 0, d.pcurveHigh = 1, d.pcurveSense = d.sense; });
+  }
+  store.modifyData<EdgeData>(e.tag(), [](EdgeData& d) { d.curve = 0, d.tolerance = 1e-6; });
+  return b;
+}
 
 class RoundTrip : public KernelSession, public ::testing::WithParamInterface<Solid> {};
 
@@ -63,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Solid{"cone", [] { return makeSolidCone(1, 1); }, kPi / 3},
                       Solid{"sphere", [] { return makeSolidSphere(1); }, 4 * kPi / 3},
                       Solid{"torus", [] { return makeSolidTorus(2, 0.5); }, 2 * kPi* kPi * 2 * 0.25},
-                      Solid{"cavity", [] { return makeCubeWithCavityGeometry(); }, 26}),
+                      Solid{"cavity", [] { return makeCubeWithCavityGeometry(); }, 26},
+                      Solid{"tolerant_edge", [] { return cubeWithTolerantEdge(); }, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

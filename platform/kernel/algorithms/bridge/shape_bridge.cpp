@@ -170,12 +170,22 @@ class ShapeMaker {
   // The edge running as the kernel's edge does, from its start to its end.
   Result<TopoDS_Edge> edgeOf(const Edge& e) {
     if (auto it = edges_.find(e.tag()); it != edges_.end()) return it->second;
-    CurveRef curve = curveOf(store_, e.curve());
-    if (!curve) return Error::NotSupported;
     Interval interval{e.low(), e.high()};
-    if (!e.sense()) {
+    bool along = e.sense();
+    CurveRef curve = curveOf(store_, e.curve());
+    if (!curve) {
+      // A tolerant edge: its first coedge's curve on the surface stands for it.
+      for (Coedge c : e.coedges()) {
+        if (!(curve = curveOf(store_, c.pcurve()))) continue;
+        interval = {c.data().pcurveLow, c.data().pcurveHigh};
+        along = c.data().pcurveSense == c.sense();
+        break;
+      }
+    }
+    if (!curve) return Error::NotSupported;
+    if (!along) {
       curve = curve->reversed();
-      interval = {-e.high(), -e.low()};
+      interval = {-interval.high, -interval.low};
     }
     OccCurve occ;
     try {
