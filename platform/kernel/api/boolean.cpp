@@ -114,6 +114,7 @@ ZORQMILResult ZORQMILBodyDoBoolean2(ZORQMILTag target, int nTools, const ZORQMIL
     needPointer(result);
     const ZORQMILBodyBooleanOpt o = options ? *options : ZORQMILBodyBooleanOpt{};
     BooleanOptions how{kindOf(o.operation)};
+    how.onePiece = byteIsOne(o.allowDisjoint);
     if (o.config) how.mergeFaces = byteIsOne(o.config->mergeFaces), how.mergeEdges = byteIsOne(o.config->mergeEdges);
     const std::vector<int> bodies = runBoolean(s, target, nTools, tools, how);
     ZORQMILBooleanResult r;

@@ -31,6 +31,8 @@ Measure measureOf(ZORQMILTag body) {
   return m;
 }
 
+std::vector<ZORQMILTag> lumpsOf(ZORQMILTag body) { return listOf(body, ZORQMILBodyGetLumps); }
+
 int faultCount(ZORQMILTag body) {
   int n = -1;
   ZORQMILCheckError* faults = nullptr;
@@ -159,6 +161,34 @@ TEST_F(Booleans, CubesSharingAFaceUniteIntoABlock) {
   }
 }
 
+// A bar of three unit cubes loses its middle one: two pieces, in two bodies or, on asking, in
+// one of two solid regions.
+TEST_F(Booleans, ABarCutInTwoGivesTwoPieces) {
+  for (bool onePiece : {false, true}) {
+    const ZORQMILTag bar = cubeAt(1, 0, 0, 0);
+    ASSERT_EQ(boolean(ZORQMIL_BOOLEAN_UNITE, bar, {cubeAt(1, 1, 0, 0), cubeAt(1, 2, 0, 0)}, ZORQMIL_OK, true).size(),
+              1u);
+    ASSERT_EQ(facesOf(bar).size(), 6u);
+    ZORQMILBodyBooleanOpt o;
+    o.operation = ZORQMIL_BOOLEAN_SUBTRACT;
+    o.allowDisjoint = onePiece;
+    ZORQMILBooleanResult r;
+    const ZORQMILTag middle = cubeAt(1, 1, 0, 0);
+    ASSERT_EQ(ZORQMILBodyDoBoolean2(bar, 1, &middle, &o, nullptr, &r), ZORQMIL_OK);
+    const std::vector<ZORQMILTag> out(r.bodies, r.bodies + r.count);
+    ZORQMILArrayDelete(r.bodies);
+    ASSERT_EQ(out.size(), onePiece ? 1u : 2u);
+    EXPECT_EQ(out[0], bar);
+    EXPECT_EQ(lumpsOf(bar).size(), onePiece ? 3u : 2u);
+    double volume = 0;
+    for (ZORQMILTag b : out) {
+      volume += measureOf(b).volume;
+      EXPECT_EQ(faultCount(b), 0);
+    }
+    EXPECT_NEAR(volume, 2, 1e-9);
+  }
+}
+
 TEST_F(Booleans, BoxMinusCylinderLosesTheHolesVolume) {
   const double r = 0.25;
   const ZORQMILTag box = cubeAt(2, -1, -1, 0);
@@ -181,8 +211,6 @@ std::vector<ZORQMILTag> sorted(std::vector<ZORQMILTag> tags) {
   std::sort(tags.begin(), tags.end());
   return tags;
 }
-
-std::vector<ZORQMILTag> lumpsOf(ZORQMILTag body) { return listOf(body, ZORQMILBodyGetLumps); }
 
 bool solidRegion(ZORQMILTag region) {
   bool solid = false;

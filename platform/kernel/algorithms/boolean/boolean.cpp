@@ -309,7 +309,7 @@ Result<std::vector<int>> generalBoolean(Store& store, const Body& target, const 
   const bridge::Provenance provenance = [&](const TopoDS_Shape& s) { return history.sourcesOf(s); };
   bridge::MadeFaces faces;
   Result<std::vector<Body>> made =
-      bridge::fromShape(store, result, provenance, options.kind == BooleanKind::Unite, &faces);
+      bridge::fromShape(store, result, provenance, options.kind == BooleanKind::Unite || options.onePiece, &faces);
   if (!made) return made.error;
   keepFaceTags(store, faces);
   std::vector<int> toolTags;

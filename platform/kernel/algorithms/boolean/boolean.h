@@ -17,6 +17,7 @@ struct BooleanOptions {
   BooleanKind kind = BooleanKind::Unite;
   bool mergeFaces = false;  // merge faces of the result that share a surface
   bool mergeEdges = false;  // merge edges that share a curve
+  bool onePiece = false;    // disjoint solids of the result stay in one body (a union's always do)
 };
 
 // Combines the tools with the target and deletes the tools. The result bodies: the target
