@@ -110,6 +110,27 @@ INSTANTIATE_TEST_SUITE_P(Kinds, OverlappingCubes,
 
 // Unit cubes side by side share the face x = 1: united they are a 2 x 1 x 1 block, whose
 // coplanar faces merge on asking.
+// The same union with every face of the first cube on a B-spline copy of its plane.
+TEST_F(Booleans, FacesOnBSplineSurfacesUniteAsTheirPlanesDo) {
+  const ZORQMILTag a = cubeAt(1, 0, 0, 0), b = cubeAt(1, 0.5, 0.5, 0.5);
+  for (ZORQMILTag f : facesOf(a)) {
+    ZORQMILTag plane = 0, spline = 0;
+    bool sense = true, exact = false;
+    ZORQMILSpan span;
+    ASSERT_EQ(ZORQMILFaceGetOrientedSurface(f, &plane, &sense), ZORQMIL_OK);
+    ASSERT_EQ(ZORQMILFaceGetSpan(f, &span), ZORQMIL_OK);
+    span.umin -= 0.25, span.vmin -= 0.25, span.umax += 0.25, span.vmax += 0.25;
+    ASSERT_EQ(ZORQMILSurfaceConvertToBSpline(plane, &span, true, true, 1e-8, &spline, &exact), ZORQMIL_OK);
+    ASSERT_EQ(ZORQMILFacesAttachSurfaces(1, &f, &spline, &sense), ZORQMIL_OK);
+  }
+  ASSERT_EQ(faultCount(a), 0);
+  ASSERT_EQ(boolean(ZORQMIL_BOOLEAN_UNITE, a, {b}), std::vector<ZORQMILTag>{a});
+  const Measure m = measureOf(a);
+  EXPECT_NEAR(m.volume, 2 - 0.125, 1e-8);
+  EXPECT_NEAR(m.area, 12 - 1.5, 1e-8);
+  EXPECT_EQ(faultCount(a), 0);
+}
+
 // A ball of radius 0.5 about a corner of the unit cube: an eighth of it lies inside.
 TEST_F(Booleans, ABallAboutACornerCutsAnEighthOfItself) {
   struct Case {
