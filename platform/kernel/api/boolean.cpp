@@ -100,7 +100,10 @@ ZORQMILResult ZORQMILFindTplgyClash(int nFirst, const ZORQMILTag* first, const Z
         if (!kind) continue;
         ZORQMILTplgyClash c;
         c.first = a.tag(), c.second = b.tag(), c.kind = *kind;
-        if (r.kind == Relation::Touch || r.kind == Relation::Interfere) c.point = toVector(r.point);
+        if (r.kind == Relation::Touch || r.kind == Relation::Interfere) {
+          c.point = toVector(r.point);
+          c.firstEntity = r.firstEntity, c.secondEntity = r.secondEntity;
+        }
         found.push_back(c);
       }
     handOut(found, count, clashes);

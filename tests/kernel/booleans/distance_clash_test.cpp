@@ -148,6 +148,31 @@ INSTANTIATE_TEST_SUITE_P(
                               std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Clashes, NameTheFacesOrEdgesThatMeet) {
+  const ZORQMILTag a = cubeAt(1, 0, 0, 0), b = cubeAt(1, 1, 0.25, 0.25);
+  const ZORQMILTag none = 0;
+  int n = 0;
+  ZORQMILTplgyClash* clashes = nullptr;
+  ASSERT_EQ(ZORQMILFindTplgyClash(1, &a, &none, 1, &b, &none, nullptr, &n, &clashes), ZORQMIL_OK);
+  ASSERT_EQ(n, 1);
+  const ZORQMILTplgyClash c = clashes[0];
+  ZORQMILArrayDelete(clashes);
+  EXPECT_EQ(c.first, a);
+  EXPECT_EQ(c.second, b);
+  EXPECT_EQ(c.kind, ZORQMIL_CLASH_TOUCH);
+  EXPECT_NEAR(c.point.x, 1, 1e-9);
+  // The contact lies in the plane x = 1: on a's face there, and on b's face there or its edges.
+  auto inPlane = [](ZORQMILTag entity) {
+    ZORQMILBox box;
+    EXPECT_EQ(ZORQMILBounds(entity, &box), ZORQMIL_OK);
+    return std::abs(box.lowX - 1) < 1e-9 && std::abs(box.highX - 1) < 1e-9;
+  };
+  for (ZORQMILTag entity : {c.firstEntity, c.secondEntity}) {
+    ASSERT_NE(entity, 0);
+    EXPECT_TRUE(inPlane(entity)) << entity;
+  }
+}
+
 TEST_F(Clashes, PlaceTheBodiesByTheirTransforms) {
   const ZORQMILTag a = cubeAt(1, 0, 0, 0), b = cubeAt(1, 3, 0, 0);
   ZORQMILMorphDef m;

@@ -37,10 +37,18 @@ TopoDS_Shape placed(const TopoDS_Shape& shape, const Matrix4* m) {
   return shape.Moved(TopLoc_Location(t));
 }
 
-Result<TopoDS_Shape> shapeOf(const Store& store, const Body& body, const Matrix4* placement) {
+Result<bridge::BodyShape> shapeOf(const Store& store, const Body& body, const Matrix4* placement) {
   Result<bridge::BodyShape> s = bridge::toShape(store, body);
   if (!s) return s.error;
-  return placed(s.value.shape, placement);
+  s.value.shape = placed(s.value.shape, placement);
+  return s;
+}
+
+// The kernel entity a face or edge of the shape stands for, wherever the shape was placed.
+int entityOf(const bridge::BodyShape& shape, const TopoDS_Shape& part) {
+  for (const auto& [origin, tag] : shape.origins)
+    if (origin.IsPartner(part)) return tag;
+  return 0;
 }
 
 Vec3 kernelPoint(const gp_Pnt& p) { return {fromOcc(p.X()), fromOcc(p.Y()), fromOcc(p.Z())}; }
@@ -81,10 +89,11 @@ bool isSolid(const Body& b) { return b.type() == ZORQMIL_BODY_SOLID; }
 Result<BodyRelation> relate(const Store& store, const Body& first, const Matrix4* firstPlacement, const Body& second,
                             const Matrix4* secondPlacement, double tolerance) {
   try {
-    Result<TopoDS_Shape> a = shapeOf(store, first, firstPlacement);
-    if (!a) return a.error;
-    Result<TopoDS_Shape> b = shapeOf(store, second, secondPlacement);
-    if (!b) return b.error;
+    Result<bridge::BodyShape> sa = shapeOf(store, first, firstPlacement);
+    if (!sa) return sa.error;
+    Result<bridge::BodyShape> sb = shapeOf(store, second, secondPlacement);
+    if (!sb) return sb.error;
+    Result<TopoDS_Shape> a = sa.value.shape, b = sb.value.shape;
     BRepExtrema_DistShapeShape nearest(boundaryOf(a.value), boundaryOf(b.value));
     if (!nearest.IsDone() || nearest.NbSolution() == 0) return Error::NotSupported;
     BodyRelation out;
@@ -92,6 +101,8 @@ Result<BodyRelation> relate(const Store& store, const Body& first, const Matrix4
     out.point = (kernelPoint(nearest.PointOnShape1(1)) + kernelPoint(nearest.PointOnShape2(1))) * 0.5;
     if (out.distance <= tolerance) {
       out.kind = Relation::Interfere;
+      out.firstEntity = entityOf(sa.value, nearest.SupportOnShape1(1));
+      out.secondEntity = entityOf(sb.value, nearest.SupportOnShape2(1));
       if (isSolid(first) && isSolid(second)) {
         BRepAlgoAPI_Common common(a.value, b.value);
         if (!common.IsDone()) return Error::NotSupported;

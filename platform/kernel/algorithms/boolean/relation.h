@@ -23,6 +23,8 @@ struct BodyRelation {
   int holdingRegion = 0;
   Vec3 point;  // a point where the boundaries meet or come nearest
   double distance = 0;
+  // The face, edge or vertex of each body at that point, when the boundaries meet; 0 if unknown.
+  int firstEntity = 0, secondEntity = 0;
 };
 
 // Each body placed by its transform matrix (null: where it is). Fails with NotSupported for bodies the shape bridge

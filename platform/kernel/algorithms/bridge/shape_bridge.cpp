@@ -221,6 +221,7 @@ class ShapeMaker {
       TopoDS_Vertex made;
       builder_.MakeVertex(made, at, occTolerance(v.tolerance()));
       it = vertices_.emplace(v.tag(), made).first;
+      origins.emplace_back(made, v.tag());
     }
     const double gap = BRep_Tool::Pnt(it->second).Distance(curveEnd);
     if (gap > BRep_Tool::Tolerance(it->second)) builder_.UpdateVertex(it->second, gap * 1.001);

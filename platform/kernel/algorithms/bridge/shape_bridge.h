@@ -19,7 +19,7 @@
 
 namespace kernel::bridge {
 
-// A body's shape, and the kernel face or edge that each of its faces and edges stands for.
+// A body's shape, and the kernel face, edge or vertex that each of its own stands for.
 struct BodyShape {
   TopoDS_Shape shape;
   std::vector<std::pair<TopoDS_Shape, int>> origins;
