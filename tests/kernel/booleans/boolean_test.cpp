@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -451,37 +452,61 @@ TEST_F(Booleans, APlateMinusASheetInsideItGainsAHole) {
 
 // ---- Attributes and failures.
 
-TEST_F(Booleans, FacesThatSurviveKeepTheirAttributes) {
-  int owners[] = {ZORQMIL_CLASS_FACE};
+// The entity of the list whose box is the one given (low x, y, z, high x, y, z).
+ZORQMILTag entityWithBox(const std::vector<ZORQMILTag>& entities, const std::array<double, 6>& want) {
+  for (ZORQMILTag e : entities) {
+    ZORQMILBox box;
+    EXPECT_EQ(ZORQMILBounds(e, &box), ZORQMIL_OK);
+    const double got[] = {box.lowX, box.lowY, box.lowZ, box.highX, box.highY, box.highZ};
+    if (std::equal(got, got + 6, want.begin(), [](double x, double y) { return std::abs(x - y) < 1e-9; })) return e;
+  }
+  return 0;
+}
+
+TEST_F(Booleans, FacesAndEdgesThatSurviveKeepTheirAttributes) {
+  int owners[] = {ZORQMIL_CLASS_FACE, ZORQMIL_CLASS_EDGE};
   ZORQMILAttbFieldTypeEnm fields[] = {ZORQMIL_FIELD_INTEGER};
-  ZORQMILAttribDefnDef def("TEST_FACE_MARK", ZORQMIL_DEFCLASS_PLAIN, 1, owners, 1, fields);
+  ZORQMILAttribDefnDef def("TEST_MARK", ZORQMIL_DEFCLASS_PLAIN, 2, owners, 1, fields);
   ZORQMILTag definition = 0;
   ASSERT_EQ(ZORQMILCreateAttribDef(&def, &definition), ZORQMIL_OK);
   const ZORQMILTag a = cubeAt(1, 0, 0, 0), b = cubeAt(1, 0.5, 0.5, 0.5);
-  // The face at x = 0 is untouched, the one at x = 1 loses a quarter.
-  for (auto [x, mark] : {std::pair{0.0, 10}, std::pair{1.0, 11}}) {
+  struct Marked {
+    bool face;
+    std::array<double, 6> before, after;  // boxes; the piece outside b keeps the mark
+    int mark;
+  };
+  const Marked marks[] = {
+      {true, {0, 0, 0, 0, 1, 1}, {0, 0, 0, 0, 1, 1}, 10},     // face x = 0, untouched
+      {true, {1, 0, 0, 1, 1, 1}, {1, 0, 0, 1, 1, 1}, 11},     // face x = 1, loses a quarter
+      {false, {0, 0, 0, 1, 0, 0}, {0, 0, 0, 1, 0, 0}, 12},    // an edge far from b
+      {false, {1, 1, 0, 1, 1, 1}, {1, 1, 0, 1, 1, 0.5}, 13},  // an edge b cuts in half
+  };
+  auto entities = [&](bool face) { return face ? facesOf(a) : listOf(a, ZORQMILBodyGetEdges); };
+  for (const Marked& m : marks) {
     ZORQMILTag attribute = 0;
-    ASSERT_EQ(ZORQMILCreateEmptyAttrib(faceAtX(a, x), definition, &attribute), ZORQMIL_OK);
-    ASSERT_EQ(ZORQMILAttribSetIntegers(attribute, 0, 1, &mark), ZORQMIL_OK);
+    ASSERT_EQ(ZORQMILCreateEmptyAttrib(entityWithBox(entities(m.face), m.before), definition, &attribute), ZORQMIL_OK);
+    ASSERT_EQ(ZORQMILAttribSetIntegers(attribute, 0, 1, &m.mark), ZORQMIL_OK);
   }
   ASSERT_EQ(boolean(ZORQMIL_BOOLEAN_UNITE, a, {b}).size(), 1u);
-  for (auto [x, mark] : {std::pair{0.0, 10}, std::pair{1.0, 11}, std::pair{1.5, -1}}) {
-    const ZORQMILTag f = faceAtX(a, x);
-    ASSERT_NE(f, 0) << x;
-    const std::vector<ZORQMILTag> attributes =
-        listOf(f, [&](ZORQMILTag e, int* n, ZORQMILTag** t) { return ZORQMILEntityGetAttribs(e, definition, n, t); });
-    if (mark < 0) {
-      EXPECT_TRUE(attributes.empty());
-      continue;
-    }
-    ASSERT_EQ(attributes.size(), 1u) << x;
+  for (const Marked& m : marks) {
+    const ZORQMILTag e = entityWithBox(entities(m.face), m.after);
+    ASSERT_NE(e, 0) << m.mark;
+    const std::vector<ZORQMILTag> attributes = listOf(
+        e, [&](ZORQMILTag t, int* n, ZORQMILTag** out) { return ZORQMILEntityGetAttribs(t, definition, n, out); });
+    ASSERT_EQ(attributes.size(), 1u) << m.mark;
     int n = 0;
     int* values = nullptr;
     ASSERT_EQ(ZORQMILAttribGetIntegers(attributes[0], 0, &n, &values), ZORQMIL_OK);
     ASSERT_EQ(n, 1);
-    EXPECT_EQ(values[0], mark);
+    EXPECT_EQ(values[0], m.mark);
     ZORQMILMemoryRelease(values);
   }
+  // b's faces bring nothing.
+  const ZORQMILTag fromB = entityWithBox(facesOf(a), {1.5, 0.5, 0.5, 1.5, 1.5, 1.5});
+  ASSERT_NE(fromB, 0);
+  EXPECT_TRUE(listOf(fromB, [&](ZORQMILTag t, int* n, ZORQMILTag** out) {
+                return ZORQMILEntityGetAttribs(t, definition, n, out);
+              }).empty());
 }
 
 TEST_F(Booleans, GoingBackToAMilestoneUndoesABoolean) {
