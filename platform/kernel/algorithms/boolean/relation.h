@@ -9,8 +9,8 @@
 namespace kernel {
 
 enum class Relation {
-  Apart,         // boundaries apart, neither inside the other's material
-  SecondInside,  // the second lies in the first's material (or in one of its cavities: see region)
+  Apart,         // boundaries apart, neither in the other's material (perhaps in a cavity of it)
+  SecondInside,  // the second lies in the first's material
   FirstInside,   // the first lies in the second's material
   Touch,         // boundaries meet, volumes stay apart
   Interfere,     // boundaries cross: the volumes overlap
@@ -27,8 +27,8 @@ struct BodyRelation {
   int firstEntity = 0, secondEntity = 0;
 };
 
-// Each body placed by its transform matrix (null: where it is). Fails with NotSupported for bodies the shape bridge
-// cannot take, and when Open CASCADE cannot answer.
+// Each body placed by its transform matrix (null: where it is). Fails with NotSupported for
+// bodies the shape bridge cannot take, and when Open CASCADE cannot answer.
 Result<BodyRelation> relate(const Store& store, const Body& first, const Matrix4* firstPlacement, const Body& second,
                             const Matrix4* secondPlacement, double tolerance);
 
