@@ -94,7 +94,7 @@ ZORQMILResult ZORQMILFindTplgyClash(int nFirst, const ZORQMILTag* first, const Z
     for (int i = 0; i < nFirst; ++i)
       for (int j = 0; j < nSecond; ++j) {
         const Body a = need<Body>(s.store, first[i]), b = need<Body>(s.store, second[j]);
-        const BodyRelation r = take(relate(s.store, a, placementOf(s.store, firstTransforms, i), b,
+        const BodyRelation r = take(relate(s.store, s.boundaries, a, placementOf(s.store, firstTransforms, i), b,
                                            placementOf(s.store, secondTransforms, j), o.tolerance));
         const std::optional<ZORQMILClashKindEnm> kind = clashKind(r.kind, o);
         if (!kind) continue;

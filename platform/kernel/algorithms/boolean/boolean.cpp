@@ -131,8 +131,9 @@ Error moveInto(Store& store, const Body& tool, int region, bool asCavity) {
 enum class Edit { Done, TargetGone, NeedsBoolean };
 
 // The region edit for a tool whose boundary stays apart from the target's, if there is one.
-Result<Edit> regionEdit(Store& store, const Body& target, const Body& tool, BooleanKind kind) {
-  Result<BodyRelation> r = relate(store, target, nullptr, tool, nullptr, store.settings.precision);
+Result<Edit> regionEdit(Store& store, BoundaryCache& boundaries, const Body& target, const Body& tool,
+                        BooleanKind kind) {
+  Result<BodyRelation> r = relate(store, boundaries, target, nullptr, tool, nullptr, store.settings.precision);
   if (!r) return r.error;
   const BodyRelation& rel = r.value;
   if (rel.kind == Relation::Touch || rel.kind == Relation::Interfere) return Edit::NeedsBoolean;
@@ -337,7 +338,7 @@ Result<std::vector<int>> combine(Store& store, BoundaryCache& boundaries, Body t
   bool facesRemoved = false;
   for (const Body& tool : tools) {
     if (solids && isSolid(tool)) {
-      Result<Edit> edit = regionEdit(store, target, tool, options.kind);
+      Result<Edit> edit = regionEdit(store, boundaries, target, tool, options.kind);
       if (!edit) return edit.error;
       if (edit.value == Edit::TargetGone) {
         std::vector<int> rest;

@@ -16,7 +16,9 @@
 #include <TopoDS_Compound.hxx>
 #include <gp_Trsf.hxx>
 
+#include "algorithms/extent.h"
 #include "geometry/units.h"
+#include "store/transform.h"
 
 namespace kernel {
 
@@ -84,10 +86,50 @@ TopoDS_Shape boundaryOf(const TopoDS_Shape& shape) {
 
 bool isSolid(const Body& b) { return b.type() == ZORQMIL_BODY_SOLID; }
 
+constexpr Vec3 kAxes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+
+Vec3 applied(const Matrix4* m, const Vec3& p) {
+  if (!m) return p;
+  const Coords3 q = applyToPosition(*m, {p.x, p.y, p.z});
+  return {q[0], q[1], q[2]};
+}
+
+// The box of a placed body: its extent along each axis pulled back through the placement.
+std::optional<Box> placedBox(const Store& store, BoundaryCache& boundaries, const Body& body, const Matrix4* m) {
+  const ExtentFinder finder(store, [&](Face f) { return boundaries.of(store, f); });
+  const Vec3 origin = applied(m, {});
+  Box box;
+  for (const Vec3& axis : kAxes)
+    for (const Vec3& d : {axis, -axis}) {
+      const Vec3 pulled{dot(d, applied(m, kAxes[0]) - origin), dot(d, applied(m, kAxes[1]) - origin),
+                        dot(d, applied(m, kAxes[2]) - origin)};
+      Result<double> reach = finder.of(body.tag(), unit(pulled));
+      if (!reach || !std::isfinite(reach.value)) return std::nullopt;
+      box.add(d * (reach.value * norm(pulled) + dot(d, origin)));
+    }
+  return box;
+}
+
+// How far apart two boxes are; 0 when they overlap.
+double boxGap(const Box& a, const Box& b) {
+  double gap = 0;
+  for (int k = 0; k < 3; ++k) gap = std::max({gap, a.low[k] - b.high[k], b.low[k] - a.high[k]});
+  return gap;
+}
+
 }  // namespace
 
-Result<BodyRelation> relate(const Store& store, const Body& first, const Matrix4* firstPlacement, const Body& second,
-                            const Matrix4* secondPlacement, double tolerance) {
+Result<BodyRelation> relate(const Store& store, BoundaryCache& boundaries, const Body& first,
+                            const Matrix4* firstPlacement, const Body& second, const Matrix4* secondPlacement,
+                            double tolerance) {
+  const std::optional<Box> firstBox = placedBox(store, boundaries, first, firstPlacement);
+  const std::optional<Box> secondBox = placedBox(store, boundaries, second, secondPlacement);
+  if (firstBox && secondBox && boxGap(*firstBox, *secondBox) > tolerance) {
+    BodyRelation apart;
+    apart.distance = boxGap(*firstBox, *secondBox);
+    apart.holdingRegion = first.outside().tag();
+    return apart;
+  }
   try {
     Result<bridge::BodyShape> sa = shapeOf(store, first, firstPlacement);
     if (!sa) return sa.error;

@@ -3,6 +3,7 @@
 // clash query both start here.
 #pragma once
 
+#include "algorithms/face_boundary.h"
 #include "geometry/vector.h"
 #include "topology/handles.h"
 
@@ -27,9 +28,11 @@ struct BodyRelation {
   int firstEntity = 0, secondEntity = 0;
 };
 
-// Each body placed by its transform matrix (null: where it is). Fails with NotSupported for
-// bodies the shape bridge cannot take, and when Open CASCADE cannot answer.
-Result<BodyRelation> relate(const Store& store, const Body& first, const Matrix4* firstPlacement, const Body& second,
-                            const Matrix4* secondPlacement, double tolerance);
+// Each body placed by its transform matrix (null: where it is). Bodies whose boxes lie apart are
+// apart without Open CASCADE (the distance is then the gap between the boxes). Fails with
+// NotSupported for bodies the shape bridge cannot take, and when Open CASCADE cannot answer.
+Result<BodyRelation> relate(const Store& store, BoundaryCache& boundaries, const Body& first,
+                            const Matrix4* firstPlacement, const Body& second, const Matrix4* secondPlacement,
+                            double tolerance);
 
 }  // namespace kernel
