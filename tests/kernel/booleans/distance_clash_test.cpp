@@ -1,9 +1,12 @@
 // Nearest points of faces and bodies, and clashes between bodies, against closed forms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <tuple>
 
 #include "../topology/session_fixture.h"
 #include "kernel/booleans/placed_solids.h"
@@ -28,6 +31,17 @@ ZORQMILTag faceAtX(ZORQMILTag body, double x) {
   return 0;
 }
 
+// The vertex or edge of a body whose box is the one given (low x, y, z, high x, y, z).
+ZORQMILTag partWithBox(ZORQMILTag body, bool vertex, const std::array<double, 6>& want) {
+  for (ZORQMILTag e : listOf(body, vertex ? ZORQMILBodyGetVertices : ZORQMILBodyGetEdges)) {
+    ZORQMILBox box;
+    EXPECT_EQ(ZORQMILBounds(e, &box), ZORQMIL_OK);
+    const double got[] = {box.lowX, box.lowY, box.lowZ, box.highX, box.highY, box.highZ};
+    if (std::equal(got, got + 6, want.begin(), [](double x, double y) { return std::abs(x - y) < 1e-9; })) return e;
+  }
+  return 0;
+}
+
 struct Gap {
   const char* name;
   std::function<std::pair<ZORQMILTag, ZORQMILTag>()> make;
@@ -46,45 +60,66 @@ TEST_P(Distances, AreTheClosedForm) {
   const double between =
       std::hypot(r.firstPoint.x - r.secondPoint.x, r.firstPoint.y - r.secondPoint.y, r.firstPoint.z - r.secondPoint.z);
   EXPECT_NEAR(between, GetParam().distance, 1e-7);
+  // On a face, the parameters are the surface's own at the point.
+  for (auto [entity, point, uv] :
+       {std::tuple{a, r.firstPoint, r.firstParameters}, std::tuple{b, r.secondPoint, r.secondParameters}}) {
+    ZORQMILTag surface = 0;
+    if (ZORQMILFaceGetSurface(entity, &surface) != ZORQMIL_OK) continue;
+    ZORQMILVector at[1];
+    ASSERT_EQ(ZORQMILEvaluateSurface(surface, &uv, 0, 0, false, at), ZORQMIL_OK);
+    EXPECT_NEAR(std::hypot(at[0].x - point.x, at[0].y - point.y, at[0].z - point.z), 0, 1e-9);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pairs, Distances,
-    ::testing::Values(Gap{"box_box",
-                          [] {
-                            return std::pair{cubeAt(1, 0, 0, 0), cubeAt(1, 3, 0, 0)};
-                          },
-                          2},
-                      Gap{"box_box_across_an_edge",
-                          [] {
-                            return std::pair{cubeAt(1, 0, 0, 0), cubeAt(1, 2, 3, 0)};
-                          },
-                          std::sqrt(5.0)},
-                      Gap{"box_sphere_facing",
-                          [] {
-                            return std::pair{cubeAt(1, 0, 0, 0), sphereAt(0.5, 3, 0.5, 0.5)};
-                          },
-                          1.5},
-                      Gap{"box_sphere_across_an_edge",
-                          [] {
-                            return std::pair{cubeAt(1, 0, 0, 0), sphereAt(0.5, 3, 3, 0.5)};
-                          },
-                          2 * std::sqrt(2.0) - 0.5},
-                      Gap{"overlapping_boxes",
-                          [] {
-                            return std::pair{cubeAt(1, 0, 0, 0), cubeAt(1, 0.5, 0.5, 0.5)};
-                          },
-                          0},
-                      Gap{"face_face",
-                          [] {
-                            return std::pair{faceAtX(cubeAt(1, 0, 0, 0), 1), faceAtX(cubeAt(1, 3, 2, 0), 3)};
-                          },
-                          std::sqrt(5.0)},
-                      Gap{"face_body",
-                          [] {
-                            return std::pair{faceAtX(cubeAt(1, 0, 0, 0), 0), sphereAt(0.5, 3, 0.5, 0.5)};
-                          },
-                          2.5}),
+    ::testing::Values(
+        Gap{"box_box",
+            [] {
+              return std::pair{cubeAt(1, 0, 0, 0), cubeAt(1, 3, 0, 0)};
+            },
+            2},
+        Gap{"box_box_across_an_edge",
+            [] {
+              return std::pair{cubeAt(1, 0, 0, 0), cubeAt(1, 2, 3, 0)};
+            },
+            std::sqrt(5.0)},
+        Gap{"box_sphere_facing",
+            [] {
+              return std::pair{cubeAt(1, 0, 0, 0), sphereAt(0.5, 3, 0.5, 0.5)};
+            },
+            1.5},
+        Gap{"box_sphere_across_an_edge",
+            [] {
+              return std::pair{cubeAt(1, 0, 0, 0), sphereAt(0.5, 3, 3, 0.5)};
+            },
+            2 * std::sqrt(2.0) - 0.5},
+        Gap{"overlapping_boxes",
+            [] {
+              return std::pair{cubeAt(1, 0, 0, 0), cubeAt(1, 0.5, 0.5, 0.5)};
+            },
+            0},
+        Gap{"face_face",
+            [] {
+              return std::pair{faceAtX(cubeAt(1, 0, 0, 0), 1), faceAtX(cubeAt(1, 3, 2, 0), 3)};
+            },
+            std::sqrt(5.0)},
+        Gap{"face_vertex",
+            [] {
+              return std::pair{faceAtX(cubeAt(1, 0, 0, 0), 1),
+                               partWithBox(cubeAt(1, 3, 2, 0), true, {3, 2, 0, 3, 2, 0})};
+            },
+            std::sqrt(5.0)},
+        Gap{"edge_sphere",
+            [] {
+              return std::pair{partWithBox(cubeAt(1, 0, 0, 0), false, {1, 1, 0, 1, 1, 1}), sphereAt(0.5, 3, 3, 0.5)};
+            },
+            2 * std::sqrt(2.0) - 0.5},
+        Gap{"face_body",
+            [] {
+              return std::pair{faceAtX(cubeAt(1, 0, 0, 0), 0), sphereAt(0.5, 3, 0.5, 0.5)};
+            },
+            2.5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using Clashes = KernelSession;
