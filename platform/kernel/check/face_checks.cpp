@@ -111,6 +111,10 @@ bool passesCross(const Visit& a, const Visit& b) {
   return between(a.on, a.back, b.back) != between(a.on, a.back, b.on);
 }
 
+// Passes through one vertex at different copies over a period (a seam's two sides) never
+// cross: their directions there are no turn about one point.
+bool sameCopy(const UV& a, const UV& b) { return std::hypot(a.u - b.u, a.v - b.v) < 1e-6; }
+
 bool neighbours(const Segment& s, const Segment& t) {
   if (s.loop != t.loop) return false;
   const std::size_t d = s.index > t.index ? s.index - t.index : t.index - s.index;
@@ -247,7 +251,8 @@ void Checker::loopOrder(Face f) {
     for (const auto& [vertex, at] : starts)
       for (std::size_t i = 0; i < at.size(); ++i)
         for (std::size_t j = i + 1; j < at.size(); ++j)
-          if (passesCross(visitAt(l.polygon, at[i]), visitAt(l.polygon, at[j])))
+          if (sameCopy(l.polygon[at[i]], l.polygon[at[j]]) &&
+              passesCross(visitAt(l.polygon, at[i]), visitAt(l.polygon, at[j])))
             return faults_.add(ZORQMIL_FAULT_LOOP_ORDER, f.tag());
   }
 }
