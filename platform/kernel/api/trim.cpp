@@ -30,8 +30,7 @@ TrimEntry entryOf(Store& store, const SurfaceRef& surface, int surfaceTag, int t
     refuse(ZORQMIL_ERR_WRONG_CLASS);
   }
   e.interval = toInterval(interval);
-  if (e.interval.low == e.interval.high) e.interval = e.curve2d->range().interval;
-  if (!(e.interval.low < e.interval.high)) refuse(ZORQMIL_ERR_BAD_INTERVAL);
+  if (!(e.interval.low <= e.interval.high)) refuse(ZORQMIL_ERR_BAD_INTERVAL);
   return e;
 }
 
@@ -57,6 +56,8 @@ ZORQMILResult ZORQMILSurfaceMakeSheetBodyFromTrimmedPCurves(ZORQMILTag surface, 
     applySessionChecks(s.store, *surf);
     std::vector<TrimEntry> entries;
     for (int i = 0; i < trimData.count; ++i) {
+      // An empty stretch adds nothing to its loop.
+      if (trimData.intervals[i].low == trimData.intervals[i].high && needCurve(s.store, trimData.pcurves[i])) continue;
       TrimEntry e = entryOf(s.store, surf, surface, trimData.pcurves[i], trimData.intervals[i]);
       e.loop = trimData.loops ? trimData.loops[i] : 1;
       refuseBreaks(s.store, e);
