@@ -25,6 +25,11 @@ ZORQMILTag spanSheet(SurfaceKind kind, double size, double u0, double u1, double
 const Source kSources[] = {
     {"Cube", [] { return makeCube(true).body; }},
     {"PlateWithHole", [] { return makePlateWithHole(1.0, 0.5).body; }},
+    {"PlateWithHoleReversed",
+     [] {
+       ZORQMILTag body = makePlateWithHole(1.0, 0.5).body;
+       return ZORQMILReverseBodyOrientation(body) == ZORQMIL_OK ? body : ZORQMILTag(0);
+     }},
     {"CylinderWithoutSeam", [] { return makeSolidCylinder(1.0, 2.0).body; }},
     {"CylinderWithSeam", [] { return makeSeamedCylinder(1.0, 2.0).body; }},
     {"Cone", [] { return makeSolidCone(1.0, 2.0).body; }},

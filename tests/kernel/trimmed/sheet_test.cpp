@@ -76,6 +76,19 @@ const Case kCases[] = {
        return static_cast<SheetCases&>(t).rect(s, {0, -kPi / 2}, {2 * kPi, kPi / 2});
      },
      4 * kPi, 0},
+    {"SphereWithAHole", SurfaceKind::Sphere, 1,
+     [](auto& t, ZORQMILTag s) {
+       return static_cast<SheetCases&>(t).rect(s, {1, -0.5}, {2, 0.5}, 1, false);
+     },
+     4 * kPi - 2 * std::sin(0.5), 4},
+    {"CylinderBandWithAHole", SurfaceKind::Cylinder, 1,
+     [](auto& t, ZORQMILTag s) {
+       auto& c = static_cast<SheetCases&>(t);
+       std::vector<Trim> trims = c.rect(s, {1, 0.5}, {2, 1.5}, 2, false);
+       for (const Trim& side : c.rect(s, {0, 0}, {2 * kPi, 2})) trims.push_back(side);
+       return trims;
+     },
+     4 * kPi - 1, 7},
     {"ConeToTheApex", SurfaceKind::Cone, 1,
      [](auto& t, ZORQMILTag s) {
        return static_cast<SheetCases&>(t).rect(s, {0, 0}, {2 * kPi, 2});
@@ -125,11 +138,14 @@ TEST_F(TrimmedSheets, GapsWithinTheToleranceGetATolerantVertex) {
   for (Vertex v : bodyOf(sheet.body).vertices()) widest = std::max(widest, v.tolerance().value_or(0));
   EXPECT_GE(widest, gap);
   EXPECT_LE(widest, 1.01 * gap);
-  // Too fine a tolerance cannot close the loop: refused, nothing made.
+  // Too fine a tolerance, or gaps not to be closed, cannot close the loop: refused, nothing made.
   const std::size_t before = entities();
   Sheet refused = make(plane, trims, 1e-8);
   EXPECT_EQ(refused.result, ZORQMIL_ERR_BAD_TOPOLOGY);
   EXPECT_EQ(refused.body, 0);
+  ZORQMILSurfaceMakeTrimmedSheetOpt keepGaps = allFlags();
+  keepGaps.closeGaps = false;
+  EXPECT_EQ(make(plane, trims, 1e-6, keepGaps).result, ZORQMIL_ERR_BAD_TOPOLOGY);
   EXPECT_EQ(entities(), before);
 }
 
@@ -147,6 +163,29 @@ TEST_F(TrimmedSheets, TheContinuityCheckRefusesCornersInsideACurve) {
   const Sheet sheet = make(plane, {{polyline}});
   ASSERT_EQ(sheet.result, ZORQMIL_OK);
   EXPECT_NEAR(area(sheet.body), 1.0, 1e-9);
+}
+
+TEST_F(TrimmedSheets, StatesTellWhatIsWrongWithASheetMade) {
+  const ZORQMILTag plane = makeSurface(SurfaceKind::Plane, 1);
+  auto polygon = [&](std::vector<UV> corners) {
+    std::vector<Trim> sides;
+    for (std::size_t k = 0; k < corners.size(); ++k)
+      sides.push_back({line(plane, corners[k], corners[(k + 1) % corners.size()])});
+    return sides;
+  };
+  // A bow tie crosses itself.
+  const Sheet crossing = make(plane, polygon({{0, 0}, {1, 1}, {1, 0}, {0.3, 1}}));
+  ASSERT_EQ(crossing.result, ZORQMIL_OK);
+  EXPECT_NE(crossing.body, 0);
+  EXPECT_EQ(crossing.state, ZORQMIL_SHEET_LOOPS_CROSS);
+  // A side shorter than the tolerance: too coarse at 1e-6, good at a tenth of it.
+  const std::vector<Trim> notch = polygon({{0, 0}, {1, 0}, {1, 1}, {5e-7, 1}, {0, 1}});
+  EXPECT_EQ(make(plane, notch, 1e-6).state, ZORQMIL_SHEET_TOLERANCE_COARSE);
+  EXPECT_EQ(make(plane, notch, 1e-7).state, ZORQMIL_SHEET_GOOD);
+  // Unchecked on request.
+  ZORQMILSurfaceMakeTrimmedSheetOpt unchecked = allFlags();
+  unchecked.checkSheet = false;
+  EXPECT_EQ(make(plane, notch, 1e-7, unchecked).state, ZORQMIL_SHEET_UNCHECKED);
 }
 
 TEST_F(TrimmedSheets, RefusesBadInputHarmlessly) {
