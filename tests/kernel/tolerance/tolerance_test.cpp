@@ -79,6 +79,40 @@ TEST_F(Tolerances, ATolerantEdgeCarriesCoedgeCurvesAndResetsToAnExactOne) {
   EXPECT_EQ(codesOf(checkBody(cube)), std::vector<int>{});
 }
 
+// Every edge of bodies on each kind of surface, made tolerant and exact again, checks clean and
+// keeps its place in space.
+TEST_F(Tolerances, EveryEdgeGoesTolerantAndBackCleanly) {
+  for (ZORQMILTag body : {makeSolidCylinder(1.0, 2.0).body, makeSeamedCylinder(1.0, 2.0).body,
+                          makeSolidCone(1.0, 2.0).body, makePlateWithHole(1.0, 0.5).body}) {
+    const Faults before = checkBody(body);
+    for (Edge e : bodyOf(body).edges().toVector()) {
+      const CurveRef old = curveOf(store(), e.curve());
+      ASSERT_TRUE(old);
+      const Interval span{e.low(), e.high()};
+      ASSERT_EQ(ZORQMILEdgeSetTolerance(e.tag(), 1e-5, nullptr, nullptr), ZORQMIL_OK) << e.tag();
+      EXPECT_EQ(checkBody(body).size(), before.size()) << e.tag();
+      ZORQMILTolerResetResultEnm outcome = ZORQMIL_RESET_FAILED;
+      const ZORQMILResult reset = ZORQMILEdgeResetTolerance(e.tag(), &outcome);
+      // Without two faces there is nothing to intersect; a closed edge whose vertex is not where
+      // the intersection curve closes cannot take it. Both are refused, the edge left tolerant.
+      if (e.faces().size() < 2 || e.faces()[0] == e.faces()[1] || e.isClosed()) {
+        EXPECT_EQ(reset, ZORQMIL_ERR_NOTHING_DONE) << e.tag();
+        EXPECT_EQ(e.curve(), 0);
+        EXPECT_EQ(checkBody(body).size(), before.size()) << e.tag();
+        continue;
+      }
+      ASSERT_EQ(reset, ZORQMIL_OK) << e.tag();
+      const CurveRef exact = curveOf(store(), e.curve());
+      ASSERT_TRUE(exact);
+      double off = 0;
+      for (int i = 0; i <= 8; ++i)
+        off = std::max(off, old->nearestWithin(exact->point(Interval{e.low(), e.high()}.at(i / 8.0)), span).distance);
+      EXPECT_LT(off, 1e-7) << e.tag();
+      EXPECT_EQ(checkBody(body).size(), before.size()) << e.tag();
+    }
+  }
+}
+
 TEST_F(Tolerances, ToleranceThatWouldSwallowAnEdgeIsRefusedHarmlessly) {
   const std::uint64_t before = revisions();
   int n = -1;

@@ -76,6 +76,16 @@ const Case kCases[] = {
        return static_cast<SheetCases&>(t).rect(s, {0, -kPi / 2}, {2 * kPi, kPi / 2});
      },
      4 * kPi, 0},
+    {"SphereLuneFromPoleToPole", SurfaceKind::Sphere, 1,
+     [](auto& t, ZORQMILTag s) {
+       return static_cast<SheetCases&>(t).rect(s, {0, -kPi / 2}, {1, kPi / 2});
+     },
+     2, 2},
+    {"ConeSectorToTheApex", SurfaceKind::Cone, 1,
+     [](auto& t, ZORQMILTag s) {
+       return static_cast<SheetCases&>(t).rect(s, {0, 0}, {1, 2});
+     },
+     std::sqrt(5.0) / 2, 3},
     {"SphereWithAHole", SurfaceKind::Sphere, 1,
      [](auto& t, ZORQMILTag s) {
        return static_cast<SheetCases&>(t).rect(s, {1, -0.5}, {2, 0.5}, 1, false);

@@ -84,9 +84,16 @@ std::optional<Placement> place(const Curve& c, const std::function<Vec3(double)>
   const Vec3 ahead = run(0.5 + 1e-3) - run(0.5 - 1e-3);
   const bool sense = dot(tangentAt(c, mid.t), ahead) > 0;
   if (e.isRing() || e.isClosed()) {
-    if (!r.periodic) return std::nullopt;
-    const double from = e.isRing() ? r.interval.low : c.nearest(positionOf(store, e.start())).t;
-    return Placement{from, from + r.period(), sense};
+    if (r.periodic) {
+      const double from = e.isRing() ? r.interval.low : c.nearest(positionOf(store, e.start())).t;
+      return Placement{from, from + r.period(), sense};
+    }
+    // A closed curve that is not periodic: the whole of it, when it closes where the edge does.
+    const Vec3 start = c.point(r.interval.low);
+    if (distance(start, c.point(r.interval.high)) > kEdgeOnFace) return std::nullopt;
+    if (e.isClosed() && distance(start, positionOf(store, e.start())) > toleranceOf(e.start().tolerance()))
+      return std::nullopt;
+    return Placement{r.interval.low, r.interval.high, sense};
   }
   double ts = c.nearest(run(0)).t, te = c.nearest(run(1)).t;
   if (r.periodic) {
