@@ -86,6 +86,21 @@ const Case kCases[] = {
        return static_cast<SheetCases&>(t).rect(s, {0, 0}, {1, 2});
      },
      std::sqrt(5.0) / 2, 3},
+    {"WholeSphereSeamedElsewhere", SurfaceKind::Sphere, 1,
+     [](auto& t, ZORQMILTag s) {
+       return static_cast<SheetCases&>(t).rect(s, {1, -kPi / 2}, {1 + 2 * kPi, kPi / 2});
+     },
+     4 * kPi, 0},
+    {"CylinderLoneClockwiseLoopIsThePatchInside", SurfaceKind::Cylinder, 2,
+     [](auto& t, ZORQMILTag s) {
+       return static_cast<SheetCases&>(t).rect(s, {1, 0}, {2, 3}, 1, false);
+     },
+     6, 4},
+    {"ConeRimAloneClosesAtTheApex", SurfaceKind::Cone, 1,
+     [](auto& t, ZORQMILTag s) {
+       return std::vector<Trim>{{static_cast<SheetCases&>(t).line(s, {2 * kPi, 2}, {0, 2})}};
+     },
+     kPi* std::sqrt(5.0), 1},
     {"SphereWithAHole", SurfaceKind::Sphere, 1,
      [](auto& t, ZORQMILTag s) {
        return static_cast<SheetCases&>(t).rect(s, {1, -0.5}, {2, 0.5}, 1, false);
@@ -108,7 +123,7 @@ const Case kCases[] = {
      [](auto& t, ZORQMILTag s) {
        return static_cast<SheetCases&>(t).rect(s, {0, 0}, {2 * kPi, 2 * kPi});
      },
-     12 * kPi* kPi, 2},
+     12 * kPi* kPi, 0},
 };
 
 TEST_P(SheetCases, MakesAValidSheetOfTheRightArea) {

@@ -25,21 +25,22 @@ bool closes(const ParamRange& r) {
   return r.periodic || (r.lowKind == ZORQMIL_LIMIT_POLE && r.highKind == ZORQMIL_LIMIT_POLE);
 }
 
-// A piece along a periodic seam: constant in a periodic direction, at the start of its period.
-bool onSeam(const TrimPiece& p, const SurfaceRange& range) {
-  for (int d = 0; d < 2; ++d) {
-    const ParamRange& r = along(range, d);
-    if (!r.periodic) continue;
-    const double slack = 1e-9 * (1 + r.period());
-    bool seam = true;
-    for (double f : {0.0, 0.5, 1.0}) {
-      const Vec3 q = p.curve2d->point(p.interval.at(f));
-      const double x = d == 0 ? q.x : q.y;
-      seam = seam && std::abs(std::remainder(x - r.interval.low, r.period())) <= slack;
-    }
-    if (seam) return true;
-  }
-  return false;
+// Two pieces that run along one curve in space in opposite directions: the two sides of a
+// seam (or of a slit), one edge with two coedges.
+bool coincide(const TrimPiece& a, const TrimPiece& b, const Surface& s, double gap) {
+  if (distance(a.start(), b.end()) > gap || distance(a.end(), b.start()) > gap) return false;
+  for (double f : {0.25, 0.5, 0.75})
+    if (distance(a.at(s, f), b.at(s, 1 - f)) > gap) return false;
+  return true;
+}
+
+// For each piece the other side of its seam, or -1.
+std::vector<int> partnersOf(const std::vector<const TrimPiece*>& pieces, const Surface& s, double gap) {
+  std::vector<int> partner(pieces.size(), -1);
+  for (std::size_t i = 0; i < pieces.size(); ++i)
+    for (std::size_t j = i + 1; j < pieces.size() && partner[i] < 0; ++j)
+      if (partner[j] < 0 && coincide(*pieces[i], *pieces[j], s, gap)) partner[i] = int(j), partner[j] = int(i);
+  return partner;
 }
 
 // Merges of piece ends into vertices: end 2k is piece k's start, 2k + 1 its end.
@@ -97,15 +98,6 @@ class SheetBuilder {
     return r.value;
   }
 
-  // Two pieces that run along one curve in space in opposite directions: the two sides of a
-  // seam (or of a slit), one edge with two coedges.
-  bool coincide(const TrimPiece& a, const TrimPiece& b) const {
-    if (distance(a.start(), b.end()) > gap_ || distance(a.end(), b.start()) > gap_) return false;
-    for (double f : {0.25, 0.5, 0.75})
-      if (distance(a.at(*surface_, f), b.at(*surface_, 1 - f)) > gap_) return false;
-    return true;
-  }
-
   double deviation(const TrimPiece& a, const TrimPiece& b) const {
     double d = 0;
     for (double f : {0.0, 0.125, 0.25, 0.375, 0.5, 0.625, 0.75, 0.875, 1.0})
@@ -113,12 +105,7 @@ class SheetBuilder {
     return d;
   }
 
-  void pairSeams() {
-    partner_.assign(pieces_.size(), -1);
-    for (std::size_t i = 0; i < pieces_.size(); ++i)
-      for (std::size_t j = i + 1; j < pieces_.size() && partner_[i] < 0; ++j)
-        if (partner_[j] < 0 && coincide(*pieces_[i], *pieces_[j])) partner_[i] = int(j), partner_[j] = int(i);
-  }
+  void pairSeams() { partner_ = partnersOf(pieces_, *surface_, gap_); }
 
   void makeVertices(const Loops& loops) {
     EndSets sets(2 * pieces_.size());
@@ -295,9 +282,13 @@ Result<TrimmedSheet> makeTrimmedSheet(Store& store, BoundaryCache& boundaries, i
     for (auto& l : chained.value) loops.push_back(std::move(l));
   }
   const SurfaceRange range = s->range();
-  const bool allSeams = std::all_of(loops.begin(), loops.end(), [&](const std::vector<TrimPiece>& l) {
-    return std::all_of(l.begin(), l.end(), [&](const TrimPiece& p) { return onSeam(p, range); });
-  });
+  // Loops that run only along seams, each stretch met from both sides, bound nothing but the
+  // whole of a closed surface.
+  std::vector<const TrimPiece*> all;
+  for (const auto& l : loops)
+    for (const TrimPiece& p : l) all.push_back(&p);
+  const std::vector<int> partners = partnersOf(all, *s, chain.gap);
+  const bool allSeams = std::all_of(partners.begin(), partners.end(), [](int p) { return p >= 0; });
   try {
     TrimmedSheet out;
     if (allSeams && closes(range.u) && closes(range.v)) {
