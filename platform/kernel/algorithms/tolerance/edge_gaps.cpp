@@ -21,6 +21,32 @@ double apart(const CoedgeImage& a, const CoedgeImage& b) {
   return d;
 }
 
+// Distances from a surface of points that follow on along an edge: a local search from where the
+// last point was, the global one only to confirm a distance that looks like a gap. Edges run on
+// every imported body, so the global search must stay the exception.
+class Follower {
+ public:
+  explicit Follower(const Surface& s) : s_(s), span_(s.range().span()) {}
+  double from(const Vec3& p) {
+    if (seeded_) {
+      const SurfacePoint local = s_.polish(p, seed_, span_);
+      if (local.distance <= kEdgeOnFace) {
+        seed_ = local.uv;
+        return local.distance;
+      }
+    }
+    const SurfacePoint global = s_.nearest(p);
+    seed_ = global.uv, seeded_ = true;
+    return global.distance;
+  }
+
+ private:
+  const Surface& s_;
+  Span span_;
+  UV seed_;
+  bool seeded_ = false;
+};
+
 }  // namespace
 
 Vec3 positionOf(const Store& store, Vertex v) {
@@ -52,9 +78,11 @@ EdgeGaps measureEdge(const Store& store, Edge e) {
   if (const CurveRef c = curveOf(store, e.curve())) {
     const Interval i{e.low(), e.high()};
     runs.push_back({c, i, c->point(e.sense() ? i.low : i.high), c->point(e.sense() ? i.high : i.low)});
-    for (const SurfaceRef& s : surfaces)
+    for (const SurfaceRef& s : surfaces) {
+      Follower along(*s);
       for (int k = 0; k <= kSamples; ++k)
-        gaps.offFaces = std::max(gaps.offFaces, s->nearest(c->point(i.at(double(k) / kSamples))).distance);
+        gaps.offFaces = std::max(gaps.offFaces, along.from(c->point(i.at(double(k) / kSamples))));
+    }
   } else {
     std::vector<CoedgeImage> images;
     for (Coedge c : e.coedges()) {
@@ -78,7 +106,7 @@ EdgeGaps measureEdge(const Store& store, Edge e) {
       g.fromCurves = std::max(g.fromCurves, distance(p, atStart ? r.first : r.last));
       if (e.isClosed()) g.fromCurves = std::max(g.fromCurves, distance(p, r.last));
     }
-    for (const SurfaceRef& s : surfaces) g.fromFaces = std::max(g.fromFaces, s->nearest(p).distance);
+    for (const SurfaceRef& s : surfaces) g.fromFaces = std::max(g.fromFaces, Follower(*s).from(p));
     if (e.isClosed() && !gaps.vertices.empty()) break;
     gaps.vertices.push_back(g);
   }
