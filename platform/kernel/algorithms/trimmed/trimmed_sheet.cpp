@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "algorithms/face_queries.h"
+#include "algorithms/tolerance/edge_gaps.h"
 #include "algorithms/trimmed/singular_points.h"
 #include "check/checker.h"
 #include "store/deletion.h"
@@ -15,9 +16,6 @@
 namespace kernel {
 
 namespace {
-
-// An exact entity counts this much; gaps within it need no tolerance.
-constexpr double kExactRadius = 5e-9;
 
 using Loops = std::vector<std::vector<TrimPiece>>;
 
