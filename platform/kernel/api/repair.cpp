@@ -123,7 +123,13 @@ ZORQMILResult ZORQMILRepairBody(ZORQMILTag* body) {
     needPointer(body);
     const Body b = need<Body>(s.store, *body);
     const RepairRules rules{kMendBound, true, false};
-    for (Edge e : b.edges().toVector())
-      if (!mendEdge(s.store, s.boundaries, e, rules).mended()) refuse(ZORQMIL_ERR_NOTHING_DONE);
+    // What can be mended is; only a body with gaps of which none could be closed is refused.
+    bool changed = false, left = false;
+    for (Edge e : b.edges().toVector()) {
+      const EdgeMend m = mendEdge(s.store, s.boundaries, e, rules);
+      changed = changed || !m.changed.empty();
+      left = left || !m.mended();
+    }
+    if (left && !changed) refuse(ZORQMIL_ERR_NOTHING_DONE);
   });
 }

@@ -213,17 +213,27 @@ TEST_F(Tolerances, MendenListsWhatIsBeyondItsReach) {
   EXPECT_EQ(nEdges + nVertices, 0);
 }
 
-TEST_F(Tolerances, RepairBodyMendsSmallGapsOrRefusesWhole) {
-  shift(aVertex(), {3e-6, 0, 0});
-  ZORQMILTag body = cube;
-  ASSERT_EQ(ZORQMILRepairBody(&body), ZORQMIL_OK);
-  EXPECT_EQ(codesOf(checkBody(cube)), std::vector<int>{});
+TEST_F(Tolerances, RepairBodyMendsWhatItCanAndRefusesWhenItCanMendNothing) {
+  const Vertex near = aVertex();
   Vertex far;
-  for (Vertex v : bodyOf(cube).vertices()) far = v;
+  for (Vertex v : bodyOf(cube).vertices())
+    if (distance(at(v), at(near)) > 1.5) far = v;
   shift(far, {0, 1e-3, 0});
   const std::uint64_t before = revisions();
+  ZORQMILTag body = cube;
   EXPECT_EQ(ZORQMILRepairBody(&body), ZORQMIL_ERR_NOTHING_DONE);
   EXPECT_EQ(revisions(), before);
+  shift(near, {3e-6, 0, 0});
+  ASSERT_EQ(ZORQMILRepairBody(&body), ZORQMIL_OK);
+  EXPECT_EQ(body, cube);
+  EXPECT_GT(near.tolerance().value_or(0), 3e-6);
+  // Only the gap beyond the bound is left for the check to find, at the far vertex.
+  std::set<int> farOnes{far.tag()};
+  for (Edge e : far.edges()) farOnes.insert(e.tag());
+  const Faults left = checkBody(cube);
+  EXPECT_FALSE(left.empty());
+  for (const ZORQMILCheckError& f : left)
+    EXPECT_TRUE(farOnes.count(f.entity) || farOnes.count(f.secondEntity)) << f.code;
 }
 
 }  // namespace
