@@ -203,14 +203,20 @@ TEST_F(TrimmedSheets, StatesTellWhatIsWrongWithASheetMade) {
   ASSERT_EQ(crossing.result, ZORQMIL_OK);
   EXPECT_NE(crossing.body, 0);
   EXPECT_EQ(crossing.state, ZORQMIL_SHEET_LOOPS_CROSS);
-  // A side shorter than the tolerance: too coarse at 1e-6, good at a tenth of it.
-  const std::vector<Trim> notch = polygon({{0, 0}, {1, 0}, {1, 1}, {5e-7, 1}, {0, 1}});
+  // A side shorter than the gaps at its ends: its vertices' tolerances swallow it, too coarse.
+  const std::vector<Trim> notch{{line(plane, {0, 0}, {1, 0})},
+                                {line(plane, {1, 0}, {1, 1})},
+                                {line(plane, {1, 1}, {8e-7, 1})},
+                                {line(plane, {8e-7, 1 - 4e-7}, {4e-7, 1 - 4e-7})},
+                                {line(plane, {0, 1}, {0, 0})}};
   EXPECT_EQ(make(plane, notch, 1e-6).state, ZORQMIL_SHEET_TOLERANCE_COARSE);
-  EXPECT_EQ(make(plane, notch, 1e-7).state, ZORQMIL_SHEET_GOOD);
+  // A short side whose ends meet is no fault at any tolerance.
+  const std::vector<Trim> step = polygon({{0, 0}, {1, 0}, {1, 1}, {5e-7, 1}, {0, 1}});
+  EXPECT_EQ(make(plane, step, 1e-6).state, ZORQMIL_SHEET_GOOD);
   // Unchecked on request.
   ZORQMILSurfaceMakeTrimmedSheetOpt unchecked = allFlags();
   unchecked.checkSheet = false;
-  EXPECT_EQ(make(plane, notch, 1e-7, unchecked).state, ZORQMIL_SHEET_UNCHECKED);
+  EXPECT_EQ(make(plane, step, 1e-6, unchecked).state, ZORQMIL_SHEET_UNCHECKED);
 }
 
 TEST_F(TrimmedSheets, RefusesBadInputHarmlessly) {
@@ -222,6 +228,15 @@ TEST_F(TrimmedSheets, RefusesBadInputHarmlessly) {
   EXPECT_EQ(make(999999, open).result, ZORQMIL_ERR_NOT_AN_ENTITY);
   EXPECT_EQ(make(plane, {{plane}}).result, ZORQMIL_ERR_WRONG_CLASS);
   EXPECT_EQ(entities(), before);
+  // Out of order is refused unless ordering is asked for; in order it needs none.
+  ZORQMILSurfaceMakeTrimmedSheetOpt asGiven = allFlags();
+  asGiven.orderCurves = false;
+  const std::vector<Trim> square = rectangle(plane, {0, 0}, {1, 1});
+  const std::vector<Trim> swapped{square[0], square[2], square[1], square[3]};
+  const std::size_t withSquare = entities();
+  EXPECT_EQ(make(plane, swapped, 1e-6, asGiven).result, ZORQMIL_ERR_BAD_TOPOLOGY);
+  EXPECT_EQ(entities(), withSquare);
+  EXPECT_EQ(make(plane, square, 1e-6, asGiven).state, ZORQMIL_SHEET_GOOD);
 }
 
 TEST_F(TrimmedSheets, SpanSheetToAConeApexMarksTheApexWithAVertex) {

@@ -263,12 +263,10 @@ Result<TrimmedSheet> makeTrimmedSheet(Store& store, BoundaryCache& boundaries, i
   // Pieces by loop number, loops in the order they first appear.
   std::vector<int> numbers;
   std::map<int, std::vector<TrimPiece>> byLoop;
-  bool coarse = false;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const TrimEntry& e = entries[i];
     TrimPiece p = makeTrimPiece(*s, int(i), e.curve, e.curve2d, e.interval);
     if (p.length <= precision) continue;  // along a pole: the loop closes across it
-    coarse = coarse || p.length <= chain.gap;
     if (!byLoop.count(e.loop)) numbers.push_back(e.loop);
     byLoop[e.loop].push_back(std::move(p));
   }
@@ -319,7 +317,6 @@ Result<TrimmedSheet> makeTrimmedSheet(Store& store, BoundaryCache& boundaries, i
       Checker checker(store, boundaries, sheetCheck());
       checker.checkBody(out.body);
       out.state = stateOf(checker.faults());
-      if (out.state == ZORQMIL_SHEET_GOOD && coarse) out.state = ZORQMIL_SHEET_TOLERANCE_COARSE;
     }
     return out;
   } catch (Error e) {
