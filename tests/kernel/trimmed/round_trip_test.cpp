@@ -22,7 +22,20 @@ ZORQMILTag spanSheet(SurfaceKind kind, double size, double u0, double u1, double
   return makeSpanSheet(makeSurface(kind, size), &span);
 }
 
+// A sheet over the whole of a fitted B-spline patch of a torus.
+ZORQMILTag bsplinePatch() {
+  ZORQMILSpan span;
+  span.umin = 0.2, span.umax = 2.0, span.vmin = -1.0, span.vmax = 1.5;
+  ZORQMILTag bspline = 0;
+  bool exact = false;
+  if (ZORQMILSurfaceConvertToBSpline(makeSurface(SurfaceKind::Torus, 1.0), &span, true, true, 1e-6, &bspline, &exact) !=
+      ZORQMIL_OK)
+    return 0;
+  return makeSpanSheet(bspline, nullptr);
+}
+
 const Source kSources[] = {
+    {"BSplinePatch", bsplinePatch},
     {"Cube", [] { return makeCube(true).body; }},
     {"PlateWithHole", [] { return makePlateWithHole(1.0, 0.5).body; }},
     {"PlateWithHoleReversed",

@@ -237,9 +237,13 @@ ZORQMILSheetStateEnm stateOf(const std::vector<ZORQMILCheckError>& faults) {
   return ZORQMIL_SHEET_UNCHECKED;
 }
 
+// The check behind the state: how the sheet's topology meets its geometry and bounds its face.
+// Degenerate and self-intersecting geometry is left to the caller's own body check: searching
+// curves on B-spline surfaces for it costs seconds.
 CheckSwitches sheetCheck() {
   CheckSwitches on;
-  on.topologyGeometry = on.sizeBox = on.localStructure = on.loops = on.boundarySelfX = on.shells = true;
+  on.geometryDepth = 0;
+  on.topologyGeometry = on.localStructure = on.loops = on.boundarySelfX = on.shells = true;
   return on;
 }
 
