@@ -93,9 +93,10 @@ TEST_F(Tolerances, EveryEdgeGoesTolerantAndBackCleanly) {
       EXPECT_EQ(checkBody(body).size(), before.size()) << e.tag();
       ZORQMILTolerResetResultEnm outcome = ZORQMIL_RESET_FAILED;
       const ZORQMILResult reset = ZORQMILEdgeResetTolerance(e.tag(), &outcome);
-      // Without two faces there is nothing to intersect; a closed edge whose vertex is not where
-      // the intersection curve closes cannot take it. Both are refused, the edge left tolerant.
-      if (e.faces().size() < 2 || e.faces()[0] == e.faces()[1] || e.isClosed()) {
+      // An edge of one face has nothing to be exact against; a closed edge whose vertex is not
+      // where the intersection curve closes cannot take it. Both are refused, the edge left
+      // tolerant. A seam takes its coedges' curve.
+      if (e.faces().size() < 2 || e.isClosed()) {
         EXPECT_EQ(reset, ZORQMIL_ERR_NOTHING_DONE) << e.tag();
         EXPECT_EQ(e.curve(), 0);
         EXPECT_EQ(checkBody(body).size(), before.size()) << e.tag();

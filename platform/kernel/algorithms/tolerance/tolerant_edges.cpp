@@ -125,6 +125,21 @@ void reachEnds(Store& store, Edge e, const Curve& c, const Placement& p) {
   }
 }
 
+// A seam's two coedges lie on one surface: where their curves agree, either is the seam's exact
+// curve. An edge of one face has no second surface to be exact against.
+ExactCurve seamCurve(Store& store, Edge e, const EdgeGaps& gaps) {
+  if (e.coedges().size() < 2 || gaps.coedgesApart > kEdgeOnFace) return {};
+  const Coedge first = *e.coedges().begin();
+  const std::optional<CoedgeImage> im = coedgeImage(store, first);
+  if (!im) return {};
+  TopologyEditor edit(store);
+  const Placement p{im->interval.low, im->interval.high, im->along == first.sense()};
+  edit.attachCurve(e, first.pcurve(), p.low, p.high, p.sense);
+  edit.setTolerance(e, std::nullopt);
+  reachEnds(store, e, *im->curve, p);
+  return {ZORQMIL_RESET_EXACT, true};
+}
+
 }  // namespace
 
 ToleranceChange makeEdgeTolerant(Store& store, Edge e, double tolerance) {
@@ -183,7 +198,8 @@ ExactCurve resetEdgeTolerance(Store& store, BoundaryCache& boundaries, Edge e) {
   for (Face f : e.faces())
     if (surfaceOf(store, f.surface()) && std::find(faces.begin(), faces.end(), f) == faces.end()) faces.push_back(f);
   const std::function<Vec3(double)> run = runOf(store, e);
-  if (faces.size() < 2 || !run) return {};
+  if (!run) return {};
+  if (faces.size() < 2) return seamCurve(store, e, gaps);
   const int t1 = faces[0].surface(), t2 = faces[1].surface();
   const SurfaceRef s1 = surfaceOf(store, t1), s2 = surfaceOf(store, t2);
   const Vec3 mid = run(0.5);
