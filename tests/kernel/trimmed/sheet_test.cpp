@@ -66,6 +66,15 @@ const Case kCases[] = {
        return static_cast<SheetCases&>(t).rect(s, {5, 0}, {7, 1});
      },
      2, 4},
+    {"CylinderPatchGivenInBothCopies", SurfaceKind::Cylinder, 1,
+     [](auto& t, ZORQMILTag s) {
+       auto& c = static_cast<SheetCases&>(t);
+       const double wrap = 7 - 2 * kPi;
+       return std::vector<Trim>{{c.line(s, {5, 0}, {2 * kPi, 0})}, {c.line(s, {0, 0}, {wrap, 0})},
+                                {c.line(s, {wrap, 0}, {wrap, 1})}, {c.line(s, {wrap, 1}, {0, 1})},
+                                {c.line(s, {2 * kPi, 1}, {5, 1})}, {c.line(s, {5, 1}, {5, 0})}};
+     },
+     2, 6},
     {"SphereCapToThePole", SurfaceKind::Sphere, 1,
      [](auto& t, ZORQMILTag s) {
        return static_cast<SheetCases&>(t).rect(s, {0, 0}, {2 * kPi, kPi / 2});
