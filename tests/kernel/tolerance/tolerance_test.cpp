@@ -93,10 +93,9 @@ TEST_F(Tolerances, EveryEdgeGoesTolerantAndBackCleanly) {
       EXPECT_EQ(checkBody(body).size(), before.size()) << e.tag();
       ZORQMILTolerResetResultEnm outcome = ZORQMIL_RESET_FAILED;
       const ZORQMILResult reset = ZORQMILEdgeResetTolerance(e.tag(), &outcome);
-      // An edge of one face has nothing to be exact against; a closed edge whose vertex is not
-      // where the intersection curve closes cannot take it. Both are refused, the edge left
-      // tolerant. A seam takes its coedges' curve.
-      if (e.faces().size() < 2 || e.isClosed()) {
+      // An edge of one face has nothing to be exact against: refused, the edge left tolerant. A
+      // seam takes its coedges' curve; a closed edge the intersection curve run from its vertex.
+      if (e.faces().size() < 2) {
         EXPECT_EQ(reset, ZORQMIL_ERR_NOTHING_DONE) << e.tag();
         EXPECT_EQ(e.curve(), 0);
         EXPECT_EQ(checkBody(body).size(), before.size()) << e.tag();

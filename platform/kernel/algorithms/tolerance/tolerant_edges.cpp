@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "algorithms/tolerance/edge_gaps.h"
+#include "geometry/approximation.h"
 #include "geometry/derived_curves.h"
 #include "geometry/projection.h"
 #include "geometry/surface_intersection.h"
@@ -106,6 +107,37 @@ std::optional<Placement> place(const Curve& c, const std::function<Vec3(double)>
   const double low = sense ? ts : te, high = sense ? te : ts;
   if (!(low < high)) return std::nullopt;
   return Placement{low, high, sense};
+}
+
+// A closed curve run from another start: t in [from, from + length) is the curve's t, and past
+// its end it goes on from its start. Only evaluated, to fit a curve that starts at a vertex.
+class Restarted final : public Curve {
+ public:
+  Restarted(CurveRef curve, double from) : curve_(std::move(curve)), range_(curve_->range().interval), from_(from) {}
+  ZORQMILClassEnm classCode() const override { return ZORQMIL_CLASS_BCURVE; }
+  ParamRange range() const override {
+    ParamRange r = curve_->range();
+    r.interval = {from_, from_ + range_.length()};
+    return r;
+  }
+  void evaluate(double t, int order, Vec3* out) const override {
+    curve_->evaluate(t <= range_.high ? t : range_.low + (t - range_.high), order, out);
+  }
+  CurveRef reversed() const override { return nullptr; }
+  CurveRef transformed(const Transform&) const override { return nullptr; }
+
+ private:
+  CurveRef curve_;
+  Interval range_;
+  double from_;
+};
+
+// The closed intersection curve made to start where the closed edge's vertex is, so that the edge
+// can run round it whole.
+std::shared_ptr<const IntersectionCurve> startingAt(const IntersectionCurve& c, const Vec3& vertex) {
+  const Restarted from(c.ref(), c.nearest(vertex).t);
+  const auto chart = approximateCurve(from, from.range().interval, 1e-8);
+  return chart ? IntersectionCurve::make(c.first(), c.second(), chart) : nullptr;
 }
 
 double deviation(const Curve& c, const Interval& over, const std::function<Vec3(double)>& run) {
@@ -211,9 +243,12 @@ ExactCurve resetEdgeTolerance(Store& store, BoundaryCache& boundaries, Edge e) {
   std::shared_ptr<const IntersectionCurve> best;
   std::optional<Placement> where;
   double bestDeviation = HUGE_VAL;
-  for (const auto& c : intersectSurfaces(s1, searchSpan(boundaries, store, faces[0], *s1), s2,
-                                         searchSpan(boundaries, store, faces[1], *s2))) {
-    const std::optional<Placement> p = place(*c, run, e, store);
+  for (auto c : intersectSurfaces(s1, searchSpan(boundaries, store, faces[0], *s1), s2,
+                                  searchSpan(boundaries, store, faces[1], *s2))) {
+    std::optional<Placement> p = place(*c, run, e, store);
+    if (!p && e.isClosed())
+      if (const auto restarted = startingAt(*c, positionOf(store, e.start())))
+        p = place(*restarted, run, e, store), c = restarted;
     if (!p) continue;
     const double d = deviation(*c, {p->low, p->high}, run);
     if (d <= allowed && d < bestDeviation) best = c, where = p, bestDeviation = d;

@@ -32,8 +32,9 @@ struct ExactCurve {
 };
 
 // Makes the edge exact: its own curve when that lies on its faces, else the curve where the
-// surfaces of its two faces meet, over the stretch between its vertices (for a seam, on one
-// surface twice, its coedges' curve where they agree). A vertex further from
+// surfaces of its two faces meet, over the stretch between its vertices (a closed edge runs round
+// it whole from its vertex; a seam, on one surface twice, takes its coedges' curve where they
+// agree). A vertex further from
 // the new curve than its tolerance is widened to reach it. Nothing changes unless the outcome is
 // an exact curve.
 ExactCurve resetEdgeTolerance(Store& store, BoundaryCache& boundaries, Edge edge);
