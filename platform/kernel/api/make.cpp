@@ -168,8 +168,9 @@ class SpanSheet {
     }
     rebuildAsSheet(store_, body_);
     // A span reaching a cone's apex round the whole cone has no side there to end on.
-    if (Result<FaceBoundaryRef> traced = traceFaceBoundary(store_, face_))
-      markSingularPoints(store_, face_, *traced.value);
+    if (!singularHeights(*surface_).empty())
+      if (Result<FaceBoundaryRef> traced = traceFaceBoundary(store_, face_))
+        markSingularPoints(store_, face_, *traced.value);
     return body_;
   }
 
