@@ -123,6 +123,10 @@ TEST_F(Tolerances, ToleranceThatWouldSwallowAnEdgeIsRefusedHarmlessly) {
   EXPECT_NE(anEdge().curve(), 0);
   ASSERT_EQ(ZORQMILVertexSetTolerance(aVertex().tag(), 0.25), ZORQMIL_OK);
   EXPECT_EQ(aVertex().tolerance().value_or(0), 0.25);
+  // A vertex that swallows its edges already may still be lowered, never raised.
+  TopologyEditor(store()).setTolerance(aVertex(), 2.0);
+  EXPECT_EQ(ZORQMILVertexSetTolerance(aVertex().tag(), 3.0), ZORQMIL_ERR_TOLERANCE_SWALLOWS);
+  EXPECT_EQ(ZORQMILVertexSetTolerance(aVertex().tag(), 1.5), ZORQMIL_OK);
 }
 
 TEST_F(Tolerances, ResetRefusesAOneFaceEdgeWithoutCurveAndLeavesIt) {

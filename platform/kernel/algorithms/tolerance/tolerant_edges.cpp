@@ -205,7 +205,10 @@ ToleranceChange makeEdgeTolerant(Store& store, Edge e, double tolerance) {
 
 ToleranceRefusal setVertexTolerance(Store& store, Vertex v, double tolerance) {
   if (!std::isfinite(tolerance) || !(tolerance > 0)) return ToleranceRefusal::BadValue;
+  // Lowering a tolerance never swallows anything that was not swallowed before.
+  const bool raising = tolerance > toleranceOf(v.tolerance());
   for (Edge e : v.edges()) {
+    if (!raising) break;
     if (e.isRing() || e.isClosed()) continue;
     const Vertex other = e.start() == v ? e.end() : e.start();
     if (chord(store, e) <= tolerance + toleranceOf(other.tolerance())) return ToleranceRefusal::Swallows;
