@@ -177,7 +177,8 @@ ExactCurve seamCurve(Store& store, Edge e, const EdgeGaps& gaps) {
 ToleranceChange makeEdgeTolerant(Store& store, Edge e, double tolerance) {
   ToleranceChange out;
   if (!std::isfinite(tolerance) || !(tolerance > 0)) return {ToleranceRefusal::BadValue, {}};
-  if (swallowsNeighbour(store, e, tolerance)) return {ToleranceRefusal::Swallows, {}};
+  if (tolerance > toleranceOf(e.tolerance()) && swallowsNeighbour(store, e, tolerance))
+    return {ToleranceRefusal::Swallows, {}};
   TopologyEditor edit(store);
   const CurveRef c = curveOf(store, e.curve());
   if (c && !e.isWire()) {
