@@ -10,8 +10,8 @@
 #include <optional>
 
 #include "algorithms/face_queries.h"
+#include "algorithms/trimmed/singular_points.h"
 #include "check/checker.h"
-#include "geometry/analytic_surfaces.h"
 #include "store/geometry.h"
 
 namespace kernel {
@@ -38,19 +38,6 @@ double distanceFrom(const Surface& s, const Vec3& p, UV& seed, double allowed) {
 // Whether direction d of a surface closes on itself: periodic, or ending in poles at both ends.
 bool closes(const ParamRange& r) {
   return r.periodic || (r.lowKind == ZORQMIL_LIMIT_POLE && r.highKind == ZORQMIL_LIMIT_POLE);
-}
-
-// The parameters v of singular points where the surface is not smooth: a cone's apex, the tips
-// of a torus whose tube reaches its axis. A sphere's poles are smooth and are not among them.
-std::vector<double> singularHeights(const Surface& s) {
-  if (const auto* cone = dynamic_cast<const Cone*>(&s)) return {cone->apexHeight()};
-  if (const auto* torus = dynamic_cast<const Torus*>(&s)) {
-    const double R = torus->majorRadius(), r = torus->minorRadius();
-    if (std::abs(R) > r) return {};
-    const double v = std::acos(std::clamp(-R / r, -1.0, 1.0));
-    return {v, -v};
-  }
-  return {};
 }
 
 struct Segment {
