@@ -93,19 +93,13 @@ TEST_F(TopologyTest, AnOpenShellTakesTheTopologyRouteWhenAskedAndTheTrimmedFaceR
   ASSERT_EQ(target().GetNumberOfSolids(), 1);
   EXPECT_EQ(typeOf(target().GetSolidAt(0)), ZORQMIL_BODY_SHEET);
 
-  // The trimmed-face route makes the sheet when the kernel can make trimmed sheets; else it says so and hands
-  // on no body.
+  // The trimmed-face route makes the sheet.
   target().EmptyBodyVector();
   setInternal("/JGeneric/ImportSingleFace2DShellAsTopology", false);
   EventLog log;
   import(jgeneric::testing::squareModel(10.0), ZORQUnitMillimetre);
-  if (Ps_KernelOffers(&ZORQMILSurfaceMakeSheetBodyFromTrimmedPCurves)) {
-    ASSERT_EQ(target().GetNumberOfSolids(), 1);
-    EXPECT_EQ(typeOf(target().GetSolidAt(0)), ZORQMIL_BODY_SHEET);
-    return;
-  }
-  EXPECT_EQ(target().GetNumberOfSolids(), 0);
-  EXPECT_NE(std::find(log.errors.begin(), log.errors.end(), int(ZORIResult::Failure)), log.errors.end());
+  ASSERT_EQ(target().GetNumberOfSolids(), 1);
+  EXPECT_EQ(typeOf(target().GetSolidAt(0)), ZORQMIL_BODY_SHEET);
 }
 
 }  // namespace

@@ -14,18 +14,11 @@ using jgeneric::testing::MemoryDocument;
 using jgeneric::testing::MemoryModel;
 using jgeneric::testing::MemorySource;
 
-// The memory source with the coedge domains of its lines, in each coedge's own parameter: [0, 1] along its
-// edge, [-1, 0] against it; and faces that may report no loops.
+// The memory source with faces that may report no loops.
 class LoopFreeSource : public MemorySource {
  public:
   using MemorySource::MemorySource;
   bool withoutLoops = false;
-  ZORIResult GetCoedgeDomain(const ZORQIdentifier& coedge, double* domain) override {
-    bool along = true;
-    GetCoedgeEdgeOrientation(coedge, along);
-    domain[0] = along ? 0.0 : -1.0, domain[1] = along ? 1.0 : 0.0;
-    return ZORIResult::Success;
-  }
   ZORIResult GetNumberOfLoopsFromFace(const ZORQIdentifier& face, int& count) override {
     const ZORIResult result = MemorySource::GetNumberOfLoopsFromFace(face, count);
     if (withoutLoops) count = 0;
@@ -55,7 +48,6 @@ class Seeding : public SheetsTest {
     }
     return made;
   }
-  static bool kernelTrims() { return Ps_KernelOffers(&ZORQMILSurfaceMakeSheetBodyFromTrimmedPCurves); }
 };
 
 // A square with a square hole, an outer loop anticlockwise and the hole clockwise seen from above.
@@ -69,7 +61,6 @@ MemoryModel squareWithHole(double a, double b) {
 }
 
 TEST_F(Seeding, FacesBecomeValidSheetsOfTheirArea) {
-  if (!kernelTrims()) GTEST_SKIP() << "the kernel does not make trimmed sheets yet";
   const struct {
     const char* name;
     MemoryModel model;
@@ -85,15 +76,6 @@ TEST_F(Seeding, FacesBecomeValidSheetsOfTheirArea) {
     EXPECT_NEAR(amountOf(made[0][0]), c.area, 1e-9) << c.name;
     EXPECT_EQ(sink.text().find("reconstruct"), std::string::npos) << c.name;
   }
-}
-
-// Without trimmed sheets from the kernel a face makes none, and says so after trying the other geometry.
-TEST_F(Seeding, AFaceThatMakesNoSheetSaysSo) {
-  if (kernelTrims()) GTEST_SKIP() << "the kernel makes trimmed sheets";
-  jgeneric::testing::SinkCapture sink;
-  const std::vector<std::vector<ZORQMILTag>> made = sheetsOf(jgeneric::testing::squareModel(2.0));
-  EXPECT_TRUE(made.at(0).empty());
-  EXPECT_EQ(sink.text(), "Attempting to reconstruct sheet\nSheet create failed.\n");
 }
 
 TEST_F(Seeding, NothingIsMadeWithoutAnExporter) {
@@ -151,7 +133,7 @@ TEST_F(Seeding, AFaceWithoutLoopsCoversItsPlanesUnitSquare) {
 
 // The trimmed-face route end to end: a box's faces, one sheet each, sewn into the box.
 TEST_F(Seeding, TheSheetsOfABoxSewIntoTheBox) {
-  if (!kernelTrims() || !Ps_KernelOffers(&ZORQMILStitchBodies)) GTEST_SKIP() << "the kernel cannot trim and sew yet";
+  if (!Ps_KernelOffers(&ZORQMILStitchBodies)) GTEST_SKIP() << "the kernel cannot sew yet";
   ZORQDynamicArray<Ps_BodyTag*> sheets;
   for (const std::vector<ZORQMILTag>& face : sheetsOf(jgeneric::testing::boxModel(1.0, 2.0, 3.0))) {
     ASSERT_EQ(face.size(), 1u);

@@ -90,19 +90,17 @@ TEST_P(StepFaces, EveryFaceBecomesASheetAndTheSheetsSewIntoTheSolid) {
   jgeneric::testing::MemoryDocument target("GENERIC", ZORQUnitMetre);
   Gk_ImportContext context(&target, reader.get());
 
-  const bool trims = Ps_KernelOffers(&ZORQMILSurfaceMakeSheetBodyFromTrimmedPCurves);
   ZORQDynamicArray<Ps_BodyTag*> sheets;
   double area = 0.0;
   for (const ZORQIdentifier& face : facesOf(*source, body)) {
     Ps_SheetBody builder(&context);
-    EXPECT_EQ(builder.seed(face, source.get()), trims);
+    EXPECT_TRUE(builder.seed(face, source.get()));
     for (Ps_BodyTag* sheet : builder.getBodyVect()) {
       EXPECT_EQ(faultsOf(Ps_TagOf(sheet)), 0);
       area += amountOf(Ps_TagOf(sheet));
       sheets.add(sheet);
     }
   }
-  if (!trims) GTEST_SKIP() << "the kernel does not make trimmed sheets yet";
   EXPECT_NEAR(area, GetParam().area, GetParam().area * 1e-6);
   if (!Ps_KernelOffers(&ZORQMILStitchBodies)) GTEST_SKIP() << "the kernel does not sew yet";
   ASSERT_EQ(Ps_Stitcher().stitchBodies(sheets, true), ZORIResult::Success);

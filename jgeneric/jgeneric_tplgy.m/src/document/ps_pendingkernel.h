@@ -24,10 +24,6 @@
 
 [[gnu::weak]] ZORQMILResult ZORQMILFaceRepair(ZORQMILTag face, const ZORQMILFaceRepairOpt* options,
                                               ZORQMILTplgyTrack* track);
-[[gnu::weak]] ZORQMILResult ZORQMILTrackMemoryFree(ZORQMILTplgyTrack* track);
-[[gnu::weak]] ZORQMILResult ZORQMILEdgeSetTolerance(ZORQMILTag edge, double tolerance, int* count, ZORQMILTag** edges);
-[[gnu::weak]] ZORQMILResult ZORQMILVertexSetTolerance(ZORQMILTag vertex, double tolerance);
-[[gnu::weak]] ZORQMILResult ZORQMILEdgeResetTolerance(ZORQMILTag edge, ZORQMILTolerResetResultEnm* outcome);
 [[gnu::weak]] ZORQMILResult ZORQMILFaceIntersectCurve(ZORQMILTag face, ZORQMILTag curve, const ZORQMILDomain* interval,
                                                       int* count, ZORQMILVector** points, double** parameters,
                                                       ZORQMILUVPoint** uvs, ZORQMILFaceIntrsctTypeEnm** types);
@@ -35,9 +31,6 @@
                                                     int* nEdges, ZORQMILTag** edges, int* nFaces, ZORQMILTag** faces);
 
 // Sheet building and sewing.
-[[gnu::weak]] ZORQMILResult ZORQMILSurfaceMakeSheetBodyFromTrimmedPCurves(
-    ZORQMILTag surface, ZORQMILSurfaceTrimDataDef trimData, double tolerance,
-    const ZORQMILSurfaceMakeTrimmedSheetOpt* options, ZORQMILTag* body, int* state);
 [[gnu::weak]] ZORQMILResult ZORQMILStitchBodies(int count, const ZORQMILTag* bodies, double maxTolerance,
                                                 const ZORQMILSewBodiesOpt* options, int* nSewn, ZORQMILTag** sewn,
                                                 int* nUnsewn, ZORQMILTag** unsewn, int* nProblems,

@@ -79,8 +79,8 @@ struct Attempt {
     const ZORQMILSurfaceMakeTrimmedSheetOpt options = sheetOptions();
     ZORQMILResult result = ZORQMIL_ERR_NOTHING_DONE;
     Ps_Rollback::protect([&] {
-      result = PS_PENDING(ZORQMILSurfaceMakeSheetBodyFromTrimmedPCurves, surfaceCopy, trim->data(), tolerance, &options,
-                          &body, &state);
+      result =
+          ZORQMILSurfaceMakeSheetBodyFromTrimmedPCurves(surfaceCopy, trim->data(), tolerance, &options, &body, &state);
     });
     return result;
   }
@@ -129,7 +129,7 @@ void repairFaces(int body) {
     ZORQMILTplgyTrack track;
     ZORQMILResult result = ZORQMIL_ERR_NOTHING_DONE;
     Ps_Rollback::protect([&] { result = PS_PENDING(ZORQMILFaceRepair, face, &options, &track); });
-    if (result == ZORQMIL_OK) PS_PENDING(ZORQMILTrackMemoryFree, &track);
+    if (result == ZORQMIL_OK) ZORQMILTrackMemoryFree(&track);
   }
 }
 
@@ -149,8 +149,6 @@ bool someEdgeHasCode(int body, int code) {
 }  // namespace
 
 bool Ps_SheetBody::createSheetBody() {
-  // A kernel that cannot make trimmed sheets makes none: no attempt is worth reporting.
-  if (!Ps_KernelOffers(&ZORQMILSurfaceMakeSheetBodyFromTrimmedPCurves)) return false;
   // Without a collected curve there is no boundary to trim the surface by.
   if (pcurves.isEmpty()) return false;
   const bool noHealing = Ps_SheetKernel::noHealing();
@@ -312,7 +310,7 @@ ZORQMILResult Ps_SheetBody::rectifySheet() {
   PS_CALL(ZORQMILBodyGetEdges, sheet, edges.count(), edges.data());
   for (int edge : edges) {
     ZORQMILTolerResetResultEnm outcome{};
-    PS_PENDING(ZORQMILEdgeResetTolerance, edge, &outcome);
+    ZORQMILEdgeResetTolerance(edge, &outcome);
   }
   PS_PENDING(ZORQMILDeleteRedundantTplgy, sheet);
   const Ps_SheetKernel::Faults faults = Ps_SheetKernel::checkBody(sheet);

@@ -266,7 +266,7 @@ bool Ps_FaceTag::repair() {
   repairs.removeSelfIntersections = true;
   ZORQMILTplgyTrack track;
   PS_CALL_PENDING(ZORQMILFaceRepair, getDef(), &repairs, &track);
-  PS_PENDING(ZORQMILTrackMemoryFree, &track);
+  ZORQMILTrackMemoryFree(&track);
   return true;
 }
 
