@@ -1,0 +1,173 @@
+// Cutting faces along iso-lines: the pieces' areas add up to the face's (closed forms), the
+// bodies keep Euler's formula and check clean, and a refused cut changes nothing.
+#include <gtest/gtest.h>
+
+#include "imprint_fixture.h"
+
+namespace kernel::testing {
+namespace {
+
+using Split = KernelSession;
+
+struct Cut {
+  double parameter;
+  int direction;
+  int newFaces;
+};
+
+std::vector<ZORQMILTag> split(ZORQMILTag face, const Cut& cut) {
+  int nEdges = 0, nFaces = 0;
+  ZORQMILTag *edges = nullptr, *faces = nullptr;
+  ZORQMILFaceSplitAtParamOpt options;
+  EXPECT_EQ(ZORQMILFaceSplitAtParam(face, cut.parameter, cut.direction, &options, &nEdges, &edges, &nFaces, &faces),
+            ZORQMIL_OK);
+  EXPECT_EQ(nEdges, 1);
+  EXPECT_EQ(nFaces, cut.newFaces);
+  std::vector<ZORQMILTag> out(faces, faces + nFaces);
+  ZORQMILMemoryRelease(edges);
+  ZORQMILMemoryRelease(faces);
+  return out;
+}
+
+// Each case cuts the curved face of a solid in turn; afterwards the pieces on that surface share
+// its area equally, and the solid is still one sound shell.
+struct SplitCase {
+  const char* name;
+  std::function<BuiltBody()> make;
+  ZORQMILClassEnm surface;
+  std::vector<Cut> cuts;
+  double area;  // of the whole curved face
+  int genus;
+};
+
+class SplitCases : public Split, public ::testing::WithParamInterface<SplitCase> {};
+
+TEST_P(SplitCases, PiecesShareTheAreaAndTheBodyStaysSound) {
+  const SplitCase& c = GetParam();
+  const BuiltBody b = c.make();
+  const ZORQMILTag face = faceOfClass(b.body, c.surface);
+  ASSERT_NE(face, 0);
+  EXPECT_NEAR(areaOf(face), c.area, 1e-6 * c.area);
+  std::vector<ZORQMILTag> pieces{face};
+  for (const Cut& cut : c.cuts) {
+    const std::vector<ZORQMILTag> before = pieces;
+    for (ZORQMILTag f : before) {
+      ZORQMILSpan span;
+      ASSERT_EQ(ZORQMILFaceGetSpan(f, &span), ZORQMIL_OK);
+      const double low = cut.direction == 0 ? span.umin : span.vmin, high = cut.direction == 0 ? span.umax : span.vmax;
+      const double period = 2 * kPi;
+      // Only the pieces the iso-line crosses are cut; a whole period is always crossed.
+      bool crosses = high - low >= period - 1e-9;
+      for (double p = cut.parameter - 2 * period; p <= cut.parameter + 2 * period && !crosses; p += period)
+        crosses = p > low + 1e-9 && p < high - 1e-9;
+      if (!crosses) continue;
+      for (ZORQMILTag made : split(f, cut)) pieces.push_back(made);
+    }
+  }
+  const std::vector<ZORQMILTag> onSurface = facesOfClass(b.body, c.surface);
+  EXPECT_EQ(onSurface.size(), pieces.size());
+  double sum = 0;
+  for (ZORQMILTag f : onSurface) {
+    const double a = areaOf(f);
+    EXPECT_NEAR(a, c.area / double(onSurface.size()), 1e-6 * c.area) << "face " << f;
+    sum += a;
+  }
+  EXPECT_NEAR(sum, c.area, 1e-6 * c.area);
+  EXPECT_EQ(countsOf(b.body).euler(), 2 * (1 - c.genus));
+  expectClean(b.body);
+}
+
+constexpr ZORQMILSplitDirectionEnm kU = ZORQMIL_SPLIT_CONSTANT_U, kV = ZORQMIL_SPLIT_CONSTANT_V;
+const double r = 1.5, h = 2.0, R = 3.0;
+
+INSTANTIATE_TEST_SUITE_P(Faces, SplitCases,
+                         ::testing::Values(
+                             // The first cut of a whole cylinder side is a seam; the second halves it: π r h each.
+                             SplitCase{"CylinderAtSeamThenHalf",
+                                       [] { return makeSolidCylinder(r, h); },
+                                       ZORQMIL_CLASS_CYLINDER,
+                                       {{0, kU, 0}, {kPi, kU, 1}},
+                                       2 * kPi* r* h,
+                                       0},
+                             // A ring round the middle cuts the side into two bands at once.
+                             SplitCase{"CylinderRoundTheMiddle",
+                                       [] { return makeSolidCylinder(r, h); },
+                                       ZORQMIL_CLASS_CYLINDER,
+                                       {{h / 2, kV, 1}},
+                                       2 * kPi* r* h,
+                                       0},
+                             SplitCase{"CylinderInQuarters",
+                                       [] { return makeSolidCylinder(r, h); },
+                                       ZORQMIL_CLASS_CYLINDER,
+                                       {{0, kU, 0}, {kPi, kU, 1}, {kPi / 2, kU, 1}, {3 * kPi / 2, kU, 1}},
+                                       2 * kPi* r* h,
+                                       0},
+                             // A whole sphere: the equator makes two hemispheres of 2π r² each.
+                             SplitCase{"SphereAtTheEquator",
+                                       [] { return makeSolidSphere(r); },
+                                       ZORQMIL_CLASS_SPHERE,
+                                       {{0, kV, 1}},
+                                       4 * kPi* r* r,
+                                       0},
+                             // Meridians: the first is a slit from pole to pole, the second halves the sphere.
+                             SplitCase{"SphereAlongMeridians",
+                                       [] { return makeSolidSphere(r); },
+                                       ZORQMIL_CLASS_SPHERE,
+                                       {{0, kU, 0}, {kPi, kU, 1}},
+                                       4 * kPi* r* r,
+                                       0},
+                             // A whole torus: the first ring of each kind is a seam, the second cuts.
+                             SplitCase{"TorusInFour",
+                                       [] { return makeSolidTorus(R, 1.0); },
+                                       ZORQMIL_CLASS_TORUS,
+                                       {{0, kU, 0}, {kPi, kU, 1}, {0, kV, 0}, {kPi, kV, 1}},
+                                       4 * kPi* kPi* R * 1.0,
+                                       1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Split, ARefusedCutLeavesTheFaceAsItWas) {
+  const BuiltBody b = makeCube(true);
+  const ZORQMILTag face = facesOf(b.body)[0];
+  const Counts before = countsOf(b.body);
+  int nFaces = -1;
+  ZORQMILTag* faces = nullptr;
+  ZORQMILFaceSplitAtParamOpt options;
+  // Outside the face's span, and along its very edge: nothing to cut.
+  EXPECT_EQ(ZORQMILFaceSplitAtParam(face, 5.0, kU, &options, nullptr, nullptr, &nFaces, &faces), ZORQMIL_ERR_BAD_VALUE);
+  EXPECT_EQ(ZORQMILFaceSplitAtParam(face, 0.0, kU, &options, nullptr, nullptr, &nFaces, &faces), ZORQMIL_ERR_BAD_VALUE);
+  EXPECT_EQ(ZORQMILFaceSplitAtParam(face, 0.5, 7, &options, nullptr, nullptr, &nFaces, &faces), ZORQMIL_ERR_BAD_VALUE);
+  EXPECT_EQ(nFaces, -1);
+  const Counts after = countsOf(b.body);
+  EXPECT_EQ(after.faces, before.faces);
+  EXPECT_EQ(after.edges, before.edges);
+  EXPECT_EQ(after.vertices, before.vertices);
+}
+
+TEST_F(Split, APlaneFaceCutAcrossKeepsItsTagAndAttributes) {
+  const BuiltBody b = makeCube(true);
+  const ZORQMILTag face = facesOf(b.body)[0];
+  ZORQMILTag colour = 0;
+  ASSERT_EQ(ZORQMILGetAttribDefByName("ATTRIB_JGENERIC_COLOUR", &colour), ZORQMIL_OK);
+  ZORQMILTag attribute = 0;
+  ASSERT_EQ(ZORQMILCreateEmptyAttrib(face, colour, &attribute), ZORQMIL_OK);
+  const double red = 0.25;
+  ASSERT_EQ(ZORQMILAttribSetDoubles(attribute, 0, 1, &red), ZORQMIL_OK);
+  ZORQMILSpan span;
+  ASSERT_EQ(ZORQMILFaceGetSpan(face, &span), ZORQMIL_OK);
+  const std::vector<ZORQMILTag> made = split(face, {span.umin + 0.3 * (span.umax - span.umin), kU, 1});
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_NEAR(areaOf(face) + areaOf(made[0]), 1.0, 1e-9);
+  EXPECT_NEAR(std::min(areaOf(face), areaOf(made[0])), 0.3, 1e-9);
+  int n = 0;
+  ZORQMILTag* attributes = nullptr;
+  ASSERT_EQ(ZORQMILEntityGetAttribs(made[0], colour, &n, &attributes), ZORQMIL_OK);
+  EXPECT_EQ(n, 1);
+  ZORQMILMemoryRelease(attributes);
+  const Counts c = countsOf(b.body);
+  EXPECT_EQ(c.faces, 7);
+  EXPECT_EQ(c.euler(), 2);
+  expectClean(b.body);
+}
+
+}  // namespace
+}  // namespace kernel::testing
