@@ -123,6 +123,16 @@ bool onBoundary(const FaceBoundary& f, const LoopBoundary& l, const UV& p) {
   return false;
 }
 
+// A loop winding round a surface that also closes across it (a torus) is closed far away across
+// that period, so only the copy of a point within the face's one period across may be counted.
+bool inBandAcross(const FaceBoundary& f, const LoopBoundary& l, const UV& q) {
+  const int e = l.turns[0] != 0 ? 1 : 0;
+  const ParamRange& across = along(f.range, e);
+  if (!across.periodic) return true;
+  const double low = along(f.span, e).low, t = along(q, e);
+  return t >= low - kLinearPrecision && t < low + across.period() - kLinearPrecision;
+}
+
 bool withinRange(const FaceBoundary& f, const UV& p) {
   auto inside = [](const ParamRange& r, double t) { return r.periodic || r.interval.contains(t, kLinearPrecision); };
   return inside(f.range.u, p.u) && inside(f.range.v, p.v);
@@ -156,7 +166,8 @@ Containment contains(const FaceBoundary& f, const UV& p) {
   for (const LoopBoundary& l : f.loops) {
     if (l.isolated || l.polygon.size() < 2) continue;
     const std::vector<UV> polygon = winds(l) ? closedFarAway(l) : l.polygon;
-    for (const UV& q : copiesNear(f, p, l.box)) winding += windingNumber(polygon, q);
+    for (const UV& q : copiesNear(f, p, l.box))
+      if (!winds(l) || inBandAcross(f, l, q)) winding += windingNumber(polygon, q);
   }
   count += int(f.orientation()) * winding;
   return count > 0 ? Containment::Inside : Containment::Outside;

@@ -33,7 +33,7 @@ class Clipper {
         near ? face_.surface->polish(s.point, *near, face_.range.span()) : face_.surface->nearest(s.point);
     SurfacePoint best = on;
     if (near && on.distance > kOnSurface) best = face_.surface->nearest(s.point);
-    s.uv = best.uv;
+    s.uv = placeInSpan(face_, best.uv);
     if (best.distance > std::max(kOnSurface, face_.tolerance)) {
       offSurface_ = true;
       return s;
@@ -74,6 +74,20 @@ UV continued(const FaceBoundary& face, const UV& uv, const UV& previous) {
 CurveHit hitAt(const Sample& s, ZORQMILFaceIntrsctTypeEnm kind) { return {s.t, s.point, s.uv, kind}; }
 
 }  // namespace
+
+UV placeInSpan(const FaceBoundary& face, UV uv) {
+  for (int d = 0; d < 2; ++d) {
+    const ParamRange& r = along(face.range, d);
+    if (!r.periodic || !(r.period() > 0)) continue;
+    const double low = along(face.span, d).low, P = r.period(), fuzz = 1e-12 * (1 + std::abs(low));
+    double t = along(uv, d);
+    t -= std::floor((t - low) / P) * P;
+    if (t - low > P - fuzz) t -= P;
+    if (std::abs(t - low) < fuzz) t = low;
+    along(uv, d) = t;
+  }
+  return uv;
+}
 
 CurveOnFace clipCurveToFace(const FaceBoundary& face, const Curve& curve, const Interval& interval) {
   CurveOnFace out;

@@ -35,6 +35,10 @@ struct CurveOnFace {
   bool offSurface = false;  // some part of the curve is not on the surface
 };
 
+// The copy of uv over the periods that lies in the face's span, from its low end on: a point a
+// rounding below the span's start is at the start, not a period away at its end.
+UV placeInSpan(const FaceBoundary& face, UV uv);
+
 // The curve over the interval against the face. Parts farther from the surface than the
 // face's tolerance count as outside, and set offSurface.
 CurveOnFace clipCurveToFace(const FaceBoundary& face, const Curve& curve, const Interval& interval);

@@ -101,7 +101,7 @@ class Imprinter {
     const SurfacePoint mid = surfaceOf(store_, face_.surface())->nearest(curve_->point(stretch.interval.mid()));
     for (int tag : faces_) {
       FaceBoundaryRef b = need(traceFaceBoundary(store_, Face(store_, tag)));
-      if (contains(*b, mid.uv) == Containment::Inside) return Face(store_, tag);
+      if (contains(*b, placeInSpan(*b, mid.uv)) == Containment::Inside) return Face(store_, tag);
     }
     fail(Error::NotSupported);
   }
@@ -117,12 +117,7 @@ class Imprinter {
   // it falls inside one; t is moved onto the edge. Null where no edge is near.
   Vertex onBoundary(const Face& f, double& t, const Interval& window) {
     const Vec3 p = curve_->point(t);
-    for (Loop l : f.loops()) {
-      if (Vertex v = l.isolatedVertex(); v && distance(positionOf(store_, v.point()), p) <= kAtVertex) return v;
-      for (Coedge c : l.coedges())
-        for (Vertex v : {c.start(), c.end()})
-          if (v && distance(positionOf(store_, v.point()), p) <= reachOf(store_, v.tolerance(), kAtVertex)) return v;
-    }
+    if (Vertex v = vertexAt(f, p)) return v;
     Edge best;
     double nearest = kOnEdge;
     for (Coedge c : coedgesOf(f)) {
@@ -145,6 +140,17 @@ class Imprinter {
       if (v && distance(positionOf(store_, v.point()), onEdge.point) <= kAtVertex) return v;
     const double at = need(etchParameter(store_, best, onEdge.point));
     return need(etchEdge(store_, best, makePoint(store_, onEdge.point), at)).vertex;
+  }
+
+  // A vertex of the face's loops at p: a free end of the curve may still meet one at a pole.
+  Vertex vertexAt(const Face& f, const Vec3& p) const {
+    for (Loop l : f.loops()) {
+      if (Vertex v = l.isolatedVertex(); v && distance(positionOf(store_, v.point()), p) <= kAtVertex) return v;
+      for (Coedge c : l.coedges())
+        for (Vertex v : {c.start(), c.end()})
+          if (v && distance(positionOf(store_, v.point()), p) <= reachOf(store_, v.tolerance(), kAtVertex)) return v;
+    }
+    return Vertex();
   }
 
   // The coedge of the face arriving at the vertex after which a new edge leaving in direction d
@@ -182,8 +188,8 @@ class Imprinter {
   void cut(Face f, const InsideStretch& stretch) {
     double ta = stretch.interval.low, tb = stretch.interval.high;
     const Interval window = stretch.interval;
-    Vertex va = stretch.startsOnBoundary ? onBoundary(f, ta, window) : Vertex();
-    Vertex vb = stretch.endsOnBoundary ? onBoundary(f, tb, window) : Vertex();
+    Vertex va = stretch.startsOnBoundary ? onBoundary(f, ta, window) : vertexAt(f, curve_->point(ta));
+    Vertex vb = stretch.endsOnBoundary ? onBoundary(f, tb, window) : vertexAt(f, curve_->point(tb));
     if ((stretch.startsOnBoundary && !va) || (stretch.endsOnBoundary && !vb)) fail(Error::NotSupported);
     if (!(ta < tb)) fail(Error::BadValue);
     const int ca = va ? arrivingAt(f, va, curve_->derivatives(ta, 1)[1]) : 0;
@@ -236,7 +242,7 @@ class Imprinter {
     for (const LoopBoundary& l : before->loops) {
       if (std::find(loops.begin(), loops.end(), l.loop) != loops.end()) continue;
       const std::optional<UV> at = placeOf(l);
-      if (at && contains(*side, *at) == Containment::Inside) cut_.moveLoop(l.loop, piece.tag());
+      if (at && contains(*side, placeInSpan(*side, *at)) == Containment::Inside) cut_.moveLoop(l.loop, piece.tag());
     }
     faces_.push_back(piece.tag());
     out_.faces.push_back(piece.tag());
@@ -320,7 +326,7 @@ Result<Vertex> imprintPoint(Store& store, Face face, int point) {
     FaceBoundaryRef boundary = need(traceFaceBoundary(store, face));
     const SurfacePoint on = boundary->surface->nearest(p);
     if (on.distance > std::max(boundary->tolerance, store.settings.precision)) return Error::BadValue;
-    if (contains(*boundary, on.uv) != Containment::Inside) return Error::BadValue;
+    if (contains(*boundary, placeInSpan(*boundary, on.uv)) != Containment::Inside) return Error::BadValue;
     TopologyEditor edit(store);
     Vertex v = edit.addVertex(face.body());
     need(edit.attachPoint(v, point));
