@@ -157,10 +157,25 @@ ZORQMILLoopTypeEnm loopType(const FaceBoundary& face, const LoopBoundary& l) {
   return area > 0 ? ZORQMIL_LOOP_OUTER : ZORQMIL_LOOP_HOLE;
 }
 
-Containment contains(const FaceBoundary& f, const UV& p) {
-  if (!withinRange(f, p)) return Containment::Outside;
+// A point off the boundary on the line where the span starts across a period (a cap's closing
+// run up the seam) lies on the polygons' edges; moved just inside, it is counted like its
+// neighbours.
+UV offSeamLine(const FaceBoundary& f, UV p) {
+  for (int d = 0; d < 2; ++d) {
+    const ParamRange& r = along(f.range, d);
+    if (!r.periodic || !(r.period() > 0)) continue;
+    const double P = r.period(), low = along(f.span, d).low, t = along(p, d);
+    const double offset = t - low - std::round((t - low) / P) * P;
+    if (std::abs(offset) < 1e-12 * P) along(p, d) = t - offset + 1e-9 * P;
+  }
+  return p;
+}
+
+Containment contains(const FaceBoundary& f, const UV& given) {
+  if (!withinRange(f, given)) return Containment::Outside;
   for (const LoopBoundary& l : f.loops)
-    if (onBoundary(f, l, p)) return Containment::Boundary;
+    if (onBoundary(f, l, given)) return Containment::Boundary;
+  const UV p = offSeamLine(f, given);
   int count = f.coversSurface || f.loopless() ? 1 : 0;
   int winding = 0;
   for (const LoopBoundary& l : f.loops) {

@@ -80,50 +80,65 @@ TEST_P(SplitCases, PiecesShareTheAreaAndTheBodyStaysSound) {
 constexpr ZORQMILSplitDirectionEnm kU = ZORQMIL_SPLIT_CONSTANT_U, kV = ZORQMIL_SPLIT_CONSTANT_V;
 const double r = 1.5, h = 2.0, R = 3.0;
 
-INSTANTIATE_TEST_SUITE_P(Faces, SplitCases,
-                         ::testing::Values(
-                             // The first cut of a whole cylinder side is a seam; the second halves it: π r h each.
-                             SplitCase{"CylinderAtSeamThenHalf",
-                                       [] { return makeSolidCylinder(r, h); },
-                                       ZORQMIL_CLASS_CYLINDER,
-                                       {{0, kU, 0}, {kPi, kU, 1}},
-                                       2 * kPi* r* h,
-                                       0},
-                             // A ring round the middle cuts the side into two bands at once.
-                             SplitCase{"CylinderRoundTheMiddle",
-                                       [] { return makeSolidCylinder(r, h); },
-                                       ZORQMIL_CLASS_CYLINDER,
-                                       {{h / 2, kV, 1}},
-                                       2 * kPi* r* h,
-                                       0},
-                             SplitCase{"CylinderInQuarters",
-                                       [] { return makeSolidCylinder(r, h); },
-                                       ZORQMIL_CLASS_CYLINDER,
-                                       {{0, kU, 0}, {kPi, kU, 1}, {kPi / 2, kU, 1}, {3 * kPi / 2, kU, 1}},
-                                       2 * kPi* r* h,
-                                       0},
-                             // A whole sphere: the equator makes two hemispheres of 2π r² each.
-                             SplitCase{"SphereAtTheEquator",
-                                       [] { return makeSolidSphere(r); },
-                                       ZORQMIL_CLASS_SPHERE,
-                                       {{0, kV, 1}},
-                                       4 * kPi* r* r,
-                                       0},
-                             // Meridians: the first is a slit from pole to pole, the second halves the sphere.
-                             SplitCase{"SphereAlongMeridians",
-                                       [] { return makeSolidSphere(r); },
-                                       ZORQMIL_CLASS_SPHERE,
-                                       {{0, kU, 0}, {kPi, kU, 1}},
-                                       4 * kPi* r* r,
-                                       0},
-                             // A whole torus: the first ring of each kind is a seam, the second cuts.
-                             SplitCase{"TorusInFour",
-                                       [] { return makeSolidTorus(R, 1.0); },
-                                       ZORQMIL_CLASS_TORUS,
-                                       {{0, kU, 0}, {kPi, kU, 1}, {0, kV, 0}, {kPi, kV, 1}},
-                                       4 * kPi* kPi* R * 1.0,
-                                       1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Faces, SplitCases,
+    ::testing::Values(
+        // The first cut of a whole cylinder side is a seam; the second halves it: π r h each.
+        SplitCase{"CylinderAtSeamThenHalf",
+                  [] { return makeSolidCylinder(r, h); },
+                  ZORQMIL_CLASS_CYLINDER,
+                  {{0, kU, 0}, {kPi, kU, 1}},
+                  2 * kPi* r* h,
+                  0},
+        // A ring round the middle cuts the side into two bands at once.
+        SplitCase{"CylinderRoundTheMiddle",
+                  [] { return makeSolidCylinder(r, h); },
+                  ZORQMIL_CLASS_CYLINDER,
+                  {{h / 2, kV, 1}},
+                  2 * kPi* r* h,
+                  0},
+        SplitCase{"CylinderInQuarters",
+                  [] { return makeSolidCylinder(r, h); },
+                  ZORQMIL_CLASS_CYLINDER,
+                  {{0, kU, 0}, {kPi, kU, 1}, {kPi / 2, kU, 1}, {3 * kPi / 2, kU, 1}},
+                  2 * kPi* r* h,
+                  0},
+        // A whole sphere: the equator makes two hemispheres of 2π r² each.
+        SplitCase{"SphereAtTheEquator",
+                  [] { return makeSolidSphere(r); },
+                  ZORQMIL_CLASS_SPHERE,
+                  {{0, kV, 1}},
+                  4 * kPi* r* r,
+                  0},
+        // Meridians: the first is a slit from pole to pole, the second halves the sphere.
+        SplitCase{"SphereAlongMeridians",
+                  [] { return makeSolidSphere(r); },
+                  ZORQMIL_CLASS_SPHERE,
+                  {{0, kU, 0}, {kPi, kU, 1}},
+                  4 * kPi* r* r,
+                  0},
+        // As the seam splitting does it: two meridians, then the quarter ones.
+        SplitCase{"SphereInQuarters",
+                  [] { return makeSolidSphere(r); },
+                  ZORQMIL_CLASS_SPHERE,
+                  {{0, kU, 0}, {kPi, kU, 1}, {kPi / 2, kU, 1}, {3 * kPi / 2, kU, 1}},
+                  4 * kPi* r* r,
+                  0},
+        // On a hemisphere the first meridian runs from the rim to the pole, a spur; the second cuts.
+        SplitCase{"HemispheresThenMeridians",
+                  [] { return makeSolidSphere(r); },
+                  ZORQMIL_CLASS_SPHERE,
+                  {{0, kV, 1}, {0, kU, 0}, {kPi, kU, 1}},
+                  4 * kPi* r* r,
+                  0},
+        // A whole torus: the first ring of each kind is a seam, the second cuts.
+        SplitCase{"TorusInFour",
+                  [] { return makeSolidTorus(R, 1.0); },
+                  ZORQMIL_CLASS_TORUS,
+                  {{0, kU, 0}, {kPi, kU, 1}, {0, kV, 0}, {kPi, kV, 1}},
+                  4 * kPi* kPi* R * 1.0,
+                  1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Split, ARefusedCutLeavesTheFaceAsItWas) {
   const BuiltBody b = makeCube(true);

@@ -190,7 +190,8 @@ class Imprinter {
     const Interval window = stretch.interval;
     Vertex va = stretch.startsOnBoundary ? onBoundary(f, ta, window) : vertexAt(f, curve_->point(ta));
     Vertex vb = stretch.endsOnBoundary ? onBoundary(f, tb, window) : vertexAt(f, curve_->point(tb));
-    if ((stretch.startsOnBoundary && !va) || (stretch.endsOnBoundary && !vb)) fail(Error::NotSupported);
+    // An end on the boundary with no edge or vertex near lies where a loop closes across a pole:
+    // it is a free end there.
     if (!(ta < tb)) fail(Error::BadValue);
     const int ca = va ? arrivingAt(f, va, curve_->derivatives(ta, 1)[1]) : 0;
     const int cb = vb ? arrivingAt(f, vb, -curve_->derivatives(tb, 1)[1]) : 0;

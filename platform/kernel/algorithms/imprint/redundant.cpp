@@ -42,12 +42,17 @@ class Cleaner {
     return rest;
   }
 
+  // An edge between two faces on one surface, or two loops or the two sides of one loop of a
+  // face (a seam, a slit, a spur): the edge goes, and what it parted becomes one.
   bool joinFacesAcross(const Edge& e) {
     if (e.coedges().size() != 2 || !plainCoedges(e)) return false;
-    const Coedge c1 = *e.coedges().begin(), c2 = c1.partner();
+    Coedge c1 = *e.coedges().begin(), c2 = c1.partner();
+    // The older face, which an imprint left with the first piece, takes in the other.
+    if (c2.face().tag() < c1.face().tag()) std::swap(c1, c2);
     const Face f1 = c1.face(), f2 = c2.face();
-    if (f1 == f2 || c1.sense() == c2.sense() || !sameGeometry(f1, f2)) return false;
+    if (c1.sense() == c2.sense() || !sameGeometry(f1, f2)) return false;
     const int l1 = c1.loop().tag(), l2 = c2.loop().tag();
+    if (l1 == l2) return unslit(f1, e, c1, c2);
     for (Loop l : f2.loops().toVector()) cut_.moveLoop(l.tag(), f1.tag());
     std::vector<int> merged = without(c1);
     const std::vector<int> other = without(c2);
@@ -61,8 +66,23 @@ class Cleaner {
       cut_.setCycle(l1, merged);
     }
     dropEdge(e.tag());
-    cut_.dropFace(f2.tag());
+    if (f2 != f1) cut_.dropFace(f2.tag());
     return true;
+  }
+
+  // The edge is met twice by one loop. A loop of nothing else (a slit from pole to pole of a
+  // sphere, or left inside a face by joining the faces round it) bounds nothing and goes with it;
+  // otherwise the loop falls into the parts on either side.
+  bool unslit(const Face& f, const Edge& e, const Coedge& c1, const Coedge& c2) {
+    const int loop = c1.loop().tag();
+    if (cut_.cycle(loop).size() == 2) {
+      cut_.dropCoedge(c1.tag());
+      cut_.dropCoedge(c2.tag());
+      cut_.dropLoop(loop);
+      dropEdge(e.tag());
+      return true;
+    }
+    return cut_.editor().unslit(f, e) == Error::None;
   }
 
   // Two edges on one curve through a vertex that nothing else holds, running on from one to the other.
