@@ -1,5 +1,6 @@
 // Imprinting curves and points on faces, cutting faces along iso-lines, and the clean-up that
 // undoes needless cuts.
+#include <cmath>
 #include <vector>
 
 #include "algorithms/imprint/curve_on_face.h"
@@ -45,6 +46,28 @@ double cutParameter(const FaceBoundary& b, double parameter, int d) {
   if (fullPeriod) return parameter;
   if (!(parameter > over.low + reach && parameter < over.high - reach)) refuse(ZORQMIL_ERR_BAD_VALUE);
   return parameter;
+}
+
+// Where the iso-line at `at` crosses the face's span, in the iso curve's own parameters (a
+// sphere's meridian is half of a great circle): from the span's one end across to the other,
+// once round when the span closes.
+Interval isoInterval(const FaceBoundary& b, const Curve& iso, double at, int d) {
+  const Interval& across = along(b.span, 1 - d);
+  const auto onSurface = [&](double t) {
+    UV p;
+    along(p, d) = at;
+    along(p, 1 - d) = t;
+    return b.surface->point(p.u, p.v);
+  };
+  Interval over{iso.nearest(onSurface(across.low)).t, iso.nearest(onSurface(across.high)).t};
+  const ParamRange r = iso.range();
+  if (r.periodic) {
+    const double P = r.period();
+    over.high = over.low + (over.high - over.low - std::floor((over.high - over.low) / P) * P);
+    if (over.high - over.low < 1e-9 * P) over.high += P;
+  }
+  if (!(over.low < over.high)) refuse(ZORQMIL_ERR_BAD_INTERVAL);
+  return over;
 }
 
 }  // namespace
@@ -100,9 +123,9 @@ ZORQMILResult ZORQMILFaceSplitAtParam(ZORQMILTag face, double parameter, int dir
     const double at = cutParameter(*b, parameter, d);
     const CurveRef iso = d == 0 ? b->surface->isoU(at) : b->surface->isoV(at);
     if (!iso) refuse(ZORQMIL_ERR_SINGULAR);
-    // Iso curves run with the other parameter, so the face's span across is the interval.
+    const Interval over = isoInterval(*b, *iso, at, d);
     const int curve = createCurveEntity(s.store, iso);
-    handOutImprint(take(imprintCurve(s.store, f, curve, along(b->span, 1 - d))), nEdges, edges, nFaces, faces);
+    handOutImprint(take(imprintCurve(s.store, f, curve, over)), nEdges, edges, nFaces, faces);
   });
 }
 
