@@ -81,7 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
                           "ThroughTheHole", 0.0, {-2, 2}, {{-2, kEnter}, {-0.5, kLeave}, {0.5, kEnter}, {2, kLeave}}},
                       ClipCase{"BeyondBothEnds", 1.0, {-3, 3}, {{-2, kEnter}, {2, kLeave}}},
                       ClipCase{"FromInside", 1.0, {0, 3}, {{0, kEnter}, {2, kLeave}}},
-                      ClipCase{"Missing", 3.0, {-2, 2}, {}}),
+                      ClipCase{"Missing", 3.0, {-2, 2}, {}},
+                      // Along a side: on the boundary from end to end, never inside.
+                      ClipCase{"AlongASide", 2.0, {-2, 2}, {{-2, ZORQMIL_FACEHIT_ON}, {2, ZORQMIL_FACEHIT_ON}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Imprint, AMeridianOfALooplessSphereEntersAndLeavesAtThePoles) {

@@ -167,17 +167,37 @@ TEST_F(Split, APlaneFaceCutAcrossKeepsItsTagAndAttributes) {
   ASSERT_EQ(ZORQMILCreateEmptyAttrib(face, colour, &attribute), ZORQMIL_OK);
   const double red = 0.25;
   ASSERT_EQ(ZORQMILAttribSetDoubles(attribute, 0, 1, &red), ZORQMIL_OK);
+  // Every edge of the face is coloured too; the split ones pass it to their new parts.
+  const auto edgesOf = [](ZORQMILTag f) {
+    int n = 0;
+    ZORQMILTag* edges = nullptr;
+    EXPECT_EQ(ZORQMILFaceGetEdges(f, &n, &edges), ZORQMIL_OK);
+    std::vector<ZORQMILTag> out(edges, edges + n);
+    ZORQMILMemoryRelease(edges);
+    return out;
+  };
+  const auto coloured = [&](ZORQMILTag entity) {
+    int n = 0;
+    ZORQMILTag* attributes = nullptr;
+    EXPECT_EQ(ZORQMILEntityGetAttribs(entity, colour, &n, &attributes), ZORQMIL_OK);
+    ZORQMILMemoryRelease(attributes);
+    return n == 1;
+  };
+  for (ZORQMILTag e : edgesOf(face)) {
+    ZORQMILTag a = 0;
+    ASSERT_EQ(ZORQMILCreateEmptyAttrib(e, colour, &a), ZORQMIL_OK);
+  }
   ZORQMILSpan span;
   ASSERT_EQ(ZORQMILFaceGetSpan(face, &span), ZORQMIL_OK);
   const std::vector<ZORQMILTag> made = split(face, {span.umin + 0.3 * (span.umax - span.umin), kU, 1});
   ASSERT_EQ(made.size(), 1u);
   EXPECT_NEAR(areaOf(face) + areaOf(made[0]), 1.0, 1e-9);
   EXPECT_NEAR(std::min(areaOf(face), areaOf(made[0])), 0.3, 1e-9);
-  int n = 0;
-  ZORQMILTag* attributes = nullptr;
-  ASSERT_EQ(ZORQMILEntityGetAttribs(made[0], colour, &n, &attributes), ZORQMIL_OK);
-  EXPECT_EQ(n, 1);
-  ZORQMILMemoryRelease(attributes);
+  EXPECT_TRUE(coloured(made[0]));
+  // The new edge across is no old edge's part.
+  int colouredEdges = 0;
+  for (ZORQMILTag e : edgesOf(made[0])) colouredEdges += coloured(e) ? 1 : 0;
+  EXPECT_EQ(colouredEdges, 3);
   const Counts c = countsOf(b.body);
   EXPECT_EQ(c.faces, 7);
   EXPECT_EQ(c.euler(), 2);
