@@ -2,6 +2,9 @@
 // bodies keep Euler's formula and check clean, and a refused cut changes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "imprint_fixture.h"
 
 namespace kernel::testing {
@@ -167,7 +170,7 @@ TEST_F(Split, APlaneFaceCutAcrossKeepsItsTagAndAttributes) {
   ASSERT_EQ(ZORQMILCreateEmptyAttrib(face, colour, &attribute), ZORQMIL_OK);
   const double red = 0.25;
   ASSERT_EQ(ZORQMILAttribSetDoubles(attribute, 0, 1, &red), ZORQMIL_OK);
-  // Every edge of the face is coloured too; the split ones pass it to their new parts.
+  // Every edge of the face is coloured too; parts beyond a split are new edges, left bare.
   const auto edgesOf = [](ZORQMILTag f) {
     int n = 0;
     ZORQMILTag* edges = nullptr;
@@ -194,10 +197,12 @@ TEST_F(Split, APlaneFaceCutAcrossKeepsItsTagAndAttributes) {
   EXPECT_NEAR(areaOf(face) + areaOf(made[0]), 1.0, 1e-9);
   EXPECT_NEAR(std::min(areaOf(face), areaOf(made[0])), 0.3, 1e-9);
   EXPECT_TRUE(coloured(made[0]));
-  // The new edge across is no old edge's part.
-  int colouredEdges = 0;
-  for (ZORQMILTag e : edgesOf(made[0])) colouredEdges += coloured(e) ? 1 : 0;
-  EXPECT_EQ(colouredEdges, 3);
+  // The four old edges keep theirs under their tags; the cut and the two parts beyond are new.
+  std::set<ZORQMILTag> edges;
+  for (ZORQMILTag f : {face, made[0]})
+    for (ZORQMILTag e : edgesOf(f)) edges.insert(e);
+  EXPECT_EQ(edges.size(), 7u);
+  EXPECT_EQ(std::count_if(edges.begin(), edges.end(), coloured), 4);
   const Counts c = countsOf(b.body);
   EXPECT_EQ(c.faces, 7);
   EXPECT_EQ(c.euler(), 2);

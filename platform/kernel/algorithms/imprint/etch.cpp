@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "algorithms/imprint/loop_surgery.h"
 #include "geometry/curve.h"
 #include "store/geometry.h"
 
@@ -37,8 +36,6 @@ Result<Etched> etchEdge(Store& store, const Edge& edge, int point, double t) {
   if (ring && curveOf(store, edge.curve())->range().periodic) {
     if (Error e = edit.attachCurve(edge, edge.curve(), t, t + length, edge.sense()); e != Error::None) return e;
   }
-  // Both parts are the edge that was: what was said of it holds for each.
-  if (!ring) copyAttributes(store, edge.tag(), beyond.value.tag());
   return Etched{v, ring ? Edge() : beyond.value};
 }
 

@@ -14,8 +14,8 @@ Result<double> etchParameter(const Store& store, const Edge& edge, const Vec3& p
 
 // Splits the edge at t with a new vertex on the point entity (adopted). The edge keeps the part
 // before the vertex; the part beyond is `beyond`. A ring only gains the vertex, its interval then
-// running once round its periodic curve from t. The part beyond carries copies of the edge's
-// attributes.
+// running once round its periodic curve from t. The part beyond carries no attributes: callers
+// that split edges give the pieces their own (a wire's clubbed edges take their sources' layers).
 struct Etched {
   Vertex vertex;
   Edge beyond;  // null for a ring
