@@ -50,7 +50,7 @@ TEST_P(UndoCuts, TheCutsGoAndTheFaceIsWholeAgain) {
   EXPECT_EQ(after.vertices, before.vertices);
   EXPECT_EQ(after.loops, before.loops);
   // The face that kept its tag through the cuts is the whole face again.
-  EXPECT_NEAR(areaOf(face), c.area, 1e-6 * c.area);
+  EXPECT_NEAR(amountOf(face), c.area, 1e-6 * c.area);
   expectClean(b.body);
 }
 
@@ -94,7 +94,7 @@ TEST_F(Cleanup, FacesWithoutSurfaceGoAndTheSolidOpensIntoASheet) {
   ZORQMILBodyTypeEnm type = ZORQMIL_BODY_GENERAL;
   ASSERT_EQ(ZORQMILBodyGetType(b.body, &type), ZORQMIL_OK);
   EXPECT_EQ(type, ZORQMIL_BODY_SHEET);
-  EXPECT_NEAR(areaOf(b.body), 5.0, 1e-9);
+  EXPECT_NEAR(amountOf(b.body), 5.0, 1e-9);
   expectClean(b.body);
   // Nothing left to remove: a second call reports none.
   ASSERT_EQ(ZORQMILBodyDeleteRubberFaces(b.body, &n, &gone), ZORQMIL_OK);

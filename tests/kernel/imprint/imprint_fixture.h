@@ -44,7 +44,8 @@ inline std::vector<ZORQMILTag> facesOfClass(ZORQMILTag body, ZORQMILClassEnm c) 
   return out;
 }
 
-inline double areaOf(ZORQMILTag entity) {
+// Area of a face or sheet, volume of a solid.
+inline double amountOf(ZORQMILTag entity) {
   ZORQMILTplgyMassPropsOpt o{2, 1, 0, false};
   double amount = 0, mass = 0, centre[3] = {0, 0, 0}, periphery = 0;
   EXPECT_EQ(ZORQMILGetMassProps(1, &entity, 0.0, &o, &amount, &mass, centre, nullptr, &periphery, false), ZORQMIL_OK);

@@ -105,8 +105,8 @@ TEST_F(Imprint, ALineThroughTheHoleCutsThePlateInTwo) {
   EXPECT_EQ(nEdges, 2);
   ASSERT_EQ(nFaces, 1);
   const double whole = 4 * kHalf * kHalf - kPi * kHole * kHole;
-  EXPECT_NEAR(areaOf(face), whole / 2, 1e-9);
-  EXPECT_NEAR(areaOf(faces[0]), whole / 2, 1e-9);
+  EXPECT_NEAR(amountOf(face), whole / 2, 1e-9);
+  EXPECT_NEAR(amountOf(faces[0]), whole / 2, 1e-9);
   // Each half has one loop: the hole's arc is now part of its outline.
   const Counts c = countsOf(plate.body);
   EXPECT_EQ(c.faces, 2);

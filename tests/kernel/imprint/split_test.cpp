@@ -50,7 +50,7 @@ TEST_P(SplitCases, PiecesShareTheAreaAndTheBodyStaysSound) {
   const BuiltBody b = c.make();
   const ZORQMILTag face = faceOfClass(b.body, c.surface);
   ASSERT_NE(face, 0);
-  EXPECT_NEAR(areaOf(face), c.area, 1e-6 * c.area);
+  EXPECT_NEAR(amountOf(face), c.area, 1e-6 * c.area);
   std::vector<ZORQMILTag> pieces{face};
   for (const Cut& cut : c.cuts) {
     const std::vector<ZORQMILTag> before = pieces;
@@ -71,7 +71,7 @@ TEST_P(SplitCases, PiecesShareTheAreaAndTheBodyStaysSound) {
   EXPECT_EQ(onSurface.size(), pieces.size());
   double sum = 0;
   for (ZORQMILTag f : onSurface) {
-    const double a = areaOf(f);
+    const double a = amountOf(f);
     EXPECT_NEAR(a, c.area / double(onSurface.size()), 1e-6 * c.area) << "face " << f;
     sum += a;
   }
@@ -194,8 +194,8 @@ TEST_F(Split, APlaneFaceCutAcrossKeepsItsTagAndAttributes) {
   ASSERT_EQ(ZORQMILFaceGetSpan(face, &span), ZORQMIL_OK);
   const std::vector<ZORQMILTag> made = split(face, {span.umin + 0.3 * (span.umax - span.umin), kU, 1});
   ASSERT_EQ(made.size(), 1u);
-  EXPECT_NEAR(areaOf(face) + areaOf(made[0]), 1.0, 1e-9);
-  EXPECT_NEAR(std::min(areaOf(face), areaOf(made[0])), 0.3, 1e-9);
+  EXPECT_NEAR(amountOf(face) + amountOf(made[0]), 1.0, 1e-9);
+  EXPECT_NEAR(std::min(amountOf(face), amountOf(made[0])), 0.3, 1e-9);
   EXPECT_TRUE(coloured(made[0]));
   // The four old edges keep theirs under their tags; the cut and the two parts beyond are new.
   std::set<ZORQMILTag> edges;
@@ -207,6 +207,21 @@ TEST_F(Split, APlaneFaceCutAcrossKeepsItsTagAndAttributes) {
   EXPECT_EQ(c.faces, 7);
   EXPECT_EQ(c.euler(), 2);
   expectClean(b.body);
+}
+
+// One meridian makes the ball's face a loop of one seam edge met twice, from pole to pole: it
+// still bounds the whole sphere and the ball.
+TEST_F(Split, ASphereBoundedByASeamMetTwiceKeepsItsAreaAndVolume) {
+  const BuiltBody ball = makeSolidSphere(r);
+  const ZORQMILTag face = facesOf(ball.body)[0];
+  split(face, {0.0, kU, 0});
+  EXPECT_NEAR(amountOf(face), 4 * kPi * r * r, 1e-6);
+  EXPECT_NEAR(amountOf(ball.body), 4.0 / 3.0 * kPi * r * r * r, 1e-6);
+  const Counts c = countsOf(ball.body);
+  EXPECT_EQ(c.vertices, 2);
+  EXPECT_EQ(c.edges, 1);
+  EXPECT_EQ(c.euler(), 2);
+  expectClean(ball.body);
 }
 
 }  // namespace
