@@ -79,7 +79,8 @@ class Imprinter {
     if (!curve_) fail(Error::NotSupported);
     FaceBoundaryRef boundary = need(traceFaceBoundary(store_, face_));
     const CurveOnFace clip = clipCurveToFace(*boundary, *curve_, interval);
-    if (clip.offSurface || clip.inside.empty()) fail(Error::BadValue);
+    // Parts off the surface (beyond a bounded one) are outside; nothing inside is nothing to do.
+    if (clip.inside.empty()) fail(Error::BadValue);
     faces_.push_back(face_.tag());
     const bool whole = clip.inside.size() == 1 && clip.inside[0].interval.low <= interval.low &&
                        clip.inside[0].interval.high >= interval.high &&

@@ -21,8 +21,9 @@ struct Imprinted {
   std::vector<int> edges, faces;  // new ones only; the face keeps its tag for one piece
 };
 
-// Fails, leaving a partial change for the caller to undo, with BadValue when the curve leaves
-// the surface or has no stretch inside the face, and NotSupported for a case it cannot cut.
+// Fails, leaving a partial change for the caller to undo, with BadValue when no stretch of the
+// curve lies inside the face (parts off the surface count as outside), and NotSupported for a
+// case it cannot cut.
 Result<Imprinted> imprintCurve(Store& store, Face face, int curve, const Interval& interval);
 
 // Imprints a point of the face: an end or inner point of an edge becomes (or is) a vertex, one
