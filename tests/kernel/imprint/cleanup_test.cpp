@@ -66,6 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
                                ZORQMIL_CLASS_SPHERE,
                                {{0, 1}, {0, 0}, {kPi, 0}},
                                4 * kPi},
+                      UndoCase{"TorusQuarters",
+                               [] { return makeSolidTorus(3.0, 1.0); },
+                               ZORQMIL_CLASS_TORUS,
+                               {{0, 0}, {kPi, 0}, {0, 1}, {kPi, 1}},
+                               4 * kPi* kPi * 3.0},
                       UndoCase{"CubeFaceCross", [] { return makeCube(true); }, ZORQMIL_CLASS_PLANE, {{0.5, 0}}, 1.0}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -15,14 +15,17 @@ namespace kernel::testing {
 
 constexpr double kPi = std::numbers::pi;
 
-inline std::vector<ZORQMILTag> facesOf(ZORQMILTag body) {
+// The tags a list query gives for the entity.
+inline std::vector<ZORQMILTag> listOf(ZORQMILResult (*query)(ZORQMILTag, int*, ZORQMILTag**), ZORQMILTag entity) {
   int n = 0;
-  ZORQMILTag* faces = nullptr;
-  EXPECT_EQ(ZORQMILBodyGetFaces(body, &n, &faces), ZORQMIL_OK);
-  std::vector<ZORQMILTag> out(faces, faces + n);
-  ZORQMILMemoryRelease(faces);
+  ZORQMILTag* tags = nullptr;
+  EXPECT_EQ(query(entity, &n, &tags), ZORQMIL_OK);
+  std::vector<ZORQMILTag> out(tags, tags + n);
+  ZORQMILMemoryRelease(tags);
   return out;
 }
+
+inline std::vector<ZORQMILTag> facesOf(ZORQMILTag body) { return listOf(ZORQMILBodyGetFaces, body); }
 
 inline ZORQMILClassEnm surfaceClassOf(ZORQMILTag face) {
   ZORQMILTag surface = 0;

@@ -34,25 +34,44 @@ std::vector<ZORQMILTag> split(ZORQMILTag face, const Cut& cut) {
 
 // Each case cuts the curved face of a solid in turn; afterwards the pieces on that surface share
 // its area equally, and the solid is still one sound shell.
-struct SplitCase {
-  const char* name;
-  std::function<BuiltBody()> make;
+enum class Solid { Cylinder, Sphere, Torus };
+
+constexpr ZORQMILSplitDirectionEnm kU = ZORQMIL_SPLIT_CONSTANT_U, kV = ZORQMIL_SPLIT_CONSTANT_V;
+constexpr double r = 1.5, h = 2.0, R = 3.0;
+
+struct Shape {
+  BuiltBody body;
   ZORQMILClassEnm surface;
-  std::vector<Cut> cuts;
   double area;  // of the whole curved face
   int genus;
+};
+
+Shape make(Solid s) {
+  switch (s) {
+    case Solid::Cylinder: return {makeSolidCylinder(r, h), ZORQMIL_CLASS_CYLINDER, 2 * kPi * r * h, 0};
+    case Solid::Sphere: return {makeSolidSphere(r), ZORQMIL_CLASS_SPHERE, 4 * kPi * r * r, 0};
+    case Solid::Torus: return {makeSolidTorus(R, 1.0), ZORQMIL_CLASS_TORUS, 4 * kPi * kPi * R, 1};
+  }
+  return {};
+}
+
+struct SplitCase {
+  const char* name;
+  Solid solid;
+  std::vector<Cut> cuts;
 };
 
 class SplitCases : public Split, public ::testing::WithParamInterface<SplitCase> {};
 
 TEST_P(SplitCases, PiecesShareTheAreaAndTheBodyStaysSound) {
-  const SplitCase& c = GetParam();
-  const BuiltBody b = c.make();
+  const SplitCase& sc = GetParam();
+  const Shape c = make(sc.solid);
+  const BuiltBody& b = c.body;
   const ZORQMILTag face = faceOfClass(b.body, c.surface);
   ASSERT_NE(face, 0);
   EXPECT_NEAR(amountOf(face), c.area, 1e-6 * c.area);
   std::vector<ZORQMILTag> pieces{face};
-  for (const Cut& cut : c.cuts) {
+  for (const Cut& cut : sc.cuts) {
     const std::vector<ZORQMILTag> before = pieces;
     for (ZORQMILTag f : before) {
       ZORQMILSpan span;
@@ -80,67 +99,26 @@ TEST_P(SplitCases, PiecesShareTheAreaAndTheBodyStaysSound) {
   expectClean(b.body);
 }
 
-constexpr ZORQMILSplitDirectionEnm kU = ZORQMIL_SPLIT_CONSTANT_U, kV = ZORQMIL_SPLIT_CONSTANT_V;
-const double r = 1.5, h = 2.0, R = 3.0;
-
 INSTANTIATE_TEST_SUITE_P(
     Faces, SplitCases,
     ::testing::Values(
         // The first cut of a whole cylinder side is a seam; the second halves it: π r h each.
-        SplitCase{"CylinderAtSeamThenHalf",
-                  [] { return makeSolidCylinder(r, h); },
-                  ZORQMIL_CLASS_CYLINDER,
-                  {{0, kU, 0}, {kPi, kU, 1}},
-                  2 * kPi* r* h,
-                  0},
+        SplitCase{"CylinderAtSeamThenHalf", Solid::Cylinder, {{0, kU, 0}, {kPi, kU, 1}}},
         // A ring round the middle cuts the side into two bands at once.
-        SplitCase{"CylinderRoundTheMiddle",
-                  [] { return makeSolidCylinder(r, h); },
-                  ZORQMIL_CLASS_CYLINDER,
-                  {{h / 2, kV, 1}},
-                  2 * kPi* r* h,
-                  0},
-        SplitCase{"CylinderInQuarters",
-                  [] { return makeSolidCylinder(r, h); },
-                  ZORQMIL_CLASS_CYLINDER,
-                  {{0, kU, 0}, {kPi, kU, 1}, {kPi / 2, kU, 1}, {3 * kPi / 2, kU, 1}},
-                  2 * kPi* r* h,
-                  0},
+        SplitCase{"CylinderRoundTheMiddle", Solid::Cylinder, {{h / 2, kV, 1}}},
+        SplitCase{
+            "CylinderInQuarters", Solid::Cylinder, {{0, kU, 0}, {kPi, kU, 1}, {kPi / 2, kU, 1}, {3 * kPi / 2, kU, 1}}},
         // A whole sphere: the equator makes two hemispheres of 2π r² each.
-        SplitCase{"SphereAtTheEquator",
-                  [] { return makeSolidSphere(r); },
-                  ZORQMIL_CLASS_SPHERE,
-                  {{0, kV, 1}},
-                  4 * kPi* r* r,
-                  0},
+        SplitCase{"SphereAtTheEquator", Solid::Sphere, {{0, kV, 1}}},
         // Meridians: the first is a slit from pole to pole, the second halves the sphere.
-        SplitCase{"SphereAlongMeridians",
-                  [] { return makeSolidSphere(r); },
-                  ZORQMIL_CLASS_SPHERE,
-                  {{0, kU, 0}, {kPi, kU, 1}},
-                  4 * kPi* r* r,
-                  0},
+        SplitCase{"SphereAlongMeridians", Solid::Sphere, {{0, kU, 0}, {kPi, kU, 1}}},
         // As the seam splitting does it: two meridians, then the quarter ones.
-        SplitCase{"SphereInQuarters",
-                  [] { return makeSolidSphere(r); },
-                  ZORQMIL_CLASS_SPHERE,
-                  {{0, kU, 0}, {kPi, kU, 1}, {kPi / 2, kU, 1}, {3 * kPi / 2, kU, 1}},
-                  4 * kPi* r* r,
-                  0},
+        SplitCase{
+            "SphereInQuarters", Solid::Sphere, {{0, kU, 0}, {kPi, kU, 1}, {kPi / 2, kU, 1}, {3 * kPi / 2, kU, 1}}},
         // On a hemisphere the first meridian runs from the rim to the pole, a spur; the second cuts.
-        SplitCase{"HemispheresThenMeridians",
-                  [] { return makeSolidSphere(r); },
-                  ZORQMIL_CLASS_SPHERE,
-                  {{0, kV, 1}, {0, kU, 0}, {kPi, kU, 1}},
-                  4 * kPi* r* r,
-                  0},
+        SplitCase{"HemispheresThenMeridians", Solid::Sphere, {{0, kV, 1}, {0, kU, 0}, {kPi, kU, 1}}},
         // A whole torus: the first ring of each kind is a seam, the second cuts.
-        SplitCase{"TorusInFour",
-                  [] { return makeSolidTorus(R, 1.0); },
-                  ZORQMIL_CLASS_TORUS,
-                  {{0, kU, 0}, {kPi, kU, 1}, {0, kV, 0}, {kPi, kV, 1}},
-                  4 * kPi* kPi* R * 1.0,
-                  1}),
+        SplitCase{"TorusInFour", Solid::Torus, {{0, kU, 0}, {kPi, kU, 1}, {0, kV, 0}, {kPi, kV, 1}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Split, ARefusedCutLeavesTheFaceAsItWas) {
@@ -171,14 +149,6 @@ TEST_F(Split, APlaneFaceCutAcrossKeepsItsTagAndAttributes) {
   const double red = 0.25;
   ASSERT_EQ(ZORQMILAttribSetDoubles(attribute, 0, 1, &red), ZORQMIL_OK);
   // Every edge of the face is coloured too; parts beyond a split are new edges, left bare.
-  const auto edgesOf = [](ZORQMILTag f) {
-    int n = 0;
-    ZORQMILTag* edges = nullptr;
-    EXPECT_EQ(ZORQMILFaceGetEdges(f, &n, &edges), ZORQMIL_OK);
-    std::vector<ZORQMILTag> out(edges, edges + n);
-    ZORQMILMemoryRelease(edges);
-    return out;
-  };
   const auto coloured = [&](ZORQMILTag entity) {
     int n = 0;
     ZORQMILTag* attributes = nullptr;
@@ -186,7 +156,7 @@ TEST_F(Split, APlaneFaceCutAcrossKeepsItsTagAndAttributes) {
     ZORQMILMemoryRelease(attributes);
     return n == 1;
   };
-  for (ZORQMILTag e : edgesOf(face)) {
+  for (ZORQMILTag e : listOf(ZORQMILFaceGetEdges, face)) {
     ZORQMILTag a = 0;
     ASSERT_EQ(ZORQMILCreateEmptyAttrib(e, colour, &a), ZORQMIL_OK);
   }
@@ -200,7 +170,7 @@ TEST_F(Split, APlaneFaceCutAcrossKeepsItsTagAndAttributes) {
   // The four old edges keep theirs under their tags; the cut and the two parts beyond are new.
   std::set<ZORQMILTag> edges;
   for (ZORQMILTag f : {face, made[0]})
-    for (ZORQMILTag e : edgesOf(f)) edges.insert(e);
+    for (ZORQMILTag e : listOf(ZORQMILFaceGetEdges, f)) edges.insert(e);
   EXPECT_EQ(edges.size(), 7u);
   EXPECT_EQ(std::count_if(edges.begin(), edges.end(), coloured), 4);
   const Counts c = countsOf(b.body);
