@@ -3,6 +3,8 @@
 // refusals that leave the model as it was.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "imprint_fixture.h"
 
 namespace kernel::testing {
@@ -116,6 +118,67 @@ TEST_F(Imprint, ALineThroughTheHoleCutsThePlateInTwo) {
   ZORQMILMemoryRelease(faces);
   expectClean(plate.body);
 }
+
+// Curves of any kind on the plate: circles make ring edges that cut off discs, taking the hole
+// when they go round it; a slanted line cuts off a corner.
+struct ShapeCase {
+  const char* name;
+  std::function<ZORQMILTag()> curve;
+  ZORQMILDomain over;
+  double cutOff;  // the area of the piece made
+  int loopsOfPiece;
+};
+
+ZORQMILTag circle(double x, double y, double radius) {
+  ZORQMILCircleDef def;
+  def.centre = {x, y, 0};
+  def.radius = radius;
+  ZORQMILTag c = 0;
+  EXPECT_EQ(ZORQMILCreateCircle(&def, &c), ZORQMIL_OK);
+  return c;
+}
+
+ZORQMILTag line(double x, double y, double dx, double dy) {
+  ZORQMILLineDef def;
+  def.location = {x, y, 0};
+  def.direction = {dx, dy, 0};
+  ZORQMILTag c = 0;
+  EXPECT_EQ(ZORQMILCreateLine(&def, &c), ZORQMIL_OK);
+  return c;
+}
+
+class Shapes : public Imprint, public ::testing::WithParamInterface<ShapeCase> {};
+
+TEST_P(Shapes, ThePieceHasTheAreaCutOff) {
+  const ShapeCase& c = GetParam();
+  const BuiltBody plate = makePlateWithHole(kHalf, kHole);
+  const ZORQMILTag face = firstFace(plate.body);
+  const double whole = amountOf(face);
+  int nFaces = 0;
+  ZORQMILTag* faces = nullptr;
+  ASSERT_EQ(ZORQMILFaceImprintCurve(face, c.curve(), &c.over, nullptr, nullptr, &nFaces, &faces), ZORQMIL_OK);
+  ASSERT_EQ(nFaces, 1);
+  // Either piece may keep the old tag.
+  const bool madeIsCut = std::abs(amountOf(faces[0]) - c.cutOff) < 1e-9;
+  const ZORQMILTag cut = madeIsCut ? faces[0] : face, rest = madeIsCut ? face : faces[0];
+  ZORQMILMemoryRelease(faces);
+  EXPECT_NEAR(amountOf(cut), c.cutOff, 1e-9);
+  EXPECT_NEAR(amountOf(rest), whole - c.cutOff, 1e-9);
+  EXPECT_EQ(listOf(ZORQMILFaceGetLoops, cut).size(), std::size_t(c.loopsOfPiece));
+  expectClean(plate.body);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plate, Shapes,
+    ::testing::Values(ShapeCase{"DiscBesideTheHole", [] { return circle(1.2, 1.2, 0.5); }, {0, 2 * kPi}, kPi * 0.25, 1},
+                      ShapeCase{"RingRoundTheHole", [] { return circle(0, 0, 1.0); }, {0, 2 * kPi}, kPi*(1 - 0.25), 2},
+                      // y = x + 1 from (-2, -1) to (1, 2): the corner (-2, 2) goes, 4.5 of area.
+                      ShapeCase{"SlantedLine",
+                                [] { return line(-3, -2, 1 / std::sqrt(2.0), 1 / std::sqrt(2.0)); },
+                                {0, 6 * std::sqrt(2.0)},
+                                4.5,
+                                1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Imprint, ACurveMissingTheFaceIsRefusedAndChangesNothing) {
   const BuiltBody plate = makePlateWithHole(kHalf, kHole);
