@@ -34,7 +34,7 @@ std::vector<ZORQMILTag> split(ZORQMILTag face, const Cut& cut) {
 
 // Each case cuts the curved face of a solid in turn; afterwards the pieces on that surface share
 // its area equally, and the solid is still one sound shell.
-enum class Solid { Cylinder, Sphere, Torus };
+enum class Solid { Cylinder, SeamedCylinder, Sphere, Torus };
 
 constexpr ZORQMILSplitDirectionEnm kU = ZORQMIL_SPLIT_CONSTANT_U, kV = ZORQMIL_SPLIT_CONSTANT_V;
 constexpr double r = 1.5, h = 2.0, R = 3.0;
@@ -49,6 +49,7 @@ struct Shape {
 Shape make(Solid s) {
   switch (s) {
     case Solid::Cylinder: return {makeSolidCylinder(r, h), ZORQMIL_CLASS_CYLINDER, 2 * kPi * r * h, 0};
+    case Solid::SeamedCylinder: return {makeSeamedCylinder(r, h), ZORQMIL_CLASS_CYLINDER, 2 * kPi * r * h, 0};
     case Solid::Sphere: return {makeSolidSphere(r), ZORQMIL_CLASS_SPHERE, 4 * kPi * r * r, 0};
     case Solid::Torus: return {makeSolidTorus(R, 1.0), ZORQMIL_CLASS_TORUS, 4 * kPi * kPi * R, 1};
   }
@@ -104,6 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The first cut of a whole cylinder side is a seam; the second halves it: π r h each.
         SplitCase{"CylinderAtSeamThenHalf", Solid::Cylinder, {{0, kU, 0}, {kPi, kU, 1}}},
+        // Along the seam there is nothing to cut; opposite it the side halves.
+        SplitCase{"SeamedCylinderHalved", Solid::SeamedCylinder, {{kPi, kU, 1}}},
         // A ring round the middle cuts the side into two bands at once.
         SplitCase{"CylinderRoundTheMiddle", Solid::Cylinder, {{h / 2, kV, 1}}},
         SplitCase{
@@ -128,7 +131,11 @@ TEST_F(Split, ARefusedCutLeavesTheFaceAsItWas) {
   int nFaces = -1;
   ZORQMILTag* faces = nullptr;
   ZORQMILFaceSplitAtParamOpt options;
-  // Outside the face's span, and along its very edge: nothing to cut.
+  // Outside the face's span, along its very edge, and along a seam: nothing to cut.
+  const BuiltBody seamed = makeSeamedCylinder(1.0, 1.0);
+  EXPECT_EQ(ZORQMILFaceSplitAtParam(faceOfClass(seamed.body, ZORQMIL_CLASS_CYLINDER), 0.0, kU, &options, nullptr,
+                                    nullptr, &nFaces, &faces),
+            ZORQMIL_ERR_BAD_VALUE);
   EXPECT_EQ(ZORQMILFaceSplitAtParam(face, 5.0, kU, &options, nullptr, nullptr, &nFaces, &faces), ZORQMIL_ERR_BAD_VALUE);
   EXPECT_EQ(ZORQMILFaceSplitAtParam(face, 0.0, kU, &options, nullptr, nullptr, &nFaces, &faces), ZORQMIL_ERR_BAD_VALUE);
   EXPECT_EQ(ZORQMILFaceSplitAtParam(face, 0.5, 7, &options, nullptr, nullptr, &nFaces, &faces), ZORQMIL_ERR_BAD_VALUE);
