@@ -88,6 +88,18 @@ INSTANTIATE_TEST_SUITE_P(
                       ClipCase{"AlongASide", 2.0, {-2, 2}, {{-2, ZORQMIL_FACEHIT_ON}, {2, ZORQMIL_FACEHIT_ON}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A hole of a millimetre in a plate of four metres lies between two even steps of the line.
+TEST_F(Imprint, ALineThroughATinyHoleSeesIt) {
+  const BuiltBody plate = makePlateWithHole(kHalf, 1e-3);
+  const ZORQMILTag face = firstFace(plate.body);
+  const std::vector<Hit> hits = hitsOf(face, isoU(face, 0.0), {-2, 2});
+  ASSERT_EQ(hits.size(), 4u);
+  EXPECT_NEAR(hits[1].t, -1e-3, 1e-9);
+  EXPECT_EQ(hits[1].kind, kLeave);
+  EXPECT_NEAR(hits[2].t, 1e-3, 1e-9);
+  EXPECT_EQ(hits[2].kind, kEnter);
+}
+
 TEST_F(Imprint, AMeridianOfALooplessSphereEntersAndLeavesAtThePoles) {
   const BuiltBody ball = makeSolidSphere(1.0);
   const ZORQMILTag face = firstFace(ball.body);

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "algorithms/face_queries.h"
+#include "geometry/intersection.h"
+#include "store/geometry.h"
 
 namespace kernel {
 
@@ -13,6 +16,9 @@ namespace {
 constexpr int kSamples = 256;
 // How far a curve may lie from the surface and still be on it.
 constexpr double kOnSurface = 1e-7;
+// How far beside a crossing of an edge the curve is sampled, in space: well clear of the
+// boundary's tolerance, well inside any feature worth a cut.
+constexpr double kBeside = 1e-6;
 
 enum class State { Outside, Inside, Boundary };
 
@@ -89,12 +95,23 @@ UV placeInSpan(const FaceBoundary& face, UV uv) {
   return uv;
 }
 
-CurveOnFace clipCurveToFace(const FaceBoundary& face, const Curve& curve, const Interval& interval) {
+CurveOnFace clipCurveToFace(const FaceBoundary& face, const Curve& curve, const Interval& interval,
+                            const std::vector<double>& crossings) {
   CurveOnFace out;
   Clipper clip(face, curve);
+  // Even steps, and a step either side of each crossing: a hole far smaller than a step is seen.
+  std::vector<double> at;
+  for (int i = 0; i <= kSamples; ++i) at.push_back(interval.at(double(i) / kSamples));
+  for (double t : crossings) {
+    const double speed = norm(curve.derivatives(t, 1)[1]);
+    const double step = speed > 0 ? kBeside / speed : 0;
+    for (double side : {t - step, t + step})
+      if (side > interval.low && side < interval.high) at.push_back(side);
+  }
+  std::sort(at.begin(), at.end());
   std::vector<Sample> events;
-  for (int i = 0; i <= kSamples; ++i) {
-    Sample s = clip.at(interval.at(double(i) / kSamples), events.empty() ? nullptr : &events.back().uv);
+  for (double t : at) {
+    Sample s = clip.at(t, events.empty() ? nullptr : &events.back().uv);
     if (!events.empty()) {
       const Sample& last = events.back();
       const bool change = (last.state == State::Inside && s.state == State::Outside) ||
@@ -148,6 +165,21 @@ CurveOnFace clipCurveToFace(const FaceBoundary& face, const Curve& curve, const 
     ++i;
   }
   std::stable_sort(out.hits.begin(), out.hits.end(), [](const CurveHit& a, const CurveHit& b) { return a.t < b.t; });
+  return out;
+}
+
+std::vector<double> edgeCrossings(const Store& store, const Face& face, const Curve& curve, const Interval& interval) {
+  std::vector<double> out;
+  std::set<int> seen;
+  for (Loop l : face.loops())
+    for (Coedge c : l.coedges()) {
+      const Edge e = c.edge();
+      if (!seen.insert(e.tag()).second) continue;
+      const CurveRef ec = curveOf(store, e.curve());
+      if (!ec) continue;
+      for (const CurveIntersection& x : intersectCurves(curve, interval, *ec, {e.low(), e.high()}, kOnSurface))
+        out.push_back(x.first);
+    }
   return out;
 }
 

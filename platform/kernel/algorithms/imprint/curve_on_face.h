@@ -40,7 +40,13 @@ struct CurveOnFace {
 UV placeInSpan(const FaceBoundary& face, UV uv);
 
 // The curve over the interval against the face. Parts farther from the surface than the
-// face's tolerance count as outside, and set offSurface.
-CurveOnFace clipCurveToFace(const FaceBoundary& face, const Curve& curve, const Interval& interval);
+// face's tolerance count as outside, and set offSurface. Crossings are parameters where the
+// curve meets the boundary's edges (edgeCrossings), sampled closely so that small loops are
+// not stepped over.
+CurveOnFace clipCurveToFace(const FaceBoundary& face, const Curve& curve, const Interval& interval,
+                            const std::vector<double>& crossings = {});
+
+// Where the curve over the interval meets the edges of the face's loops, on the curve.
+std::vector<double> edgeCrossings(const Store& store, const Face& face, const Curve& curve, const Interval& interval);
 
 }  // namespace kernel

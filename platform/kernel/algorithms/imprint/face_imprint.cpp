@@ -78,7 +78,8 @@ class Imprinter {
   Imprinted run(const Interval& interval) {
     if (!curve_) fail(Error::NotSupported);
     FaceBoundaryRef boundary = need(traceFaceBoundary(store_, face_));
-    const CurveOnFace clip = clipCurveToFace(*boundary, *curve_, interval);
+    const CurveOnFace clip =
+        clipCurveToFace(*boundary, *curve_, interval, edgeCrossings(store_, face_, *curve_, interval));
     // Parts off the surface (beyond a bounded one) are outside; nothing inside is nothing to do.
     if (clip.inside.empty()) fail(Error::BadValue);
     faces_.push_back(face_.tag());
