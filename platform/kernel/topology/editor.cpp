@@ -348,12 +348,14 @@ Result<Edge> TopologyEditor::splitEdge(Edge edge, Vertex vertex, double paramete
   if (!sameBody(edge.tag(), vertex.tag()) || !v.edges.empty() || !v.isolatedLoops.empty() || v.acornShell)
     return Error::BadTopology;
   const EdgeData old = edge.data();
-  if (old.curve && !(old.low < parameter && parameter < old.high)) return Error::BadValue;
+  // A ring has no ends inside which the vertex must fall: its own start is a place like any other.
   if (!old.start) {
+    if (old.curve && !(old.low <= parameter && parameter <= old.high)) return Error::BadValue;
     store_.modifyData<EdgeData>(edge.tag(), [&](EdgeData& d) { d.start = d.end = vertex.tag(); });
     store_.modifyData<VertexData>(vertex.tag(), [&](VertexData& d) { d.edges.push_back(edge.tag()); });
     return edge;
   }
+  if (old.curve && !(old.low < parameter && parameter < old.high)) return Error::BadValue;
 
   // In the curve's terms the part before the vertex is the lower one when the edge runs with
   // its curve, the upper one when it runs against it.
