@@ -24,19 +24,12 @@
 
 [[gnu::weak]] ZORQMILResult ZORQMILFaceRepair(ZORQMILTag face, const ZORQMILFaceRepairOpt* options,
                                               ZORQMILTplgyTrack* track);
-[[gnu::weak]] ZORQMILResult ZORQMILFaceIntersectCurve(ZORQMILTag face, ZORQMILTag curve, const ZORQMILDomain* interval,
-                                                      int* count, ZORQMILVector** points, double** parameters,
-                                                      ZORQMILUVPoint** uvs, ZORQMILFaceIntrsctTypeEnm** types);
-[[gnu::weak]] ZORQMILResult ZORQMILFaceImprintCurve(ZORQMILTag face, ZORQMILTag curve, const ZORQMILDomain* interval,
-                                                    int* nEdges, ZORQMILTag** edges, int* nFaces, ZORQMILTag** faces);
 
 // Sheet building and sewing.
 [[gnu::weak]] ZORQMILResult ZORQMILStitchBodies(int count, const ZORQMILTag* bodies, double maxTolerance,
                                                 const ZORQMILSewBodiesOpt* options, int* nSewn, ZORQMILTag** sewn,
                                                 int* nUnsewn, ZORQMILTag** unsewn, int* nProblems,
                                                 ZORQMILBodyProblemGroup** problems);
-[[gnu::weak]] ZORQMILResult ZORQMILDeleteRedundantTplgy(ZORQMILTag body);
-[[gnu::weak]] ZORQMILResult ZORQMILFaceImprintPoint(ZORQMILTag face, ZORQMILTag point, ZORQMILTag* vertex);
 
 // Whether the kernel interface defines the function.
 template <class Function>

@@ -312,7 +312,7 @@ ZORQMILResult Ps_SheetBody::rectifySheet() {
     ZORQMILTolerResetResultEnm outcome{};
     ZORQMILEdgeResetTolerance(edge, &outcome);
   }
-  PS_PENDING(ZORQMILDeleteRedundantTplgy, sheet);
+  ZORQMILDeleteRedundantTplgy(sheet);
   const Ps_SheetKernel::Faults faults = Ps_SheetKernel::checkBody(sheet);
   ZORQMILResult result = faults.result;
   for (const ZORQMILCheckError& fault : faults.list) {

@@ -82,8 +82,8 @@ bool Ps_SheetBody::seedBySubtraction(const ZORQIdentifier& face, ZORQBRepExporte
   {
     const GeneralTopology general;
     Ps_Rollback::protect([&] {
-      result = ZORQMILBodySubtractBodies(outer, static_cast<int>(inners.size()), inners.data(),
-                          results.count(), results.data());
+      result = ZORQMILBodySubtractBodies(outer, static_cast<int>(inners.size()), inners.data(), results.count(),
+                                         results.data());
     });
   }
   std::vector<int> made(results.begin(), results.end());

@@ -202,7 +202,7 @@ void imprintSingularPoint(const ZORQMILCheckError& fault) {
   const ZORQMILPointDef def{fault.point.x, fault.point.y, fault.point.z};
   int point = 0, vertex = 0;
   ZORQMILCreatePoint(&def, &point);
-  PS_PENDING(ZORQMILFaceImprintPoint, fault.entity, point, &vertex);
+  ZORQMILFaceImprintPoint(fault.entity, point, &vertex);
 }
 
 ZORIResult sewWithoutRollback(ZORQDynamicArray<Ps_BodyTag*>& bodies, bool& problemGroup, bool& tplErrAfterSewing) {
