@@ -30,6 +30,18 @@
                                                       ZORQMILUVPoint** uvs, ZORQMILFaceIntrsctTypeEnm** types);
 [[gnu::weak]] ZORQMILResult ZORQMILFaceImprintCurve(ZORQMILTag face, ZORQMILTag curve, const ZORQMILDomain* interval,
                                                     int* nEdges, ZORQMILTag** edges, int* nFaces, ZORQMILTag** faces);
+[[gnu::weak]] ZORQMILResult ZORQMILEdgeRepair(int count, const ZORQMILTag* edges, const ZORQMILEdgeRepairOpt* options,
+                                              ZORQMILTplgyTrack* track);
+[[gnu::weak]] ZORQMILResult ZORQMILRepairBody(ZORQMILTag* body);
+[[gnu::weak]] ZORQMILResult ZORQMILMenden(int count, const ZORQMILTag* edges, int* nEdges, int* nVertices,
+                                          ZORQMILTag** badEdges, ZORQMILTag** badVertices);
+[[gnu::weak]] ZORQMILResult ZORQMILDeleteRedundantTplgy(ZORQMILTag body);
+[[gnu::weak]] ZORQMILResult ZORQMILBodySimplifyGeometry(ZORQMILTag body, bool local, int* count, ZORQMILTag** replaced);
+[[gnu::weak]] ZORQMILResult ZORQMILFaceSplitAtParam(ZORQMILTag face, double parameter, int direction,
+                                                    const ZORQMILFaceSplitAtParamOpt* options, int* nEdges,
+                                                    ZORQMILTag** edges, int* nFaces, ZORQMILTag** faces);
+[[gnu::weak]] ZORQMILResult ZORQMILFaceSetApprox(int count, const ZORQMILTag* faces);
+[[gnu::weak]] ZORQMILResult ZORQMILFaceUnsetApprox(int count, const ZORQMILTag* faces);
 
 // Whether the kernel interface defines the function.
 template <class Function>
