@@ -34,15 +34,6 @@ void firstTwo(const ZORQHashList<int>& set, int& a, int& b) {
   }
 }
 
-// The parameter step towards the face's far bounds: 1/N of the remaining distance, N shrinking with the
-// size of the parameter box but never below 1.
-int stepDivisor(const ZORQMILSpan& span) {
-  const double root = std::sqrt((span.umax - span.umin) * (span.vmax - span.vmin));
-  if (!(root > 1.0)) return StepDivisor;
-  const double whole = std::trunc(root);
-  return whole >= StepDivisor ? 1 : StepDivisor / static_cast<int>(whole);
-}
-
 }  // namespace
 
 Ps_HealerRemoveFaceSelfIntersection::Ps_HealerRemoveFaceSelfIntersection(int face, ZORQMILVector point)
@@ -88,6 +79,13 @@ ZORQMILResult Ps_HealerRemoveFaceSelfIntersection::fileEdgesAtPoint(int edge, co
   if (edges.size() > 2) return Ps_HealerFailed;
   fileEdgesAt(holder, false, lastFiled);
   return ZORQMIL_OK;
+}
+
+int Ps_HealerRemoveFaceSelfIntersection::stepDivisor(const ZORQMILSpan& span) {
+  const double root = std::sqrt((span.umax - span.umin) * (span.vmax - span.vmin));
+  if (!(root > 1.0)) return StepDivisor;
+  const double whole = std::trunc(root);
+  return whole >= StepDivisor ? 1 : StepDivisor / static_cast<int>(whole);
 }
 
 ZORQMILResult Ps_HealerRemoveFaceSelfIntersection::ClassifyIntersection(int face, ZORQMILVector point) {

@@ -28,6 +28,10 @@ class Ps_HealerRemoveFaceSelfIntersection {
   // The vertex the two edges share, left unchanged when they share none.
   ZORQMILResult CommonVertexBtwTwoEdges(int edge1, int edge2, int& vertex);
 
+  // The divisor of the probe steps towards the face's far parameter bounds: smaller for a larger parameter
+  // box, never below 1.
+  static int stepDivisor(const ZORQMILSpan& span);
+
   int kind() const { return intersectionKind; }
   const ZORQHashList<int>& edgesAtFirstVertex() const { return firstVertexEdges; }
   const ZORQHashList<int>& edgesAtOtherVertices() const { return otherEdges; }
