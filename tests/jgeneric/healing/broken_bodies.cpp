@@ -117,3 +117,21 @@ ZORQMILTag squareWithLiftedEdge() {
 }
 
 }  // namespace healing_testing
+
+namespace healing_testing {
+
+ZORQMILTag looplessSheet() {
+  kernel::testing::Relations r;
+  const int face = r.face(r.shell());
+  const kernel::testing::Relations::Built built = r.sheet();
+  EXPECT_EQ(built.result, ZORQMIL_OK);
+  const Polygon model = makeSquare(0, 0, 1);
+  ZORQMILTag surface = 0;
+  ZORQMILFaceGetSurface(model.face, &surface);
+  ZORQMILDeleteEntity(1, &model.body);
+  const bool sense = true;
+  EXPECT_EQ(ZORQMILFacesAttachSurfaces(1, &built.tags[face], &surface, &sense), ZORQMIL_OK);
+  return built.body;
+}
+
+}  // namespace healing_testing

@@ -23,3 +23,10 @@ ZORQMILTag squareWithLiftedVertex();
 ZORQMILTag squareWithLiftedEdge();
 
 }  // namespace healing_testing
+
+namespace healing_testing {
+
+// A sheet body of one plane face without any loop.
+ZORQMILTag looplessSheet();
+
+}  // namespace healing_testing

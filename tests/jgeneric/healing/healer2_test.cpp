@@ -36,7 +36,9 @@ void heal(Ps_Healer2& healer) {
   EXPECT_TRUE(healer.healBody());
   healer.processCocoon();
   // Deleting redundant topology is a guarded call; a kernel without it fails that call and nothing else.
-  if (!Ps_KernelOffers(&ZORQMILDeleteRedundantTplgy)) Gk_ErrMgr::resetAssertions();
+  const bool onlyThatCall = Gk_ErrMgr::assertionCount() == 1 &&
+                            std::string(Gk_ErrMgr::lastAssertionFile()).find("ps_healer2pipeline") != std::string::npos;
+  if (!Ps_KernelOffers(&ZORQMILDeleteRedundantTplgy) && onlyThatCall) Gk_ErrMgr::resetAssertions();
 }
 
 struct Broken {

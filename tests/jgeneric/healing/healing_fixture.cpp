@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "jmil/assembly.h"
 #include "jmil/build.h"
 #include "jmil/curve.h"
 #include "jmil/edit.h"
@@ -13,6 +14,7 @@
 #include "support/jgeneric/shapes.h"
 #include "support/kernel/test_bodies.h"
 #include "zorqoption.h"
+#include "zorqtranslationevents.h"
 
 namespace healing_testing {
 
@@ -124,5 +126,21 @@ double areaOf(const std::vector<ZORQMILTag>& bodies) {
 }
 
 void setDeepHealing(int level) { Ps_OptionDoc::_deepHealing->SetValue(level); }
+
+WarningCapture::WarningCapture() { ZORCEventBus::Subscribe(this); }
+WarningCapture::~WarningCapture() { ZORCEventBus::Unsubscribe(this); }
+void WarningCapture::OnEvent(ZORCEvent& event) {
+  if (auto* warning = dynamic_cast<ZORQWarningEvent*>(&event)) warnings.push_back(warning->GetText());
+}
+
+std::vector<ZORQMILTag> partsOf(const std::vector<ZORQMILTag>& instances) {
+  std::vector<ZORQMILTag> parts;
+  for (ZORQMILTag instance : instances) {
+    ZORQMILInstanceDef def;
+    EXPECT_EQ(ZORQMILInstanceGetData(instance, &def), ZORQMIL_OK);
+    parts.push_back(def.part);
+  }
+  return parts;
+}
 
 }  // namespace healing_testing

@@ -44,3 +44,21 @@ struct Case {
 };
 
 }  // namespace healing_testing
+
+#include "zorcevent.h"
+
+namespace healing_testing {
+
+// The warnings fired while it lives.
+class WarningCapture : public ZORCEventListener {
+ public:
+  WarningCapture();
+  ~WarningCapture() override;
+  void OnEvent(ZORCEvent& event) override;
+  std::vector<std::string> warnings;
+};
+
+// The part each instance places.
+std::vector<ZORQMILTag> partsOf(const std::vector<ZORQMILTag>& instances);
+
+}  // namespace healing_testing
