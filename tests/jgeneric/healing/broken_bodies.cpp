@@ -7,6 +7,7 @@
 #include "jmil/build.h"
 #include "jmil/curve.h"
 #include "jmil/edit.h"
+#include "jmil/session.h"
 #include "jmil/topology.h"
 #include "support/kernel/test_bodies.h"
 
@@ -132,6 +133,47 @@ ZORQMILTag looplessSheet() {
   const bool sense = true;
   EXPECT_EQ(ZORQMILFacesAttachSurfaces(1, &built.tags[face], &surface, &sense), ZORQMIL_OK);
   return built.body;
+}
+
+}  // namespace healing_testing
+
+namespace healing_testing {
+
+ClosedEdgeSheet closedEdgeSheet() {
+  kernel::testing::Relations r;
+  const int shell = r.shell();
+  const int vertex = r.vertex();
+  const int edge = r.edge(vertex, vertex);
+  const int face = r.face(shell);
+  r.fin(r.loop(face), edge, true);
+  const int closing = r.face(shell);
+  r.fin(r.loop(closing), edge, false);
+  const kernel::testing::Relations::Built built = r.sheet();
+  EXPECT_EQ(built.result, ZORQMIL_OK);
+  EXPECT_EQ(ZORQMILFaceDeleteFromSheetBody(built.tags[closing]), ZORQMIL_OK);
+  ClosedEdgeSheet s{built.body, built.tags[face], built.tags[edge]};
+
+  // The polyline's corners are tangent breaks, which the session's continuity check would refuse.
+  const bool continuity = ZORQMILSessionIsContinuityCheckEnabled();
+  ZORQMILSessionSetContinuityCheckFlag(false);
+  const double corners[] = {0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0};
+  const double knots[] = {0, 0, 1, 2, 3, 3};
+  ZORQMILTag curve = 0;
+  EXPECT_EQ(ZORQMILCreateBSplineCurve_2(3, 2, 4, corners, knots, false, &curve), ZORQMIL_OK);
+  ZORQMILSessionSetContinuityCheckFlag(continuity);
+  const ZORQMILPointDef origin{0, 0, 0};
+  ZORQMILTag point = 0;
+  EXPECT_EQ(ZORQMILCreatePoint(&origin, &point), ZORQMIL_OK);
+  const ZORQMILTag vertexTag = built.tags[vertex];
+  EXPECT_EQ(ZORQMILVertexAttachPoint(1, &vertexTag, &point), ZORQMIL_OK);
+  EXPECT_EQ(ZORQMILEdgeAttachCurves(1, &s.edge, &curve), ZORQMIL_OK);
+  const Polygon model = makeSquare(0, 0, 1);
+  ZORQMILTag surface = 0;
+  ZORQMILFaceGetSurface(model.face, &surface);
+  ZORQMILDeleteEntity(1, &model.body);
+  const bool sense = true;
+  EXPECT_EQ(ZORQMILFacesAttachSurfaces(1, &s.face, &surface, &sense), ZORQMIL_OK);
+  return s;
 }
 
 }  // namespace healing_testing

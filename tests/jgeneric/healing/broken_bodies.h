@@ -30,3 +30,14 @@ namespace healing_testing {
 ZORQMILTag looplessSheet();
 
 }  // namespace healing_testing
+
+namespace healing_testing {
+
+// A sheet of one plane face bounded by one closed edge on one vertex, whose curve is a closed triangle
+// polyline that is not periodic.
+struct ClosedEdgeSheet {
+  ZORQMILTag body = 0, face = 0, edge = 0;
+};
+ClosedEdgeSheet closedEdgeSheet();
+
+}  // namespace healing_testing

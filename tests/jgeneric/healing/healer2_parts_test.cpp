@@ -7,6 +7,8 @@
 #include "healing/ps_healer2.h"
 #include "healing/ps_healerremovefaceselfintersection.h"
 #include "healing_fixture.h"
+#include "jmil/curve.h"
+#include "jmil/session.h"
 #include "options/ps_optiondoc.h"
 #include "support/jgeneric/shapes.h"
 #include "support/kernel/test_bodies.h"
@@ -259,6 +261,33 @@ TEST_F(Healer2Parts, RepairingTheBadLoopsOfASoundBodyChangesNothing) {
   EXPECT_EQ(healer.RemFaceSelfIntersection(), ZORQMIL_OK);
   EXPECT_EQ(healer.RemoveBadFacesFromBody(), ZORQMIL_OK);
   EXPECT_EQ(faultCodes(body), std::vector<int>{});
+}
+
+}  // namespace
+
+namespace {
+
+// A face closed by one edge alone drops the body only when it is all of the body.
+TEST_F(Healer2Parts, AFaceClosedByOneEdgeDropsTheBodyOnlyWhenItIsTheWholeBody) {
+  const ClosedEdgeSheet alone = closedEdgeSheet();
+  ZORQMILParamDef param;
+  ZORQMILTag curve = 0;
+  ASSERT_EQ(ZORQMILEdgeGetCurve(alone.edge, &curve), ZORQMIL_OK);
+  ASSERT_EQ(ZORQMILGetCurveParametrization(curve, &param), ZORQMIL_OK);
+  ASSERT_EQ(param.lowKind, ZORQMIL_LIMIT_CLOSED_END);
+  Ps_Healer2 onAlone(alone.body);
+  EXPECT_EQ(onAlone.FixEdgeVerticesTouch(alone.edge), ZORQMIL_OK);
+  EXPECT_TRUE(onAlone.shdRemoveBody());
+
+  const ClosedEdgeSheet part = closedEdgeSheet();
+  const Polygon square = makeSquare(5, 5, 1);
+  const ZORQMILTag faces[2] = {part.face, square.face};
+  ZORQMILTag body = 0;
+  ASSERT_EQ(ZORQMILFaceMakeSheetBody(2, faces, &body), ZORQMIL_OK);
+  Ps_Healer2 onBoth(body);
+  for (ZORQMILTag edge : listOf(ZORQMILBodyGetEdges, body)) onBoth.FixEdgeVerticesTouch(edge);
+  EXPECT_FALSE(onBoth.shdRemoveBody());
+  EXPECT_EQ(facesOf(body).size(), 2u);
 }
 
 }  // namespace
