@@ -17,6 +17,9 @@ ZORQMILTag squareWithTinyEdge();
 ZORQMILTag insideOutCube();
 // One sheet body of a 2 x 2 square and a 1 x 2 one whose sides pierce it at right angles.
 ZORQMILTag crossingSquares();
+// A 2 x 2 square with a triangular notch from its top edge whose tip touches the bottom edge at (1, 0): an
+// omega, two halves of the face meeting at one point.
+ZORQMILTag notchedSquare();
 // The unit square with one vertex lifted 1e-4 off its edges and its face.
 ZORQMILTag squareWithLiftedVertex();
 // The unit square with one edge's line lifted 1e-4 off its face and its vertices.

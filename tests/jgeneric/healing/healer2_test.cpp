@@ -54,6 +54,7 @@ struct Broken {
 
 bool offersVertexTolerance() { return Ps_KernelOffers(&ZORQMILVertexSetTolerance); }
 bool offersEdgeTolerance() { return Ps_KernelOffers(&ZORQMILEdgeSetTolerance); }
+bool offersFaceSplit() { return Ps_KernelOffers(&ZORQMILFaceSplitAtParam); }
 
 const Broken brokenBodies[] = {
     {"ReversedFace", cubeWithReversedFace, ZORQMIL_FAULT_BAD_LOOPS, 1, false, 6, 6.0, {}},
@@ -61,6 +62,7 @@ const Broken brokenBodies[] = {
     {"TinyEdge", squareWithTinyEdge, ZORQMIL_FAULT_EDGE_VERTICES_CLOSE, 0, false, 1, 1.0, {offersVertexTolerance}},
     {"InsideOut", insideOutCube, ZORQMIL_FAULT_INSIDE_OUT, 1, false, 6, 6.0, {}},
     {"CrossingFaces", crossingSquares, ZORQMIL_FAULT_FACES_CLASH, 1, true, 2, 6.0, {}},
+    {"Omega", notchedSquare, ZORQMIL_FAULT_BOUNDARY_SELF_X, 0, false, 2, 3.0, {offersFaceSplit}},
     {"LiftedVertex", squareWithLiftedVertex, ZORQMIL_FAULT_VERTEX_OFF_EDGE, 0, false, 1, 1.0, {offersVertexTolerance}},
     {"LiftedEdge",
      squareWithLiftedEdge,

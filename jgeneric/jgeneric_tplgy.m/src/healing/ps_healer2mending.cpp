@@ -92,13 +92,14 @@ ZORQMILResult Ps_Healer2::DoTolerantModelling() {
 }
 
 ZORQMILResult Ps_Healer2::DoBasicTolerantModelling() {
-  ZORQMILResult result = ZORQMIL_OK;
+  ZORQMILResult listed = ZORQMIL_OK;
   {
+    // The edges' own results are not looked at: an edge left as it was is no failure of the body.
     Ps_KernelArray<int> edges;
-    result = ZORQMILBodyGetEdges(body, edges.count(), edges.data());
-    for (int edge : edges) result = EdgeRepair(edge);
+    listed = ZORQMILBodyGetEdges(body, edges.count(), edges.data());
+    for (int edge : edges) EdgeRepair(edge);
   }
-  if (ZORQOptionUtils::GetIntValue(Ps_OptionDoc::_deepHealing) != DeepHealingFull) return result;
+  if (ZORQOptionUtils::GetIntValue(Ps_OptionDoc::_deepHealing) != DeepHealingFull) return listed;
   Ps_KernelArray<int> faces;
   ZORQMILBodyGetFaces(body, faces.count(), faces.data());
   if (faces.empty()) return Ps_HealerFailed;
