@@ -8,6 +8,7 @@
 #include "healing/ps_healerremovefaceselfintersection.h"
 #include "healing_fixture.h"
 #include "jmil/curve.h"
+#include "jmil/file.h"
 #include "jmil/session.h"
 #include "options/ps_optiondoc.h"
 #include "support/jgeneric/shapes.h"
@@ -45,6 +46,28 @@ TEST_F(Healer2Parts, ANewHealerKnowsItsBodyTypeAndHasNoResults) {
 
   Ps_Healer2 fromNowhere("/nonexistent/part.x_t");
   EXPECT_EQ(fromNowhere.getBodyType(), ZORQMIL_BODY_SOLID);
+}
+
+TEST_F(Healer2Parts, AHealerOnAPartFileHealsItsFirstPart) {
+  const std::string path = ::testing::TempDir() + "healer_sheet.x_t";
+  const std::u16string path16(path.begin(), path.end());
+  const ZORQMILTag sheet = makeSquare(0, 0, 1).body;
+  const ZORQMILFileSaveOpt options;
+  ASSERT_EQ(ZORQMILSave(1, &sheet, path16.c_str(), &options), ZORQMIL_OK);
+  Ps_Healer2 healer(path.c_str());
+  EXPECT_EQ(healer.getBodyType(), ZORQMIL_BODY_SHEET);
+  EXPECT_TRUE(healer.healBody());
+  EXPECT_TRUE(healer.getCocoon().isEmpty());
+}
+
+TEST_F(Healer2Parts, MendingASoundBodyThroughTheKernelKeepsIt) {
+  if (!Ps_KernelOffers(&ZORQMILRepairBody)) GTEST_SKIP() << "the kernel does not mend whole bodies";
+  const ZORQMILTag body = kernel::testing::makeCube(true).body;
+  const std::vector<ZORQMILTag> faces = facesOf(body);
+  Ps_Healer2 healer(body);
+  EXPECT_TRUE(healer.mendBody());
+  EXPECT_EQ(facesOf(body), faces);
+  EXPECT_EQ(faultCodes(body), std::vector<int>{});
 }
 
 TEST_F(Healer2Parts, CopiesCarryTheFaultPointAndTheKeptCurves) {

@@ -99,6 +99,22 @@ TEST_P(HealsBrokenBody, UntilTheCheckIsCleanKeepingFacesAndArea) {
 INSTANTIATE_TEST_SUITE_P(Table, HealsBrokenBody, ::testing::ValuesIn(brokenBodies),
                          [](const auto& info) { return info.param.name; });
 
+// Whatever the kernel offers, the healer ends on every broken body and loses none of its good faces.
+TEST_F(Healer2, EndsOnEveryBrokenBodyAndLosesNoGoodFace) {
+  for (const Broken& c : brokenBodies) {
+    if (c.make == squareWithTinyEdge && !offersVertexTolerance()) continue;  // its making needs the kernel
+    for (int deepHealing : {0, 1}) {
+      setDeepHealing(deepHealing);
+      const ZORQMILTag body = c.make();
+      const int good = std::min(c.faces, static_cast<int>(facesOf(body).size()));
+      Ps_Healer2 healer(body);
+      heal(healer);
+      EXPECT_FALSE(healer.shdRemoveBody()) << c.name;
+      EXPECT_GE(faceCount(resultsOf(healer, body)), good) << c.name << " with DeepHealing " << deepHealing;
+    }
+  }
+}
+
 TEST_F(Healer2, TurnsAnInsideOutSolidBackSoThatItEnclosesItsVolume) {
   setDeepHealing(1);
   const ZORQMILTag body = insideOutCube();
