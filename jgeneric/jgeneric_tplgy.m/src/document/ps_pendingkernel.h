@@ -30,6 +30,9 @@
                                                 const ZORQMILSewBodiesOpt* options, int* nSewn, ZORQMILTag** sewn,
                                                 int* nUnsewn, ZORQMILTag** unsewn, int* nProblems,
                                                 ZORQMILBodyProblemGroup** problems);
+[[gnu::weak]] ZORQMILResult ZORQMILBodySimplifyGeometry(ZORQMILTag body, bool local, int* count, ZORQMILTag** replaced);
+[[gnu::weak]] ZORQMILResult ZORQMILFaceSetApprox(int count, const ZORQMILTag* faces);
+[[gnu::weak]] ZORQMILResult ZORQMILFaceUnsetApprox(int count, const ZORQMILTag* faces);
 
 // Whether the kernel interface defines the function.
 template <class Function>
