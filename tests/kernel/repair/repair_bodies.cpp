@@ -1,0 +1,126 @@
+#include "repair_bodies.h"
+
+#include <gtest/gtest.h>
+
+#include "api/session.h"
+#include "geometry/analytic_curves.h"
+#include "geometry/analytic_surfaces.h"
+#include "store/geometry.h"
+#include "support/kernel/test_bodies.h"
+
+namespace kernel::testing {
+
+namespace {
+
+constexpr Vec3 kZ{0, 0, 1}, kX{1, 0, 0};
+
+Store& store() { return runningSession()->store; }
+
+// The seam-only face of a sphere of the radius in the relations: loop, seam edge and its poles.
+struct SeamFace {
+  int face, edge, south, north;
+};
+SeamFace addSeamFace(Relations& r, int shell, bool fromNorth) {
+  SeamFace f;
+  f.face = r.face(shell);
+  f.south = r.vertex();
+  f.north = r.vertex();
+  f.edge = fromNorth ? r.edge(f.north, f.south) : r.edge(f.south, f.north);
+  const int loop = r.loop(f.face);
+  r.fin(loop, f.edge, true);
+  r.fin(loop, f.edge, false);
+  return f;
+}
+
+// Points at the poles, the meridian at u = 0 and the sphere; sense true when the face's normal
+// points out of the sphere.
+void attachSeamGeometry(const SeamFace& f, const Relations::Built& b, double radius, bool sense) {
+  std::vector<ZORQMILTag> vertices{b.tags[f.south], b.tags[f.north]};
+  std::vector<ZORQMILTag> points{createPoint(store(), {0, 0, -radius}), createPoint(store(), {0, 0, radius})};
+  ASSERT_EQ(ZORQMILVertexAttachPoint(2, vertices.data(), points.data()), ZORQMIL_OK);
+  // (−y) × x = z: the circle runs from the south pole through +x to the north pole, and on
+  // through −x back to the south pole.
+  const int meridian =
+      createCurve(store(), ZORQMIL_CLASS_CIRCLE, Circle::make(Frame({}, {0, -1, 0}, kX), radius)).value;
+  const ZORQMILTag edge = b.tags[f.edge], face = b.tags[f.face];
+  ASSERT_EQ(ZORQMILEdgeAttachCurves(1, &edge, &meridian), ZORQMIL_OK);
+  const int sphere = createSurface(store(), ZORQMIL_CLASS_SPHERE, Sphere::make(Frame({}, kZ, kX), radius)).value;
+  ASSERT_EQ(ZORQMILFacesAttachSurfaces(1, &face, &sphere, &sense), ZORQMIL_OK);
+}
+
+std::vector<ZORQMILTag> listed(ZORQMILResult (*query)(ZORQMILTag, int*, ZORQMILTag**), ZORQMILTag body) {
+  int n = 0;
+  ZORQMILTag* tags = nullptr;
+  EXPECT_EQ(query(body, &n, &tags), ZORQMIL_OK);
+  std::vector<ZORQMILTag> out(tags, tags + n);
+  ZORQMILMemoryRelease(tags);
+  return out;
+}
+
+}  // namespace
+
+ZORQMILTag seamBall(double radius, bool fromNorth) {
+  Relations r;
+  const SeamFace f = addSeamFace(r, r.shell(), fromNorth);
+  const Relations::Built b = r.solid();
+  EXPECT_EQ(b.result, ZORQMIL_OK);
+  if (b.result != ZORQMIL_OK) return 0;
+  attachSeamGeometry(f, b, radius, true);
+  return b.body;
+}
+
+ZORQMILTag hollowSeamBall(double outer, double inner, bool fromNorth) {
+  Relations r;
+  const int skin = r.face(r.shell());
+  const SeamFace f = addSeamFace(r, r.shell(), fromNorth);
+  const Relations::Built b = r.solid();
+  EXPECT_EQ(b.result, ZORQMIL_OK);
+  if (b.result != ZORQMIL_OK) return 0;
+  const int sphere = createSurface(store(), ZORQMIL_CLASS_SPHERE, Sphere::make(Frame({}, kZ, kX), outer)).value;
+  const ZORQMILTag face = b.tags[skin];
+  const bool out = true;
+  EXPECT_EQ(ZORQMILFacesAttachSurfaces(1, &face, &sphere, &out), ZORQMIL_OK);
+  attachSeamGeometry(f, b, inner, false);
+  return b.body;
+}
+
+ZORQMILTag sheetOver(const std::shared_ptr<const Surface>& surface) {
+  const int tag = createSurface(store(), surface->classCode(), surface).value;
+  return makeSpanSheet(tag, nullptr);
+}
+
+ZORQMILTag looplessSolid(const std::shared_ptr<const Surface>& surface) {
+  Relations r;
+  const int f = r.face(r.shell());
+  const Relations::Built b = r.solid();
+  if (b.result != ZORQMIL_OK) return 0;
+  const int tag = createSurface(store(), surface->classCode(), surface).value;
+  const ZORQMILTag face = b.tags[f];
+  const bool sense = true;
+  EXPECT_EQ(ZORQMILFacesAttachSurfaces(1, &face, &tag, &sense), ZORQMIL_OK);
+  return b.body;
+}
+
+Measure measure(ZORQMILTag entity) {
+  Measure m;
+  ZORQMILTplgyMassPropsOpt o{1, 1, 0, false};
+  EXPECT_EQ(ZORQMILGetMassProps(1, &entity, 0.0, &o, &m.amount, nullptr, nullptr, nullptr, &m.periphery, false),
+            ZORQMIL_OK);
+  return m;
+}
+
+std::vector<int> faultsOf(ZORQMILTag body) {
+  const ZORQMILBodyCheckOpt options;
+  int n = 0;
+  ZORQMILCheckError* faults = nullptr;
+  EXPECT_EQ(ZORQMILCheckBody(body, &options, &n, &faults), ZORQMIL_OK);
+  std::vector<int> codes;
+  for (int i = 0; i < n; ++i) codes.push_back(faults[i].code);
+  ZORQMILArrayDelete(faults);
+  return codes;
+}
+
+std::vector<ZORQMILTag> facesOf(ZORQMILTag body) { return listed(ZORQMILBodyGetFaces, body); }
+std::vector<ZORQMILTag> edgesOf(ZORQMILTag body) { return listed(ZORQMILBodyGetEdges, body); }
+
+}  // namespace kernel::testing
