@@ -5,6 +5,7 @@
 #include "api/session.h"
 #include "geometry/analytic_curves.h"
 #include "geometry/analytic_surfaces.h"
+#include "geometry/bspline_surface.h"
 #include "store/geometry.h"
 #include "support/kernel/test_bodies.h"
 
@@ -84,9 +85,64 @@ ZORQMILTag hollowSeamBall(double outer, double inner, bool fromNorth) {
   return b.body;
 }
 
-ZORQMILTag sheetOver(const std::shared_ptr<const Surface>& surface) {
+void RepairSession::SetUp() {
+  KernelSession::SetUp();
+  ASSERT_EQ(ZORQMILSessionSetContinuityCheckFlag(false), ZORQMIL_OK);
+  ASSERT_EQ(ZORQMILSessionSetSelf_X_CheckFlag(false), ZORQMIL_OK);
+}
+
+namespace {
+
+// A B-spline surface of degree 1 both ways through rows of poles (u) of two poles each (v).
+std::shared_ptr<const Surface> ruled(const std::vector<Vec3>& poles, const std::vector<double>& uKnots) {
+  BSplineSurfaceRecord r;
+  r.uDegree = r.vDegree = 1;
+  r.uCount = int(poles.size()) / 2;
+  r.vCount = 2;
+  for (const Vec3& p : poles) r.vertices.insert(r.vertices.end(), {p.x, p.y, p.z});
+  r.uKnots = uKnots;
+  r.uMultiplicities.assign(uKnots.size(), 1);
+  r.uMultiplicities.front() = r.uMultiplicities.back() = 2;
+  r.vKnots = {0, 1};
+  r.vMultiplicities = {2, 2};
+  return BSplineSurface::make(r).surface;
+}
+
+}  // namespace
+
+std::shared_ptr<const Surface> roof(int direction, double height) {
+  if (direction == 0) {
+    std::vector<Vec3> poles;
+    for (double a : {0.0, 0.5, 1.0})
+      for (double b : {0.0, 1.0}) poles.push_back({a, b, a == 0.5 ? height : 0.0});
+    return ruled(poles, {0, 0.5, 1});
+  }
+  // Across v: two rows of three poles each.
+  BSplineSurfaceRecord r;
+  r.uDegree = r.vDegree = 1;
+  r.uCount = 2;
+  r.vCount = 3;
+  for (double b : {0.0, 1.0})
+    for (double a : {0.0, 0.5, 1.0}) r.vertices.insert(r.vertices.end(), {b, a, a == 0.5 ? height : 0.0});
+  r.uKnots = {0, 1};
+  r.uMultiplicities = {2, 2};
+  r.vKnots = {0, 0.5, 1};
+  r.vMultiplicities = {2, 1, 2};
+  return BSplineSurface::make(r).surface;
+}
+
+std::shared_ptr<const Surface> crossingStrip() {
+  std::vector<Vec3> poles;
+  for (auto [x, z] : std::vector<std::pair<double, double>>{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, -1}})
+    for (double y : {0.0, 1.0}) poles.push_back({x, y, z});
+  return ruled(poles, {0, 1, 2, 3, 4});
+}
+
+ZORQMILTag sheetOver(const std::shared_ptr<const Surface>& surface, const ZORQMILSpan* span) {
+  EXPECT_TRUE(surface);
+  if (!surface) return 0;
   const int tag = createSurface(store(), surface->classCode(), surface).value;
-  return makeSpanSheet(tag, nullptr);
+  return makeSpanSheet(tag, span);
 }
 
 ZORQMILTag looplessSolid(const std::shared_ptr<const Surface>& surface) {

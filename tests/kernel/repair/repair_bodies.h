@@ -20,8 +20,23 @@ ZORQMILTag seamBall(double radius, bool fromNorth = false);
 // A loopless ball of radius outer with a spherical cavity of radius inner bounded by such a face.
 ZORQMILTag hollowSeamBall(double outer, double inner, bool fromNorth = false);
 
+// The session's continuity and self-intersection checks switched off, so that faulty geometry
+// can be made into sheets to be mended.
+class RepairSession : public KernelSession {
+ protected:
+  void SetUp() override;
+};
+
+// A roof over [0, 1]² of degree 1 across its ridge: from height 0 up to `height` at the middle
+// and down again, along u (direction 0) or along v (direction 1), the ridge a knot of full
+// multiplicity. Height 0 is a flat plate with the same knots: no tangent break.
+std::shared_ptr<const Surface> roof(int direction, double height);
+// A strip over y in [0, 1] whose profile in the xz-plane, degree 1 in u over [0, 4], runs from
+// (0, 0) to (2, 0), (2, 1), (1, 1) and down to (1, -1), crossing its first segment at u = 0.5
+// and u = 3.5.
+std::shared_ptr<const Surface> crossingStrip();
 // A one-face sheet over the whole of the surface's span (SurfaceMakeSheetBody).
-ZORQMILTag sheetOver(const std::shared_ptr<const Surface>& surface);
+ZORQMILTag sheetOver(const std::shared_ptr<const Surface>& surface, const ZORQMILSpan* span = nullptr);
 // A solid of one loopless face on the surface, closed on itself (sphere, torus, B-spline
 // closed both ways).
 ZORQMILTag looplessSolid(const std::shared_ptr<const Surface>& surface);

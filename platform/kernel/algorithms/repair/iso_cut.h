@@ -1,0 +1,32 @@
+// Cutting a face in two along an iso-parameter line of its surface, through the topology
+// editor: the boundary edges it crosses are split at new vertices, a new edge on the iso curve
+// joins them, and the part on one side becomes a new face of the same shell, surface and sense.
+//
+// Only the plain case is done: one loop that does not wind round a period or close at a pole,
+// crossed by the line exactly twice, on edges with curves in space. Anything else is refused
+// with NotSupported before the model changes.
+#pragma once
+
+#include <vector>
+
+#include "store/error.h"
+#include "topology/handles.h"
+
+namespace kernel {
+
+class Store;
+
+// What a cut made: the new face, the new edge along the line, and each boundary edge split with
+// the piece cut off it.
+struct IsoCut {
+  Face face;
+  Edge edge;
+  std::vector<std::pair<Edge, Edge>> splitEdges;
+};
+
+// Cuts the face along u = parameter (direction 0) or v = parameter (direction 1), taken in the
+// copy of a periodic direction that falls inside the face's span. A line that misses the inside
+// of the span gives an empty cut (no face) and changes nothing.
+Result<IsoCut> cutAlongIso(Store& store, Face face, int direction, double parameter);
+
+}  // namespace kernel

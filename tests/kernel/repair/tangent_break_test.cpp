@@ -1,0 +1,90 @@
+// Splitting bodies and faces at the tangent breaks of their B-spline geometry.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "repair_bodies.h"
+#include "support/kernel/test_bodies.h"
+
+namespace kernel::testing {
+namespace {
+
+// The two slopes of a roof of height h over [0, 1]²: each 1 long and sqrt(0.25 + h²) wide.
+double slopeArea(double h) { return std::sqrt(0.25 + h * h); }
+
+std::vector<double> areasOf(const std::vector<ZORQMILTag>& faces) {
+  std::vector<double> out;
+  for (ZORQMILTag f : faces) out.push_back(measure(f).amount);
+  return out;
+}
+
+class TangentBreaks : public RepairSession {};
+
+TEST_F(TangentBreaks, BodyIsSplitAlongTheRidgeIntoSmoothFaces) {
+  const double h = 0.3;
+  for (int direction : {0, 1}) {
+    SCOPED_TRACE(direction == 0 ? "ridge across u" : "ridge across v");
+    const ZORQMILTag sheet = sheetOver(roof(direction, h));
+    ASSERT_NE(sheet, 0);
+    int n = -1;
+    ZORQMILTag* made = nullptr;
+    ASSERT_EQ(ZORQMILBodySplitAtG1Discontinuity(sheet, &n, &made), ZORQMIL_OK);
+    ZORQMILMemoryRelease(made);
+    // The two boundary edges crossing the ridge are cut there, and a ridge edge joins the cuts.
+    EXPECT_EQ(n, 4);
+    EXPECT_EQ(facesOf(sheet).size(), 2u);
+    EXPECT_EQ(edgesOf(sheet).size(), 7u);
+    for (double a : areasOf(facesOf(sheet))) EXPECT_NEAR(a, slopeArea(h), 1e-9);
+    EXPECT_NEAR(measure(sheet).periphery, 2 + 4 * slopeArea(h), 1e-9);
+    EXPECT_TRUE(faultsOf(sheet).empty());
+    // Nothing is left to split.
+    ASSERT_EQ(ZORQMILBodySplitAtG1Discontinuity(sheet, &n, nullptr), ZORQMIL_OK);
+    EXPECT_EQ(n, 0);
+  }
+}
+
+// Knots of full multiplicity alone are no break: a flat plate and a cube stay as they are.
+TEST_F(TangentBreaks, SmoothBodiesAreLeftAlone) {
+  const std::vector<ZORQMILTag> bodies{sheetOver(roof(0, 0.0)), makeCube(true).body};
+  for (ZORQMILTag body : bodies) {
+    ASSERT_NE(body, 0);
+    const auto faces = facesOf(body), edges = edgesOf(body);
+    int n = -1;
+    ASSERT_EQ(ZORQMILBodySplitAtG1Discontinuity(body, &n, nullptr), ZORQMIL_OK);
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(facesOf(body), faces);
+    EXPECT_EQ(edgesOf(body), edges);
+  }
+}
+
+TEST_F(TangentBreaks, FaceRepairSplitsAndTracksWhatItMade) {
+  const ZORQMILTag sheet = sheetOver(roof(0, 0.3));
+  const ZORQMILTag face = facesOf(sheet).front();
+  ZORQMILTplgyTrack track;
+  const ZORQMILFaceRepairOpt noSplit{false, true};
+  ASSERT_EQ(ZORQMILFaceRepair(face, &noSplit, &track), ZORQMIL_OK);
+  EXPECT_EQ(track.count, 0);
+  EXPECT_EQ(facesOf(sheet).size(), 1u);
+
+  const ZORQMILFaceRepairOpt defaults;
+  ASSERT_EQ(ZORQMILFaceRepair(face, &defaults, &track), ZORQMIL_OK);
+  const auto faces = facesOf(sheet);
+  ASSERT_EQ(faces.size(), 2u);
+  ASSERT_GT(track.count, 0);
+  int splitOffFace = 0;
+  for (int i = 0; i < track.count; ++i) {
+    EXPECT_EQ(track.kinds[i], ZORQMIL_TRACK_SPLIT);
+    if (track.originals[i] == face && track.products[i] == faces.back()) ++splitOffFace;
+  }
+  EXPECT_EQ(faces.front(), face) << "the face keeps its tag for one piece";
+  EXPECT_EQ(splitOffFace, 1);
+  EXPECT_TRUE(faultsOf(sheet).empty());
+  EXPECT_EQ(ZORQMILTrackMemoryFree(&track), ZORQMIL_OK);
+  EXPECT_EQ(track.count, 0);
+  EXPECT_EQ(track.originals, nullptr);
+  EXPECT_EQ(ZORQMILTrackMemoryFree(&track), ZORQMIL_OK);
+  EXPECT_EQ(ZORQMILTrackMemoryFree(nullptr), ZORQMIL_OK);
+}
+
+}  // namespace
+}  // namespace kernel::testing
