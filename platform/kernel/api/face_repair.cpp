@@ -1,11 +1,13 @@
 // Face repair: splitting at tangent breaks, removing surface self-intersections, the track of
 // what changed; and the body-wide split at tangent breaks.
+#include <algorithm>
 #include <vector>
 
 #include "algorithms/face_boundary.h"
 #include "algorithms/repair/tangent_breaks.h"
 #include "api/call.h"
 #include "api/output.h"
+#include "geometry/bspline_curve.h"
 #include "geometry/bspline_surface.h"
 #include "geometry/check.h"
 #include "jmil/edit.h"
@@ -22,11 +24,30 @@ struct TrackEntry {
   ZORQMILTrackKindEnm kind = ZORQMIL_TRACK_CHANGED;
 };
 
-bool selfIntersects(const Surface& surface) {
-  const GeometryCheckOptions selfOnly{1, 2, false};
-  for (const GeometryFault& f : checkSurface(surface, selfOnly))
+constexpr GeometryCheckOptions kSelfIntersectionOnly{1, 2, false};
+
+bool crossesItself(const std::vector<GeometryFault>& faults) {
+  for (const GeometryFault& f : faults)
     if (f.code == ZORQMIL_FAULT_GEOMETRY_SELF_X) return true;
   return false;
+}
+bool selfIntersects(const Surface& surface) { return crossesItself(checkSurface(surface, kSelfIntersectionOnly)); }
+bool selfIntersects(const Curve& curve) { return crossesItself(checkCurve(curve, kSelfIntersectionOnly)); }
+
+// The face's edges whose curves cross themselves beyond the edges are cut down to them, exactly;
+// those that cross themselves within an edge stay as they are.
+void cutEdgeCurves(Session& s, Face face, std::vector<TrackEntry>& track) {
+  std::vector<Edge> edges = face.edges();
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  for (Edge e : edges) {
+    CurveRef curve = curveOf(s.store, e.curve());
+    if (!curve || !selfIntersects(*curve)) continue;
+    const BSplineCurveFit cut = curve->toBSpline({e.low(), e.high()}, 0.0);
+    if (!cut.curve || !cut.exact || selfIntersects(*cut.curve)) continue;
+    const int replacement = take(createCurve(s.store, ZORQMIL_CLASS_BCURVE, cut.curve));
+    check(TopologyEditor(s.store).attachCurve(e, replacement, e.low(), e.high(), e.sense()));
+    track.push_back({e.tag(), e.tag(), ZORQMIL_TRACK_CHANGED});
+  }
 }
 
 // A surface that crosses itself outside the face is cut down to the face's span, exactly, so that
@@ -42,6 +63,7 @@ void removeSelfIntersection(Session& s, Face face, std::vector<TrackEntry>& trac
   const int replacement = take(createSurface(s.store, ZORQMIL_CLASS_BSURFACE, cut.surface));
   check(TopologyEditor(s.store).attachSurface(face, replacement, face.sense()));
   track.push_back({face.tag(), face.tag(), ZORQMIL_TRACK_CHANGED});
+  cutEdgeCurves(s, face, track);
 }
 
 void splitAtTangentBreaks(Session& s, Face face, std::vector<TrackEntry>& track) {
