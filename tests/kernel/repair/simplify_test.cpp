@@ -1,0 +1,137 @@
+// Simplification of B-spline geometry that is analytic: exact rational surfaces of revolution
+// become the analytic surfaces they are, their iso-curves lines and circles, and the faces keep
+// their area and validity.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "api/session.h"
+#include "geometry/bspline_surface.h"
+#include "repair_bodies.h"
+#include "store/geometry.h"
+
+namespace kernel::testing {
+namespace {
+
+using std::numbers::pi;
+const double kHalfRoot2 = std::sqrt(0.5);
+
+// A profile in the xz-plane: (x, z, weight) per pole, with its knots.
+struct Profile {
+  int degree;
+  std::vector<std::array<double, 3>> poles;
+  std::vector<double> knots;
+  std::vector<int> multiplicities;
+};
+
+// The profile turned a quarter round z, exactly: u the rational quadratic arc, v the profile.
+std::shared_ptr<const Surface> quarterTurn(const Profile& p) {
+  BSplineSurfaceRecord r;
+  r.uDegree = 2;
+  r.vDegree = p.degree;
+  r.uCount = 3;
+  r.vCount = int(p.poles.size());
+  r.rational = true;
+  const double arcX[3] = {1, 1, 0}, arcY[3] = {0, 1, 1}, arcW[3] = {1, kHalfRoot2, 1};
+  for (int i = 0; i < 3; ++i)
+    for (const auto& [x, z, w] : p.poles) {
+      const double weight = arcW[i] * w;
+      r.vertices.insert(r.vertices.end(), {x * arcX[i] * weight, x * arcY[i] * weight, z * weight, weight});
+    }
+  r.uKnots = {0, 1};
+  r.uMultiplicities = {3, 3};
+  r.vKnots = p.knots;
+  r.vMultiplicities = p.multiplicities;
+  return BSplineSurface::make(r).surface;
+}
+
+Profile segment(double x0, double z0, double x1, double z1) { return {1, {{x0, z0, 1}, {x1, z1, 1}}, {0, 1}, {2, 2}}; }
+
+// A quarter circle of radius r about (c, 0), from (c + r, 0) up to (c, r).
+Profile quarterArc(double c, double r) {
+  return {2, {{c + r, 0, 1}, {c + r, r, kHalfRoot2}, {c, r, 1}}, {0, 1}, {3, 3}};
+}
+
+ZORQMILTag surfaceOfFace(ZORQMILTag face) {
+  ZORQMILTag s = 0;
+  EXPECT_EQ(ZORQMILFaceGetSurface(face, &s), ZORQMIL_OK);
+  return s;
+}
+
+class Simplify : public RepairSession {};
+
+TEST_F(Simplify, SurfacesOfRevolutionBecomeAnalytic) {
+  struct Case {
+    const char* name;
+    std::shared_ptr<const Surface> spline;
+    int becomes;
+    double area;
+  };
+  const double R = 2, h = 3, r = 0.5;
+  const double slant = std::hypot(1.0, h);
+  const std::vector<Case> cases{
+      {"plane", roof(0, 0.0), ZORQMIL_CLASS_PLANE, 1.0},
+      {"cylinder", quarterTurn(segment(R, 0, R, h)), ZORQMIL_CLASS_CYLINDER, pi / 2 * R * h},
+      {"cone", quarterTurn(segment(R, 0, R + 1, h)), ZORQMIL_CLASS_CONE, pi / 4 * (2 * R + 1) * slant},
+      {"sphere", quarterTurn(quarterArc(0, R)), ZORQMIL_CLASS_SPHERE, pi / 2 * R * R},
+      {"torus", quarterTurn(quarterArc(R, r)), ZORQMIL_CLASS_TORUS, pi / 2 * r * (R * pi / 2 + r)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(c.spline);
+    const ZORQMILTag sheet = sheetOver(c.spline);
+    const ZORQMILTag face = facesOf(sheet).front();
+    ASSERT_NEAR(measure(face).amount, c.area, 1e-8) << "the fixture itself";
+    int n = -1;
+    ZORQMILTag* replaced = nullptr;
+    ASSERT_EQ(ZORQMILBodySimplifyGeometry(sheet, true, &n, &replaced), ZORQMIL_OK);
+    ASSERT_GE(n, 1);
+    const std::vector<ZORQMILTag> made(replaced, replaced + n);
+    ZORQMILMemoryRelease(replaced);
+    const ZORQMILTag surface = surfaceOfFace(face);
+    EXPECT_NE(std::find(made.begin(), made.end(), surface), made.end());
+    int cls = ZORQMIL_CLASS_NONE;
+    ASSERT_EQ(ZORQMILEntityGetClass(surface, &cls), ZORQMIL_OK);
+    EXPECT_EQ(cls, c.becomes);
+    // The new surface passes through the old one everywhere.
+    const auto now = surfaceOf(runningSession()->store, surface);
+    const Span span = c.spline->range().span();
+    for (double fu : {0.0, 0.3, 0.7, 1.0})
+      for (double fv : {0.0, 0.45, 1.0})
+        EXPECT_LE(now->nearest(c.spline->point(span.u.at(fu), span.v.at(fv))).distance, 1e-8);
+    EXPECT_NEAR(measure(face).amount, c.area, 1e-8);
+    for (int code : faultsOf(sheet)) ADD_FAILURE() << "fault " << code;
+    for (ZORQMILTag e : edgesOf(sheet)) {
+      ZORQMILTag curve = 0;
+      ASSERT_EQ(ZORQMILEdgeGetCurve(e, &curve), ZORQMIL_OK);
+      ASSERT_EQ(ZORQMILEntityGetClass(curve, &cls), ZORQMIL_OK);
+      EXPECT_TRUE(cls == ZORQMIL_CLASS_LINE || cls == ZORQMIL_CLASS_CIRCLE) << cls;
+    }
+  }
+}
+
+// A twisted plate (a hyperbolic paraboloid) is no analytic form; a plain one is left as it is.
+TEST_F(Simplify, FreeFormGeometryIsLeftAlone) {
+  BSplineSurfaceRecord r;
+  r.uDegree = r.vDegree = 1;
+  r.uCount = r.vCount = 2;
+  r.vertices = {0, 0, 0, 0, 1, 0, 1, 0, 0, 1, 1, 1};
+  r.uKnots = r.vKnots = {0, 1};
+  r.uMultiplicities = r.vMultiplicities = {2, 2};
+  const ZORQMILTag sheet = sheetOver(BSplineSurface::make(r).surface);
+  const ZORQMILTag face = facesOf(sheet).front(), before = surfaceOfFace(face);
+  int n = -1;
+  ASSERT_EQ(ZORQMILBodySimplifyGeometry(sheet, true, &n, nullptr), ZORQMIL_OK);
+  // The four sides are straight: only they become lines.
+  EXPECT_EQ(n, 4);
+  EXPECT_EQ(surfaceOfFace(face), before);
+  EXPECT_TRUE(faultsOf(sheet).empty());
+  ASSERT_EQ(ZORQMILBodySimplifyGeometry(sheet, true, &n, nullptr), ZORQMIL_OK);
+  EXPECT_EQ(n, 0) << "nothing is left to simplify";
+  EXPECT_EQ(ZORQMILBodySimplifyGeometry(face, true, &n, nullptr), ZORQMIL_ERR_WRONG_CLASS);
+  EXPECT_EQ(ZORQMILBodySimplifyGeometry(0, true, &n, nullptr), ZORQMIL_ERR_NOT_AN_ENTITY);
+}
+
+}  // namespace
+}  // namespace kernel::testing
