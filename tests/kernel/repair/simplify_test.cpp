@@ -7,9 +7,12 @@
 #include <numbers>
 
 #include "api/session.h"
+#include "geometry/bspline_curve.h"
 #include "geometry/bspline_surface.h"
+#include "geometry/derived_curves.h"
 #include "repair_bodies.h"
 #include "store/geometry.h"
+#include "topology/handles.h"
 
 namespace kernel::testing {
 namespace {
@@ -109,6 +112,56 @@ TEST_F(Simplify, SurfacesOfRevolutionBecomeAnalytic) {
       EXPECT_TRUE(cls == ZORQMIL_CLASS_LINE || cls == ZORQMIL_CLASS_CIRCLE) << cls;
     }
   }
+}
+
+// A tolerant edge has only its coedge's curve on the old surface: that curve is projected anew
+// onto the cylinder, and still runs along the edge's line.
+TEST_F(Simplify, ParameterCurvesOfTolerantEdgesAreProjectedOntoTheNewSurface) {
+  const double R = 2, h = 3;
+  const auto spline = quarterTurn(segment(R, 0, R, h));
+  const ZORQMILTag sheet = sheetOver(spline);
+  Store& store = runningSession()->store;
+  // The side at u = 0 is the line x = R, y = 0; it becomes tolerant with a straight (u, v) curve.
+  Edge side;
+  for (Edge e : Body(store, sheet).edges())
+    if (norm(spline->point(0, 0.5) - curveOf(store, e.curve())->nearest(spline->point(0, 0.5)).point) < 1e-9) side = e;
+  ASSERT_TRUE(side);
+  const Coedge fin = *side.coedges().begin();
+  auto at = [&](Vertex v) {
+    const Coords3 p = store.get<PointData>(v.point())->position;
+    return spline->nearest({p[0], p[1], p[2]}).uv;
+  };
+  const UV from = at(fin.start()), to = at(fin.end());
+  BSplineCurveRecord line;
+  line.degree = 1;
+  line.coordinates = 2;
+  line.vertices = {from.u, from.v, to.u, to.v};
+  line.knots = {0, 1};
+  line.multiplicities = {2, 2};
+  const int pcurve =
+      createCurve(store, ZORQMIL_CLASS_SP_CURVE, SurfaceParameterCurve::make(spline, BSplineCurve::make(line).curve))
+          .value;
+  store.modifyData<CoedgeData>(
+      fin.tag(), [&](CoedgeData& d) { d.pcurve = pcurve, d.pcurveLow = 0, d.pcurveHigh = 1, d.pcurveSense = true; });
+  store.modifyData<EdgeData>(side.tag(), [&](EdgeData& d) { d.curve = 0, d.tolerance = 1e-7; });
+  ASSERT_TRUE(faultsOf(sheet).empty());
+
+  int n = -1;
+  ASSERT_EQ(ZORQMILBodySimplifyGeometry(sheet, true, &n, nullptr), ZORQMIL_OK);
+  const ZORQMILTag face = facesOf(sheet).front(), cylinder = surfaceOfFace(face);
+  int cls = 0;
+  ASSERT_EQ(ZORQMILEntityGetClass(cylinder, &cls), ZORQMIL_OK);
+  EXPECT_EQ(cls, ZORQMIL_CLASS_CYLINDER);
+  auto projected = std::dynamic_pointer_cast<const SurfaceParameterCurve>(curveOf(store, fin.pcurve()));
+  ASSERT_TRUE(projected);
+  EXPECT_EQ(projected->surface(), surfaceOf(store, cylinder));
+  const CoedgeData& d = fin.data();
+  for (double f : {0.0, 0.25, 0.5, 1.0}) {
+    const Vec3 p = projected->point(d.pcurveLow + f * (d.pcurveHigh - d.pcurveLow));
+    EXPECT_NEAR(std::hypot(p.x - R, p.y), 0, 1e-8) << f;
+  }
+  EXPECT_NEAR(measure(face).amount, pi / 2 * R * h, 1e-8);
+  for (int code : faultsOf(sheet)) ADD_FAILURE() << "fault " << code;
 }
 
 // A twisted plate (a hyperbolic paraboloid) is no analytic form; a plain one is left as it is.
