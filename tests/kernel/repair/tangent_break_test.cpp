@@ -1,10 +1,15 @@
 // Splitting bodies and faces at the tangent breaks of their B-spline geometry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "api/session.h"
+#include "geometry/bspline_curve.h"
 #include "repair_bodies.h"
+#include "store/geometry.h"
 #include "support/kernel/test_bodies.h"
+#include "topology/handles.h"
 
 namespace kernel::testing {
 namespace {
@@ -41,6 +46,31 @@ TEST_F(TangentBreaks, BodyIsSplitAlongTheRidgeIntoSmoothFaces) {
     ASSERT_EQ(ZORQMILBodySplitAtG1Discontinuity(sheet, &n, nullptr), ZORQMIL_OK);
     EXPECT_EQ(n, 0);
   }
+}
+
+// A wire along a polyline of three legs (3, 4 and 12 long) falls into one edge per leg.
+TEST_F(TangentBreaks, WireEdgeIsSplitAtItsCorners) {
+  Store& store = runningSession()->store;
+  BSplineCurveRecord r;
+  r.degree = 1;
+  r.vertices = {0, 0, 0, 3, 0, 0, 3, 4, 0, 3, 4, 12};
+  r.knots = {0, 1, 2, 3};
+  r.multiplicities = {2, 1, 1, 2};
+  const int curve = createCurve(store, ZORQMIL_CLASS_BCURVE, BSplineCurve::make(r).curve).value;
+  const ZORQMILDomain all{0, 3};
+  ZORQMILTag wire = 0;
+  ASSERT_EQ(ZORQMILCreateWireBodyFromCurve(curve, &all, &wire), ZORQMIL_OK);
+  int n = -1;
+  ASSERT_EQ(ZORQMILBodySplitAtG1Discontinuity(wire, &n, nullptr), ZORQMIL_OK);
+  EXPECT_EQ(n, 2);
+  std::vector<double> lengths;
+  for (Edge e : Body(store, wire).edges()) lengths.push_back(curveOf(store, e.curve())->length({e.low(), e.high()}));
+  std::sort(lengths.begin(), lengths.end());
+  ASSERT_EQ(lengths.size(), 3u);
+  EXPECT_NEAR(lengths[0], 3, 1e-9);
+  EXPECT_NEAR(lengths[1], 4, 1e-9);
+  EXPECT_NEAR(lengths[2], 12, 1e-9);
+  EXPECT_TRUE(faultsOf(wire).empty());
 }
 
 // Knots of full multiplicity alone are no break: a flat plate and a cube stay as they are.
