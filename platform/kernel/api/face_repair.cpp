@@ -89,6 +89,12 @@ void writeTrack(const std::vector<TrackEntry>& entries, ZORQMILTplgyTrack* track
   *track = out;
 }
 
+void needFaces(const Store& store, int count, const ZORQMILTag* faces) {
+  if (count < 0) refuse(ZORQMIL_ERR_BAD_VALUE);
+  if (count > 0) needPointer(faces);
+  for (int i = 0; i < count; ++i) need<Face>(store, faces[i]);
+}
+
 }  // namespace
 
 ZORQMILResult ZORQMILTrackMemoryFree(ZORQMILTplgyTrack* track) {
@@ -128,14 +134,6 @@ ZORQMILResult ZORQMILBodySplitAtG1Discontinuity(ZORQMILTag body, int* count, ZOR
 
 // Every surface class is answered exactly (projection, containment and measures work on the
 // geometry itself), so no face needs an approximation: the calls check their faces and do nothing.
-namespace {
-void needFaces(const Store& store, int count, const ZORQMILTag* faces) {
-  if (count < 0) refuse(ZORQMIL_ERR_BAD_VALUE);
-  if (count > 0) needPointer(faces);
-  for (int i = 0; i < count; ++i) need<Face>(store, faces[i]);
-}
-}  // namespace
-
 ZORQMILResult ZORQMILFaceSetApprox(int count, const ZORQMILTag* faces) {
   return query("ZORQMILFaceSetApprox", [&](Session& s) { needFaces(s.store, count, faces); });
 }

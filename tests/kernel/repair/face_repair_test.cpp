@@ -4,6 +4,7 @@
 #include "api/session.h"
 #include "repair_bodies.h"
 #include "store/geometry.h"
+#include "support/kernel/test_bodies.h"
 #include "topology/editor.h"
 
 #include <cmath>
@@ -58,6 +59,25 @@ TEST_F(FaceRepair, AnswersSelfIntersectionInsideTheFace) {
   EXPECT_EQ(ZORQMILFaceRepair(face, &selfOnly, &track), ZORQMIL_ERR_SURFACE_SELF_X);
   EXPECT_EQ(track.count, 0);
   EXPECT_EQ(surfaceOfFace(face), before);
+}
+
+TEST_F(FaceRepair, ValidFacesAreUntouched) {
+  const std::vector<ZORQMILTag> bodies{makeCube(true).body, makeSeamedCylinder(1, 2).body, seamBall(1),
+                                       sheetOver(roof(0, 0.0))};
+  for (ZORQMILTag body : bodies) {
+    const auto faces = facesOf(body), edges = edgesOf(body);
+    std::vector<ZORQMILTag> surfaces;
+    for (ZORQMILTag f : faces) surfaces.push_back(surfaceOfFace(f));
+    for (ZORQMILTag f : faces) {
+      ZORQMILTplgyTrack track;
+      EXPECT_EQ(ZORQMILFaceRepair(f, nullptr, &track), ZORQMIL_OK);
+      EXPECT_EQ(track.count, 0);
+    }
+    EXPECT_EQ(facesOf(body), faces);
+    EXPECT_EQ(edgesOf(body), edges);
+    for (std::size_t i = 0; i < faces.size(); ++i) EXPECT_EQ(surfaceOfFace(faces[i]), surfaces[i]);
+    EXPECT_TRUE(faultsOf(body).empty());
+  }
 }
 
 // A face the cut cannot handle (a second loop) refuses, and the edges already split at the

@@ -12,6 +12,7 @@
 #include "geometry/derived_curves.h"
 #include "repair_bodies.h"
 #include "store/geometry.h"
+#include "support/kernel/test_bodies.h"
 #include "topology/handles.h"
 
 namespace kernel::testing {
@@ -164,6 +165,33 @@ TEST_F(Simplify, ParameterCurvesOfTolerantEdgesAreProjectedOntoTheNewSurface) {
   for (int code : faultsOf(sheet)) ADD_FAILURE() << "fault " << code;
 }
 
+// A closed rational spline that is a whole circle becomes a circle, the wire's edge going once round.
+TEST_F(Simplify, ClosedSplineOfAWireBecomesACircle) {
+  Store& store = runningSession()->store;
+  const double R = 1.5;
+  BSplineCurveRecord r;
+  r.degree = 2;
+  r.rational = true;
+  const double corners[9][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}};
+  for (int i = 0; i < 9; ++i) {
+    const double w = i % 2 ? kHalfRoot2 : 1.0;
+    r.vertices.insert(r.vertices.end(), {R * corners[i][0] * w, R * corners[i][1] * w, 0.0, w});
+  }
+  r.knots = {0, 1, 2, 3, 4};
+  r.multiplicities = {3, 2, 2, 2, 3};
+  const int curve = createCurve(store, ZORQMIL_CLASS_BCURVE, BSplineCurve::make(r).curve).value;
+  const ZORQMILDomain all{0, 4};
+  ZORQMILTag wire = 0;
+  ASSERT_EQ(ZORQMILCreateWireBodyFromCurve(curve, &all, &wire), ZORQMIL_OK);
+  int n = -1;
+  ASSERT_EQ(ZORQMILBodySimplifyGeometry(wire, true, &n, nullptr), ZORQMIL_OK);
+  EXPECT_EQ(n, 1);
+  const Edge e = *Body(store, wire).edges().begin();
+  EXPECT_EQ(store.classOf(e.curve()), ZORQMIL_CLASS_CIRCLE);
+  EXPECT_NEAR(curveOf(store, e.curve())->length({e.low(), e.high()}), 2 * pi * R, 1e-9);
+  for (int code : faultsOf(wire)) ADD_FAILURE() << "fault " << code;
+}
+
 // A twisted plate (a hyperbolic paraboloid) is no analytic form; a plain one is left as it is.
 TEST_F(Simplify, FreeFormGeometryIsLeftAlone) {
   BSplineSurfaceRecord r;
@@ -182,6 +210,9 @@ TEST_F(Simplify, FreeFormGeometryIsLeftAlone) {
   EXPECT_TRUE(faultsOf(sheet).empty());
   ASSERT_EQ(ZORQMILBodySimplifyGeometry(sheet, true, &n, nullptr), ZORQMIL_OK);
   EXPECT_EQ(n, 0) << "nothing is left to simplify";
+  const ZORQMILTag cube = makeCube(true).body;
+  ASSERT_EQ(ZORQMILBodySimplifyGeometry(cube, false, &n, nullptr), ZORQMIL_OK);
+  EXPECT_EQ(n, 0) << "analytic already";
   EXPECT_EQ(ZORQMILBodySimplifyGeometry(face, true, &n, nullptr), ZORQMIL_ERR_WRONG_CLASS);
   EXPECT_EQ(ZORQMILBodySimplifyGeometry(0, true, &n, nullptr), ZORQMIL_ERR_NOT_AN_ENTITY);
 }
