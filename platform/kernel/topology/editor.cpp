@@ -494,6 +494,17 @@ Result<Edge> TopologyEditor::cutLoop(Loop loop, Vertex a, Vertex b, Face into) {
   return edge;
 }
 
+Error TopologyEditor::moveLoop(Loop loop, Face into) {
+  if (!live(store_, loop) || !live(store_, into)) return Error::NotAnEntity;
+  if (!sameBody(loop.tag(), into.tag())) return Error::BadTopology;
+  const int from = loop.data().face;
+  if (from == into.tag()) return Error::None;
+  store_.modifyData<FaceData>(from, [&](FaceData& d) { eraseTag(d.loops, loop.tag()); });
+  store_.modifyData<FaceData>(into.tag(), [&](FaceData& d) { d.loops.push_back(loop.tag()); });
+  store_.modifyData<LoopData>(loop.tag(), [&](LoopData& d) { d.face = into.tag(); });
+  return Error::None;
+}
+
 void TopologyEditor::linkLoop(int loop, const std::vector<int>& coedges) {
   for (std::size_t i = 0; i < coedges.size(); ++i)
     store_.modifyData<CoedgeData>(coedges[i], [&](CoedgeData& d) {

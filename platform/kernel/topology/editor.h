@@ -79,6 +79,8 @@ class TopologyEditor {
   // a new loop of `into` (a face of the same body) takes the run from a to b and closes with the
   // coedge b to a. Coedges keep their tags.
   Result<Edge> cutLoop(Loop loop, Vertex a, Vertex b, Face into);
+  // Moves the loop, with its coedges, to another face of the same body.
+  Error moveLoop(Loop loop, Face into);
 
   // Splits the edge at a new vertex (one on no edge) at the curve parameter given, which must
   // lie inside the edge's interval when it has a curve. The edge keeps its tag and the part

@@ -80,8 +80,8 @@ TEST_F(FaceRepair, ValidFacesAreUntouched) {
   }
 }
 
-// A face the cut cannot handle (a second loop) refuses, and the edges already split at the
-// ridge are put back.
+// A face the cut cannot handle (a vertex loop on the ridge) refuses, and the edges already split
+// at the ridge are put back.
 TEST_F(FaceRepair, RefusalsLeaveTheModelAsItWas) {
   const ZORQMILTag sheet = sheetOver(roof(0, 0.3));
   const ZORQMILTag face = facesOf(sheet).front();
@@ -89,7 +89,7 @@ TEST_F(FaceRepair, RefusalsLeaveTheModelAsItWas) {
     Store& s = runningSession()->store;
     TopologyEditor edit(s);
     Vertex v = edit.addVertex(Body(s, sheet));
-    ASSERT_EQ(edit.attachPoint(v, createPoint(s, {0.1, 0.5, 0.06})), Error::None);
+    ASSERT_EQ(edit.attachPoint(v, createPoint(s, {0.5, 0.5, 0.3})), Error::None);
     ASSERT_TRUE(edit.addIsolatedLoop(Face(s, face), v));
   }
   const auto edges = edgesOf(sheet);

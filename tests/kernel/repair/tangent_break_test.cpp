@@ -5,10 +5,12 @@
 #include <cmath>
 
 #include "api/session.h"
+#include "geometry/analytic_curves.h"
 #include "geometry/bspline_curve.h"
 #include "repair_bodies.h"
 #include "store/geometry.h"
 #include "support/kernel/test_bodies.h"
+#include "topology/editor.h"
 #include "topology/handles.h"
 
 namespace kernel::testing {
@@ -46,6 +48,42 @@ TEST_F(TangentBreaks, BodyIsSplitAlongTheRidgeIntoSmoothFaces) {
     ASSERT_EQ(ZORQMILBodySplitAtG1Discontinuity(sheet, &n, nullptr), ZORQMIL_OK);
     EXPECT_EQ(n, 0);
   }
+}
+
+// A hole in one slope goes with that slope's face.
+TEST_F(TangentBreaks, HoleStaysWithTheSlopeItIsIn) {
+  const double h = 0.3, r = 0.1;
+  const ZORQMILTag sheet = sheetOver(roof(0, h));
+  Store& store = runningSession()->store;
+  {
+    // The first slope is the plane through (0, y, 0) and (0.5, y, h); its normal points up.
+    const Vec3 n = unit(Vec3{-h, 0, 0.5});
+    TopologyEditor edit(store);
+    Face face(store, facesOf(sheet).front());
+    Result<Edge> ring = edit.addEdge(Body(store, sheet), Vertex(), Vertex());
+    ASSERT_TRUE(ring);
+    // Clockwise seen from the face's side: the hole keeps the face on its left.
+    const int circle =
+        createCurve(store, ZORQMIL_CLASS_CIRCLE, Circle::make(Frame({0.25, 0.5, h / 2}, -n, {0, 1, 0}), r)).value;
+    ASSERT_EQ(edit.attachCurve(ring.value, circle, 0, 2 * M_PI, true), Error::None);
+    ASSERT_TRUE(edit.appendCoedge(edit.addLoop(face), ring.value, true));
+  }
+  ASSERT_TRUE(faultsOf(sheet).empty());
+  ASSERT_NEAR(measure(sheet).amount, 2 * slopeArea(h) - M_PI * r * r, 1e-9);
+  ASSERT_EQ(ZORQMILBodySplitAtG1Discontinuity(sheet), ZORQMIL_OK);
+  std::vector<double> areas = areasOf(facesOf(sheet));
+  std::sort(areas.begin(), areas.end());
+  ASSERT_EQ(areas.size(), 2u);
+  EXPECT_NEAR(areas[0], slopeArea(h) - M_PI * r * r, 1e-9);
+  EXPECT_NEAR(areas[1], slopeArea(h), 1e-9);
+  // Green's theorem would give these areas wherever the hole went: the face that holds it must
+  // be the slope below x = 0.5.
+  for (ZORQMILTag f : facesOf(sheet)) {
+    ZORQMILBox box;
+    ASSERT_EQ(ZORQMILBounds(f, &box), ZORQMIL_OK);
+    EXPECT_EQ(Face(store, f).data().loops.size() == 2, box.highX < 0.5 + 1e-9) << f;
+  }
+  for (int code : faultsOf(sheet)) ADD_FAILURE() << "fault " << code;
 }
 
 // A wire along a polyline of three legs (3, 4 and 12 long) falls into one edge per leg.

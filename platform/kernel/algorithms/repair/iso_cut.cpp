@@ -39,18 +39,30 @@ class Cutter {
     tolerance_ = std::max(boundary.tolerance, kOnEdge);
     std::optional<double> c = inside(boundary, parameter);
     if (!c) return IsoCut{};
-    if (boundary.loops.size() != 1) return Error::NotSupported;
-    const LoopBoundary& loop = boundary.loops.front();
-    if (loop.isolated || loop.broken || loop.closedAtPole || loop.turns[0] != 0 || loop.turns[1] != 0)
-      return Error::NotSupported;
-    std::vector<Crossing> crossings = crossingsOf(loop, *c);
-    if (crossings.size() != 2) return Error::NotSupported;
-    for (Edge e : face_.edges())
-      if (!e.curve()) return Error::NotSupported;
+    // The one loop the line crosses is cut; the others, wholly on one side, follow their side.
+    const LoopBoundary* crossed = nullptr;
+    std::vector<Crossing> crossings;
+    for (const LoopBoundary& l : boundary.loops) {
+      if (l.broken || l.closedAtPole || l.turns[0] != 0 || l.turns[1] != 0) return Error::NotSupported;
+      const Interval& extent = along(l.box, d_);
+      if (extent.high < *c - kInsideSpan || extent.low > *c + kInsideSpan) {
+        sides_.push_back({Loop(store_, l.loop), extent.high < *c});
+        continue;
+      }
+      if (crossed || l.isolated) return Error::NotSupported;
+      crossed = &l;
+      crossings = crossingsOf(l, *c);
+    }
+    if (!crossed || crossings.size() != 2) return Error::NotSupported;
+    const LoopBoundary& loop = *crossed;
+    for (Coedge co : Loop(store_, crossed->loop).coedges())
+      if (!co.edge().curve()) return Error::NotSupported;
     std::sort(crossings.begin(), crossings.end(),
               [&](const Crossing& a, const Crossing& b) { return along(a.uv, e_) < along(b.uv, e_); });
     CurveRef iso = d_ == 0 ? surface_->isoU(*c) : surface_->isoV(*c);
     if (!iso) return Error::NotSupported;
+    cut_ = *c;
+    range_ = along(boundary.range, d_);
     return cut(Loop(store_, loop.loop), crossings, iso);
   }
 
@@ -156,6 +168,16 @@ class Cutter {
     if (!curve) return curve.error;
     error = edit.attachCurve(made.edge, curve.value, along(crossings[0].uv, e_), along(crossings[1].uv, e_), true);
     if (error != Error::None) return error;
+    if (!sides_.empty()) {
+      // The new face lies on the side of the line that its part of the cut loop reaches.
+      Result<FaceBoundaryRef> piece = traceFaceBoundary(store_, made.face);
+      if (!piece) return piece.error;
+      const double mid = along(piece.value->span, d_).mid();
+      const bool newOnLow = mid < (range_.periodic ? range_.nearestCopy(cut_, mid) : cut_);
+      for (const auto& [other, low] : sides_)
+        if (low == newOnLow)
+          if (Error e = edit.moveLoop(other, made.face); e != Error::None) return e;
+    }
     return made;
   }
 
@@ -164,6 +186,10 @@ class Cutter {
   int d_, e_;
   SurfaceRef surface_;
   double tolerance_ = kOnEdge;
+  double cut_ = 0;
+  ParamRange range_;
+  // Loops the line misses, each with whether it lies on the low side.
+  std::vector<std::pair<Loop, bool>> sides_;
 };
 
 }  // namespace

@@ -2,9 +2,10 @@
 // editor: the boundary edges it crosses are split at new vertices, a new edge on the iso curve
 // joins them, and the part on one side becomes a new face of the same shell, surface and sense.
 //
-// Only the plain case is done: one loop that does not wind round a period or close at a pole,
-// crossed by the line exactly twice, on edges with curves in space. Anything else is refused
-// with NotSupported before the model changes.
+// Only the plain case is done: no loop winds round a period or closes at a pole, one loop is
+// crossed by the line exactly twice, on edges with curves in space, and the other loops lie
+// wholly on one side (they go with the piece on that side). Anything else is refused with
+// NotSupported.
 #pragma once
 
 #include <vector>
