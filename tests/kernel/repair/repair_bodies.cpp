@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <map>
+
 #include "api/session.h"
 #include "geometry/analytic_curves.h"
 #include "geometry/analytic_surfaces.h"
@@ -129,6 +133,64 @@ std::shared_ptr<const Surface> roof(int direction, double height) {
   r.vKnots = {0, 0.5, 1};
   r.vMultiplicities = {2, 1, 2};
   return BSplineSurface::make(r).surface;
+}
+
+ZORQMILTag roofHouse(double height) {
+  // Corners: t (top, z = 0) and b (bottom, z = -1) at (x, y) = 00, 10, 11, 01.
+  enum Corner { t00, t10, t11, t01, b00, b10, b11, b01 };
+  const std::array<Vec3, 8> at{
+      {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, -1}, {1, 0, -1}, {1, 1, -1}, {0, 1, -1}}};
+  Relations r;
+  const int shell = r.shell();
+  std::array<int, 8> v;
+  for (int& x : v) x = r.vertex();
+  std::map<std::pair<int, int>, int> edges;
+  // Each face's corners in loop order, anticlockwise seen from outside.
+  const std::vector<std::vector<int>> loops{{t00, t10, t11, t01}, {b00, b01, b11, b10}, {t10, t00, b00, b10},
+                                            {t01, t11, b11, b01}, {t00, t01, b01, b00}, {t11, t10, b10, b11}};
+  std::vector<int> faces;
+  for (const auto& corners : loops) {
+    faces.push_back(r.face(shell));
+    const int loop = r.loop(faces.back());
+    for (std::size_t k = 0; k < corners.size(); ++k) {
+      const int from = corners[k], to = corners[(k + 1) % corners.size()];
+      const auto key = std::minmax(from, to);
+      auto it = edges.find(key);
+      if (it == edges.end()) it = edges.emplace(key, r.edge(v[key.first], v[key.second])).first;
+      r.fin(loop, it->second, from == key.first);
+    }
+  }
+  const Relations::Built b = r.solid();
+  EXPECT_EQ(b.result, ZORQMIL_OK);
+  if (b.result != ZORQMIL_OK) return 0;
+  std::vector<ZORQMILTag> vertices, points, edgeTags, curves;
+  for (int k = 0; k < 8; ++k) {
+    vertices.push_back(b.tags[v[k]]);
+    points.push_back(createPoint(store(), {at[k].x, at[k].y, at[k].z}));
+  }
+  EXPECT_EQ(ZORQMILVertexAttachPoint(8, vertices.data(), points.data()), ZORQMIL_OK);
+  const auto house = roof(0, height);
+  for (const auto& [ends, e] : edges) {
+    edgeTags.push_back(b.tags[e]);
+    const Vec3 p = at[ends.first], q = at[ends.second];
+    // The two ridged edges are the roof's own curves along u.
+    const bool ridged = p.z == 0 && q.z == 0 && p.y == q.y;
+    curves.push_back(ridged ? createCurve(store(), ZORQMIL_CLASS_BCURVE, house->isoV(p.y)).value
+                            : createCurve(store(), ZORQMIL_CLASS_LINE, Line::make(p, unit(q - p))).value);
+  }
+  EXPECT_EQ(ZORQMILEdgeAttachCurves(int(edgeTags.size()), edgeTags.data(), curves.data()), ZORQMIL_OK);
+  std::vector<ZORQMILTag> faceTags, surfaces{createSurface(store(), ZORQMIL_CLASS_BSURFACE, house).value};
+  const std::array<std::pair<Vec3, Vec3>, 5> planes{{{{0, 0, -1}, {0, 0, -1}},
+                                                     {{0, 0, 0}, {0, -1, 0}},
+                                                     {{0, 1, 0}, {0, 1, 0}},
+                                                     {{0, 0, 0}, {-1, 0, 0}},
+                                                     {{1, 0, 0}, {1, 0, 0}}}};
+  for (const auto& [o, n] : planes)
+    surfaces.push_back(createSurface(store(), ZORQMIL_CLASS_PLANE, Plane::make(Frame(o, n, perpendicular(n)))).value);
+  for (int f : faces) faceTags.push_back(b.tags[f]);
+  const bool senses[6] = {true, true, true, true, true, true};
+  EXPECT_EQ(ZORQMILFacesAttachSurfaces(6, faceTags.data(), surfaces.data(), senses), ZORQMIL_OK);
+  return b.body;
 }
 
 std::shared_ptr<const Surface> crossingStrip() {

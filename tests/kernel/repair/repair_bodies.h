@@ -31,6 +31,10 @@ class RepairSession : public KernelSession {
 // and down again, along u (direction 0) or along v (direction 1), the ridge a knot of full
 // multiplicity. Height 0 is a flat plate with the same knots: no tangent break.
 std::shared_ptr<const Surface> roof(int direction, double height);
+// A solid house: the unit square [0, 1]² from z = -1 up to z = 0, under roof(0, height): two
+// gable faces in y = 0 and y = 1 topped by the roof's polyline edges, two eave walls, a floor.
+// Its volume is 1 + height / 2.
+ZORQMILTag roofHouse(double height);
 // A strip over y in [0, 1] whose profile in the xz-plane, degree 1 in u over [0, 4], runs from
 // (0, 0) to (2, 0), (2, 1), (1, 1) and down to (1, -1), crossing its first segment at u = 0.5
 // and u = 3.5.

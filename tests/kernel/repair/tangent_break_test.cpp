@@ -50,6 +50,25 @@ TEST_F(TangentBreaks, BodyIsSplitAlongTheRidgeIntoSmoothFaces) {
   }
 }
 
+// In a solid the cut edges are shared with the gables, which gain the ridge's vertices.
+TEST_F(TangentBreaks, SolidKeepsItsVolumeAndValidity) {
+  const double h = 0.4;
+  const ZORQMILTag house = roofHouse(h);
+  ASSERT_NE(house, 0);
+  ASSERT_TRUE(faultsOf(house).empty());
+  // (Its volume cannot be measured yet: the gables' kinked edges do not project into their planes.)
+  int n = -1;
+  ASSERT_EQ(ZORQMILBodySplitAtG1Discontinuity(house, &n, nullptr), ZORQMIL_OK);
+  EXPECT_EQ(n, 4);
+  Store& store = runningSession()->store;
+  const Body b(store, house);
+  const auto count = [](const auto& range) { return int(std::distance(range.begin(), range.end())); };
+  EXPECT_EQ(count(b.faces()), 7);
+  EXPECT_EQ(count(b.vertices()) - count(b.edges()) + count(b.faces()), 2) << "Euler";
+  EXPECT_NEAR(measure(house).amount, 1 + h / 2, 1e-9);
+  for (int code : faultsOf(house)) ADD_FAILURE() << "fault " << code;
+}
+
 // A hole in one slope goes with that slope's face.
 TEST_F(TangentBreaks, HoleStaysWithTheSlopeItIsIn) {
   const double h = 0.3, r = 0.1;
