@@ -128,7 +128,8 @@ class Cutter {
       TopologyEditor edit(store_);
       // The coedges' own curves would need cutting as well; the edge's curve serves instead.
       for (Coedge round : e.coedges())
-        if (round.pcurve()) check(edit.attachPCurve(round, 0));
+        if (round.pcurve())
+          if (Error error = edit.attachPCurve(round, 0); error != Error::None) return error;
       Vertex v = edit.addVertex(face_.body());
       if (Error error = edit.attachPoint(v, createPoint(store_, {on.point.x, on.point.y, on.point.z}));
           error != Error::None)
@@ -139,10 +140,6 @@ class Cutter {
       return v;
     }
     return Error::NotSupported;
-  }
-
-  static void check(Error error) {
-    if (error != Error::None) throw error;
   }
 
   Result<IsoCut> cut(Loop loop, const std::vector<Crossing>& crossings, const CurveRef& iso) {
@@ -195,11 +192,7 @@ class Cutter {
 }  // namespace
 
 Result<IsoCut> cutAlongIso(Store& store, Face face, int direction, double parameter) {
-  try {
-    return Cutter(store, face, direction).run(parameter);
-  } catch (Error error) {
-    return error;
-  }
+  return Cutter(store, face, direction).run(parameter);
 }
 
 }  // namespace kernel

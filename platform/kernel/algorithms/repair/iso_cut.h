@@ -5,7 +5,8 @@
 // Only the plain case is done: no loop winds round a period or closes at a pole, one loop is
 // crossed by the line exactly twice, on edges with curves in space, and the other loops lie
 // wholly on one side (they go with the piece on that side). Anything else is refused with
-// NotSupported.
+// NotSupported, mostly before any change; a refusal found after the first boundary edge was split
+// leaves that split, so callers cut inside a change that a refusal undoes.
 #pragma once
 
 #include <vector>
