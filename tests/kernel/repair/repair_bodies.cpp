@@ -9,9 +9,12 @@
 #include "api/session.h"
 #include "geometry/analytic_curves.h"
 #include "geometry/analytic_surfaces.h"
+#include "geometry/bspline_curve.h"
 #include "geometry/bspline_surface.h"
+#include "geometry/derived_curves.h"
 #include "store/geometry.h"
 #include "support/kernel/test_bodies.h"
+#include "topology/handles.h"
 
 namespace kernel::testing {
 
@@ -87,6 +90,26 @@ ZORQMILTag hollowSeamBall(double outer, double inner, bool fromNorth) {
   EXPECT_EQ(ZORQMILFacesAttachSurfaces(1, &face, &sphere, &out), ZORQMIL_OK);
   attachSeamGeometry(f, b, inner, false);
   return b.body;
+}
+
+void giveSeamParameterCurves(ZORQMILTag face) {
+  Face f(store(), face);
+  const auto sphere = surfaceOf(store(), f.surface());
+  for (Coedge c : (*f.loops().begin()).coedges()) {
+    const bool up = store().get<PointData>(c.start().point())->position[2] < 0;  // from the south pole
+    const double u = up ? 0.0 : 2 * M_PI, from = up ? -M_PI / 2 : M_PI / 2;
+    BSplineCurveRecord r;
+    r.degree = 1;
+    r.coordinates = 2;
+    r.vertices = {u, from, u, -from};
+    r.knots = {0, 1};
+    r.multiplicities = {2, 2};
+    const int pcurve =
+        createCurve(store(), ZORQMIL_CLASS_SP_CURVE, SurfaceParameterCurve::make(sphere, BSplineCurve::make(r).curve))
+            .value;
+    store().modifyData<CoedgeData>(
+        c.tag(), [&](CoedgeData& d) { d.pcurve = pcurve, d.pcurveLow = 0, d.pcurveHigh = 1, d.pcurveSense = true; });
+  }
 }
 
 void RepairSession::SetUp() {

@@ -19,6 +19,9 @@ namespace kernel::testing {
 ZORQMILTag seamBall(double radius, bool fromNorth = false);
 // A loopless ball of radius outer with a spherical cavity of radius inner bounded by such a face.
 ZORQMILTag hollowSeamBall(double outer, double inner, bool fromNorth = false);
+// Gives the two coedges of such a face (on the seam) parameter curves: the one up at u = 0, the
+// one down at u = 2 pi.
+void giveSeamParameterCurves(ZORQMILTag face);
 
 // The session's continuity and self-intersection checks switched off, so that faulty geometry
 // can be made into sheets to be mended.
