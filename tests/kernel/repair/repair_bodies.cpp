@@ -216,6 +216,28 @@ ZORQMILTag roofHouse(double height) {
   return b.body;
 }
 
+std::shared_ptr<const Surface> kinkedTube() {
+  BSplineSurfaceRecord r;
+  r.uDegree = 2;
+  r.vDegree = 1;
+  r.uCount = 9;
+  r.vCount = 3;
+  r.rational = true;
+  r.uPeriodic = true;
+  const double corners[9][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}};
+  const double profile[3][2] = {{1, 0}, {1, 1}, {2, 2}};  // (radius, z)
+  for (int i = 0; i < 9; ++i)
+    for (const auto& [radius, z] : profile) {
+      const double w = i % 2 ? std::sqrt(0.5) : 1.0;
+      r.vertices.insert(r.vertices.end(), {radius * corners[i][0] * w, radius * corners[i][1] * w, z * w, w});
+    }
+  r.uKnots = {0, 1, 2, 3, 4};
+  r.uMultiplicities = {3, 2, 2, 2, 3};
+  r.vKnots = {0, 1, 2};
+  r.vMultiplicities = {2, 1, 2};
+  return BSplineSurface::make(r).surface;
+}
+
 std::shared_ptr<const Surface> crossingStrip() {
   std::vector<Vec3> poles;
   for (auto [x, z] : std::vector<std::pair<double, double>>{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, -1}})

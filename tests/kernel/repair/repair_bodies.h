@@ -38,6 +38,9 @@ std::shared_ptr<const Surface> roof(int direction, double height);
 // gable faces in y = 0 and y = 1 topped by the roof's polyline edges, two eave walls, a floor.
 // Its volume is 1 + height / 2.
 ZORQMILTag roofHouse(double height);
+// A periodic tube about z, rational and exact: radius 1 from z = 0 to 1 (v in [0, 1]), then
+// widening as a cone to radius 2 at z = 2 (v in [1, 2]); the kink at v = 1 is a tangent break.
+std::shared_ptr<const Surface> kinkedTube();
 // A strip over y in [0, 1] whose profile in the xz-plane, degree 1 in u over [0, 4], runs from
 // (0, 0) to (2, 0), (2, 1), (1, 1) and down to (1, -1), crossing its first segment at u = 0.5
 // and u = 3.5.

@@ -69,6 +69,26 @@ TEST_F(TangentBreaks, SolidKeepsItsVolumeAndValidity) {
   for (int code : faultsOf(house)) ADD_FAILURE() << "fault " << code;
 }
 
+// A band between two rims is cut round by a ring: a cylinder of area 2 pi below the kink, a
+// frustum of area 3 sqrt(2) pi above it.
+TEST_F(TangentBreaks, BandIsCutRoundByARing) {
+  const auto tube = kinkedTube();
+  ASSERT_TRUE(tube);
+  const ZORQMILTag sheet = sheetOver(tube);
+  ASSERT_EQ(facesOf(sheet).size(), 1u);
+  ASSERT_TRUE(faultsOf(sheet).empty());
+  int n = -1;
+  ASSERT_EQ(ZORQMILBodySplitAtG1Discontinuity(sheet, &n, nullptr), ZORQMIL_OK);
+  EXPECT_EQ(n, 2);
+  std::vector<double> areas = areasOf(facesOf(sheet));
+  std::sort(areas.begin(), areas.end());
+  ASSERT_EQ(areas.size(), 2u);
+  EXPECT_NEAR(areas[0], 2 * M_PI, 1e-7);
+  EXPECT_NEAR(areas[1], 3 * std::sqrt(2.0) * M_PI, 1e-7);
+  EXPECT_EQ(edgesOf(sheet).size(), 3u);
+  for (int code : faultsOf(sheet)) ADD_FAILURE() << "fault " << code;
+}
+
 // A hole in one slope goes with that slope's face.
 TEST_F(TangentBreaks, HoleStaysWithTheSlopeItIsIn) {
   const double h = 0.3, r = 0.1;

@@ -40,18 +40,31 @@ class Cutter {
     std::optional<double> c = inside(boundary, parameter);
     if (!c) return IsoCut{};
     // The one loop the line crosses is cut; the others, wholly on one side, follow their side.
+    // Loops that wind round the other direction (the rims of a band) are never crossed: the line
+    // then closes into a ring between them.
     const LoopBoundary* crossed = nullptr;
     std::vector<Crossing> crossings;
+    bool rims = false;
     for (const LoopBoundary& l : boundary.loops) {
-      if (l.broken || l.closedAtPole || l.turns[0] != 0 || l.turns[1] != 0) return Error::NotSupported;
+      if (l.broken || l.closedAtPole || l.turns[d_] != 0) return Error::NotSupported;
+      rims |= l.turns[e_] != 0;
       const Interval& extent = along(l.box, d_);
       if (extent.high < *c - kInsideSpan || extent.low > *c + kInsideSpan) {
         sides_.push_back({Loop(store_, l.loop), extent.high < *c});
         continue;
       }
-      if (crossed || l.isolated) return Error::NotSupported;
+      if (crossed || l.isolated || l.turns[e_] != 0) return Error::NotSupported;
       crossed = &l;
       crossings = crossingsOf(l, *c);
+    }
+    cut_ = *c;
+    range_ = along(boundary.range, d_);
+    orientation_ = boundary.orientation();
+    CurveRef iso = d_ == 0 ? surface_->isoU(*c) : surface_->isoV(*c);
+    if (!iso) return Error::NotSupported;
+    if (rims) {
+      if (crossed) return Error::NotSupported;
+      return ring(iso, along(boundary.range, e_));
     }
     if (!crossed || crossings.size() != 2) return Error::NotSupported;
     const LoopBoundary& loop = *crossed;
@@ -59,10 +72,6 @@ class Cutter {
       if (!co.edge().curve()) return Error::NotSupported;
     std::sort(crossings.begin(), crossings.end(),
               [&](const Crossing& a, const Crossing& b) { return along(a.uv, e_) < along(b.uv, e_); });
-    CurveRef iso = d_ == 0 ? surface_->isoU(*c) : surface_->isoV(*c);
-    if (!iso) return Error::NotSupported;
-    cut_ = *c;
-    range_ = along(boundary.range, d_);
     return cut(Loop(store_, loop.loop), crossings, iso);
   }
 
@@ -153,17 +162,16 @@ class Cutter {
     }
     if (ends[0] == ends[1]) return Error::NotSupported;
     TopologyEditor edit(store_);
-    made.face = edit.addFace(face_.body());
-    Error error = edit.attachSurface(made.face, face_.surface(), face_.sense());
-    for (Side side : {Side::Front, Side::Back})
-      if (error == Error::None && face_.shell(side)) error = edit.useFace(face_.shell(side), made.face, side);
-    if (error != Error::None) return error;
+    Result<Face> face = newFace(edit);
+    if (!face) return face.error;
+    made.face = face.value;
     Result<Edge> edge = edit.cutLoop(loop, ends[0], ends[1], made.face);
     if (!edge) return edge.error;
     made.edge = edge.value;
     Result<int> curve = createCurve(store_, iso->classCode(), iso);
     if (!curve) return curve.error;
-    error = edit.attachCurve(made.edge, curve.value, along(crossings[0].uv, e_), along(crossings[1].uv, e_), true);
+    Error error =
+        edit.attachCurve(made.edge, curve.value, along(crossings[0].uv, e_), along(crossings[1].uv, e_), true);
     if (error != Error::None) return error;
     if (!sides_.empty()) {
       // The new face lies on the side of the line that its part of the cut loop reaches.
@@ -178,9 +186,53 @@ class Cutter {
     return made;
   }
 
+  // A face beside the cut one: same body, shells, surface and sense, no loops yet.
+  Result<Face> newFace(TopologyEditor& edit) {
+    Face made = edit.addFace(face_.body());
+    Error error = edit.attachSurface(made, face_.surface(), face_.sense());
+    for (Side side : {Side::Front, Side::Back})
+      if (error == Error::None && face_.shell(side)) error = edit.useFace(face_.shell(side), made, side);
+    if (error != Error::None) return error;
+    return made;
+  }
+
+  // A band cut round by a ring edge on the iso curve, once round the period: the face keeps the
+  // loops on the low side, the new face takes those on the high side, and each gains a loop of
+  // the ring that keeps it on its left.
+  Result<IsoCut> ring(const CurveRef& iso, const ParamRange& around) {
+    if (!around.periodic) return Error::NotSupported;
+    const bool low = std::any_of(sides_.begin(), sides_.end(), [](const auto& s) { return s.second; });
+    const bool high = std::any_of(sides_.begin(), sides_.end(), [](const auto& s) { return !s.second; });
+    if (!low || !high) return Error::NotSupported;
+    TopologyEditor edit(store_);
+    IsoCut made;
+    Result<Face> face = newFace(edit);
+    if (!face) return face.error;
+    made.face = face.value;
+    Result<Edge> edge = edit.addEdge(face_.body(), Vertex(), Vertex());
+    if (!edge) return edge.error;
+    made.edge = edge.value;
+    Result<int> curve = createCurve(store_, iso->classCode(), iso);
+    if (!curve) return curve.error;
+    const double from = around.interval.low;
+    if (Error e = edit.attachCurve(made.edge, curve.value, from, from + around.period(), true); e != Error::None)
+      return e;
+    // Running along the curve, the low side lies on the left of a u = c line (whose curve runs
+    // with v) and on the right of a v = c line (whose curve runs with u), for a face that runs
+    // with its surface.
+    const bool lowAlong = (d_ == 0) == (orientation_ > 0);
+    if (Result<Coedge> c = edit.appendCoedge(edit.addLoop(face_), made.edge, lowAlong); !c) return c.error;
+    if (Result<Coedge> c = edit.appendCoedge(edit.addLoop(made.face), made.edge, !lowAlong); !c) return c.error;
+    for (const auto& [other, onLow] : sides_)
+      if (!onLow)
+        if (Error e = edit.moveLoop(other, made.face); e != Error::None) return e;
+    return made;
+  }
+
   Store& store_;
   Face face_;
   int d_, e_;
+  double orientation_ = 1;
   SurfaceRef surface_;
   double tolerance_ = kOnEdge;
   double cut_ = 0;

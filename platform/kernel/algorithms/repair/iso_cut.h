@@ -2,9 +2,11 @@
 // editor: the boundary edges it crosses are split at new vertices, a new edge on the iso curve
 // joins them, and the part on one side becomes a new face of the same shell, surface and sense.
 //
-// Only the plain case is done: no loop winds round a period or closes at a pole, one loop is
+// Two cases are done. Either no loop winds round a period or closes at a pole, one loop is
 // crossed by the line exactly twice, on edges with curves in space, and the other loops lie
-// wholly on one side (they go with the piece on that side). Anything else is refused with
+// wholly on one side (they go with the piece on that side); or the face is a band whose rims
+// wind round the period across the line, which then closes into a ring edge between them, with
+// loops on both sides of it. Anything else is refused with
 // NotSupported, mostly before any change; a refusal found after the first boundary edge was split
 // leaves that split, so callers cut inside a change that a refusal undoes.
 #pragma once
