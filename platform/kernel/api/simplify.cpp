@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "algorithms/face_boundary.h"
 #include "algorithms/simplify/analytic_forms.h"
 #include "algorithms/simplify/plain_weights.h"
 #include "api/call.h"
@@ -39,48 +40,74 @@ class Simplifier {
     for (const auto& [tag, faces] : bySurface) simplifySurface(tag, faces);
   }
 
+  // Edges of wires and of analytic faces only: an analytic curve on a B-spline face has to be
+  // projected into it afresh, which costs far more than the spline's own iso-curve.
   void curves(Body body) {
     std::map<int, std::vector<Edge>> byCurve;
     for (Edge e : body.edges())
-      if (store_.classOf(e.curve()) == ZORQMIL_CLASS_BCURVE) byCurve[e.curve()].push_back(e);
+      if (store_.classOf(e.curve()) == ZORQMIL_CLASS_BCURVE && onAnalyticFaces(e)) byCurve[e.curve()].push_back(e);
     for (const auto& [tag, edges] : byCurve) simplifyCurve(tag, edges);
   }
 
   const std::vector<int>& replaced() const { return replaced_; }
 
  private:
+  bool onAnalyticFaces(Edge e) const {
+    for (Face f : e.faces()) {
+      const ClassCode cls = store_.classOf(f.surface());
+      if (cls < ZORQMIL_CLASS_PLANE || cls > ZORQMIL_CLASS_TORUS) return false;
+    }
+    return true;
+  }
+
+  // The whole surface when it is analytic, else each face over its own span (a face of a spline
+  // cut at a tangent break may be analytic on its side), else the spline without equal weights.
   void simplifySurface(int tag, const std::vector<Face>& faces) {
     SurfaceRef old = surfaceOf(store_, tag);
-    const auto& spline = static_cast<const BSplineSurface&>(*old);
-    if (SurfaceRef analytic = analyticSurfaceFor(*old, old->range().span(), tolerance_)) {
-      std::vector<Reprojected> pcurves;
-      for (Face f : faces)
-        if (!reprojectable(f, *analytic, pcurves)) return;
-      const int made = take(createSurface(store_, analytic->classCode(), analytic));
-      // The new surface's normal may run the other way: the faces then turn with it.
-      const Span span = old->range().span();
-      const UV at{span.u.at(0.5), span.v.at(0.5)};
-      const UV there = analytic->nearest(old->point(at.u, at.v)).uv;
-      const bool flipped = dot(old->normal(at.u, at.v), analytic->normal(there.u, there.v)) < 0;
-      for (Face f : faces) {
-        for (Loop l : f.loops())
-          for (Coedge c : l.coedges())
-            if (c.pcurve()) check(edit_.attachPCurve(c, 0));
-        check(edit_.attachSurface(f, made, f.sense() != flipped));
-      }
-      for (const Reprojected& r : pcurves) {
-        auto sp = SurfaceParameterCurve::make(analytic, r.piece.curve2d);
-        const int curve = take(createCurve(store_, ZORQMIL_CLASS_SP_CURVE, sp));
-        check(edit_.attachPCurve(r.coedge, curve, r.piece.interval.low, r.piece.interval.high, true));
-      }
-      replaced_.push_back(made);
+    const Span whole = old->range().span();
+    if (SurfaceRef analytic = analyticSurfaceFor(*old, whole, tolerance_)) {
+      replace(faces, *old, analytic, whole);
       return;
     }
-    if (auto plain = withoutEqualWeights(spline)) {
+    bool any = false;
+    for (Face f : faces) {
+      Result<FaceBoundaryRef> traced = traceFaceBoundary(store_, f);
+      if (!traced) continue;
+      if (SurfaceRef analytic = analyticSurfaceFor(*old, traced.value->span, tolerance_))
+        any |= replace({f}, *old, analytic, traced.value->span);
+    }
+    if (any) return;
+    if (auto plain = withoutEqualWeights(static_cast<const BSplineSurface&>(*old))) {
       const int made = take(createSurface(store_, ZORQMIL_CLASS_BSURFACE, plain));
       for (Face f : faces) check(edit_.attachSurface(f, made, f.sense()));
       replaced_.push_back(made);
     }
+  }
+
+  // Puts the faces on the analytic surface, which matches the old one over the span; false when
+  // a tolerant edge's curve cannot be projected onto it.
+  bool replace(const std::vector<Face>& faces, const Surface& old, const SurfaceRef& analytic, const Span& span) {
+    std::vector<Reprojected> pcurves;
+    for (Face f : faces)
+      if (!reprojectable(f, *analytic, pcurves)) return false;
+    const int made = take(createSurface(store_, analytic->classCode(), analytic));
+    // The new surface's normal may run the other way: the faces then turn with it.
+    const UV at{span.u.at(0.5), span.v.at(0.5)};
+    const UV there = analytic->nearest(old.point(at.u, at.v)).uv;
+    const bool flipped = dot(old.normal(at.u, at.v), analytic->normal(there.u, there.v)) < 0;
+    for (Face f : faces) {
+      for (Loop l : f.loops())
+        for (Coedge c : l.coedges())
+          if (c.pcurve()) check(edit_.attachPCurve(c, 0));
+      check(edit_.attachSurface(f, made, f.sense() != flipped));
+    }
+    for (const Reprojected& r : pcurves) {
+      auto sp = SurfaceParameterCurve::make(analytic, r.piece.curve2d);
+      const int curve = take(createCurve(store_, ZORQMIL_CLASS_SP_CURVE, sp));
+      check(edit_.attachPCurve(r.coedge, curve, r.piece.interval.low, r.piece.interval.high, true));
+    }
+    replaced_.push_back(made);
+    return true;
   }
 
   // The coedges of the face's tolerant edges, their curves projected on the new surface; false
@@ -148,8 +175,9 @@ ZORQMILResult ZORQMILBodySimplifyGeometry(ZORQMILTag body, bool /*local: nothing
   return change("ZORQMILBodySimplifyGeometry", [&](Session& s) {
     Body b = need<Body>(s.store, body);
     Simplifier simplifier(s);
-    simplifier.curves(b);
+    // Surfaces first: their faces are traced with the edges' own curves.
     simplifier.surfaces(b);
+    simplifier.curves(b);
     std::vector<int> made = simplifier.replaced();
     if (count) handOut(made, count, replaced);
   });

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include "api/session.h"
@@ -192,7 +193,34 @@ TEST_F(Simplify, ClosedSplineOfAWireBecomesACircle) {
   for (int code : faultsOf(wire)) ADD_FAILURE() << "fault " << code;
 }
 
-// A twisted plate (a hyperbolic paraboloid) is no analytic form; a plain one is left as it is.
+// Split at its kink, the tube's two faces are a cylinder and a cone, each over its own span of
+// the one spline; every edge is a circle.
+TEST_F(Simplify, FacesCutAtATangentBreakBecomeAnalyticEach) {
+  const ZORQMILTag sheet = sheetOver(kinkedTube());
+  ASSERT_EQ(ZORQMILBodySplitAtG1Discontinuity(sheet), ZORQMIL_OK);
+  int n = -1;
+  ASSERT_EQ(ZORQMILBodySimplifyGeometry(sheet, true, &n, nullptr), ZORQMIL_OK);
+  EXPECT_EQ(n, 5) << "two surfaces, three circles";
+  std::map<int, double> areas;
+  for (ZORQMILTag f : facesOf(sheet)) {
+    int cls = 0;
+    ASSERT_EQ(ZORQMILEntityGetClass(surfaceOfFace(f), &cls), ZORQMIL_OK);
+    areas[cls] = measure(f).amount;
+  }
+  EXPECT_NEAR(areas[ZORQMIL_CLASS_CYLINDER], 2 * pi, 1e-7);
+  EXPECT_NEAR(areas[ZORQMIL_CLASS_CONE], 3 * std::sqrt(2.0) * pi, 1e-7);
+  for (ZORQMILTag e : edgesOf(sheet)) {
+    ZORQMILTag curve = 0;
+    int cls = 0;
+    ASSERT_EQ(ZORQMILEdgeGetCurve(e, &curve), ZORQMIL_OK);
+    ASSERT_EQ(ZORQMILEntityGetClass(curve, &cls), ZORQMIL_OK);
+    EXPECT_EQ(cls, ZORQMIL_CLASS_CIRCLE);
+  }
+  for (int code : faultsOf(sheet)) ADD_FAILURE() << "fault " << code;
+}
+
+// A twisted plate (a hyperbolic paraboloid) is no analytic form, and its straight sides stay its
+// own iso-curves; a plain cube is left as it is.
 TEST_F(Simplify, FreeFormGeometryIsLeftAlone) {
   BSplineSurfaceRecord r;
   r.uDegree = r.vDegree = 1;
@@ -204,12 +232,9 @@ TEST_F(Simplify, FreeFormGeometryIsLeftAlone) {
   const ZORQMILTag face = facesOf(sheet).front(), before = surfaceOfFace(face);
   int n = -1;
   ASSERT_EQ(ZORQMILBodySimplifyGeometry(sheet, true, &n, nullptr), ZORQMIL_OK);
-  // The four sides are straight: only they become lines.
-  EXPECT_EQ(n, 4);
+  EXPECT_EQ(n, 0);
   EXPECT_EQ(surfaceOfFace(face), before);
   EXPECT_TRUE(faultsOf(sheet).empty());
-  ASSERT_EQ(ZORQMILBodySimplifyGeometry(sheet, true, &n, nullptr), ZORQMIL_OK);
-  EXPECT_EQ(n, 0) << "nothing is left to simplify";
   const ZORQMILTag cube = makeCube(true).body;
   ASSERT_EQ(ZORQMILBodySimplifyGeometry(cube, false, &n, nullptr), ZORQMIL_OK);
   EXPECT_EQ(n, 0) << "analytic already";
