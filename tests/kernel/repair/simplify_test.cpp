@@ -78,6 +78,7 @@ TEST_F(Simplify, SurfacesOfRevolutionBecomeAnalytic) {
   const std::vector<Case> cases{
       {"plane", roof(0, 0.0), ZORQMIL_CLASS_PLANE, 1.0},
       {"cylinder", quarterTurn(segment(R, 0, R, h)), ZORQMIL_CLASS_CYLINDER, pi / 2 * R * h},
+      {"cylinder facing its axis", quarterTurn(segment(R, h, R, 0)), ZORQMIL_CLASS_CYLINDER, pi / 2 * R * h},
       {"cone", quarterTurn(segment(R, 0, R + 1, h)), ZORQMIL_CLASS_CONE, pi / 4 * (2 * R + 1) * slant},
       {"sphere", quarterTurn(quarterArc(0, R)), ZORQMIL_CLASS_SPHERE, pi / 2 * R * R},
       {"torus", quarterTurn(quarterArc(R, r)), ZORQMIL_CLASS_TORUS, pi / 2 * r * (R * pi / 2 + r)},
@@ -105,6 +106,12 @@ TEST_F(Simplify, SurfacesOfRevolutionBecomeAnalytic) {
     for (double fu : {0.0, 0.3, 0.7, 1.0})
       for (double fv : {0.0, 0.45, 1.0})
         EXPECT_LE(now->nearest(c.spline->point(span.u.at(fu), span.v.at(fv))).distance, 1e-8);
+    // The face still faces the way it did: against the new surface where that runs the other way.
+    const UV mid{span.u.at(0.5), span.v.at(0.5)};
+    const Vec3 p = c.spline->point(mid.u, mid.v);
+    const UV there = now->nearest(p).uv;
+    const double facing = Face(runningSession()->store, face).sense() ? 1.0 : -1.0;
+    EXPECT_GT(facing * dot(now->normal(there.u, there.v), c.spline->normal(mid.u, mid.v)), 0.99);
     EXPECT_NEAR(measure(face).amount, c.area, 1e-8);
     for (int code : faultsOf(sheet)) ADD_FAILURE() << "fault " << code;
     for (ZORQMILTag e : edgesOf(sheet)) {
