@@ -355,7 +355,7 @@ class Tracer {
   // ---- Placing loops in one copy of the parameter plane
 
   bool isOuter(const LoopBoundary& l) const {
-    return !l.isolated && (winds(l) || l.closedAtPole || l.area * out_.orientation() > 0);
+    return !l.isolated && (winds(l) || l.closedAtPole || (!enclosesNothing(l) && l.area * out_.orientation() > 0));
   }
 
   static void shiftLoop(LoopBoundary& l, const UV& by) {
@@ -437,6 +437,16 @@ class Tracer {
 };
 
 }  // namespace
+
+bool enclosesNothing(const LoopBoundary& loop) {
+  // Sampling the same line up and down leaves an area of about 1e-16 of the loop's length squared.
+  constexpr double kLeastAreaPerLengthSquared = 1e-12;
+  if (loop.isolated || loop.closedAtPole || loop.turns[0] != 0 || loop.turns[1] != 0) return false;
+  double perimeter = 0;
+  for (std::size_t i = 0; i + 1 < loop.polygon.size(); ++i)
+    perimeter += length(minus(loop.polygon[i + 1], loop.polygon[i]));
+  return std::abs(loop.area) <= kLeastAreaPerLengthSquared * perimeter * perimeter;
+}
 
 Result<FaceBoundaryRef> traceFaceBoundary(const Store& store, Face face) {
   auto out = std::make_shared<FaceBoundary>();

@@ -8,9 +8,6 @@ namespace kernel {
 
 namespace {
 
-// A loop enclosing less (u, v) area than this cannot be told a hole or an outer loop.
-constexpr double kLeastArea = 1e-18;
-
 bool winds(const LoopBoundary& l) { return !l.closedAtPole && (l.turns[0] != 0 || l.turns[1] != 0); }
 
 // Copies of p, by whole periods, that may fall within the box (widened by a period).
@@ -152,9 +149,8 @@ ZORQMILLoopTypeEnm loopType(const FaceBoundary& face, const LoopBoundary& l) {
   if (l.turns[0] != 0 && l.turns[1] != 0) return ZORQMIL_LOOP_OTHER_PERIODIC;
   if (l.closedAtPole) return ZORQMIL_LOOP_OUTER_SINGULAR;
   if (winds(l)) return ZORQMIL_LOOP_WINDING;
-  const double area = l.area * face.orientation();
-  if (std::abs(area) <= kLeastArea) return ZORQMIL_LOOP_UNDECIDED;
-  return area > 0 ? ZORQMIL_LOOP_OUTER : ZORQMIL_LOOP_HOLE;
+  if (enclosesNothing(l)) return ZORQMIL_LOOP_UNDECIDED;
+  return l.area * face.orientation() > 0 ? ZORQMIL_LOOP_OUTER : ZORQMIL_LOOP_HOLE;
 }
 
 // A point off the boundary on the line where the span starts across a period (a cap's closing
