@@ -97,15 +97,6 @@ void needFaces(const Store& store, int count, const ZORQMILTag* faces) {
 
 }  // namespace
 
-ZORQMILResult ZORQMILTrackMemoryFree(ZORQMILTplgyTrack* track) {
-  if (!track) return ZORQMIL_OK;
-  release(track->originals);
-  release(track->products);
-  release(track->kinds);
-  *track = ZORQMILTplgyTrack{};
-  return ZORQMIL_OK;
-}
-
 ZORQMILResult ZORQMILFaceRepair(ZORQMILTag face, const ZORQMILFaceRepairOpt* options, ZORQMILTplgyTrack* track) {
   return change("ZORQMILFaceRepair", [&](Session& s) {
     Face f = need<Face>(s.store, face);
