@@ -22,17 +22,12 @@
 #include "jmil/trim.h"
 #include "session/ps_guardedcall.h"
 
-[[gnu::weak]] ZORQMILResult ZORQMILFaceRepair(ZORQMILTag face, const ZORQMILFaceRepairOpt* options,
-                                              ZORQMILTplgyTrack* track);
 
 // Sheet building and sewing.
 [[gnu::weak]] ZORQMILResult ZORQMILStitchBodies(int count, const ZORQMILTag* bodies, double maxTolerance,
                                                 const ZORQMILSewBodiesOpt* options, int* nSewn, ZORQMILTag** sewn,
                                                 int* nUnsewn, ZORQMILTag** unsewn, int* nProblems,
                                                 ZORQMILBodyProblemGroup** problems);
-[[gnu::weak]] ZORQMILResult ZORQMILBodySimplifyGeometry(ZORQMILTag body, bool local, int* count, ZORQMILTag** replaced);
-[[gnu::weak]] ZORQMILResult ZORQMILFaceSetApprox(int count, const ZORQMILTag* faces);
-[[gnu::weak]] ZORQMILResult ZORQMILFaceUnsetApprox(int count, const ZORQMILTag* faces);
 
 // Whether the kernel interface defines the function.
 template <class Function>

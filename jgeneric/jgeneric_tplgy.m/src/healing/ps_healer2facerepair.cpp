@@ -52,7 +52,7 @@ ZORQMILResult runFaceRepair(int face, bool splitAtTangentBreaks, bool removeSelf
   ZORQMILFaceRepairOpt options;
   options.splitAtTangentBreaks = splitAtTangentBreaks;
   options.removeSelfIntersections = removeSelfIntersections;
-  return Ps_UndoneOnFailure([&] { return PS_PENDING(ZORQMILFaceRepair, face, &options, &track); });
+  return Ps_UndoneOnFailure([&] { return ZORQMILFaceRepair(face, &options, &track); });
 }
 
 // The surface as the lofting reads it: an offset surface is lofted from its B-spline form.

@@ -26,7 +26,7 @@ void simplifyGeometry(int body) {
   int replaced = 0;
   ZORQMILResult result = ZORQMIL_ERR_NOTHING_DONE;
   Ps_Rollback::protect([&] {
-    result = PS_PENDING(ZORQMILBodySimplifyGeometry, body, true, &replaced, nullptr);
+    result = ZORQMILBodySimplifyGeometry(body, true, &replaced, nullptr);
     if (result != ZORQMIL_OK) Ps_Rollback::getSeriousErrorStatus() = true;
   });
   if (result == ZORQMIL_OK && replaced > 0)

@@ -38,12 +38,10 @@ void firstTwo(const ZORQHashList<int>& set, int& a, int& b) {
 
 Ps_HealerRemoveFaceSelfIntersection::Ps_HealerRemoveFaceSelfIntersection(int face, ZORQMILVector point)
     : face(face), faultPoint(point) {
-  PS_PENDING(ZORQMILFaceSetApprox, 1, &this->face);
+  ZORQMILFaceSetApprox(1, &this->face);
 }
 
-Ps_HealerRemoveFaceSelfIntersection::~Ps_HealerRemoveFaceSelfIntersection() {
-  PS_PENDING(ZORQMILFaceUnsetApprox, 1, &face);
-}
+Ps_HealerRemoveFaceSelfIntersection::~Ps_HealerRemoveFaceSelfIntersection() { ZORQMILFaceUnsetApprox(1, &face); }
 
 void Ps_HealerRemoveFaceSelfIntersection::fileEdgesAt(int vertex, bool newVertex, int& lastFiled) {
   Ps_KernelArray<int> edges;

@@ -128,7 +128,7 @@ void repairFaces(int body) {
     const ZORQMILFaceRepairOpt options;
     ZORQMILTplgyTrack track;
     ZORQMILResult result = ZORQMIL_ERR_NOTHING_DONE;
-    Ps_Rollback::protect([&] { result = PS_PENDING(ZORQMILFaceRepair, face, &options, &track); });
+    Ps_Rollback::protect([&] { result = ZORQMILFaceRepair(face, &options, &track); });
     if (result == ZORQMIL_OK) ZORQMILTrackMemoryFree(&track);
   }
 }

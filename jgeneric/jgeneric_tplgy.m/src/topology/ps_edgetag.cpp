@@ -166,8 +166,7 @@ bool Ps_EdgeTag::setTolerance() {
   const double step = limit / 10.0;
   for (double candidate = std::max(std::min(gap, limit), SmallestTolerance); candidate <= limit; candidate += step) {
     Ps_KernelArray<ZORQMILTag> widened;
-    if (ZORQMILEdgeSetTolerance(getDef(), candidate, widened.count(), widened.data()) == ZORQMIL_OK)
-      return true;
+    if (ZORQMILEdgeSetTolerance(getDef(), candidate, widened.count(), widened.data()) == ZORQMIL_OK) return true;
   }
   return false;
 }
