@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/geometry/fixtures.h"
+#include "gk_def.h"
 #include "import_fixture.h"
 #include "jmil/jmil.h"
 #include "options/ps_optiondoc.h"
@@ -65,6 +67,61 @@ TEST_F(FreeTest, FreePointsBecomePointBodiesInTargetUnits) {
     EXPECT_NEAR(box.lowZ, expected[i][2], 1e-12);
   }
   EXPECT_EQ(log.entities, (std::vector<std::string>{"FreePoint 1", "FreePoint 3"}));
+}
+
+ZORQIdentifier curveId(const ZORQCurve3DHandle& curve) {
+  return ZORQIdentifier(ZORQIdentifier::EntityOf(curve->GetPersistentIdentifier()), nullptr, nullptr, nullptr);
+}
+
+ZORQIdentifier surfaceId(const Gk_Surface3Handle& surface) {
+  return ZORQIdentifier(ZORQIdentifier::EntityOf(surface->GetPersistentIdentifier()),
+                        ZORQGeometryExporter::ZORQGeometryTypeSurface, nullptr, "Gk_Surface3");
+}
+
+struct Expected {
+  ZORQMILBodyTypeEnm type;
+  ZORQMILBox box;
+};
+
+// Free curves and surfaces go through the curve and surface importers: a wire body over the curve's domain,
+// a sheet over the surface's span, in metres from millimetres.
+TEST_F(FreeTest, FreeCurvesAndSurfacesBecomeWiresAndSheetsInTargetUnits) {
+  using geometry_test::curveOf;
+  using geometry_test::surfaceOf;
+  const ZORQPoint3D O(0, 0, 0), X(1, 0, 0), Y(0, 1, 0), Z(0, 0, 1);
+  // Held for the length of the import: the source finds them by their identifiers.
+  const ZORQCurve3DHandle line = curveOf(ZORQLineDef3D(1000.0 * Y, 3000.0 * X), Gk_Domain(0, 1));
+  const ZORQCurve3DHandle arc = curveOf(ZORQEllipseDef3D(O, 2000.0 * X, 2000.0 * Y), Gk_Domain(0, Gk_Def::ZORQPI));
+  const Gk_Surface3Handle sphere = surfaceOf(Gk_Ellipsoid3Def(O, 3000.0 * X, 3000.0 * Y, 3000.0 * Z));
+  const Gk_Surface3Handle cylinder = surfaceOf(Gk_Cone3Def(ZORQEllipseDef3D(O, 1000.0 * X, 1000.0 * Y), 1, 0, 1, true));
+  ScriptedSource& scripted = source();
+  scripted.GetDocument()->SetUnit(ZORQUnitMillimetre);
+  target().SetUnit(ZORQUnitMetre);
+  // A curve the source cannot describe makes no body.
+  scripted.freeCurves = {curveId(line), ZORQIdentifier(ZORQIdentifier::EntityOf(0x7fff0000), nullptr, nullptr, nullptr),
+                         curveId(arc)};
+  scripted.freeSurfaces = {surfaceId(sphere)};
+
+  ZORQGenericBRepImporter importer(&target());
+  EventLog log;
+  EXPECT_EQ(importer.DoImport(&scripted), ZORIResult::Success);
+  const Expected expected[] = {
+      {ZORQMIL_BODY_SHEET, {-3, -3, -3, 3, 3, 3}},
+      {ZORQMIL_BODY_WIRE, {0, 1, 0, 3, 1, 0}},
+      {ZORQMIL_BODY_WIRE, {-2, 0, 0, 2, 2, 0}},
+  };
+  ASSERT_EQ(target().GetNumberOfSolids(), 3);
+  for (int i = 0; i < 3; ++i) {
+    const ZORQMILTag body = Ps_TagOf(target().GetSolidAt(i));
+    EXPECT_EQ(bodyType(target().GetSolidAt(i)), expected[i].type) << i;
+    ZORQMILBox box;
+    ASSERT_EQ(ZORQMILBounds(body, &box), ZORQMIL_OK);
+    const double got[] = {box.lowX, box.lowY, box.lowZ, box.highX, box.highY, box.highZ};
+    const ZORQMILBox& e = expected[i].box;
+    const double want[] = {e.lowX, e.lowY, e.lowZ, e.highX, e.highY, e.highZ};
+    for (int k = 0; k < 6; ++k) EXPECT_NEAR(got[k], want[k], 1e-6) << "body " << i << " bound " << k;
+  }
+  EXPECT_EQ(log.entities, (std::vector<std::string>{"FreeSurface 1", "FreeCurve 1", "FreeCurve 3"}));
 }
 
 // The copy route between two of this component's documents: the body is the kernel's copy, scaled into a

@@ -25,12 +25,6 @@ ZORIResult importWires(ZORQGenericBRepImporter& importer, ZORQBRepExporter* sour
   return ZORIResult::Success;
 }
 
-ZORIResult importSurface(ZORQGeometryExporter*, const ZORQIdentifier&, const ZORQMorph3D&, int&) { return missing(); }
-
-ZORIResult importCurve(ZORQGeometryExporter*, const ZORQIdentifier&, const ZORQMorph3D&, Gk_Domain&, int&) {
-  return missing();
-}
-
 bool makeSheet(ZORQBRepExporter*, const ZORQIdentifier&, Gk_ImportContext*, bool, ZORQDynamicArray<Ps_BodyTag*>&) {
   missing();
   return false;
