@@ -225,10 +225,21 @@ class Tracer {
 
   // Joins the loop's end to `next`, which starts at `target`; at a pole `next` may be moved by
   // whole periods along the pole's line so that the run there goes the face's way.
+  //
+  // A seam edge met twice that comes back from a pole along itself (a ball cut along one meridian) meets the
+  // pole where it left it, yet the face lies between the two uses: the run along the pole is a whole period.
   void join(LoopBoundary& loop, UV target, BoundaryPiece& next) {
     const UV end = loop.pieces.back().to;
-    if (length(minus(target, end)) <= kParameterFuzz) return;
-    if (std::optional<PoleSide> pole = poleOf(end, target)) {
+    const bool turnsBack = sameEdge(loop.pieces.back(), next);
+    std::optional<PoleSide> pole;
+    if (length(minus(target, end)) <= kParameterFuzz) {
+      if (!turnsBack) return;
+      pole = poleOf(end, target);
+      if (!pole || !along(range_, 1 - pole->d).periodic) return;
+    } else {
+      pole = poleOf(end, target);
+    }
+    if (pole) {
       const int e = 1 - pole->d;  // the free direction along the pole
       const ParamRange& r = along(range_, e);
       double delta = along(target, e) - along(end, e);
@@ -237,7 +248,8 @@ class Tracer {
         const double P = r.period();
         double wrapped = delta - std::floor(delta / P) * P;  // in [0, P)
         if (wrapped < kParameterFuzz || P - wrapped < kParameterFuzz) wrapped = 0;
-        const double wanted = sign > 0 || wrapped == 0 ? wrapped : wrapped - P;
+        double wanted = sign > 0 || wrapped == 0 ? wrapped : wrapped - P;
+        if (wrapped == 0 && turnsBack) wanted = sign > 0 ? P : -P;
         UV by;
         along(by, e) = wanted - delta;
         moveBy(next, by);
@@ -249,6 +261,12 @@ class Tracer {
     const double gap = distance(surface_.point(end.u, end.v), surface_.point(target.u, target.v));
     if (gap > out_.tolerance) loop.broken = true;
     straight(loop, BoundaryPiece::Kind::Gap, end, target);
+  }
+
+  // Two images of one edge by different coedges.
+  bool sameEdge(const BoundaryPiece& a, const BoundaryPiece& b) const {
+    if (!a.coedge || !b.coedge || a.coedge == b.coedge) return false;
+    return Coedge(store_, a.coedge).edge().tag() == Coedge(store_, b.coedge).edge().tag();
   }
 
   static void straight(LoopBoundary& loop, BoundaryPiece::Kind kind, const UV& from, const UV& to) {
