@@ -1,5 +1,7 @@
 #include "writer/step_writer_document.h"
 
+#include <algorithm>
+
 #include "occ/step_writer.h"
 #include "plugin/conversions.h"
 #include "writer/step_assembly_importer.h"
@@ -71,11 +73,14 @@ Id ZORQStepWriterDocument::GetBodyDefinition() {
   return definition_;
 }
 
-// The part of the bodies taken at the top has no name of its own: it takes its body's, or else the file's.
+// The part of the bodies taken at the top has no name of its own: it takes the name its bodies share (a lone
+// body's, or that of bodies named after the part they came from), or else the file's.
 void ZORQStepWriterDocument::NameBodyDefinition(const std::filesystem::path& file) {
   Definition& part = model_->definition(definition_);
   if (!part.name.empty()) return;
-  if (part.bodies.size() == 1) part.name = model_->body(part.bodies[0]).name;
+  const auto differs = [&](Id body) { return model_->body(body).name != model_->body(part.bodies[0]).name; };
+  if (!part.bodies.empty() && std::none_of(part.bodies.begin(), part.bodies.end(), differs))
+    part.name = model_->body(part.bodies[0]).name;
   if (part.name.empty()) part.name = file.stem().string();
 }
 
