@@ -111,6 +111,22 @@ TEST_F(Conversion, APartOfBodiesKeepsTheNameTheyShare) {
   EXPECT_EQ(part.name, "kinds");
 }
 
+// Free parts, which the reader hands on as one list of bodies named after their parts, come back as free parts
+// of those names, each with its own body.
+TEST_F(Conversion, FreePartsComeBackUnderTheirNames) {
+  const std::filesystem::path out = folder() / "out.step";
+  ASSERT_EQ(convert(models::freeParts(folder()), out), ZORIResult::Success);
+  Model model;
+  ASSERT_TRUE(readStep(out, model).ok);
+  std::vector<std::string> names;
+  for (const Instance& root : model.roots) {
+    const Definition& part = model.definition(root.definition);
+    EXPECT_EQ(part.bodies.size(), 1u) << part.name;
+    names.push_back(part.name);
+  }
+  EXPECT_THAT(names, ::testing::ElementsAre("left", "right"));
+}
+
 // The tree comes back with one pin definition placed twice, turned as it was, with names, colours and layers.
 TEST_F(Conversion, AssemblyKeepsSharedPartsPlacementsAndAttributes) {
   const std::filesystem::path out = folder() / "out.step";
