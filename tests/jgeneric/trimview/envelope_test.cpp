@@ -2,6 +2,7 @@
 // loops (joined across seams and poles where the kernel closes them), every coedge met, each loop
 // closed in space and, with B-spline trims asked for, in the surface's parameters, and every 3D curve on its
 // edge.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "gk_errmgr.h"
 #include "gk_surface3.h"
 #include "jmil/jmil.h"
 #include "options/ps_optiondoc.h"
@@ -53,6 +55,9 @@ std::vector<Case> cases() {
       {"hole", [] { return makePlateWithHole(2.0, 0.5).body; }, {2}},
       // No loop at all: the kernel trims by the span, along the seam and the poles.
       {"sphere", [] { return makeSolidSphere(1.5).body; }, {1}},
+      {"cone", [] { return makeSolidCone(1.0, 2.0).body; }, {1, 1}},
+      {"torus", [] { return makeSolidTorus(3.0, 1.0).body; }, {1}},
+      {"ball", [] { return makeSeamedSphere(1.5, 2.0).body; }, {1}},
   };
   std::vector<Case> all;
   for (const Shape& s : shapes)
@@ -182,6 +187,15 @@ TEST_F(Envelope, TheBoxOfTheViewIsTheBodys) {
 
 TEST_F(Envelope, AFacelessBodyHasNoRegions) {
   EXPECT_EQ(Ps_AsTag<Ps_BodyTag>(makeWire(3).body)->getEnvelope()->getRegions().count(), 0);
+}
+
+// Faces without surfaces have no subset surface at any tolerance: they yield no region, and the parameters of a
+// subset surface that was never made are not asked for. Only the face's own surface is, once a face, and fails.
+TEST_F(Envelope, FacesWithoutASubsetSurfaceYieldNoRegion) {
+  EXPECT_EQ(Ps_AsTag<Ps_BodyTag>(makeCube(false).body)->getEnvelope()->getRegions().count(), 0);
+  EXPECT_EQ(Gk_ErrMgr::assertionCount(), 6);
+  EXPECT_THAT(Gk_ErrMgr::lastAssertionFile(), ::testing::HasSubstr("ps_surfacetag"));
+  Gk_ErrMgr::resetAssertions();
 }
 
 // Contours are made anew on every call and share the region's jordons, which outlive the envelope.
