@@ -38,6 +38,8 @@ struct Shape {
   std::function<ZORQMILTag()> make;
   // Contours of each face, in face order.
   std::vector<int> contours;
+  // Faces that run against their surfaces.
+  int against = 0;
 };
 
 struct Case {
@@ -58,6 +60,8 @@ std::vector<Case> cases() {
       {"cone", [] { return makeSolidCone(1.0, 2.0).body; }, {1, 1}},
       {"torus", [] { return makeSolidTorus(3.0, 1.0).body; }, {1}},
       {"ball", [] { return makeSeamedSphere(1.5, 2.0).body; }, {1}},
+      // The cavity's faces run against their planes.
+      {"cavity", [] { return makeCubeWithCavityGeometry().body; }, std::vector<int>(12, 1), 6},
   };
   std::vector<Case> all;
   for (const Shape& s : shapes)
@@ -110,14 +114,14 @@ void expectOnItsEdge(const Gk_JordonHandle& jordon) {
   }
 }
 
-// Each jordon ends where the next starts, round the loop: the loop's order is reversed on a face that
-// runs against its surface, its curves are not.
-void expectClosedInSpace(const ZORQDynamicArray<Gk_JordonHandle>& loop, bool sameSense) {
+// Each jordon ends where the next starts, round the loop. On a face that runs against its surface the kernel's
+// entries run against the face's loops, and the view turns their order and 2D curves back: the loop runs the
+// face's way either way.
+void expectClosedInSpace(const ZORQDynamicArray<Gk_JordonHandle>& loop) {
   for (int i = 0; i < loop.count(); ++i) {
     const Gk_JordonHandle& here = loop[i];
     const Gk_JordonHandle& next = loop[(i + 1) % loop.count()];
-    EXPECT_LT(sameSense ? gap(here->getEnd(), next->getStart()) : gap(here->getStart(), next->getEnd()), Close)
-        << "after jordon " << i;
+    EXPECT_LT(gap(here->getEnd(), next->getStart()), Close) << "after jordon " << i;
   }
 }
 
@@ -132,9 +136,8 @@ void expectClosedInParameters(const ZORQDynamicArray<Gk_JordonHandle>& loop, con
         << "after jordon " << i;
     const ZORQPoint3D a = surface->eval(here->eval(here->getDomain().low()));
     const ZORQPoint3D b = surface->eval(here->eval(here->getDomain().high()));
-    const bool sameSense = surface->getSense();
-    EXPECT_LT(gap(a, sameSense ? loop[i]->getStart() : loop[i]->getEnd()), 1e-6) << "jordon " << i;
-    EXPECT_LT(gap(b, sameSense ? loop[i]->getEnd() : loop[i]->getStart()), 1e-6) << "jordon " << i;
+    EXPECT_LT(gap(a, loop[i]->getStart()), 1e-6) << "jordon " << i;
+    EXPECT_LT(gap(b, loop[i]->getEnd()), 1e-6) << "jordon " << i;
   }
 }
 
@@ -145,6 +148,7 @@ TEST_P(EveryShape, RegionsAreTheFacesTrimmedByTheirLoops) {
   const Gk_EnvelopeHandle envelope = body->getEnvelope();
   const ZORQDynamicArray<Gk_RegionHandle> regions = envelope->getRegions();
   ASSERT_EQ(regions.count(), faces.count());
+  int against = 0;
   for (int f = 0; f < faces.count(); ++f) {
     SCOPED_TRACE("face " + std::to_string(f));
     const auto* region = dynamic_cast<const Ps_NativeRegion*>(regions[f].get());
@@ -152,6 +156,7 @@ TEST_P(EveryShape, RegionsAreTheFacesTrimmedByTheirLoops) {
     EXPECT_EQ(region->getFace(), faces[f]);
     const Gk_Surface3Handle surface = region->getSurface();
     ASSERT_TRUE(surface.IsValid());
+    against += !surface->getSense();
     EXPECT_FALSE(region->getSpan().u().isEmpty());
 
     const ZORQDynamicArray<Gk_ContourHandle> contours = region->getContours();
@@ -167,12 +172,13 @@ TEST_P(EveryShape, RegionsAreTheFacesTrimmedByTheirLoops) {
         EXPECT_EQ(jordon->getPCurve().IsValid(), GetParam().bsurf);
         expectOnItsEdge(jordon);
       }
-      expectClosedInSpace(loop, surface->getSense());
+      expectClosedInSpace(loop);
       if (GetParam().bsurf) expectClosedInParameters(loop, surface);
     }
     // A ring cut at the seam gives two jordons of one coedge.
     EXPECT_EQ(met, coedgesOf(faces[f]));
   }
+  EXPECT_EQ(against, GetParam().shape.against);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bodies, EveryShape, ::testing::ValuesIn(cases()), caseName);
