@@ -1,6 +1,6 @@
-// The steps of the writer road that belong to parts of the component not built yet: the sheet builder and sewing, the
-// default and per-format post-processing, the layer importer and the manufacturing tag. Each answers that it could not
-// do its work (ZORIResult::NotSupported, or nothing made) and reports that through an error event, so that a conversion
+// The steps of the writer road that belong to parts of the component not built yet: the default and
+// per-format post-processing, and the layer importer. Each answers that it could not do its work
+// (ZORIResult::NotSupported, or nothing made) and reports that through an error event, so that a conversion
 // never takes a missing step for a done one. When a part arrives, its seam here is replaced by the call into it.
 #pragma once
 
@@ -22,11 +22,6 @@ namespace Ps_ImportSeams {
 // The wire route (the wire creator): wire, acorn and point bodies of the body go into `made`.
 ZORIResult importWires(ZORQGenericBRepImporter& importer, ZORQBRepExporter* source, const ZORQIdentifier& body,
                        Gk_ImportContext* context, bool fromSolid, Ps_CocoonTag& made);
-// One kernel sheet for a source face, from its loops or, without loops, from its free surface.
-bool makeSheet(ZORQBRepExporter* source, const ZORQIdentifier& face, Gk_ImportContext* context, bool hasLoops,
-               ZORQDynamicArray<Ps_BodyTag*>& made);
-// Sews the bodies; on success `bodies` holds the sewn ones.
-ZORIResult sewBodies(ZORQDynamicArray<Ps_BodyTag*>& bodies, Gk_ImportContext* context);
 // The repair of the document's bodies, and the post-processing of the source's format.
 ZORIResult postProcessDefaultBrep(Ps_DocumentTag* document);
 ZORIResult postProcessBrep(Ps_DocumentTag* document);
@@ -37,7 +32,5 @@ void releaseLayerImporter(ZORQGenericLayerImporter* importer);
 void shareLayers(ZORQGenericLayerImporter* importer, Ps_DocumentTag* document);
 // Gives the created entity the layer of the source entity.
 void transferLayer(ZORQGenericLayerImporter* importer, void* source, int created, ZORQAttributeExporter* attributes);
-// Writes the entity's own tag on it, for a listener that asked for it.
-bool setAttTag(int entity);
 
 }  // namespace Ps_ImportSeams

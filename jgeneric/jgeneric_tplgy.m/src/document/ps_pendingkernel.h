@@ -8,6 +8,7 @@
 
 #include "jmil/assembly.h"
 #include "jmil/attribute.h"
+#include "jmil/boolean.h"
 #include "jmil/build.h"
 #include "jmil/check.h"
 #include "jmil/edit.h"
@@ -16,7 +17,9 @@
 #include "jmil/measure.h"
 #include "jmil/repair.h"
 #include "jmil/session.h"
+#include "jmil/sew.h"
 #include "jmil/topology.h"
+#include "jmil/trim.h"
 #include "session/ps_guardedcall.h"
 
 [[gnu::weak]] ZORQMILResult ZORQMILFaceRepair(ZORQMILTag face, const ZORQMILFaceRepairOpt* options,
@@ -30,6 +33,19 @@
                                                       ZORQMILUVPoint** uvs, ZORQMILFaceIntrsctTypeEnm** types);
 [[gnu::weak]] ZORQMILResult ZORQMILFaceImprintCurve(ZORQMILTag face, ZORQMILTag curve, const ZORQMILDomain* interval,
                                                     int* nEdges, ZORQMILTag** edges, int* nFaces, ZORQMILTag** faces);
+
+// Sheet building and sewing.
+[[gnu::weak]] ZORQMILResult ZORQMILSurfaceMakeSheetBodyFromTrimmedPCurves(
+    ZORQMILTag surface, ZORQMILSurfaceTrimDataDef trimData, double tolerance,
+    const ZORQMILSurfaceMakeTrimmedSheetOpt* options, ZORQMILTag* body, int* state);
+[[gnu::weak]] ZORQMILResult ZORQMILStitchBodies(int count, const ZORQMILTag* bodies, double maxTolerance,
+                                                const ZORQMILSewBodiesOpt* options, int* nSewn, ZORQMILTag** sewn,
+                                                int* nUnsewn, ZORQMILTag** unsewn, int* nProblems,
+                                                ZORQMILBodyProblemGroup** problems);
+[[gnu::weak]] ZORQMILResult ZORQMILBodySubtractBodies(ZORQMILTag target, int nTools, const ZORQMILTag* tools,
+                                                      int* count, ZORQMILTag** bodies);
+[[gnu::weak]] ZORQMILResult ZORQMILDeleteRedundantTplgy(ZORQMILTag body);
+[[gnu::weak]] ZORQMILResult ZORQMILFaceImprintPoint(ZORQMILTag face, ZORQMILTag point, ZORQMILTag* vertex);
 
 // Whether the kernel interface defines the function.
 template <class Function>
