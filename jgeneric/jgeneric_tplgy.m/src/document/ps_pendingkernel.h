@@ -42,8 +42,6 @@
                                                 const ZORQMILSewBodiesOpt* options, int* nSewn, ZORQMILTag** sewn,
                                                 int* nUnsewn, ZORQMILTag** unsewn, int* nProblems,
                                                 ZORQMILBodyProblemGroup** problems);
-[[gnu::weak]] ZORQMILResult ZORQMILBodySubtractBodies(ZORQMILTag target, int nTools, const ZORQMILTag* tools,
-                                                      int* count, ZORQMILTag** bodies);
 [[gnu::weak]] ZORQMILResult ZORQMILDeleteRedundantTplgy(ZORQMILTag body);
 [[gnu::weak]] ZORQMILResult ZORQMILFaceImprintPoint(ZORQMILTag face, ZORQMILTag point, ZORQMILTag* vertex);
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "document/ps_pendingkernel.h"
+#include "jmil/boolean.h"
 #include "session/ps_guardedcall.h"
 #include "session/ps_kernelarray.h"
 #include "session/ps_rollback.h"
@@ -81,7 +82,7 @@ bool Ps_SheetBody::seedBySubtraction(const ZORQIdentifier& face, ZORQBRepExporte
   {
     const GeneralTopology general;
     Ps_Rollback::protect([&] {
-      result = PS_PENDING(ZORQMILBodySubtractBodies, outer, static_cast<int>(inners.size()), inners.data(),
+      result = ZORQMILBodySubtractBodies(outer, static_cast<int>(inners.size()), inners.data(),
                           results.count(), results.data());
     });
   }
