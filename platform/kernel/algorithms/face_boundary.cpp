@@ -225,6 +225,9 @@ class Tracer {
 
   // Joins the loop's end to `next`, which starts at `target`; at a pole `next` may be moved by
   // whole periods along the pole's line so that the run there goes the face's way.
+  //
+  // A seam edge met twice that comes back from a pole along itself (a ball cut along one meridian) meets the
+  // pole where it left it, yet the face lies between the two uses: the run along the pole is a whole period.
   void join(LoopBoundary& loop, UV target, BoundaryPiece& next) {
     const UV end = loop.pieces.back().to;
     // A loop that reaches a pole and turns straight back (a seam edge met twice on a sphere)

@@ -25,12 +25,6 @@ ZORIResult importWires(ZORQGenericBRepImporter& importer, ZORQBRepExporter* sour
   return ZORIResult::Success;
 }
 
-ZORIResult importSurface(ZORQGeometryExporter*, const ZORQIdentifier&, const ZORQMorph3D&, int&) { return missing(); }
-
-ZORIResult importCurve(ZORQGeometryExporter*, const ZORQIdentifier&, const ZORQMorph3D&, Gk_Domain&, int&) {
-  return missing();
-}
-
 ZORIResult postProcessDefaultBrep(Ps_DocumentTag*) { return missing(); }
 
 ZORIResult postProcessBrep(Ps_DocumentTag*) { return missing(); }
