@@ -51,8 +51,8 @@ ZORQMILResult measure(int tag, bool detailed, double& amount, double& periphery,
   double mass = 0.0, centre[3] = {}, inertia[9] = {};
   ZORQMILResult result = ZORQMIL_OK;
   completed = Ps_Rollback::protect([&] {
-    result = ZORQMILGetMassProps(1, &tag, MassAccuracy, &options, &amount, &mass, centre, inertia, &periphery,
-                                 detailed);
+    result =
+        ZORQMILGetMassProps(1, &tag, MassAccuracy, &options, &amount, &mass, centre, inertia, &periphery, detailed);
   });
   return result;
 }
@@ -110,10 +110,8 @@ bool isThinSpanSheet(Ps_PostProcessUtil& util) {
       return thin;
     }
     case ZORQMIL_CLASS_SWEPT_SURFACE:
-    case ZORQMIL_CLASS_PLANE:
-      return thinU || thinV;
-    default:
-      return false;
+    case ZORQMIL_CLASS_PLANE: return thinU || thinV;
+    default: return false;
   }
 }
 
@@ -174,7 +172,10 @@ bool Ps_PostProcessUtil::IsSliverWhenCircuimferenceIsZero() {
 
 bool Ps_PostProcessUtil::isTopolOutsideBox() {
   ZORQMILBox box;
-  if (ZORQMILBounds(body, &box) != ZORQMIL_OK) return false;
+  const ZORQMILResult bounded = ZORQMILBounds(body, &box);
+  // The kernel refuses the box of a body beyond its own size box, which is this one.
+  if (bounded == ZORQMIL_ERR_TOO_LARGE) return true;
+  if (bounded != ZORQMIL_OK) return false;
   for (double value : {box.lowX, box.lowY, box.lowZ, box.highX, box.highY, box.highZ})
     if (value < -BoxLimit || value > BoxLimit) return true;
   return false;
@@ -257,9 +258,9 @@ bool Ps_PostProcessUtil::deleteSliverFacesFromBody() {
 
 bool Ps_PostProcessUtil::sewBody() {
   const double maxTolerance = ZORQOptionUtils::GetDoubleValue(Ps_OptionDoc::MaxSewTol);
-  const std::vector<double> ladder = Ps_SewLadder(ZORQOptionUtils::GetDoubleValue(Ps_OptionDoc::MinSewTol),
-                                                  maxTolerance,
-                                                  ZORQOptionUtils::GetDoubleValue(Ps_OptionDoc::SewTolStep));
+  const std::vector<double> ladder =
+      Ps_SewLadder(ZORQOptionUtils::GetDoubleValue(Ps_OptionDoc::MinSewTol), maxTolerance,
+                   ZORQOptionUtils::GetDoubleValue(Ps_OptionDoc::SewTolStep));
   ZORQMILSewBodiesOpt options;
   options.makeSolids = true;
   options.orientSheets = true;
