@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "jmil/edit.h"
+#include "jmil/measure.h"
+#include "jmil/memory.h"
 #include "jmil/surface.h"
 #include "jmil/topology.h"
 #include "postprocessing/ps_postprocessutil.h"
 #include "postutil_fixture.h"
+#include "support/jgeneric/shapes.h"
 #include "support/kernel/test_bodies.h"
 
 using namespace postutil_testing;
@@ -155,6 +158,65 @@ TEST_F(Slivers, CoincidentVerticesRemadeFromTheSurface) {
   const int before = sound.getBody();
   EXPECT_FALSE(sound.fixCoincidentVertErrors());
   EXPECT_EQ(sound.getBody(), before);
+}
+
+}  // namespace
+
+namespace {
+
+// The cube of the side as a closed sheet: its solid region made void.
+ZORQMILTag closedCubeSheet(double side) {
+  const ZORQMILTag body = cube(side);
+  for (ZORQMILTag lump : jgeneric::testing::listOf(ZORQMILBodyGetLumps, body)) {
+    bool solid = false;
+    EXPECT_EQ(ZORQMILRegionIsSolid(lump, &solid), ZORQMIL_OK);
+    if (solid) {
+      EXPECT_EQ(ZORQMILRegionMakeVoid(lump), ZORQMIL_OK);
+    }
+  }
+  return body;
+}
+
+TEST_F(Slivers, ClosedSheetIsSliverByTheVolumeItEncloses) {
+  // Volume over area of a cube is a sixth of its side: a sliver up to 5.5e-6, or up to 3e-5 while the volume
+  // is at most 5.5e-11.
+  struct {
+    double side;
+    bool sliver;
+  } const cases[] = {{1.0, false}, {3.2e-5, true}, {1.5e-4, true}, {3e-4, false}};
+  for (const auto& c : cases)
+    EXPECT_EQ(Ps_PostProcessUtil(closedCubeSheet(c.side)).IsSliverWhenCircuimferenceIsZero(), c.sliver) << c.side;
+  EXPECT_FALSE(Ps_PostProcessUtil(cube(1e-6)).IsSliverWhenCircuimferenceIsZero());  // a solid never is
+}
+
+TEST_F(Slivers, SliverFaceOfASolidVoidsItsRegionFirst) {
+  const ZORQMILTag body = cube(1.0);
+  ZORQMILTag top = 0;
+  for (ZORQMILTag face : facesOf(body)) {
+    ZORQMILBox box;
+    ASSERT_EQ(ZORQMILBounds(face, &box), ZORQMIL_OK);
+    if (box.lowZ > 0.5) top = face;
+  }
+  const ZORQMILFaceSplitAtParamOpt options{false, 1e-8};
+  int nFaces = 0;
+  ZORQMILTag* made = nullptr;
+  ZORQMILSpan span;
+  ASSERT_EQ(ZORQMILFaceGetSpan(top, &span), ZORQMIL_OK);
+  ASSERT_EQ(ZORQMILFaceSplitAtParam(top, span.umax - 1e-6, ZORQMIL_SPLIT_CONSTANT_U, &options, nullptr, nullptr,
+                                    &nFaces, &made),
+            ZORQMIL_OK);
+  ASSERT_EQ(nFaces, 1);
+  const ZORQMILTag strip = amountOf(made[0]) < amountOf(top) ? made[0] : top;
+  ZORQMILMemoryRelease(made);
+  std::vector<int> faces = facesOf(body);
+  EXPECT_EQ(
+      Ps_PostProcessUtil(body).verifyAndDeleteGivenSliverFacesFromBody(static_cast<int>(faces.size()), faces.data()),
+      1);
+  EXPECT_EQ(facesOf(body).size(), 6u);
+  EXPECT_FALSE(jgeneric::testing::isEntity(strip));
+  ZORQMILBodyTypeEnm type{};
+  ASSERT_EQ(ZORQMILBodyGetType(body, &type), ZORQMIL_OK);
+  EXPECT_EQ(type, ZORQMIL_BODY_SHEET);
 }
 
 }  // namespace

@@ -19,15 +19,28 @@ constexpr double Gap = 1e-4;  // taken off each side of a cut
 ZORQMILTag kinkedWire() { return wire({polyline({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}})}, {ZORQMILDomain(0, 2)}); }
 
 TEST_F(Wires, KinkedEdgeBecomesOneWirePerSmoothPiece) {
-  const ZORQMILTag body = kinkedWire();
-  ZORQDynamicArray<Ps_BodyTag*> result;
-  EXPECT_TRUE(Ps_PostProcessUtil(body).fixCurveDiscontinuity(edgesOf(body)[0], result, Gap));
-  const std::vector<ZORQMILTag> pieces = tagsOf(result);
-  ASSERT_EQ(pieces.size(), 2u);
-  for (ZORQMILTag piece : pieces) EXPECT_EQ(edgesOf(piece).size(), 1u);
-  // The first piece keeps its start, the second loses the gap at the kink only.
-  EXPECT_NEAR(lengthOf({pieces[0]}), 1.0 - Gap, 1e-9);
-  EXPECT_NEAR(lengthOf({pieces[1]}), 1.0 - Gap, 1e-9);
+  // The edge runs over part of the L's curve, whose kink lies at parameter 1.
+  struct {
+    const char* name;
+    ZORQMILDomain interval;
+    std::vector<double> lengths;
+  } const cases[] = {
+      // The first piece keeps its start, the second loses the gap at the kink only.
+      {"across the kink", {0, 2}, {1.0 - Gap, 1.0 - Gap}},
+      {"kink beyond the edge", {0, 0.8}, {0.8}},
+      {"kink at the edge's end", {0, 1}, {1.0 - Gap}},
+  };
+  for (const auto& c : cases) {
+    const ZORQMILTag body = wire({polyline({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}})}, {c.interval});
+    ZORQDynamicArray<Ps_BodyTag*> result;
+    EXPECT_TRUE(Ps_PostProcessUtil(body).fixCurveDiscontinuity(edgesOf(body)[0], result, Gap)) << c.name;
+    const std::vector<ZORQMILTag> pieces = tagsOf(result);
+    ASSERT_EQ(pieces.size(), c.lengths.size()) << c.name;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      EXPECT_EQ(edgesOf(pieces[i]).size(), 1u) << c.name;
+      EXPECT_NEAR(lengthOf({pieces[i]}), c.lengths[i], 1e-9) << c.name << " piece " << i;
+    }
+  }
 }
 
 TEST_F(Wires, KinkedEdgeOfALongerWireKeepsTheOtherEdges) {
