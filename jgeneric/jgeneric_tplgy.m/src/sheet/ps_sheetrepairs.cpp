@@ -21,14 +21,8 @@ bool isSliverSheet(Ps_BodyTag* body, ZORQMILResult& result) {
 }
 
 bool findEntityMassProp(int entity, double& area) {
-  const ZORQMILTplgyMassPropsOpt options;
-  double amount = 0.0, mass = 0.0, centre[3] = {}, inertia[9] = {}, periphery = 0.0;
-  if (ZORQMILGetMassProps(1, &entity, 0.99, &options, &amount, &mass, centre, inertia, &periphery, false) !=
-          ZORQMIL_OK ||
-      std::isnan(amount))
-    return false;
-  area = amount;
-  return true;
+  double periphery = 0.0;
+  return Ps_PostProcessUtil::findEntityMassProp(entity, area, periphery) && !std::isnan(area);
 }
 
 }  // namespace Ps_SheetRepairs

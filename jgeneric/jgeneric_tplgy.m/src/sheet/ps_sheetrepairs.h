@@ -19,8 +19,7 @@ ZORQDynamicArray<Ps_BodyTag*> fixFaFaInconsistency(Ps_BodyTag* body, bool flag);
 bool fixSliverFacesFromBody(Ps_BodyTag* body, ZORQDynamicArray<Ps_BodyTag*>& pieces);
 // Whether the body is a sliver sheet (Ps_PostProcessUtil); result as that test leaves it.
 bool isSliverSheet(Ps_BodyTag* body, ZORQMILResult& result);
-// The area of a sheet body (its faces' total), through the kernel's mass properties; false when the
-// kernel cannot measure it.
+// The area of a sheet body (Ps_PostProcessUtil's measure); false when the kernel cannot measure it.
 bool findEntityMassProp(int entity, double& area);
 
 }  // namespace Ps_SheetRepairs
