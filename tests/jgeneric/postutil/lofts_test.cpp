@@ -151,6 +151,19 @@ TEST_F(Lofts, SurfaceRebuiltFromItsNet) {
   const Ps_SurfRecreateUtil poles(source, true, false);
   EXPECT_FALSE(poles.isRecreated());
   EXPECT_EQ(poles.geSurface(), 0);
+  // A quarter of a sphere from pole to pole has two: it is rebuilt, still on the sphere.
+  ZORQMILSphereDef def;
+  def.radius = Radius;
+  ZORQMILTag sphere = 0, bspline = 0;
+  ASSERT_EQ(ZORQMILCreateSphere(&def, &sphere), ZORQMIL_OK);
+  const ZORQMILSpan span(0.0, -std::numbers::pi / 2, QuarterTurn, std::numbers::pi / 2);
+  bool exact = false;
+  ASSERT_EQ(ZORQMILSurfaceConvertToBSpline(sphere, &span, true, false, 1e-8, &bspline, &exact), ZORQMIL_OK);
+  const Ps_SurfRecreateUtil poled(Ps_AsTag<Ps_SurfaceTag>(bspline), true, false);
+  EXPECT_TRUE(poled.isRecreated());
+  ASSERT_NE(poled.geSurface(), 0);
+  const ZORQMILVector p = at(poled.geSurface(), 0.3, 0.3);
+  EXPECT_NEAR(std::hypot(p.x, p.y, p.z), Radius, 1e-6);
 }
 
 }  // namespace
