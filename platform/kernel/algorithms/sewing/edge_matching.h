@@ -1,0 +1,19 @@
+// Pairs of free edges that lie within a tolerance of each other along their whole length, found
+// through a tree of their boxes. Each edge is in one pair at most: the closest pairs win.
+#pragma once
+
+#include <vector>
+
+#include "algorithms/sewing/free_edge.h"
+
+namespace kernel {
+
+struct EdgeMatch {
+  int a = 0, b = 0;            // indexes into the free edges
+  bool sameDirection = false;  // the two edges run the same way
+  double deviation = 0;        // the largest distance found between them
+};
+
+std::vector<EdgeMatch> matchFreeEdges(const std::vector<FreeEdge>& edges, double tolerance);
+
+}  // namespace kernel

@@ -1,0 +1,36 @@
+// Merging matched free edges into one edge used by both faces, and their vertices into one.
+// The first edge of a pair and the first vertex of each pair of ends survive, with their tags,
+// curves and points; attributes of the dying ones move to the survivors where they fit. What
+// the gaps were is remembered, so that the survivors get tolerances covering them at the end.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "algorithms/sewing/edge_matching.h"
+
+namespace kernel {
+
+class EdgeMerger {
+ public:
+  EdgeMerger(Store& store, const Body& body) : store_(store), body_(body) {}
+
+  void merge(const FreeEdge& keep, const FreeEdge& gone, const EdgeMatch& match);
+  // Tolerances for the survivors: the largest gap each closed, with a margin for sampling;
+  // gaps within the precision leave an entity exact.
+  void setTolerances();
+
+ private:
+  int current(int vertex) const;
+  void mergeVertices(int keep, int gone);
+  void moveAttributes(int from, int to);
+  void retire(const FreeEdge& gone);
+
+  Store& store_;
+  Body body_;
+  std::map<int, int> mergedInto_;                  // dying vertex -> the one it merged into
+  std::map<int, std::vector<Vec3>> closedVertex_;  // survivor -> positions of those merged into it
+  std::map<int, double> closedEdge_;               // survivor -> largest gap between its curves
+};
+
+}  // namespace kernel

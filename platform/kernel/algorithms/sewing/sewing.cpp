@@ -1,0 +1,89 @@
+#include "algorithms/sewing/sewing.h"
+
+#include <set>
+
+#include "algorithms/sewing/body_gathering.h"
+#include "algorithms/sewing/edge_merging.h"
+#include "algorithms/sewing/edge_splitting.h"
+#include "algorithms/sewing/orientation.h"
+#include "algorithms/sewing/solid_making.h"
+
+namespace kernel {
+
+namespace {
+
+class Sewing {
+ public:
+  Sewing(Store& store, BoundaryCache& boundaries, const std::vector<Body>& inputs, const SewSettings& settings)
+      : store_(store),
+        boundaries_(boundaries),
+        settings_(settings),
+        gathering_(gatherBodies(store, inputs)),
+        merger_(store, gathering_.target) {}
+
+  SewOutcome run() {
+    for (double tolerance : settings_.ladder) sewAt(tolerance);
+    merger_.setTolerances();
+    for (Body b : handBackPieces(store_, gathering_, settings_.onePerPiece)) finish(b);
+    return std::move(outcome_);
+  }
+
+ private:
+  // Edges that match as they are are sewn first, so that only the rest is split.
+  void sewAt(double tolerance) {
+    mergeMatches(tolerance);
+    if (splitAtForeignVertices(store_, gathering_.target, tolerance) > 0) mergeMatches(tolerance);
+  }
+
+  void mergeMatches(double tolerance) {
+    const Body& body = gathering_.target;
+    const std::vector<FreeEdge> edges = freeEdges(body);
+    const OrientationPlan plan = planOrientation(body, edges, matchFreeEdges(edges, tolerance), settings_.orientSheets);
+    turnFaces(store_, plan.facesToTurn);
+    for (const EdgeMatch& m : plan.kept) {
+      noteSewn(edges[m.a]), noteSewn(edges[m.b]);
+      merger_.merge(edges[m.a], edges[m.b], m);
+    }
+    for (const EdgeMatch& m : plan.conflicting)
+      outcome_.problems.push_back({ZORQMIL_SEW_MISMATCH, {edges[m.a].edge.tag(), edges[m.b].edge.tag()}, tolerance});
+    outcome_.merged += static_cast<int>(plan.kept.size());
+  }
+
+  void noteSewn(const FreeEdge& e) {
+    const int face = e.edge.coedges().toVector().front().face().tag();
+    if (gathering_.inputOfFace.count(face)) sewnInputs_.insert(gathering_.inputOfFace.at(face));
+  }
+
+  // A body that is one input nothing was sewn to is unsewn, unless it was the only input.
+  bool untouchedInput(const Body& b) const {
+    if (gathering_.inputs.size() == 1) return false;
+    for (std::size_t i = 0; i < gathering_.inputs.size(); ++i)
+      if (gathering_.inputs[i] == b) return !sewnInputs_.count(static_cast<int>(i));
+    return false;
+  }
+
+  void finish(const Body& b) {
+    if (settings_.makeSolids) {
+      const std::vector<int> failed = makeClosedPiecesSolid(store_, boundaries_, b);
+      if (!failed.empty()) outcome_.problems.push_back({ZORQMIL_SEW_BAD_RESULT, failed, settings_.ladder.back()});
+    }
+    (untouchedInput(b) ? outcome_.unsewn : outcome_.sewn).push_back(b.tag());
+  }
+
+  Store& store_;
+  BoundaryCache& boundaries_;
+  const SewSettings& settings_;
+  Gathering gathering_;
+  EdgeMerger merger_;
+  std::set<int> sewnInputs_;
+  SewOutcome outcome_;
+};
+
+}  // namespace
+
+SewOutcome sewBodies(Store& store, BoundaryCache& boundaries, const std::vector<Body>& inputs,
+                     const SewSettings& settings) {
+  return Sewing(store, boundaries, inputs, settings).run();
+}
+
+}  // namespace kernel
