@@ -34,6 +34,9 @@ void EdgeMerger::mergeVertices(int keep, int gone) {
   keep = current(keep);
   gone = current(gone);
   if (keep == gone || !keep || !gone) return;
+  // The older vertex stays: one made by splitting sits where the other side's vertex was
+  // projected, which may be off the corner that the older one marks on its own faces.
+  if (gone < keep) std::swap(keep, gone);
   const VertexData dying = *store_.get<VertexData>(gone);
   for (int e : dying.edges) {
     store_.modifyData<EdgeData>(e, [&](EdgeData& d) {

@@ -62,7 +62,7 @@ std::optional<Split> splitFor(const FreeEdge& e, int index, int vertex, const Ve
   const CurvePoint on = e.nearest(p);
   if (on.distance > tolerance) return std::nullopt;
   const double fuzz = 1e-9 * (1 + std::abs(e.interval.length()));
-  if (on.t <= e.interval.low + fuzz || on.t >= e.interval.high - fuzz) return std::nullopt;
+  if (!e.ring() && (on.t <= e.interval.low + fuzz || on.t >= e.interval.high - fuzz)) return std::nullopt;
   const Vec3 along = e.tangentAt(on.t);
   for (const Leaving& l : leaving)
     if (l.edge != index && std::abs(dot(l.direction, along)) >= kAlongCosine) return Split{index, on.t, on.point};
@@ -93,7 +93,8 @@ void applySplit(Store& store, const Body& body, const FreeEdge& e, const Split& 
   Vertex v = edit.addVertex(body);
   edit.attachPoint(v, createPoint(store, {s.point.x, s.point.y, s.point.z}));
   const bool ring = e.ring();
-  if (!edit.splitEdge(e.edge, v, s.t)) return;
+  // A ring only gains the vertex, wherever it lies; its interval is set to start there below.
+  if (!edit.splitEdge(e.edge, v, ring ? e.interval.mid() : s.t)) return;
   // A ring that gains a vertex starts and ends there, once round its periodic curve.
   if (ring && e.curve->range().periodic)
     edit.attachCurve(e.edge, e.edge.curve(), s.t, s.t + e.interval.length(), e.sense);

@@ -12,6 +12,20 @@ namespace kernel {
 
 namespace {
 
+// Which of two matched edges should keep its curve for both faces: the other face's boundary
+// then runs up to the gap off its surface, which a face whose loop passes the edge's vertices
+// again (along a seam) cannot take without its loop touching itself there. Plane faces take
+// any nearby curve best.
+int keepScore(const FreeEdge& e) {
+  const Coedge fin = e.edge.coedges().toVector().front();
+  int visits = 0;
+  for (Loop l : fin.face().loops())
+    for (Coedge c : l.coedges())
+      if (c != fin && c.start() && (c.start().tag() == e.start || c.start().tag() == e.end)) ++visits;
+  const ClassCode surface = fin.face().surface() ? fin.store().classOf(fin.face().surface()) : ZORQMIL_CLASS_NONE;
+  return 2 * visits + (surface == ZORQMIL_CLASS_PLANE ? 0 : 1);
+}
+
 class Sewing {
  public:
   Sewing(Store& store, BoundaryCache& boundaries, const std::vector<Body>& inputs, const SewSettings& settings)
@@ -42,7 +56,8 @@ class Sewing {
     turnFaces(store_, plan.facesToTurn);
     for (const EdgeMatch& m : plan.kept) {
       noteSewn(edges[m.a]), noteSewn(edges[m.b]);
-      merger_.merge(edges[m.a], edges[m.b], m);
+      const bool swap = keepScore(edges[m.b]) > keepScore(edges[m.a]);
+      merger_.merge(edges[swap ? m.b : m.a], edges[swap ? m.a : m.b], m);
     }
     for (const EdgeMatch& m : plan.conflicting)
       outcome_.problems.push_back({ZORQMIL_SEW_MISMATCH, {edges[m.a].edge.tag(), edges[m.b].edge.tag()}, tolerance});
