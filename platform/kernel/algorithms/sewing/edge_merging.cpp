@@ -2,12 +2,18 @@
 
 #include <algorithm>
 
+#include "geometry/derived_curves.h"
+#include "geometry/projection.h"
 #include "store/deletion.h"
+#include "store/geometry.h"
 #include "topology/editor.h"
 
 namespace kernel {
 
 namespace {
+
+// Projection tolerances tried in turn for a face's own boundary, as its tracing does.
+constexpr double kImageTolerances[] = {1e-9, 1e-8, 1e-7, 1e-6, 1e-5};
 
 // Samples may miss the very largest gap between two curves; the checks compare exactly.
 constexpr double kToleranceMargin = 1.1;
@@ -34,9 +40,9 @@ void EdgeMerger::mergeVertices(int keep, int gone) {
   keep = current(keep);
   gone = current(gone);
   if (keep == gone || !keep || !gone) return;
-  // The older vertex stays: one made by splitting sits where the other side's vertex was
-  // projected, which may be off the corner that the older one marks on its own faces.
-  if (gone < keep) std::swap(keep, gone);
+  // The kept edge's vertex stays, so that its faces keep their corners exactly; but one made by
+  // splitting sits only where the other side's vertex was projected, and gives way to it.
+  if (splitMade_.count(keep) && !splitMade_.count(gone)) std::swap(keep, gone);
   const VertexData dying = *store_.get<VertexData>(gone);
   for (int e : dying.edges) {
     store_.modifyData<EdgeData>(e, [&](EdgeData& d) {
@@ -84,12 +90,36 @@ void EdgeMerger::retire(const FreeEdge& gone) {
   if (d.curve && !store_.inUse(d.curve)) deleteEntities(store_, {d.curve});
 }
 
+// A curve through a pole comes in several pieces, which one parameter curve cannot hold; such a
+// coedge takes the surviving edge's curve instead.
+void EdgeMerger::keepOwnImage(const FreeEdge& gone, int fin) {
+  const CoedgeData& c = *store_.get<CoedgeData>(fin);
+  if (c.pcurve) return;
+  const int face = store_.get<LoopData>(c.loop)->face;
+  const int surfaceTag = store_.get<FaceData>(face)->surface;
+  const SurfaceRef surface = surfaceOf(store_, surfaceTag);
+  if (!surface) return;
+  for (double tolerance : kImageTolerances) {
+    const auto pieces = projectCurve(*gone.curve, gone.interval, *surface, tolerance);
+    if (!pieces) continue;
+    if (pieces->size() != 1) return;
+    auto image = SurfaceParameterCurve::make(surface, pieces->front().curve2d);
+    if (!image) return;
+    Result<int> curve = createCurve(store_, ZORQMIL_CLASS_SP_CURVE, image, {surfaceTag});
+    if (!curve) return;
+    const Interval& i = pieces->front().interval;
+    TopologyEditor(store_).attachPCurve(Coedge(store_, fin), curve.value, i.low, i.high, gone.sense == c.sense);
+    return;
+  }
+}
+
 void EdgeMerger::merge(const FreeEdge& keep, const FreeEdge& gone, const EdgeMatch& match) {
   if (!keep.ring()) {
     mergeVertices(keep.start, match.sameDirection ? gone.start : gone.end);
     mergeVertices(keep.end, match.sameDirection ? gone.end : gone.start);
   }
   const int fin = gone.edge.data().coedges.front();
+  if (match.deviation > 0.5 * store_.settings.precision) keepOwnImage(gone, fin);
   store_.modifyData<CoedgeData>(fin, [&](CoedgeData& c) {
     c.edge = keep.edge.tag();
     if (!match.sameDirection) c.sense = !c.sense;

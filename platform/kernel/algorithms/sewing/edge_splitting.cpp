@@ -88,28 +88,29 @@ std::vector<Split> findSplits(const Store& store, const std::vector<FreeEdge>& e
   return out;
 }
 
-void applySplit(Store& store, const Body& body, const FreeEdge& e, const Split& s) {
+int applySplit(Store& store, const Body& body, const FreeEdge& e, const Split& s) {
   TopologyEditor edit(store);
   Vertex v = edit.addVertex(body);
   edit.attachPoint(v, createPoint(store, {s.point.x, s.point.y, s.point.z}));
   const bool ring = e.ring();
   // A ring only gains the vertex, wherever it lies; its interval is set to start there below.
-  if (!edit.splitEdge(e.edge, v, ring ? e.interval.mid() : s.t)) return;
+  if (!edit.splitEdge(e.edge, v, ring ? e.interval.mid() : s.t)) return 0;
   // A ring that gains a vertex starts and ends there, once round its periodic curve.
   if (ring && e.curve->range().periodic)
     edit.attachCurve(e.edge, e.edge.curve(), s.t, s.t + e.interval.length(), e.sense);
+  return v.tag();
 }
 
 }  // namespace
 
-int splitAtForeignVertices(Store& store, const Body& body, double tolerance) {
-  int made = 0;
+std::vector<int> splitAtForeignVertices(Store& store, const Body& body, double tolerance) {
+  std::vector<int> made;
   for (int pass = 0; pass < kMostPasses; ++pass) {
     const std::vector<FreeEdge> edges = freeEdges(body);
     const std::vector<Split> splits = findSplits(store, edges, tolerance);
     if (splits.empty()) break;
-    for (const Split& s : splits) applySplit(store, body, edges[s.edge], s);
-    made += static_cast<int>(splits.size());
+    for (const Split& s : splits)
+      if (int v = applySplit(store, body, edges[s.edge], s)) made.push_back(v);
   }
   return made;
 }

@@ -3,11 +3,13 @@
 // way there, splits that edge, so that the two sides come to match piece by piece.
 #pragma once
 
+#include <vector>
+
 #include "topology/handles.h"
 
 namespace kernel {
 
-// Splits once per edge and pass, and passes until nothing is split; answers the splits made.
-int splitAtForeignVertices(Store& store, const Body& body, double tolerance);
+// Splits once per edge and pass, and passes until nothing is split; answers the vertices made.
+std::vector<int> splitAtForeignVertices(Store& store, const Body& body, double tolerance);
 
 }  // namespace kernel

@@ -1,5 +1,6 @@
 #include "algorithms/sewing/sewing.h"
 
+#include <algorithm>
 #include <set>
 
 #include "algorithms/sewing/body_gathering.h"
@@ -12,18 +13,30 @@ namespace kernel {
 
 namespace {
 
-// Which of two matched edges should keep its curve for both faces: the other face's boundary
-// then runs up to the gap off its surface, which a face whose loop passes the edge's vertices
-// again (along a seam) cannot take without its loop touching itself there. Plane faces take
-// any nearby curve best.
+// How badly a face would take a neighbour's curve in place of its own: the other face's
+// boundary then runs up to the gap off its surface. On a plane that is harmless; near a pole or
+// apex a curve a little off its surface swings round the axis; and a face whose loop passes the
+// edge's vertices again (along a seam) may come to touch itself there.
+int surfaceRank(ClassCode c) {
+  switch (c) {
+    case ZORQMIL_CLASS_PLANE: return 0;
+    case ZORQMIL_CLASS_CYLINDER: return 1;
+    case ZORQMIL_CLASS_CONE:
+    case ZORQMIL_CLASS_SPHERE:
+    case ZORQMIL_CLASS_TORUS: return 3;
+    default: return 2;
+  }
+}
+
+// The edge of the two whose curve both faces keep: the one whose face would take the other's worse.
 int keepScore(const FreeEdge& e) {
   const Coedge fin = e.edge.coedges().toVector().front();
   int visits = 0;
   for (Loop l : fin.face().loops())
     for (Coedge c : l.coedges())
       if (c != fin && c.start() && (c.start().tag() == e.start || c.start().tag() == e.end)) ++visits;
-  const ClassCode surface = fin.face().surface() ? fin.store().classOf(fin.face().surface()) : ZORQMIL_CLASS_NONE;
-  return 2 * visits + (surface == ZORQMIL_CLASS_PLANE ? 0 : 1);
+  const int surface = fin.face().surface();
+  return 4 * surfaceRank(surface ? fin.store().classOf(surface) : ZORQMIL_CLASS_NONE) + std::min(visits, 3);
 }
 
 class Sewing {
@@ -46,7 +59,9 @@ class Sewing {
   // Edges that match as they are are sewn first, so that only the rest is split.
   void sewAt(double tolerance) {
     mergeMatches(tolerance);
-    if (splitAtForeignVertices(store_, gathering_.target, tolerance) > 0) mergeMatches(tolerance);
+    const std::vector<int> made = splitAtForeignVertices(store_, gathering_.target, tolerance);
+    for (int v : made) merger_.noteSplitVertex(v);
+    if (!made.empty()) mergeMatches(tolerance);
   }
 
   void mergeMatches(double tolerance) {
@@ -54,9 +69,17 @@ class Sewing {
     const std::vector<FreeEdge> edges = freeEdges(body);
     const OrientationPlan plan = planOrientation(body, edges, matchFreeEdges(edges, tolerance), settings_.orientSheets);
     turnFaces(store_, plan.facesToTurn);
+    fprintf(stderr, "tol %g free %zu kept %zu conflicts %zu turned %zu\n", tolerance, edges.size(), plan.kept.size(),
+            plan.conflicting.size(), plan.facesToTurn.size());
+    for (const EdgeMatch& m : plan.kept)
+      if (m.deviation > 1e-5)
+        fprintf(stderr, "  match %d %d dev %g same %d\n", edges[m.a].edge.tag(), edges[m.b].edge.tag(), m.deviation,
+                m.sameDirection);
     for (const EdgeMatch& m : plan.kept) {
       noteSewn(edges[m.a]), noteSewn(edges[m.b]);
       const bool swap = keepScore(edges[m.b]) > keepScore(edges[m.a]);
+      fprintf(stderr, "  merge %d (score %d) %d (score %d) keep %d\n", edges[m.a].edge.tag(), keepScore(edges[m.a]),
+              edges[m.b].edge.tag(), keepScore(edges[m.b]), edges[swap ? m.b : m.a].edge.tag());
       merger_.merge(edges[swap ? m.b : m.a], edges[swap ? m.a : m.b], m);
     }
     for (const EdgeMatch& m : plan.conflicting)
