@@ -69,17 +69,9 @@ class Sewing {
     const std::vector<FreeEdge> edges = freeEdges(body);
     const OrientationPlan plan = planOrientation(body, edges, matchFreeEdges(edges, tolerance), settings_.orientSheets);
     turnFaces(store_, plan.facesToTurn);
-    fprintf(stderr, "tol %g free %zu kept %zu conflicts %zu turned %zu\n", tolerance, edges.size(), plan.kept.size(),
-            plan.conflicting.size(), plan.facesToTurn.size());
-    for (const EdgeMatch& m : plan.kept)
-      if (m.deviation > 1e-5)
-        fprintf(stderr, "  match %d %d dev %g same %d\n", edges[m.a].edge.tag(), edges[m.b].edge.tag(), m.deviation,
-                m.sameDirection);
     for (const EdgeMatch& m : plan.kept) {
       noteSewn(edges[m.a]), noteSewn(edges[m.b]);
       const bool swap = keepScore(edges[m.b]) > keepScore(edges[m.a]);
-      fprintf(stderr, "  merge %d (score %d) %d (score %d) keep %d\n", edges[m.a].edge.tag(), keepScore(edges[m.a]),
-              edges[m.b].edge.tag(), keepScore(edges[m.b]), edges[swap ? m.b : m.a].edge.tag());
       merger_.merge(edges[swap ? m.b : m.a], edges[swap ? m.a : m.b], m);
     }
     for (const EdgeMatch& m : plan.conflicting)
