@@ -9,6 +9,16 @@ namespace kernel {
 
 namespace {
 
+// Two edges further apart than this share of the shorter one's length are neighbours on one
+// side of a small feature, not the two sides of a gap: coarse rungs must not pair them.
+constexpr double kMostGapPerLength = 0.5;
+
+double polylineLength(const FreeEdge& f) {
+  double total = 0;
+  for (std::size_t i = 1; i < f.samples.size(); ++i) total += distance(f.samples[i - 1], f.samples[i]);
+  return total;
+}
+
 // The largest distance from the inner samples of one edge to the other, or nothing as soon as
 // one lies beyond the tolerance.
 std::optional<double> reach(const FreeEdge& from, const FreeEdge& to, double tolerance) {
@@ -53,7 +63,8 @@ std::optional<Ends> endsMatch(const FreeEdge& a, const FreeEdge& b, double toler
   return out;
 }
 
-std::optional<EdgeMatch> candidate(const std::vector<FreeEdge>& edges, int i, int j, double tolerance) {
+std::optional<EdgeMatch> candidate(const std::vector<FreeEdge>& edges, int i, int j, double tolerance,
+                                   double believable) {
   const FreeEdge &a = edges[i], &b = edges[j];
   const std::optional<Ends> ends = endsMatch(a, b, tolerance);
   if (!ends) return std::nullopt;
@@ -66,12 +77,14 @@ std::optional<EdgeMatch> candidate(const std::vector<FreeEdge>& edges, int i, in
   m.b = j;
   m.sameDirection = ends->forward != ends->backward ? ends->forward : runTogether(a, b);
   m.deviation = std::max({ends->gap, *ab, *ba});
+  if (m.deviation > believable && m.deviation > kMostGapPerLength * std::min(polylineLength(a), polylineLength(b)))
+    return std::nullopt;
   return m;
 }
 
 }  // namespace
 
-std::vector<EdgeMatch> matchFreeEdges(const std::vector<FreeEdge>& edges, double tolerance) {
+std::vector<EdgeMatch> matchFreeEdges(const std::vector<FreeEdge>& edges, double tolerance, double believable) {
   std::vector<Box> boxes;
   for (const FreeEdge& f : edges) boxes.push_back(f.box);
   const BoxTree tree(std::move(boxes));
@@ -79,7 +92,7 @@ std::vector<EdgeMatch> matchFreeEdges(const std::vector<FreeEdge>& edges, double
   for (int i = 0; i < static_cast<int>(edges.size()); ++i)
     for (int j : tree.overlapping(widened(edges[i].box, tolerance)))
       if (j > i)
-        if (std::optional<EdgeMatch> m = candidate(edges, i, j, tolerance)) found.push_back(*m);
+        if (std::optional<EdgeMatch> m = candidate(edges, i, j, tolerance, believable)) found.push_back(*m);
   std::stable_sort(found.begin(), found.end(),
                    [](const EdgeMatch& x, const EdgeMatch& y) { return x.deviation < y.deviation; });
   std::vector<bool> taken(edges.size(), false);

@@ -14,6 +14,8 @@ struct EdgeMatch {
   double deviation = 0;        // the largest distance found between them
 };
 
-std::vector<EdgeMatch> matchFreeEdges(const std::vector<FreeEdge>& edges, double tolerance);
+// Pairs further apart than half the shorter edge are refused, unless the gap is within
+// `believable`: gaps that small are always taken for gaps, whatever the edges' lengths.
+std::vector<EdgeMatch> matchFreeEdges(const std::vector<FreeEdge>& edges, double tolerance, double believable);
 
 }  // namespace kernel

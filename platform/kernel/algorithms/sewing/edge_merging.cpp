@@ -132,6 +132,17 @@ void EdgeMerger::merge(const FreeEdge& keep, const FreeEdge& gone, const EdgeMat
   gap = std::max(gap, match.deviation);
 }
 
+// Moves the vertex to the middle of the positions it stands for, which halves the tolerance
+// that a corner loosened every way needs; its own point is one of them.
+Vec3 EdgeMerger::centreVertex(const Vertex& v, const std::vector<Vec3>& merged) {
+  const Vec3 own = vertexPosition(store_, v.tag());
+  Vec3 sum = own;
+  for (const Vec3& p : merged) sum += p;
+  const Vec3 centre = sum / double(merged.size() + 1);
+  store_.modifyData<PointData>(v.point(), [&](PointData& d) { d.position = {centre.x, centre.y, centre.z}; });
+  return centre;
+}
+
 void EdgeMerger::setTolerances() {
   TopologyEditor edit(store_);
   const double exact = 0.5 * store_.settings.precision;
@@ -143,8 +154,9 @@ void EdgeMerger::setTolerances() {
   for (const auto& [vertex, points] : closedVertex_) {
     Vertex v = Vertex::of(store_, vertex);
     if (!v) continue;
-    const Vec3 at = vertexPosition(store_, vertex);
-    double gap = 0;
+    const Vec3 own = vertexPosition(store_, vertex);
+    const Vec3 at = centreVertex(v, points);
+    double gap = distance(at, own);
     for (const Vec3& p : points) gap = std::max(gap, distance(at, p));
     widen(v, gap);
   }

@@ -31,6 +31,7 @@ class EdgeMerger {
   void moveAttributes(int from, int to);
   void retire(const FreeEdge& gone);
   void keepOwnImage(const FreeEdge& gone, int fin);
+  Vec3 centreVertex(const Vertex& v, const std::vector<Vec3>& merged);
 
   Store& store_;
   Body body_;

@@ -39,6 +39,9 @@ int keepScore(const FreeEdge& e) {
   return 4 * surfaceRank(surface ? fin.store().classOf(surface) : ZORQMIL_CLASS_NONE) + std::min(visits, 3);
 }
 
+// Gaps up to this many of the finest rung are gaps, even between edges shorter than them.
+constexpr double kBelievableRungs = 20;
+
 class Sewing {
  public:
   Sewing(Store& store, BoundaryCache& boundaries, const std::vector<Body>& inputs, const SewSettings& settings)
@@ -67,7 +70,9 @@ class Sewing {
   void mergeMatches(double tolerance) {
     const Body& body = gathering_.target;
     const std::vector<FreeEdge> edges = freeEdges(body);
-    const OrientationPlan plan = planOrientation(body, edges, matchFreeEdges(edges, tolerance), settings_.orientSheets);
+    const OrientationPlan plan =
+        planOrientation(body, edges, matchFreeEdges(edges, tolerance, kBelievableRungs * settings_.ladder.front()),
+                        settings_.orientSheets);
     turnFaces(store_, plan.facesToTurn);
     for (const EdgeMatch& m : plan.kept) {
       noteSewn(edges[m.a]), noteSewn(edges[m.b]);
