@@ -246,5 +246,25 @@ TEST_F(SewingTest, RefusesBadInputsAndLeavesTheSheetsAsTheyWere) {
   EXPECT_EQ(stitch(sheets, 1e-4).result, ZORQMIL_OK);  // and the same sheets still sew
 }
 
+// Two half spheres meet along meridians that run from pole to pole: each keeps its own boundary
+// on its surface, which a curve the gap away would swing round near the poles.
+TEST_F(SewingTest, ClosesASphereOfTwoHalvesMeetingAtThePoles) {
+  const double r = 0.005;
+  const ZORQMILTag sphere = testing::makeSurface(testing::SurfaceKind::Sphere, r);
+  const double pi = std::numbers::pi;
+  ZORQMILSpan east, west;
+  east.umin = 0, east.umax = pi, east.vmin = -pi / 2, east.vmax = pi / 2;
+  west.umin = pi, west.umax = 2 * pi, west.vmin = -pi / 2, west.vmax = pi / 2;
+  std::vector<ZORQMILTag> halves{testing::makeSpanSheet(sphere, &east), testing::makeSpanSheet(sphere, &west)};
+  move(halves[1], {1.5e-6, -1e-6, 2e-6});
+  const Stitched s = stitch(halves, 1e-3);
+  ASSERT_EQ(s.result, ZORQMIL_OK);
+  ASSERT_EQ(s.sewn.size(), 1u);
+  EXPECT_EQ(typeOf(s.sewn[0]), ZORQMIL_BODY_SOLID);
+  EXPECT_THAT(faultsOf(s.sewn[0]), IsEmpty());
+  EXPECT_NEAR(amountOf(s.sewn[0]), 4.0 / 3 * pi * r * r * r, 4 * pi * r * r * 3e-6);
+  EXPECT_EQ(euler(s.sewn[0]), 2);
+}
+
 }  // namespace
 }  // namespace kernel::testing_sewing
