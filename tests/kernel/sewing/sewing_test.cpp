@@ -213,6 +213,16 @@ TEST_F(SewingTest, MakesASingleClosedSheetSolidUnderItsOwnTag) {
   EXPECT_NEAR(amountOf(cube), kSide * kSide * kSide, 1e-12);
 }
 
+// A sound solid has nothing to sew: its cavity stays a cavity.
+TEST_F(SewingTest, LeavesASoundSolidWithACavityAsItIs) {
+  const ZORQMILTag solid = testing::makeCubeWithCavityGeometry().body;
+  const Stitched s = stitch({solid}, 1e-2);
+  ASSERT_EQ(s.result, ZORQMIL_OK);
+  EXPECT_THAT(s.sewn, ElementsAre(solid));
+  EXPECT_EQ(typeOf(solid), ZORQMIL_BODY_SOLID);
+  EXPECT_NEAR(amountOf(solid), 27.0 - 1.0, 1e-9);
+}
+
 // Refusals change nothing: every sheet is still there, whole and unsewn.
 TEST_F(SewingTest, RefusesBadInputsAndLeavesTheSheetsAsTheyWere) {
   std::vector<ZORQMILTag> sheets = boxSheets({kSide, kSide, kSide});

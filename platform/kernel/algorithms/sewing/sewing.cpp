@@ -6,6 +6,7 @@
 #include "algorithms/sewing/body_gathering.h"
 #include "algorithms/sewing/edge_merging.h"
 #include "algorithms/sewing/edge_splitting.h"
+#include "algorithms/sewing/free_edge.h"
 #include "algorithms/sewing/orientation.h"
 #include "algorithms/sewing/solid_making.h"
 
@@ -118,6 +119,10 @@ class Sewing {
 
 SewOutcome sewBodies(Store& store, BoundaryCache& boundaries, const std::vector<Body>& inputs,
                      const SewSettings& settings) {
+  // A solid with no free edge has nothing to sew; regrouping it piece by piece would even take
+  // its cavities away as solids of their own.
+  if (inputs.size() == 1 && inputs[0].type() == ZORQMIL_BODY_SOLID && freeEdges(inputs[0]).empty())
+    return SewOutcome{{inputs[0].tag()}, {}, {}, 0};
   return Sewing(store, boundaries, inputs, settings).run();
 }
 
