@@ -84,6 +84,11 @@ std::optional<EdgeMatch> candidate(const std::vector<FreeEdge>& edges, int i, in
 
 }  // namespace
 
+bool needsTurn(const FreeEdge& a, const FreeEdge& b, bool sameDirection) {
+  auto sign = [](const FreeEdge& f) { return f.edge.coedges().toVector().front().sense() ? 1 : -1; };
+  return sign(a) * sign(b) * (sameDirection ? 1 : -1) > 0;
+}
+
 std::vector<EdgeMatch> matchFreeEdges(const std::vector<FreeEdge>& edges, double tolerance, double believable) {
   std::vector<Box> boxes;
   for (const FreeEdge& f : edges) boxes.push_back(f.box);
@@ -93,8 +98,12 @@ std::vector<EdgeMatch> matchFreeEdges(const std::vector<FreeEdge>& edges, double
     for (int j : tree.overlapping(widened(edges[i].box, tolerance)))
       if (j > i)
         if (std::optional<EdgeMatch> m = candidate(edges, i, j, tolerance, believable)) found.push_back(*m);
-  std::stable_sort(found.begin(), found.end(),
-                   [](const EdgeMatch& x, const EdgeMatch& y) { return x.deviation < y.deviation; });
+  // Pairs the sheets already agree on come first: loose faces of one solid all agree, and a pair
+  // that would need a sheet turned is then more likely two faces on one side of a small feature.
+  auto key = [&](const EdgeMatch& m) {
+    return std::pair{needsTurn(edges[m.a], edges[m.b], m.sameDirection), m.deviation};
+  };
+  std::stable_sort(found.begin(), found.end(), [&](const EdgeMatch& x, const EdgeMatch& y) { return key(x) < key(y); });
   std::vector<bool> taken(edges.size(), false);
   std::vector<EdgeMatch> out;
   for (const EdgeMatch& m : found) {

@@ -16,6 +16,9 @@ struct EdgeMatch {
 
 // Pairs further apart than half the shorter edge are refused, unless the gap is within
 // `believable`: gaps that small are always taken for gaps, whatever the edges' lengths.
+// Whether the faces of the two edges use them the same way, so that one side must turn over.
+bool needsTurn(const FreeEdge& a, const FreeEdge& b, bool sameDirection);
+
 std::vector<EdgeMatch> matchFreeEdges(const std::vector<FreeEdge>& edges, double tolerance, double believable);
 
 }  // namespace kernel

@@ -37,13 +37,6 @@ class ParityJoiner {
   std::vector<int> parent_, parity_;
 };
 
-int coedgeSign(const FreeEdge& f) { return f.edge.coedges().toVector().front().sense() ? 1 : -1; }
-
-// Whether the two faces use the edges in the same direction, so that one side must turn.
-int needsTurn(const FreeEdge& a, const FreeEdge& b, bool sameDirection) {
-  return coedgeSign(a) * coedgeSign(b) * (sameDirection ? 1 : -1) > 0 ? 1 : 0;
-}
-
 int faceOf(const FreeEdge& f) { return f.edge.coedges().toVector().front().face().tag(); }
 
 }  // namespace
@@ -57,7 +50,7 @@ OrientationPlan planOrientation(const Body& body, const std::vector<FreeEdge>& e
   ParityJoiner joiner(static_cast<int>(pieces.size()));
   OrientationPlan plan;
   for (const EdgeMatch& m : matches) {
-    const int turn = needsTurn(edges[m.a], edges[m.b], m.sameDirection);
+    const int turn = needsTurn(edges[m.a], edges[m.b], m.sameDirection) ? 1 : 0;
     const bool fits =
         (mayTurn || !turn) && joiner.join(pieceOfFace.at(faceOf(edges[m.a])), pieceOfFace.at(faceOf(edges[m.b])), turn);
     (fits ? plan.kept : plan.conflicting).push_back(m);
