@@ -163,3 +163,26 @@ void EdgeMerger::setTolerances() {
 }
 
 }  // namespace kernel
+
+namespace kernel {
+
+void EdgeMerger::collapseShortEdges() {
+  TopologyEditor edit(store_);
+  std::set<int> edges;
+  for (const auto& [vertex, points] : closedVertex_)
+    if (const VertexData* v = store_.get<VertexData>(vertex)) edges.insert(v->edges.begin(), v->edges.end());
+  for (int tag : edges) {
+    Edge e = Edge::of(store_, tag);
+    if (!e || e.isRing() || e.isClosed()) continue;
+    Vertex keep = e.start(), gone = e.end();
+    const double tolKeep = keep.tolerance().value_or(0), tolGone = gone.tolerance().value_or(0);
+    const double apart = distance(vertexPosition(store_, keep.tag()), vertexPosition(store_, gone.tag()));
+    if (apart > tolKeep + tolGone) continue;
+    const int point = gone.point();
+    if (edit.collapseEdge(e, gone) != Error::None) continue;
+    if (point && !store_.inUse(point)) deleteEntities(store_, {point});
+    edit.setTolerance(keep, std::max(tolKeep, apart + tolGone));
+  }
+}
+
+}  // namespace kernel

@@ -24,6 +24,9 @@ class EdgeMerger {
   // Tolerances for the survivors: the largest gap each closed, with a margin for sampling;
   // gaps within the precision leave an entity exact.
   void setTolerances();
+  // Edges whose two vertices came to lie within each other's tolerances are shorter than the
+  // gaps around them: each collapses into one vertex that covers both.
+  void collapseShortEdges();
 
  private:
   int current(int vertex) const;

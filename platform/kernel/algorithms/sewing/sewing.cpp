@@ -55,6 +55,7 @@ class Sewing {
   SewOutcome run() {
     for (double tolerance : settings_.ladder) sewAt(tolerance);
     merger_.setTolerances();
+    merger_.collapseShortEdges();
     for (Body b : handBackPieces(store_, gathering_, settings_.onePerPiece)) finish(b);
     return std::move(outcome_);
   }
