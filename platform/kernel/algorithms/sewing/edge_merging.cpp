@@ -162,10 +162,6 @@ void EdgeMerger::setTolerances() {
   }
 }
 
-}  // namespace kernel
-
-namespace kernel {
-
 void EdgeMerger::collapseShortEdges() {
   TopologyEditor edit(store_);
   std::set<int> edges;
