@@ -1,6 +1,6 @@
 // The list of kernel bodies that one import step produced, shared by reference count between the
 // creators, the healers and the document. It only lists the bodies: they stay in the kernel whatever
-// happens to the list.
+// happens to the list, and whoever replaces a body deletes it.
 #pragma once
 
 #include "zorqdynamicarray.h"
@@ -13,21 +13,25 @@ class Ps_CocoonTag : public ZORQReferenceCount {
   Ps_CocoonTag() = default;
   // Starts empty: the bodies of the argument are not taken.
   explicit Ps_CocoonTag(ZORQDynamicArray<Ps_BodyTag*>) {}
+  Ps_CocoonTag(const Ps_CocoonTag&) = default;
+  Ps_CocoonTag& operator=(const Ps_CocoonTag&) = default;
+  ~Ps_CocoonTag() override = default;
 
   // Appends the body; a null body is a caller's error and raises the framework's assertion.
   void insertSolids(Ps_BodyTag* body);
-  // Appends the bodies in order; null ones are left out.
-  void appendSolids(const ZORQDynamicArray<Ps_BodyTag*>& bodies) {
-    for (Ps_BodyTag* body : bodies)
-      if (body) bodies_.add(body);
-  }
-  // The list becomes the given bodies (the old ones stay in the kernel).
-  void replaceSolids(const ZORQDynamicArray<Ps_BodyTag*>& bodies) {
-    bodies_ = ZORQDynamicArray<Ps_BodyTag*>();
-    appendSolids(bodies);
-  }
+  // Appends the bodies in their order.
+  void appendSolids(ZORQDynamicArray<Ps_BodyTag*> bodies) { bodies_.append(bodies); }
   // A copy of the list, in insertion order.
   ZORQDynamicArray<Ps_BodyTag*> extractSolids() const { return bodies_; }
+  // The list becomes a copy of the bodies; the bodies it held before stay in the kernel.
+  void setBodyVector(ZORQDynamicArray<Ps_BodyTag*> bodies) {
+    if (bodies.data() != bodies_.data()) bodies_ = bodies;
+  }
+  // Removes the first listing of the body, when listed.
+  void removeBody(Ps_BodyTag* body) {
+    const int at = bodies_.find(body);
+    if (at >= 0) bodies_.removeAt(at);
+  }
 
  private:
   ZORQDynamicArray<Ps_BodyTag*> bodies_;
@@ -35,5 +39,7 @@ class Ps_CocoonTag : public ZORQReferenceCount {
 
 class Ps_CocoonTagHandle : public ZORQReferenceHandleOf<Ps_CocoonTag> {
  public:
-  using ZORQReferenceHandleOf<Ps_CocoonTag>::ZORQReferenceHandleOf;
+  Ps_CocoonTagHandle(Ps_CocoonTag* cocoon = nullptr) : ZORQReferenceHandleOf<Ps_CocoonTag>(cocoon) {}
+  const Ps_CocoonTag* operator->() const { return get(); }
+  Ps_CocoonTag* operator->() { return get(); }
 };

@@ -98,6 +98,35 @@ INSTANTIATE_TEST_SUITE_P(Models, EveryConversion,
                                            Case{"inchCube", models::inchCube, 1}, Case{"bracket", bracketIn, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A part of several bodies that all carry its name, as a reader names the bodies of an unnamed part's solids,
+// comes back under that name rather than the file's.
+TEST_F(Conversion, APartOfBodiesKeepsTheNameTheyShare) {
+  const std::filesystem::path out = folder() / "out.step";
+  ASSERT_EQ(convert(models::kinds(folder()), out), ZORIResult::Success);
+  Model model;
+  ASSERT_TRUE(readStep(out, model).ok);
+  ASSERT_EQ(model.roots.size(), 1u);
+  const Definition& part = model.definition(model.roots[0].definition);
+  EXPECT_GT(part.bodies.size(), 1u);
+  EXPECT_EQ(part.name, "kinds");
+}
+
+// Free parts, which the reader hands on as one list of bodies named after their parts, come back as free parts
+// of those names, each with its own body.
+TEST_F(Conversion, FreePartsComeBackUnderTheirNames) {
+  const std::filesystem::path out = folder() / "out.step";
+  ASSERT_EQ(convert(models::freeParts(folder()), out), ZORIResult::Success);
+  Model model;
+  ASSERT_TRUE(readStep(out, model).ok);
+  std::vector<std::string> names;
+  for (const Instance& root : model.roots) {
+    const Definition& part = model.definition(root.definition);
+    EXPECT_EQ(part.bodies.size(), 1u) << part.name;
+    names.push_back(part.name);
+  }
+  EXPECT_THAT(names, ::testing::ElementsAre("left", "right"));
+}
+
 // The tree comes back with one pin definition placed twice, turned as it was, with names, colours and layers.
 TEST_F(Conversion, AssemblyKeepsSharedPartsPlacementsAndAttributes) {
   const std::filesystem::path out = folder() / "out.step";

@@ -225,9 +225,16 @@ class Tracer {
 
   // Joins the loop's end to `next`, which starts at `target`; at a pole `next` may be moved by
   // whole periods along the pole's line so that the run there goes the face's way.
+  //
+  // A seam edge met twice that comes back from a pole along itself (a ball cut along one meridian) meets the
+  // pole where it left it, yet the face lies between the two uses: the run along the pole is a whole period.
   void join(LoopBoundary& loop, UV target, BoundaryPiece& next) {
     const UV end = loop.pieces.back().to;
-    if (length(minus(target, end)) <= kParameterFuzz) return;
+    // A loop that reaches a pole and turns straight back (a seam edge met twice on a sphere)
+    // goes once round the pole in between, or it would enclose nothing.
+    const bool meets = length(minus(target, end)) <= kParameterFuzz;
+    const bool turnsBack = meets && turnsBackAt(loop.pieces.back(), next);
+    if (meets && !(turnsBack && poleOf(end, target))) return;
     if (std::optional<PoleSide> pole = poleOf(end, target)) {
       const int e = 1 - pole->d;  // the free direction along the pole
       const ParamRange& r = along(range_, e);
@@ -237,7 +244,7 @@ class Tracer {
         const double P = r.period();
         double wrapped = delta - std::floor(delta / P) * P;  // in [0, P)
         if (wrapped < kParameterFuzz || P - wrapped < kParameterFuzz) wrapped = 0;
-        const double wanted = sign > 0 || wrapped == 0 ? wrapped : wrapped - P;
+        const double wanted = wrapped == 0 && turnsBack ? sign * P : sign > 0 || wrapped == 0 ? wrapped : wrapped - P;
         UV by;
         along(by, e) = wanted - delta;
         moveBy(next, by);
@@ -249,6 +256,12 @@ class Tracer {
     const double gap = distance(surface_.point(end.u, end.v), surface_.point(target.u, target.v));
     if (gap > out_.tolerance) loop.broken = true;
     straight(loop, BoundaryPiece::Kind::Gap, end, target);
+  }
+
+  static bool turnsBackAt(const BoundaryPiece& before, const BoundaryPiece& after) {
+    const UV a = before.derivative(1), b = after.derivative(0);
+    const double la = length(a), lb = length(b);
+    return la > 0 && lb > 0 && (a.u * b.u + a.v * b.v) / (la * lb) < -1 + 1e-9;
   }
 
   static void straight(LoopBoundary& loop, BoundaryPiece::Kind kind, const UV& from, const UV& to) {
@@ -345,7 +358,7 @@ class Tracer {
   // ---- Placing loops in one copy of the parameter plane
 
   bool isOuter(const LoopBoundary& l) const {
-    return !l.isolated && (winds(l) || l.closedAtPole || l.area * out_.orientation() > 0);
+    return !l.isolated && (winds(l) || l.closedAtPole || (!enclosesNothing(l) && l.area * out_.orientation() > 0));
   }
 
   static void shiftLoop(LoopBoundary& l, const UV& by) {
@@ -363,6 +376,28 @@ class Tracer {
     for (LoopBoundary& l : out_.loops) {
       if (&l == &*reference) continue;
       shiftLoop(l, nearestCopy({l.box.u.mid(), l.box.v.mid()}, centre));
+      placeAcrossPeriod(*reference, l);
+    }
+  }
+
+  // Two loops winding the same way round a surface that also closes across them (a torus) bound
+  // the band between them on the reference's material side, less than a period away; two seam
+  // rings at one place are a whole period apart.
+  void placeAcrossPeriod(const LoopBoundary& reference, LoopBoundary& l) const {
+    for (int d = 0; d < 2; ++d) {
+      const int e = 1 - d;
+      const ParamRange& across = along(range_, e);
+      if (!across.periodic || !winds(reference) || !winds(l) || reference.turns[d] == 0 || l.turns[d] == 0 ||
+          reference.turns[e] != 0 || l.turns[e] != 0)
+        continue;
+      const double side = reference.turns[d] * out_.orientation() * (d == 0 ? 1.0 : -1.0);
+      const double P = across.period(), from = along(reference.box, e).mid(), at = along(l.box, e).mid();
+      double gap = side * (at - from);
+      gap -= std::floor(gap / P) * P;  // in [0, P)
+      if (gap < kParameterFuzz) gap = P;
+      UV by;
+      along(by, e) = from + side * gap - at;
+      shiftLoop(l, by);
     }
   }
 
@@ -405,6 +440,16 @@ class Tracer {
 };
 
 }  // namespace
+
+bool enclosesNothing(const LoopBoundary& loop) {
+  // Sampling the same line up and down leaves an area of about 1e-16 of the loop's length squared.
+  constexpr double kLeastAreaPerLengthSquared = 1e-12;
+  if (loop.isolated || loop.closedAtPole || loop.turns[0] != 0 || loop.turns[1] != 0) return false;
+  double perimeter = 0;
+  for (std::size_t i = 0; i + 1 < loop.polygon.size(); ++i)
+    perimeter += length(minus(loop.polygon[i + 1], loop.polygon[i]));
+  return std::abs(loop.area) <= kLeastAreaPerLengthSquared * perimeter * perimeter;
+}
 
 Result<FaceBoundaryRef> traceFaceBoundary(const Store& store, Face face) {
   auto out = std::make_shared<FaceBoundary>();

@@ -102,6 +102,11 @@ class BoundaryCache {
   std::size_t traces_ = 0;
 };
 
+// True for a loop that does not wind and encloses no (u, v) area beyond rounding against the
+// square of its length: a slit, such as a seam met twice on its own, up and back down one line.
+// It is neither a hole nor an outer loop.
+bool enclosesNothing(const LoopBoundary& loop);
+
 // The component of p along direction d (0 u, 1 v).
 inline double& along(UV& p, int d) { return d == 0 ? p.u : p.v; }
 inline double along(const UV& p, int d) { return d == 0 ? p.u : p.v; }

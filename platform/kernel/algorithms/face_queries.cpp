@@ -8,9 +8,6 @@ namespace kernel {
 
 namespace {
 
-// A loop enclosing less (u, v) area than this cannot be told a hole or an outer loop.
-constexpr double kLeastArea = 1e-18;
-
 bool winds(const LoopBoundary& l) { return !l.closedAtPole && (l.turns[0] != 0 || l.turns[1] != 0); }
 
 // Copies of p, by whole periods, that may fall within the box (widened by a period).
@@ -123,6 +120,16 @@ bool onBoundary(const FaceBoundary& f, const LoopBoundary& l, const UV& p) {
   return false;
 }
 
+// A loop winding round a surface that also closes across it (a torus) is closed far away across
+// that period, so only the copy of a point within the face's one period across may be counted.
+bool inBandAcross(const FaceBoundary& f, const LoopBoundary& l, const UV& q) {
+  const int e = l.turns[0] != 0 ? 1 : 0;
+  const ParamRange& across = along(f.range, e);
+  if (!across.periodic) return true;
+  const double low = along(f.span, e).low, t = along(q, e);
+  return t >= low - kLinearPrecision && t < low + across.period() - kLinearPrecision;
+}
+
 bool withinRange(const FaceBoundary& f, const UV& p) {
   auto inside = [](const ParamRange& r, double t) { return r.periodic || r.interval.contains(t, kLinearPrecision); };
   return inside(f.range.u, p.u) && inside(f.range.v, p.v);
@@ -142,21 +149,36 @@ ZORQMILLoopTypeEnm loopType(const FaceBoundary& face, const LoopBoundary& l) {
   if (l.turns[0] != 0 && l.turns[1] != 0) return ZORQMIL_LOOP_OTHER_PERIODIC;
   if (l.closedAtPole) return ZORQMIL_LOOP_OUTER_SINGULAR;
   if (winds(l)) return ZORQMIL_LOOP_WINDING;
-  const double area = l.area * face.orientation();
-  if (std::abs(area) <= kLeastArea) return ZORQMIL_LOOP_UNDECIDED;
-  return area > 0 ? ZORQMIL_LOOP_OUTER : ZORQMIL_LOOP_HOLE;
+  if (enclosesNothing(l)) return ZORQMIL_LOOP_UNDECIDED;
+  return l.area * face.orientation() > 0 ? ZORQMIL_LOOP_OUTER : ZORQMIL_LOOP_HOLE;
 }
 
-Containment contains(const FaceBoundary& f, const UV& p) {
-  if (!withinRange(f, p)) return Containment::Outside;
+// A point off the boundary on the line where the span starts across a period (a cap's closing
+// run up the seam) lies on the polygons' edges; moved just inside, it is counted like its
+// neighbours.
+UV offSeamLine(const FaceBoundary& f, UV p) {
+  for (int d = 0; d < 2; ++d) {
+    const ParamRange& r = along(f.range, d);
+    if (!r.periodic || !(r.period() > 0)) continue;
+    const double P = r.period(), low = along(f.span, d).low, t = along(p, d);
+    const double offset = t - low - std::round((t - low) / P) * P;
+    if (std::abs(offset) < 1e-12 * P) along(p, d) = t - offset + 1e-9 * P;
+  }
+  return p;
+}
+
+Containment contains(const FaceBoundary& f, const UV& given) {
+  if (!withinRange(f, given)) return Containment::Outside;
   for (const LoopBoundary& l : f.loops)
-    if (onBoundary(f, l, p)) return Containment::Boundary;
+    if (onBoundary(f, l, given)) return Containment::Boundary;
+  const UV p = offSeamLine(f, given);
   int count = f.coversSurface || f.loopless() ? 1 : 0;
   int winding = 0;
   for (const LoopBoundary& l : f.loops) {
     if (l.isolated || l.polygon.size() < 2) continue;
     const std::vector<UV> polygon = winds(l) ? closedFarAway(l) : l.polygon;
-    for (const UV& q : copiesNear(f, p, l.box)) winding += windingNumber(polygon, q);
+    for (const UV& q : copiesNear(f, p, l.box))
+      if (!winds(l) || inBandAcross(f, l, q)) winding += windingNumber(polygon, q);
   }
   count += int(f.orientation()) * winding;
   return count > 0 ? Containment::Inside : Containment::Outside;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "algorithms/bridge/shape_distance.h"
 #include "api/geometry_entities.h"
 #include "jmil/measure.h"
 
@@ -176,6 +177,20 @@ Foot localFoot(const Target& target, const Vec3& p, const ZORQMILRangeGuess& gue
   return footOn(target, p);
 }
 
+// Faces and bodies are measured as bounded topology by the shape bridge.
+bool needsBridge(const Store& store, int tag) {
+  const ClassCode c = store.classOf(tag);
+  return c == ZORQMIL_CLASS_FACE || c == ZORQMIL_CLASS_BODY;
+}
+
+Pair bridgedPair(const Store& store, int first, int second) {
+  needEntity(store, first), needEntity(store, second);
+  const bridge::NearestPoints n = take(bridge::nearestPoints(store, first, second));
+  return {{n.first, n.firstParameters.u, n.firstParameters.v},
+          {n.second, n.secondParameters.u, n.secondParameters.v},
+          n.distance};
+}
+
 ZORQMILRangeDualReport dualReport(const Pair& pair) {
   ZORQMILRangeDualReport r;
   r.distance = reported(pair.distance);
@@ -234,7 +249,9 @@ ZORQMILResult ZORQMILGetMinDistance(ZORQMILTag first, ZORQMILTag second, const Z
     needPointer(result);
     needPointer(report);
     const ZORQMILTplgyRangeOpt o = options ? *options : ZORQMILTplgyRangeOpt{};
-    const Pair pair = nearestOfTwo(anyTarget(s.store, first), anyTarget(s.store, second));
+    const Pair pair = needsBridge(s.store, first) || needsBridge(s.store, second)
+                          ? bridgedPair(s.store, first, second)
+                          : nearestOfTwo(anyTarget(s.store, first), anyTarget(s.store, second));
     *report = dualReport(pair);
     *result = withinBound(o.bound, pair.distance) ? ZORQMIL_RANGE_FOUND : ZORQMIL_RANGE_NOT_FOUND;
   });

@@ -2,6 +2,7 @@
 // and sheet faces.
 #include "jmil/edit.h"
 
+#include "algorithms/imprint/etch.h"
 #include "api/call.h"
 #include "geometry/curve.h"
 #include "store/geometry.h"
@@ -18,38 +19,15 @@ Vec3 positionOf(const Store& store, int point) {
   return {p->position[0], p->position[1], p->position[2]};
 }
 
-// Where on the edge's curve the point lies; refused off the edge and at its vertices.
-double etchParameter(const Store& store, const Edge& e, const Vec3& p) {
-  CurveRef curve = curveOf(store, e.curve());
-  if (!curve) refuse(ZORQMIL_ERR_NOT_SUPPORTED);
-  const double reach = std::max(e.tolerance().value_or(0), store.settings.precision);
-  CurvePoint on = curve->nearestWithin(p, {e.low(), e.high()});
-  if (on.distance > reach) refuse(ZORQMIL_ERR_BAD_VALUE);
-  for (Vertex v : {e.start(), e.end()})
-    if (v && store.get<PointData>(v.point()) && distance(positionOf(store, v.point()), on.point) <= reach)
-      refuse(ZORQMIL_ERR_BAD_VALUE);
-  return on.t;
-}
-
 }  // namespace
 
 ZORQMILResult ZORQMILEdgeEtchPoint(ZORQMILTag edge, ZORQMILTag point, ZORQMILTag* vertex, ZORQMILTag* newEdge) {
   return change("ZORQMILEdgeEtchPoint", [&](Session& s) {
     Edge e = need<Edge>(s.store, edge);
-    const Vec3 p = positionOf(s.store, point);
-    for (Coedge c : e.coedges())
-      if (c.pcurve()) refuse(ZORQMIL_ERR_NOT_SUPPORTED);  // the coedge curves would need cutting too
-    const double t = etchParameter(s.store, e, p);
-    TopologyEditor edit(s.store);
-    Vertex v = edit.addVertex(e.body());
-    check(edit.attachPoint(v, point));
-    const bool ring = e.isRing();
-    Edge beyond = take(edit.splitEdge(e, v, t));
-    // A ring that gains a vertex starts and ends there, once round its periodic curve.
-    if (ring && curveOf(s.store, e.curve())->range().periodic)
-      check(edit.attachCurve(e, e.curve(), t, t + (e.high() - e.low()), e.sense()));
-    writeOut(vertex, v.tag());
-    writeOut(newEdge, ring ? 0 : beyond.tag());
+    const double t = take(etchParameter(s.store, e, positionOf(s.store, point)));
+    const Etched etched = take(etchEdge(s.store, e, point, t));
+    writeOut(vertex, etched.vertex.tag());
+    writeOut(newEdge, etched.beyond.tag());
   });
 }
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <optional>
 
+#include "algorithms/face_boundary.h"
+#include "algorithms/trimmed/singular_points.h"
 #include "api/call.h"
 #include "api/output.h"
 #include "api/session_checks.h"
@@ -165,6 +167,10 @@ class SpanSheet {
       fourSides();
     }
     rebuildAsSheet(store_, body_);
+    // A span reaching a cone's apex round the whole cone has no side there to end on.
+    if (!singularHeights(*surface_).empty())
+      if (Result<FaceBoundaryRef> traced = traceFaceBoundary(store_, face_))
+        markSingularPoints(store_, face_, *traced.value);
     return body_;
   }
 

@@ -9,6 +9,7 @@
 #include "algorithms/face_queries.h"
 #include "api/boundaries.h"
 #include "api/call.h"
+#include "api/geometry_entities.h"
 #include "api/output.h"
 #include "geometry/bspline_curve.h"
 #include "geometry/bspline_surface.h"
@@ -117,15 +118,18 @@ std::optional<std::vector<BoundaryPiece>> joinAcrossSeam(const LoopBoundary& a, 
           s1 = m;
       }
       const double cut = 0.5 * (s0 + s1);
-      // b from the cut to its end, then from its start to the cut, moved on by its advance.
+      // b from the cut to its end, then from its start to the cut, moved on by its advance. A cut at
+      // an end of the piece leaves no part on that side.
+      constexpr double kNoPart = 1e-9;
       std::vector<BoundaryPiece> round;
-      round.push_back(part(p, cut, 1));
+      if (cut < 1 - kNoPart) round.push_back(part(p, cut, 1));
       for (std::size_t i = j + 1; i < b.pieces.size(); ++i) round.push_back(b.pieces[i]);
+      const std::size_t moved = round.size();
       UV advance;
       along(advance, d) = b.turns[d] * period;
       for (std::size_t i = 0; i < j; ++i) round.push_back(b.pieces[i]);
-      round.push_back(part(p, 0, cut));
-      for (std::size_t i = round.size() - (j + 1); i < round.size(); ++i) {
+      if (cut > kNoPart) round.push_back(part(p, 0, cut));
+      for (std::size_t i = moved; i < round.size(); ++i) {
         round[i].shift = {round[i].shift.u + advance.u, round[i].shift.v + advance.v};
         round[i].from = {round[i].from.u + advance.u, round[i].from.v + advance.v};
         round[i].to = {round[i].to.u + advance.u, round[i].to.v + advance.v};
@@ -228,7 +232,9 @@ class SubsetMaker {
     if (!sp) refuse(ZORQMIL_ERR_COMPUTATION_FAILED);
     Entry e;
     e.loop = loop;
-    e.pcurve = take(createCurve(s_.store, ZORQMIL_CLASS_SP_CURVE, sp, {surface_}));
+    // Built on its 2D curve and the surface, in the order ZORQMILPCurveGetData answers them.
+    const int curve2d = createCurveEntity(s_.store, c.curve);
+    e.pcurve = take(createCurve(s_.store, ZORQMIL_CLASS_SP_CURVE, sp, {curve2d, surface_}));
     e.pcurveInterval = c.interval;
     e.coedge = p.coedge;
     e.curve = e.pcurve;

@@ -10,8 +10,8 @@
 #include <optional>
 
 #include "algorithms/face_queries.h"
+#include "algorithms/trimmed/singular_points.h"
 #include "check/checker.h"
-#include "geometry/analytic_surfaces.h"
 #include "store/geometry.h"
 
 namespace kernel {
@@ -38,19 +38,6 @@ double distanceFrom(const Surface& s, const Vec3& p, UV& seed, double allowed) {
 // Whether direction d of a surface closes on itself: periodic, or ending in poles at both ends.
 bool closes(const ParamRange& r) {
   return r.periodic || (r.lowKind == ZORQMIL_LIMIT_POLE && r.highKind == ZORQMIL_LIMIT_POLE);
-}
-
-// The parameters v of singular points where the surface is not smooth: a cone's apex, the tips
-// of a torus whose tube reaches its axis. A sphere's poles are smooth and are not among them.
-std::vector<double> singularHeights(const Surface& s) {
-  if (const auto* cone = dynamic_cast<const Cone*>(&s)) return {cone->apexHeight()};
-  if (const auto* torus = dynamic_cast<const Torus*>(&s)) {
-    const double R = torus->majorRadius(), r = torus->minorRadius();
-    if (std::abs(R) > r) return {};
-    const double v = std::acos(std::clamp(-R / r, -1.0, 1.0));
-    return {v, -v};
-  }
-  return {};
 }
 
 struct Segment {
@@ -110,6 +97,10 @@ bool between(double from, double to, double angle) {
 bool passesCross(const Visit& a, const Visit& b) {
   return between(a.on, a.back, b.back) != between(a.on, a.back, b.on);
 }
+
+// Passes through one vertex at different copies over a period (a seam's two sides) never
+// cross: their directions there are no turn about one point.
+bool sameCopy(const UV& a, const UV& b) { return std::hypot(a.u - b.u, a.v - b.v) < 1e-6; }
 
 bool neighbours(const Segment& s, const Segment& t) {
   if (s.loop != t.loop) return false;
@@ -247,7 +238,8 @@ void Checker::loopOrder(Face f) {
     for (const auto& [vertex, at] : starts)
       for (std::size_t i = 0; i < at.size(); ++i)
         for (std::size_t j = i + 1; j < at.size(); ++j)
-          if (passesCross(visitAt(l.polygon, at[i]), visitAt(l.polygon, at[j])))
+          if (sameCopy(l.polygon[at[i]], l.polygon[at[j]]) &&
+              passesCross(visitAt(l.polygon, at[i]), visitAt(l.polygon, at[j])))
             return faults_.add(ZORQMIL_FAULT_LOOP_ORDER, f.tag());
   }
 }

@@ -147,11 +147,22 @@ bool leavesItsSurface(const Curve& c) {
 bool invalidCurve(const Curve& c) {
   const ParamRange r = c.range();
   if (leavesItsSurface(c)) return true;
+  Box sampled;
+  double fastest = 0;
   for (int i = 0; i <= kCurveSamples; ++i) {
     const auto d = c.derivatives(r.interval.at(double(i) / kCurveSamples), 1);
     if (!isFinite(d[0]) || !isFinite(d[1])) return true;
+    sampled.add(d[0]);
+    fastest = std::max(fastest, norm(d[1]));
   }
-  return bounded(r) && !insideSizeBox(c.box(r.interval));
+  if (!bounded(r)) return false;
+  // Between samples the curve strays no further than about its speed times the step: well inside
+  // the size box, the tight box (costly for curves on B-spline surfaces) is not needed.
+  const double margin = 2 * fastest * r.interval.length() / kCurveSamples;
+  const Vec3 grow{margin, margin, margin};
+  Box grown;
+  grown.add(sampled.low - grow), grown.add(sampled.high + grow);
+  return !insideSizeBox(grown) && !insideSizeBox(c.box(r.interval));
 }
 
 Vec3 sidePoint(const Surface& s, const Span& d, int side, double f) {

@@ -63,12 +63,14 @@ class Projector {
 
   // The surface point nearest to p, found near the previous one when there is one, so that the
   // parameters follow the curve rather than jump between equally near points.
+  // The search from the previous point settles nearly every sample; the global search, which samples the
+  // whole surface, is needed only where the curve leaves that point's neighbourhood.
   std::optional<UV> invert(const Vec3& p, const Sample* previous) const {
+    const bool followOn = previous && !previous->atPole;
+    const SurfacePoint local = followOn ? surface_.polish(p, previous->uv, widened()) : SurfacePoint{};
+    if (followOn && local.distance <= tolerance_) return local.uv;
     SurfacePoint best = surface_.nearest(p);
-    if (previous && !previous->atPole) {
-      const SurfacePoint local = surface_.polish(p, previous->uv, widened());
-      if (local.distance <= best.distance + 0.1 * tolerance_) best = local;
-    }
+    if (followOn && local.distance <= best.distance + 0.1 * tolerance_) best = local;
     if (best.distance > tolerance_) return std::nullopt;
     return best.uv;
   }

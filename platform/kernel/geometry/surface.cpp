@@ -155,8 +155,22 @@ SurfaceCurvature Surface::curvature(double u, double v) const {
 
 SurfacePoint Surface::nearest(const Vec3& p) const { return nearestWithin(p, range().span()); }
 
+struct Surface::Samples {
+  Grid grid;
+};
+
+const Surface::Samples& Surface::wholeRange() const {
+  if (!wholeRange_.samples)
+    wholeRange_.samples = std::make_shared<const Samples>(Samples{sample(*this, range().span(), sampleCount())});
+  return *wholeRange_.samples;
+}
+
 SurfacePoint Surface::nearestWithin(const Vec3& p, const Span& span) const {
-  const Grid g = sample(*this, span, sampleCount());
+  const Span whole = range().span();
+  const bool wholeSpan = span.u.low == whole.u.low && span.u.high == whole.u.high && span.v.low == whole.v.low &&
+                         span.v.high == whole.v.high;
+  const Grid partial = wholeSpan ? Grid{} : sample(*this, span, sampleCount());
+  const Grid& g = wholeSpan ? wholeRange().grid : partial;
   std::vector<double> d2;
   for (const Vec3& q : g.p) d2.push_back(dot(q - p, q - p));
   SurfacePoint best{g.uv[0], g.p[0], std::sqrt(d2[0])};

@@ -83,6 +83,22 @@ class Surface : public std::enable_shared_from_this<Surface> {
   Vec3 limitNormal(double u, double v) const;
   // (u, v) moved a little into the range, off a pole or apex.
   UV intoRange(double u, double v) const;
+
+ private:
+  // The points of an even grid over the whole range, where every global search starts; made on first use.
+  struct Samples;
+  // A copy starts without the grid, so that a copy changed before it is shared never answers from the old one.
+  struct SamplesCache {
+    std::shared_ptr<const Samples> samples;
+    SamplesCache() = default;
+    SamplesCache(const SamplesCache&) {}
+    SamplesCache& operator=(const SamplesCache&) {
+      samples.reset();
+      return *this;
+    }
+  };
+  const Samples& wholeRange() const;
+  mutable SamplesCache wholeRange_;
 };
 
 }  // namespace kernel

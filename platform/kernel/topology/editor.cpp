@@ -348,12 +348,14 @@ Result<Edge> TopologyEditor::splitEdge(Edge edge, Vertex vertex, double paramete
   if (!sameBody(edge.tag(), vertex.tag()) || !v.edges.empty() || !v.isolatedLoops.empty() || v.acornShell)
     return Error::BadTopology;
   const EdgeData old = edge.data();
-  if (old.curve && !(old.low < parameter && parameter < old.high)) return Error::BadValue;
+  // A ring has no ends inside which the vertex must fall: its own start is a place like any other.
   if (!old.start) {
+    if (old.curve && !(old.low <= parameter && parameter <= old.high)) return Error::BadValue;
     store_.modifyData<EdgeData>(edge.tag(), [&](EdgeData& d) { d.start = d.end = vertex.tag(); });
     store_.modifyData<VertexData>(vertex.tag(), [&](VertexData& d) { d.edges.push_back(edge.tag()); });
     return edge;
   }
+  if (old.curve && !(old.low < parameter && parameter < old.high)) return Error::BadValue;
 
   // In the curve's terms the part before the vertex is the lower one when the edge runs with
   // its curve, the upper one when it runs against it.
@@ -456,6 +458,63 @@ Error TopologyEditor::unslit(Face face, Edge edge) {
   store_.modifyData<EdgeData>(edge.tag(), [&](EdgeData& d) { d.coedges.clear(); });
   removeEdgeIfUnused(edge.tag());
   return Error::None;
+}
+
+Result<Edge> TopologyEditor::cutLoop(Loop loop, Vertex a, Vertex b, Face into) {
+  if (!live(store_, loop) || !live(store_, a) || !live(store_, b) || !live(store_, into)) return Error::NotAnEntity;
+  if (a == b || !sameBody(loop.tag(), into.tag()) || !sameBody(loop.tag(), a.tag())) return Error::BadTopology;
+  const std::vector<Coedge> cycle = loop.coedges().toVector();
+  std::vector<std::size_t> atA, atB;
+  for (std::size_t i = 0; i < cycle.size(); ++i) {
+    if (cycle[i].start() == a) atA.push_back(i);
+    if (cycle[i].start() == b) atB.push_back(i);
+  }
+  if (atA.size() != 1 || atB.size() != 1) return Error::BadTopology;
+  auto run = [&](std::size_t from, std::size_t to) {
+    std::vector<int> out;
+    for (std::size_t i = from; i != to; i = (i + 1) % cycle.size()) out.push_back(cycle[i].tag());
+    return out;
+  };
+  std::vector<int> kept = run(atB[0], atA[0]), moved = run(atA[0], atB[0]);
+  Result<Edge> edge = addEdge(loop.body(), a, b);
+  if (!edge) return edge.error;
+  const int partition = loop.entity().partition, body = loop.entity().body;
+  auto coedge = [&](int owner, bool sense) {
+    CoedgeData d;
+    d.loop = owner;
+    d.edge = edge.value.tag();
+    d.sense = sense;
+    const int c = store_.create(ZORQMIL_CLASS_COEDGE, std::move(d), partition, body);
+    store_.modifyData<EdgeData>(edge.value.tag(), [&](EdgeData& e) { e.coedges.push_back(c); });
+    return c;
+  };
+  kept.push_back(coedge(loop.tag(), true));
+  const Loop added = addLoop(into);
+  moved.push_back(coedge(added.tag(), false));
+  linkLoop(loop.tag(), kept);
+  linkLoop(added.tag(), moved);
+  return edge;
+}
+
+Error TopologyEditor::moveLoop(Loop loop, Face into) {
+  if (!live(store_, loop) || !live(store_, into)) return Error::NotAnEntity;
+  if (!sameBody(loop.tag(), into.tag())) return Error::BadTopology;
+  const int from = loop.data().face;
+  if (from == into.tag()) return Error::None;
+  store_.modifyData<FaceData>(from, [&](FaceData& d) { eraseTag(d.loops, loop.tag()); });
+  store_.modifyData<FaceData>(into.tag(), [&](FaceData& d) { d.loops.push_back(loop.tag()); });
+  store_.modifyData<LoopData>(loop.tag(), [&](LoopData& d) { d.face = into.tag(); });
+  return Error::None;
+}
+
+void TopologyEditor::linkLoop(int loop, const std::vector<int>& coedges) {
+  for (std::size_t i = 0; i < coedges.size(); ++i)
+    store_.modifyData<CoedgeData>(coedges[i], [&](CoedgeData& d) {
+      d.loop = loop;
+      d.next = coedges[(i + 1) % coedges.size()];
+      d.previous = coedges[(i + coedges.size() - 1) % coedges.size()];
+    });
+  store_.modifyData<LoopData>(loop, [&](LoopData& d) { d.first = coedges.front(); });
 }
 
 void TopologyEditor::insertCoedge(int coedge, int loop, int previous, int next) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "topology/handles.h"
 
@@ -73,6 +74,13 @@ class TopologyEditor {
   Error unslit(Face face, Edge edge);
   // Deletes a loop made of one vertex, with the vertex.
   Error removeIsolatedLoop(Loop loop);
+  // Cuts the loop along a new edge from a to b (no geometry), vertices that the loop passes once
+  // each: the loop keeps its run from b round to a and closes with the new edge's coedge a to b;
+  // a new loop of `into` (a face of the same body) takes the run from a to b and closes with the
+  // coedge b to a. Coedges keep their tags.
+  Result<Edge> cutLoop(Loop loop, Vertex a, Vertex b, Face into);
+  // Moves the loop, with its coedges, to another face of the same body.
+  Error moveLoop(Loop loop, Face into);
 
   // Splits the edge at a new vertex (one on no edge) at the curve parameter given, which must
   // lie inside the edge's interval when it has a curve. The edge keeps its tag and the part
@@ -94,6 +102,7 @@ class TopologyEditor {
   void removeEdgeIfUnused(int edge);
   void insertCoedge(int coedge, int loop, int previous, int next);
   void unlinkCoedge(int coedge);
+  void linkLoop(int loop, const std::vector<int>& coedges);
   void removeVertexIfUnused(int vertex);
 
   Store& store_;

@@ -261,7 +261,7 @@ TEST_F(CreatorTest, BuildsLooseFacesAsOneBodyPerConnectedShell) {
 }
 
 // A face turned inside out runs its fins the same way as its neighbours': the kernel refuses the lump,
-// and whatever was built for the body before goes again.
+// whatever was built for the body before goes again, and only the fallback's own bodies stay.
 TEST_F(CreatorTest, RefusedTopologyLeavesNothingAndFallsBack) {
   MemoryModel model;
   addBox(model, {0, 0, 0}, 10, 10, 10);
@@ -278,7 +278,7 @@ TEST_F(CreatorTest, RefusedTopologyLeavesNothingAndFallsBack) {
   ASSERT_TRUE(result.IsValid());
   EXPECT_NE(result.get(), creator.getCocoon().get());
   EXPECT_TRUE(creator.getCocoon()->extractSolids().isEmpty());
-  EXPECT_EQ(bodiesInPartition(), before);
+  EXPECT_EQ(bodiesInPartition(), before + result->extractSolids().count());
 }
 
 TEST_F(CreatorTest, BodyWithoutTopologyOrExporterGoesStraightToTheFallback) {

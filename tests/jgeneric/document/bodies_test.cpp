@@ -50,8 +50,11 @@ std::vector<int> tagsOf(const ZORQDynamicArray<Ps_BodyTag*>& list) {
 }
 
 std::vector<int> entitiesOf(const ZORQGenericLayer* layer) {
-  if (!layer) return {};
-  return {layer->GetEntities().begin(), layer->GetEntities().end()};
+  int count = 0;
+  if (!layer || layer->GetNumberOfEntities(count) != ZORIResult::Success) return {};
+  std::vector<int> tags(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) layer->GetEntityAt(i, tags[static_cast<std::size_t>(i)]);
+  return tags;
 }
 
 class Bodies : public DocumentTest {

@@ -74,8 +74,11 @@ TEST_F(Layers, RectifyingWithoutTheLayerOptionChangesNothing) {
   layer->AddEntity(77);
   document().appendSolid(Ps_AsTag<Ps_BodyTag>(11));
   EXPECT_EQ(document().RectifyLayers(), ZORIResult::Success);
-  ASSERT_EQ(layer->GetEntities().count(), 1);
-  EXPECT_EQ(layer->GetEntities()[0], 77);
+  int count = 0, tag = 0;
+  ASSERT_EQ(layer->GetNumberOfEntities(count), ZORIResult::Success);
+  ASSERT_EQ(count, 1);
+  layer->GetEntityAt(0, tag);
+  EXPECT_EQ(tag, 77);
 }
 
 TEST(GenericLayer, ReplacesItsEntitiesOnlyByAtLeastOne) {
@@ -87,10 +90,14 @@ TEST(GenericLayer, ReplacesItsEntitiesOnlyByAtLeastOne) {
   const int tags[] = {7, 8};
   EXPECT_EQ(layer.SetEntities(0, tags), ZORIResult::Failure);
   EXPECT_EQ(layer.SetEntities(2, nullptr), ZORIResult::Failure);
-  EXPECT_EQ(layer.GetEntities().count(), 1);
+  int count = 0, tag = 0;
+  layer.GetNumberOfEntities(count);
+  EXPECT_EQ(count, 1);
   EXPECT_EQ(layer.SetEntities(2, tags), ZORIResult::Success);
-  EXPECT_EQ(layer.GetEntities().count(), 2);
-  EXPECT_EQ(layer.GetEntities()[1], 8);
+  layer.GetNumberOfEntities(count);
+  EXPECT_EQ(count, 2);
+  layer.GetEntityAt(1, tag);
+  EXPECT_EQ(tag, 8);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "gk_errmgr.h"
 #include "jmil/jmil.h"
 #include "support/jgeneric/component.h"
+#include "support/jgeneric/tagreadings.h"
 #include "support/kernel/test_bodies.h"
 #include "topology/ps_entitytag.h"
 #include "zorqoption.h"
@@ -20,33 +21,10 @@ namespace faces_testing {
 
 class Faces : public jgeneric::testing::LoadedComponent {};
 
-template <class Tag>
-Tag* as(ZORQMILTag tag) {
-  return Ps_AsTag<Tag>(tag);
-}
-
-template <class Tag>
-std::vector<ZORQMILTag> tagsOf(const ZORQDynamicArray<Tag*>& list) {
-  std::vector<ZORQMILTag> tags;
-  for (Tag* tag : list) tags.push_back(Ps_TagOf(tag));
-  return tags;
-}
-
-inline std::vector<ZORQMILTag> kernelList(ZORQMILResult (*query)(ZORQMILTag, int*, ZORQMILTag**), ZORQMILTag entity) {
-  int count = 0;
-  ZORQMILTag* tags = nullptr;
-  EXPECT_EQ(query(entity, &count, &tags), ZORQMIL_OK);
-  std::vector<ZORQMILTag> list(tags, tags + count);
-  ZORQMILMemoryRelease(tags);
-  return list;
-}
-
-// How many times the framework's assertion was raised since the last call, which forgets them.
-inline int takeAssertions() {
-  const int count = Gk_ErrMgr::assertionCount();
-  Gk_ErrMgr::resetAssertions();
-  return count;
-}
+using jgeneric::testing::as;
+using jgeneric::testing::kernelList;
+using jgeneric::testing::tagsOf;
+using jgeneric::testing::takeAssertions;
 
 // Sets a boolean option for the length of a scope.
 class OptionOn {

@@ -32,9 +32,8 @@ double volumeOf(ZORQMILTag body) {
   return amount;
 }
 
-// A ring circle of radius 1 about z, starting at (1, 0): its start and middle are (1, 0) and (-1, 0). The
-// kernel refuses the etch at a ring's own start for now, so only the middle vertex is asked for.
-TEST_F(Faces, RingEdgesGetAVertexAtTheirMiddleAndKeepTheVolume) {
+// A ring circle of radius 1 about z, starting at (1, 0): its start and middle are (1, 0) and (-1, 0).
+TEST_F(Faces, RingEdgesGetVerticesAtTheirStartAndMiddleAndKeepTheVolume) {
   const ZORQMILTag body = kernel::testing::makeSolidCylinder(1.0, 2.0).body;
   const double volume = volumeOf(body);
   ASSERT_EQ(ringEdges(body).size(), 2u);
@@ -48,6 +47,7 @@ TEST_F(Faces, RingEdgesGetAVertexAtTheirMiddleAndKeepTheVolume) {
     if (std::fabs(p[0] + 1.0) < 1e-9) ++middles;
   }
   EXPECT_EQ(middles, 2);
+  EXPECT_EQ(kernelList(ZORQMILBodyGetVertices, body).size(), 4u);
   EXPECT_NEAR(volumeOf(body), volume, 1e-9);
   EXPECT_NEAR(volume, 2.0 * M_PI, 1e-3);
   // An edge with vertices is left alone.
@@ -58,10 +58,11 @@ TEST_F(Faces, RingEdgesGetAVertexAtTheirMiddleAndKeepTheVolume) {
 
 TEST_F(Faces, RingEdgesStayWhenTheOptionIsOffUnlessTheBodyHasNoFaces) {
   const OptionOn off(Ps_OptionDoc::SplitRingEdge, false);
-  const ZORQMILTag body = kernel::testing::makeSolidCylinder(1.0, 2.0).body;
+  // A plate's hole is a ring on a plane, which no periodic split cuts.
+  const ZORQMILTag body = kernel::testing::makePlateWithHole(2.0, 0.5).body;
   EXPECT_EQ(as<Ps_BodyTag>(body)->SplitRingEdges(), ZORQMIL_OK);
   Ps_BodyTag::splitPeriodicFacesImpl(body, false, 2);
-  EXPECT_EQ(ringEdges(body).size(), 2u);
+  EXPECT_EQ(ringEdges(body).size(), 1u);
 }
 
 // A cylinder side that does not cross its seam is left alone unless forced; with splitting disabled by

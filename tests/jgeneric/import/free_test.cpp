@@ -1,8 +1,11 @@
 // Free points, the copy route between two documents of this component, the post-processing entry and the
 // summary of what was made.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "framework/geometry/fixtures.h"
+#include "gk_def.h"
 #include "import_fixture.h"
 #include "jmil/jmil.h"
 #include "options/ps_optiondoc.h"
@@ -66,6 +69,72 @@ TEST_F(FreeTest, FreePointsBecomePointBodiesInTargetUnits) {
   }
   EXPECT_EQ(log.entities, (std::vector<std::string>{"FreePoint 1", "FreePoint 3"}));
 }
+
+ZORQIdentifier curveId(const ZORQCurve3DHandle& curve) {
+  return ZORQIdentifier(ZORQIdentifier::EntityOf(curve->GetPersistentIdentifier()), nullptr, nullptr, nullptr);
+}
+
+ZORQIdentifier surfaceId(const Gk_Surface3Handle& surface) {
+  return ZORQIdentifier(ZORQIdentifier::EntityOf(surface->GetPersistentIdentifier()),
+                        ZORQGeometryExporter::ZORQGeometryTypeSurface, nullptr, "Gk_Surface3");
+}
+
+struct Expected {
+  ZORQMILBodyTypeEnm type;
+  std::array<double, 6> box;  // low x, y, z, high x, y, z in source units
+};
+
+struct SourceUnit {
+  ZORQUnit unit;
+  double metres;  // one source unit
+};
+
+class FreeGeometryTest : public ImportTest, public ::testing::WithParamInterface<SourceUnit> {};
+
+// Free curves and surfaces go through the curve and surface importers: a wire body over the curve's domain,
+// a sheet over the surface's span, in metres.
+TEST_P(FreeGeometryTest, FreeCurvesAndSurfacesBecomeWiresAndSheetsInTargetUnits) {
+  using geometry_test::curveOf;
+  using geometry_test::surfaceOf;
+  const ZORQPoint3D O(0, 0, 0), X(1, 0, 0), Y(0, 1, 0), Z(0, 0, 1);
+  // Held for the length of the import: the source finds them by their identifiers.
+  const ZORQCurve3DHandle line = curveOf(ZORQLineDef3D(Y, 3.0 * X), Gk_Domain(0, 1));
+  const ZORQCurve3DHandle arc = curveOf(ZORQEllipseDef3D(O, 2.0 * X, 2.0 * Y), Gk_Domain(0, Gk_Def::ZORQPI));
+  const Gk_Surface3Handle sphere = surfaceOf(Gk_Ellipsoid3Def(O, 3.0 * X, 3.0 * Y, 3.0 * Z));
+  const Gk_Surface3Handle plane = surfaceOf(Gk_Plane3Def(Z, X, Y));
+  ScriptedSource& scripted = source();
+  scripted.GetDocument()->SetUnit(GetParam().unit);
+  target().SetUnit(ZORQUnitMetre);
+  // A curve the source cannot describe makes no body.
+  scripted.freeCurves = {curveId(line), ZORQIdentifier(ZORQIdentifier::EntityOf(0x7fff0000), nullptr, nullptr, nullptr),
+                         curveId(arc)};
+  scripted.freeSurfaces = {surfaceId(sphere), surfaceId(plane)};
+
+  ZORQGenericBRepImporter importer(&target());
+  EventLog log;
+  EXPECT_EQ(importer.DoImport(&scripted), ZORIResult::Success);
+  const double m = GetParam().metres;
+  const Expected expected[] = {
+      {ZORQMIL_BODY_SHEET, {-3, -3, -3, 3, 3, 3}},
+      // A plane's sheet is a square whose side is the import scale: one source unit.
+      {ZORQMIL_BODY_SHEET, {0, 0, 1, 1, 1, 1}},
+      {ZORQMIL_BODY_WIRE, {0, 1, 0, 3, 1, 0}},
+      {ZORQMIL_BODY_WIRE, {-2, 0, 0, 2, 2, 0}},
+  };
+  ASSERT_EQ(target().GetNumberOfSolids(), 4);
+  for (int i = 0; i < 4; ++i) {
+    const ZORQMILTag body = Ps_TagOf(target().GetSolidAt(i));
+    EXPECT_EQ(bodyType(target().GetSolidAt(i)), expected[i].type) << i;
+    ZORQMILBox box;
+    ASSERT_EQ(ZORQMILBounds(body, &box), ZORQMIL_OK);
+    const double got[] = {box.lowX, box.lowY, box.lowZ, box.highX, box.highY, box.highZ};
+    for (int k = 0; k < 6; ++k) EXPECT_NEAR(got[k], m * expected[i].box[k], 1e-9) << "body " << i << " bound " << k;
+  }
+  EXPECT_EQ(log.entities, (std::vector<std::string>{"FreeSurface 1", "FreeSurface 2", "FreeCurve 1", "FreeCurve 3"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, FreeGeometryTest,
+                         ::testing::Values(SourceUnit{ZORQUnitMillimetre, 0.001}, SourceUnit{ZORQUnitInch, 0.0254}));
 
 // The copy route between two of this component's documents: the body is the kernel's copy, scaled into a
 // target unit other than the metre.

@@ -18,6 +18,7 @@
 #include "zorqbrepexporter.h"
 #include "zorqentityevents.h"
 #include "zorqgeometryexporter.h"
+#include "zorqgkgeometryexporter.h"
 #include "zorqinternaloptionmanager.h"
 #include "zorqtranslationevents.h"
 
@@ -43,7 +44,8 @@ struct Node {
   std::optional<std::array<double, 3>> point;  // a free point's coordinates, none when unreadable
 };
 
-class ScriptedGeometry : public ZORQGeometryExporter {
+// Points of the nodes; curves and surfaces are framework geometry, found by their persistent identifiers.
+class ScriptedGeometry : public ZORQGkGeometryExporter {
  public:
   ZORIResult GetCartesianPointData(const ZORQIdentifier& point, double coordinates[3]) override {
     const Node* node = static_cast<const Node*>(point.GetEntity());
@@ -70,6 +72,7 @@ class ScriptedSource : public ZORQBRepExporter {
   }
 
   std::vector<Node*> bodies, freePoints;
+  std::vector<ZORQIdentifier> freeCurves, freeSurfaces;
   std::vector<std::string> facesAsked;  // faces whose loops were asked for, in order
   int released = 0;                     // faces whose surface was released
   int copies = 0;
@@ -90,6 +93,10 @@ class ScriptedSource : public ZORQBRepExporter {
   ZORIResult GetBodyAt(int index, ZORQIdentifier& body) override { return at(bodies, index, body); }
   ZORIResult GetNumberOfFreePoints(int& count) override { return size(freePoints, count); }
   ZORIResult GetFreePointAt(int index, ZORQIdentifier& point) override { return at(freePoints, index, point); }
+  ZORIResult GetNumberOfFreeCurves(int& count) override { return size(freeCurves, count); }
+  ZORIResult GetFreeCurveAt(int index, ZORQIdentifier& curve) override { return at(freeCurves, index, curve); }
+  ZORIResult GetNumberOfFreeSurfaces(int& count) override { return size(freeSurfaces, count); }
+  ZORIResult GetFreeSurfaceAt(int index, ZORQIdentifier& surface) override { return at(freeSurfaces, index, surface); }
   ZORIResult GetNumberOfLumpsFromBody(const ZORQIdentifier& b, int& n) override { return size(of(b).lumps, n); }
   ZORIResult GetLumpFromBodyAt(const ZORQIdentifier& b, int i, ZORQIdentifier& c) override {
     return at(of(b).lumps, i, c);
@@ -132,8 +139,14 @@ class ScriptedSource : public ZORQBRepExporter {
 
  private:
   static Node& of(const ZORQIdentifier& id) { return *static_cast<Node*>(id.GetEntity()); }
-  static ZORIResult size(const std::vector<Node*>& list, int& count) {
+  template <class Item>
+  static ZORIResult size(const std::vector<Item>& list, int& count) {
     count = static_cast<int>(list.size());
+    return ZORIResult::Success;
+  }
+  static ZORIResult at(const std::vector<ZORQIdentifier>& list, int index, ZORQIdentifier& item) {
+    if (index < 0 || index >= static_cast<int>(list.size())) return ZORIResult::Failure;
+    item = list[index];
     return ZORIResult::Success;
   }
   static ZORIResult at(const std::vector<Node*>& list, int index, ZORQIdentifier& child) {

@@ -1,6 +1,7 @@
 // Bodies of another format's source through the importer's topology route, into kernel bodies in metres.
 #include <algorithm>
 
+#include "document/ps_pendingkernel.h"
 #include "import_fixture.h"
 #include "jmil/jmil.h"
 #include "support/jgeneric/memorysource.h"
@@ -92,13 +93,13 @@ TEST_F(TopologyTest, AnOpenShellTakesTheTopologyRouteWhenAskedAndTheTrimmedFaceR
   ASSERT_EQ(target().GetNumberOfSolids(), 1);
   EXPECT_EQ(typeOf(target().GetSolidAt(0)), ZORQMIL_BODY_SHEET);
 
-  // The trimmed-face route cannot make sheets yet: it says so, and hands on no body.
+  // The trimmed-face route makes the sheet.
   target().EmptyBodyVector();
   setInternal("/JGeneric/ImportSingleFace2DShellAsTopology", false);
   EventLog log;
   import(jgeneric::testing::squareModel(10.0), ZORQUnitMillimetre);
-  EXPECT_EQ(target().GetNumberOfSolids(), 0);
-  EXPECT_NE(std::find(log.errors.begin(), log.errors.end(), int(ZORIResult::Failure)), log.errors.end());
+  ASSERT_EQ(target().GetNumberOfSolids(), 1);
+  EXPECT_EQ(typeOf(target().GetSolidAt(0)), ZORQMIL_BODY_SHEET);
 }
 
 }  // namespace

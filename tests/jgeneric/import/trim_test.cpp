@@ -76,8 +76,8 @@ TEST_F(TrimTest, WithoutSheetsTheRunFailsAfterEveryFaceWasHandled) {
   EXPECT_EQ(run(*body_, true, true), ZORIResult::Failure);
   EXPECT_EQ(source_->released, 4);  // once in the loop, once by the walk after it
   EXPECT_EQ(log.entities, (Names{"TrimFace 1", "TrimFace 2"}));
-  // Each face reports the sheet it could not make; the run then reports that it made nothing.
-  EXPECT_EQ(log.errors, (std::vector<int>{ZORIResult::NotSupported, ZORIResult::NotSupported, ZORIResult::Failure}));
+  // A face without a sheet is only passed over; the run then reports that it made nothing.
+  EXPECT_EQ(log.errors, (std::vector<int>{ZORIResult::Failure}));
   EXPECT_EQ(log.stage("Sewing"), nullptr);
 }
 

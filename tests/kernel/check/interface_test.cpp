@@ -158,14 +158,11 @@ TEST_F(Checks, FacesClashWhereAnEdgePassesThrough) {
 }
 
 TEST_F(Checks, ConeApexWithoutVertexIsReportedWhereItIs) {
-  ZORQMILSpan toApex;
-  toApex.umin = 0, toApex.vmin = 0, toApex.umax = 2 * M_PI, toApex.vmax = 2;
-  for (ZORQMILTag cone : {makeSolidCone(1.0, 2.0).body, makeSpanSheet(makeSurface(SurfaceKind::Cone, 1.0), &toApex)}) {
-    const Faults faults = checkBody(cone);
-    ASSERT_EQ(codesOf(faults), std::vector<int>{ZORQMIL_FAULT_SINGULAR_WITHOUT_VERTEX});
-    EXPECT_EQ(faults[0].entity, (*bodyOf(cone).faces().begin()).tag());
-    EXPECT_NEAR(std::hypot(faults[0].point.x, faults[0].point.y, faults[0].point.z), 0.0, 1e-12);
-  }
+  const ZORQMILTag cone = makeSolidCone(1.0, 2.0).body;
+  const Faults faults = checkBody(cone);
+  ASSERT_EQ(codesOf(faults), std::vector<int>{ZORQMIL_FAULT_SINGULAR_WITHOUT_VERTEX});
+  EXPECT_EQ(faults[0].entity, (*bodyOf(cone).faces().begin()).tag());
+  EXPECT_NEAR(std::hypot(faults[0].point.x, faults[0].point.y, faults[0].point.z), 0.0, 1e-12);
 }
 
 TEST_F(Checks, PolylineCornersAreTangentBreaksNeverDegeneracy) {

@@ -182,6 +182,22 @@ TEST_F(Faces, SpansReachPastTheSeamAndCoverFullPeriods) {
   EXPECT_NEAR(s.vmax, kPi / 2, 1e-12);
 }
 
+// A ball seamed by one edge met twice spans a whole period wherever the seam runs, and keeps its area and
+// volume: the loop goes down one copy of the meridian and up the next.
+TEST_F(Faces, ASphereSeamedAlongAnyMeridianSpansAFullPeriod) {
+  for (double meridian : {0.0, kPi / 2, kPi, 4.0}) {
+    const BuiltBody ball = makeSeamedSphere(2.0, meridian);
+    ASSERT_NE(ball.body, 0) << meridian;
+    const ZORQMILTag face = faceOf(ball, 0);
+    const ZORQMILSpan s = spanOf(face);
+    EXPECT_NEAR(s.umax - s.umin, 2 * kPi, 1e-8) << meridian;
+    EXPECT_NEAR(s.vmin, -kPi / 2, 1e-8) << meridian;
+    EXPECT_NEAR(s.vmax, kPi / 2, 1e-8) << meridian;
+    EXPECT_NEAR(massOf(face).amount, 16 * kPi, 1e-5) << meridian;
+    EXPECT_NEAR(massOf(ball.body).amount, 32 * kPi / 3, 1e-5) << meridian;
+  }
+}
+
 // ---- Loop types
 
 TEST_F(Faces, LoopTypesOnPlaneCylinderSphereAndCone) {

@@ -12,6 +12,7 @@
 #include "../topology/session_fixture.h"
 #include "geometry/curve.h"
 #include "geometry/derived_curves.h"
+#include "jmil/pcurve.h"
 #include "store/geometry.h"
 #include "support/kernel/test_bodies.h"
 
@@ -123,6 +124,27 @@ TEST_F(Subsets, PlateWithAHoleGivesItsOuterLoopFirstAndEveryCoedge) {
   ZORQMILMemoryRelease(s.coedges);
 }
 
+// Each entry's record names a 2D curve of its own and the output surface, and the 2D curve gives
+// the entry's points in (u, v).
+TEST_F(Subsets, EntriesNameTheir2DCurveAndTheSurface) {
+  Subset s = subsetOf(firstFace(makePlateWithHole(1.0, 0.5).body));
+  ASSERT_EQ(s.trim.count, 5);
+  for (int i = 0; i < s.trim.count; ++i) {
+    ZORQMILPCurveDef def;
+    ASSERT_EQ(ZORQMILPCurveGetData(s.trim.pcurves[i], &def), ZORQMIL_OK);
+    EXPECT_EQ(def.surface, s.surface);
+    bool isCurve = false;
+    ASSERT_EQ(ZORQMILEntityIsCurve(def.curve2D, &isCurve), ZORQMIL_OK);
+    EXPECT_TRUE(isCurve);
+    auto sp =
+        std::dynamic_pointer_cast<const SurfaceParameterCurve>(curveOf(runningSession()->store, s.trim.pcurves[i]));
+    const CurveRef own = curveOf(runningSession()->store, def.curve2D);
+    ASSERT_TRUE(sp && own);
+    const double t = s.trim.intervals[i].low;
+    EXPECT_LT(distance(own->point(t), sp->curve2d()->point(t)), 1e-12) << "entry " << i;
+  }
+}
+
 TEST_F(Subsets, CapClosesAlongItsPoleAndTurnedFacesRunAboutTheSurface) {
   ZORQMILSpan cap;
   cap.umin = 0, cap.vmin = 0, cap.umax = 2 * std::numbers::pi, cap.vmax = std::numbers::pi / 2;
@@ -160,6 +182,8 @@ TEST_F(Subsets, RimsOfACylinderJoinAcrossTheSeamIntoOneLoop) {
   met.erase(0);
   EXPECT_EQ(met, coedgesOf(side));
   EXPECT_EQ(std::count(s.coedges, s.coedges + s.trim.count, 0), 2);  // up and down the seam
+  // A rim cut where the seam meets it leaves no piece of no length.
+  for (int i = 0; i < s.trim.count; ++i) EXPECT_LT(s.trim.intervals[i].low, s.trim.intervals[i].high) << i;
   expectClosedLoops(s);
   EXPECT_NEAR(loopAreas(s).at(0), 4 * std::numbers::pi, 1e-6);
 }

@@ -258,6 +258,14 @@ ZORIResult MemorySource::GetCoedgeEdgeOrientation(const ZORQIdentifier& coedge, 
   return ZORIResult::Success;
 }
 
+ZORIResult MemorySource::GetCoedgeDomain(const ZORQIdentifier& coedge, double* domain) {
+  int c = 0;
+  if (!is(coedge, Coedge, c)) return ZORIResult::Failure;
+  domain[0] = coedges_[c].along ? 0.0 : -1.0;
+  domain[1] = coedges_[c].along ? 1.0 : 0.0;
+  return ZORIResult::Success;
+}
+
 ZORIResult MemorySource::GetEdgeFromCoedge(const ZORQIdentifier& coedge, ZORQIdentifier& edge) {
   int c = 0;
   if (!is(coedge, Coedge, c)) return ZORIResult::Failure;

@@ -83,6 +83,8 @@ class MemorySource : public ZORQBRepExporter, public ZORQGeometryExporter {
   ZORIResult IsLoopDegenerate(const ZORQIdentifier& loop, bool& degenerate) override;
   ZORIResult GetFaceFromLoop(const ZORQIdentifier& loop, ZORQIdentifier& face) override;
   ZORIResult GetCoedgeEdgeOrientation(const ZORQIdentifier& coedge, bool& forward) override;
+  // In the coedge's own parameter: [0, 1] along its edge's line, [-1, 0] against it.
+  ZORIResult GetCoedgeDomain(const ZORQIdentifier& coedge, double* domain) override;
   ZORIResult GetEdgeFromCoedge(const ZORQIdentifier& coedge, ZORQIdentifier& edge) override;
   ZORIResult GetLoopFromCoedge(const ZORQIdentifier& coedge, ZORQIdentifier& loop) override;
   ZORIResult GetCoedgePartner(const ZORQIdentifier& coedge, ZORQIdentifier& partner) override;

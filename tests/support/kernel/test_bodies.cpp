@@ -290,6 +290,29 @@ BuiltBody makeSeamedCylinder(double radius, double height) {
   return t;
 }
 
+BuiltBody makeSeamedSphere(double radius, double meridian) {
+  Relations r;
+  int s = r.shell();
+  int south = r.vertex(), north = r.vertex();
+  int seam = r.edge(south, north);
+  int face = r.face(s);
+  int loop = r.loop(face);
+  r.fin(loop, seam, true);
+  r.fin(loop, seam, false);
+  BuiltBody t = finish(r, r.solid());
+  if (!t.body) return t;
+  std::vector<ZORQMILTag> vertices{t.tags[south], t.tags[north]},
+      points{newPoint({0, 0, -radius}), newPoint({0, 0, radius})};
+  ZORQMILVertexAttachPoint(2, vertices.data(), points.data());
+  // The circle through the poles and the meridian's point on the equator, running south to north.
+  const Vec3 out{std::cos(meridian), std::sin(meridian), 0};
+  std::vector<ZORQMILTag> edges{t.tags[seam]},
+      curves{newCurve(ZORQMIL_CLASS_CIRCLE, Circle::make(Frame({}, {out.y, -out.x, 0}, out), radius))};
+  ZORQMILEdgeAttachCurves(1, edges.data(), curves.data());
+  attach({t.tags[face]}, {newSurface(ZORQMIL_CLASS_SPHERE, Sphere::make(Frame({}, kZ, kX), radius))});
+  return t;
+}
+
 BuiltBody makeSolidCone(double radius, double height) {
   Relations r;
   int s = r.shell();

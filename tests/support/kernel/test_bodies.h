@@ -68,6 +68,9 @@ BuiltBody makeSolidCylinder(double radius, double height);
 // The same solid with a seam: the side's one loop runs along the bottom circle, up the seam
 // line at u = 0, back along the top circle and down the seam again; circles close on a vertex.
 BuiltBody makeSeamedCylinder(double radius, double height);
+// A solid ball of one face on a sphere about z, seamed by one edge used twice: a half circle from the
+// south pole to the north one through the equator's point at the meridian angle (0 is the sphere's seam).
+BuiltBody makeSeamedSphere(double radius, double meridian);
 // A solid cone with its apex at the origin, opening towards +z to a disc of the radius at the
 // height: the side's one loop is the rim, closed at the apex pole.
 BuiltBody makeSolidCone(double radius, double height);

@@ -183,6 +183,13 @@ std::filesystem::path cavity(const std::filesystem::path& folder) {
   return single(folder / "cavity.step", BRepAlgoAPI_Cut(box, ball).Shape(), "cavity");
 }
 
+std::filesystem::path freeParts(const std::filesystem::path& folder) {
+  Document document = newDocument();
+  addPart(document, BRepPrimAPI_MakeBox(10, 10, 10).Shape(), "left");
+  addPart(document, moved(BRepPrimAPI_MakeCylinder(5, 10).Shape(), 30), "right");
+  return write(document, folder / "free-parts.step");
+}
+
 std::filesystem::path kinds(const std::filesystem::path& folder) {
   const TopoDS_Shape solids[] = {
       BRepPrimAPI_MakeCone(5, 2, 6).Shape(),

@@ -2,10 +2,15 @@
 
 #include "attributes/ps_attcoordsys.h"
 #include "attributes/ps_attent.h"
+#include "attributes/ps_atthole.h"
 #include "attributes/ps_attidentity.h"
 #include "attributes/ps_attmark.h"
 #include "attributes/ps_attname.h"
+#include "attributes/ps_attpattern.h"
 #include "attributes/ps_attpmi.h"
+#include "attributes/ps_attpmidim.h"
+#include "attributes/ps_attpmigeomtol.h"
+#include "attributes/ps_attpmitext.h"
 
 namespace {
 
@@ -63,6 +68,57 @@ constexpr Ps_AttribDefinitionClear clears[] = {
     &ZORQGenericFlagNotePMIAttrib::Clear,
     &Ps_AttRoughness::Clear,
     &ZORQGenericAttribDimensionExtremities::Clear,
+    // Holes
+    &Ps_AttHoleDiameter::Clear,
+    &Ps_AttHoleDepth::Clear,
+    &Ps_AttHoleDiaMaxTol::Clear,
+    &Ps_AttHoleDiaMinTol::Clear,
+    &Ps_AttHoleTipAngle::Clear,
+    &Ps_AttHoleTaperAngle::Clear,
+    &Ps_AttHolePosition::Clear,
+    &Ps_AttHoleDirection::Clear,
+    &Ps_AttHoleCBDiameter::Clear,
+    &Ps_AttHoleCBDepth::Clear,
+    &Ps_AttHoleCBDiaMaxTol::Clear,
+    &Ps_AttHoleCBDiaMinTol::Clear,
+    &Ps_AttHoleCSDiameter::Clear,
+    &Ps_AttHoleCSTaperAngle::Clear,
+    &Ps_AttHoleCSDiaMaxTol::Clear,
+    &Ps_AttHoleCSDiaMinTol::Clear,
+    &Ps_AttHoleCDDiameter1::Clear,
+    &Ps_AttHoleCDDiameter2::Clear,
+    &Ps_AttHoleCDDepth::Clear,
+    &Ps_AttHoleCDTaperAngle::Clear,
+    &Ps_AttHoleCDDiaMaxTol::Clear,
+    &Ps_AttHoleCDDiaMinTol::Clear,
+    &Ps_AttHoleThreaded::Clear,
+    &Ps_AttHoleThreadType::Clear,
+    &Ps_AttHoleThreadDiameter::Clear,
+    &Ps_AttHoleThreadPitch::Clear,
+    &Ps_AttHoleThreadDepth::Clear,
+    &Ps_AttHoleThreadMaxTol::Clear,
+    &Ps_AttHoleThreadMinTol::Clear,
+    &Ps_AttHoleThreadDirection::Clear,
+    &Ps_AttHoleTopFace::Clear,
+    // Features and patterns
+    &Ps_AttMfgType::Clear,
+    &Ps_AttManfEntity::Clear,
+    &Ps_AttPatternAnchorPoint::Clear,
+    &Ps_AttPatternNumberOfDuplicationsInFirstDir::Clear,
+    &Ps_AttPatternNumberOfDuplicationsInSecondDir::Clear,
+    &Ps_AttPatternOriginalPosInFirstDir::Clear,
+    &Ps_AttPatternOriginalPosInSecondDir::Clear,
+    &Ps_AttPatternStepInFirstDir::Clear,
+    &Ps_AttPatternStepInSecondDir::Clear,
+    &Ps_AttPatternFeatureOriginalHole::Clear,
+    &Ps_AttRectangularPatternFirstDir::Clear,
+    &Ps_AttRectangularPatternSecondDir::Clear,
+    &Ps_AttCircularPatternAxisOfRotation::Clear,
+    &Ps_AttCircularPatternCenterOfRotation::Clear,
+    &Ps_AttCircularPatternInstRot::Clear,
+    &Ps_AttPMIText::Clear,
+    &Ps_AttPMIDimension::Clear,
+    &Ps_AttGeomTol::Clear,
 };
 
 constexpr Ps_AttribDefinitionInit inits[] = {

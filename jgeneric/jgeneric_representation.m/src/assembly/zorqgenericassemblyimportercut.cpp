@@ -2,7 +2,7 @@
 // a cut feature, that lists the instances it cuts and places the feature's tool bodies.
 #include "assembly/zorqgenericassemblyimporter.h"
 #include "attributes/ps_attidentity.h"
-#include "attributes/ps_attmanfentity.h"
+#include "attributes/zorqgenericmfgattributetransfer.h"
 #include "document/ps_documenttag.h"
 #include "document/zorigenericdocument.h"
 #include "jmil/assembly.h"
@@ -104,13 +104,13 @@ ZORIResult ZORQGenericAssemblyImporter::CreateAssemblyCutFeature(const ZORQDynam
                                                                  ZORQDocumentHandle& document) {
   auto* output = dynamic_cast<Ps_DocumentTag*>(document.get());
   if (!output || output->GetNumberOfAssemblies() == 0 || tools.isEmpty()) return ZORIResult::Failure;
-  for (int instance : instances) Ps_AttPsTag::Instance().set(instance, instance);
+  for (int instance : instances) ZORQGenericMfgAttributeTransfer::SetAttTag(instance, instance);
 
   const int parent = Ps_TagOf(output->GetRootAssembly());
   int cut = 0;
   PS_CALL(ZORQMILCreateEmptyAssembly, &cut);
   ZORQGenericAssemblyCutFeatureAttrib::Instance().MarkAsAssemblyCutFeature(cut);
-  Ps_AttManfEntity::Instance().append(cut, instances.count(), instances.data());
+  ZORQGenericMfgAttributeTransfer::SetAttManfEntity(cut, instances.count(), instances.data());
   placeUnguarded(cut, parent);
 
   for (long long tool : tools) {

@@ -1,5 +1,5 @@
-#include "attributes/ps_attidentity.h"
 #include "attributes/ps_attribtransfer.h"
+#include "attributes/zorqgenericmfgattributetransfer.h"
 #include "context/ps_translatortypes.h"
 #include "creator/ps_creatorgeometry.h"
 #include "creator/zorqgenericbrepcreator.h"
@@ -153,7 +153,7 @@ void ZORQGenericBRepCreator::TransferEntityAttributes() {
       if (transferAttributes)
         Ps_AttribTransfer::transferAttribs(source, Ps_AsTag<Ps_EntityTag>(made), attributes_, transferLayers);
       const bool wantsTag = ZORQEndTranslateEntityEvent::Fire(ZORIResult::Success, source, madeIdentifier(kind, made));
-      if (wantsTag && kind.tagged) Ps_AttPsTag::Instance().set(made, made);
+      if (wantsTag && kind.tagged) ZORQGenericMfgAttributeTransfer::SetAttTag(made, made);
       observer.setEntityCallback(source.GetEntity(), made);
       if (kind.layered) transferLayer(source, made);
       if (&kind == &Edges) releaseEdgeGeometry(source);

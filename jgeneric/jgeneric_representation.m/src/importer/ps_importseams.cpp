@@ -25,19 +25,6 @@ ZORIResult importWires(ZORQGenericBRepImporter& importer, ZORQBRepExporter* sour
   return ZORIResult::Success;
 }
 
-ZORIResult importSurface(ZORQGeometryExporter*, const ZORQIdentifier&, const ZORQMorph3D&, int&) { return missing(); }
-
-ZORIResult importCurve(ZORQGeometryExporter*, const ZORQIdentifier&, const ZORQMorph3D&, Gk_Domain&, int&) {
-  return missing();
-}
-
-bool makeSheet(ZORQBRepExporter*, const ZORQIdentifier&, Gk_ImportContext*, bool, ZORQDynamicArray<Ps_BodyTag*>&) {
-  missing();
-  return false;
-}
-
-ZORIResult sewBodies(ZORQDynamicArray<Ps_BodyTag*>&, Gk_ImportContext*) { return missing(); }
-
 ZORIResult postProcessDefaultBrep(Ps_DocumentTag*) { return missing(); }
 
 ZORIResult postProcessBrep(Ps_DocumentTag*) { return missing(); }
@@ -56,7 +43,5 @@ void shareLayers(ZORQGenericLayerImporter* importer, Ps_DocumentTag*) {
 void transferLayer(ZORQGenericLayerImporter* importer, void* source, int created, ZORQAttributeExporter* attributes) {
   if (importer) importer->TransferLayer(source, created, attributes);
 }
-
-bool setAttTag(int) { return false; }
 
 }  // namespace Ps_ImportSeams

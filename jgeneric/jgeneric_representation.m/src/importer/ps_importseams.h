@@ -1,14 +1,12 @@
-// The steps of the writer road that belong to parts of the component not built yet: the curve and
-// surface importers, the sheet builder and sewing, the default and per-format post-processing, the layer importer and
-// the manufacturing tag. Each answers that it could not do its work (ZORIResult::NotSupported, or nothing made) and
-// reports that through an error event, so that a conversion never takes a missing step for a done one. When a part
-// arrives, its seam here is replaced by the call into it.
+// The steps of the writer road that belong to parts of the component not built yet: the default and
+// per-format post-processing, and the layer importer. Each answers that it could not do its work
+// (ZORIResult::NotSupported, or nothing made) and reports that through an error event, so that a conversion
+// never takes a missing step for a done one. When a part arrives, its seam here is replaced by the call into it.
 #pragma once
 
 #include "zoriresult.h"
 #include "zorqdynamicarray.h"
 
-class Gk_Domain;
 class Gk_ImportContext;
 class Ps_BodyTag;
 class Ps_CocoonTag;
@@ -17,26 +15,13 @@ class ZORQAttributeExporter;
 class ZORQBRepExporter;
 class ZORQGenericBRepImporter;
 class ZORQGenericLayerImporter;
-class ZORQGeometryExporter;
 class ZORQIdentifier;
-class ZORQMorph3D;
 
 namespace Ps_ImportSeams {
 
 // The wire route (the wire creator): wire, acorn and point bodies of the body go into `made`.
 ZORIResult importWires(ZORQGenericBRepImporter& importer, ZORQBRepExporter* source, const ZORQIdentifier& body,
                        Gk_ImportContext* context, bool fromSolid, Ps_CocoonTag& made);
-// A kernel surface (surface, 0 when none) for a source surface, under the morph.
-ZORIResult importSurface(ZORQGeometryExporter* geometry, const ZORQIdentifier& surface, const ZORQMorph3D& morph,
-                         int& made);
-// A kernel curve for a source curve over the domain, under the morph; the domain becomes the kernel's.
-ZORIResult importCurve(ZORQGeometryExporter* geometry, const ZORQIdentifier& curve, const ZORQMorph3D& morph,
-                       Gk_Domain& domain, int& made);
-// One kernel sheet for a source face, from its loops or, without loops, from its free surface.
-bool makeSheet(ZORQBRepExporter* source, const ZORQIdentifier& face, Gk_ImportContext* context, bool hasLoops,
-               ZORQDynamicArray<Ps_BodyTag*>& made);
-// Sews the bodies; on success `bodies` holds the sewn ones.
-ZORIResult sewBodies(ZORQDynamicArray<Ps_BodyTag*>& bodies, Gk_ImportContext* context);
 // The repair of the document's bodies, and the post-processing of the source's format.
 ZORIResult postProcessDefaultBrep(Ps_DocumentTag* document);
 ZORIResult postProcessBrep(Ps_DocumentTag* document);
@@ -47,7 +32,5 @@ void releaseLayerImporter(ZORQGenericLayerImporter* importer);
 void shareLayers(ZORQGenericLayerImporter* importer, Ps_DocumentTag* document);
 // Gives the created entity the layer of the source entity.
 void transferLayer(ZORQGenericLayerImporter* importer, void* source, int created, ZORQAttributeExporter* attributes);
-// Writes the entity's own tag on it, for a listener that asked for it.
-bool setAttTag(int entity);
 
 }  // namespace Ps_ImportSeams

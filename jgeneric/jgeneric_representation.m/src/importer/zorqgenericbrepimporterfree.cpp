@@ -6,6 +6,8 @@
 #include "context/ps_translatortypes.h"
 #include "conversion/ps_point.h"
 #include "document/ps_documenttag.h"
+#include "geometry/zorqgenericcurveimporter.h"
+#include "geometry/zorqgenericsurfaceimporter.h"
 #include "gk_def.h"
 #include "gk_domain.h"
 #include "gk_importcontext.h"
@@ -145,8 +147,10 @@ ZORIResult ZORQGenericBRepImporter::ImportFreeSurfaces(ZORQBRepExporter* source,
   importFree(
       *this, *source, stage, count, "FreeSurface", &ZORQBRepExporter::GetFreeSurfaceAt,
       [&](const ZORQIdentifier& entity) -> Ps_BodyTag* {
-        int surface = 0;
-        Ps_ImportSeams::importSurface(stage.geometry, entity, morph, surface);
+        ZORQGenericSurfaceImporter importer(stage.geometry, true, Gk_Span());
+        importer.SetTransform(morph);
+        importer.Import(entity);
+        const int surface = importer.GetSurface();
         if (surface == 0) return nullptr;
         const ZORQMILSpan span = sheetSpan(surface, morph);
         ZORQMILTag body = 0;
@@ -177,10 +181,14 @@ ZORIResult ZORQGenericBRepImporter::ImportFreeCurves(ZORQBRepExporter* source, G
                double low = 0.0, high = 0.0;
                stage.geometry->GetCurveDomain(entity, low, high);
                Gk_Domain domain(low, high, Gk_Def::FuzzKnot);
-               int curve = 0;
-               Ps_ImportSeams::importCurve(stage.geometry, entity, morph, domain, curve);
+               ZORQGenericCurveImporter importer;
+               importer.SetTransform(morph);
+               importer.SetDomain(domain);
+               bool forward = true;
+               importer.Import(entity, stage.geometry, &forward);
+               const int curve = importer.GetCurve();
                if (curve == 0) return nullptr;
-               const ZORQMILDomain interval(domain.low(), domain.high());
+               const ZORQMILDomain interval(importer.GetDomain().low(), importer.GetDomain().high());
                ZORQMILTag body = 0;
                {
                  CreationChecks checks;

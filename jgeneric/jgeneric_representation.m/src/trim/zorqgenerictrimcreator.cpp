@@ -3,6 +3,7 @@
 #include <source_location>
 
 #include "attributes/ps_attribtransfer.h"
+#include "attributes/zorqgenericmfgattributetransfer.h"
 #include "context/ps_translatortypes.h"
 #include "gk_errmgr.h"
 #include "gk_importcontext.h"
@@ -11,6 +12,7 @@
 #include "importer/ps_importstage.h"
 #include "importer/zorqgenericbrepimporter.h"
 #include "options/ps_optiondoc.h"
+#include "sheet/ps_sheetbody.h"
 #include "topology/ps_bodytag.h"
 #include "topology/ps_facetag.h"
 #include "topology/ps_shelltag.h"
@@ -65,12 +67,9 @@ void ZORQGenericTrimCallback::callback(Gk_RegionHandle) {
 
 ZORQGenericTrimCreator::ZORQGenericTrimCreator(Ps_CocoonTag* cocoon, ZORQBRepExporter* source,
                                                Gk_ImportContext* context, ZORQGenericLayerImporter* layerImporter)
-    : cocoon_(new Ps_CocoonTag),
-      context_(context),
-      source_(source),
+    : Ps_BaseStitchCntl(Ps_CocoonTagHandle(cocoon ? cocoon : new Ps_CocoonTag), context, source),
       trimCallback_(context),
       layerImporter_(layerImporter) {
-  if (cocoon) cocoon_->appendSolids(cocoon->extractSolids());
   if (source_) source_->GetAttributeExporter(attributeExporter_);
   registerCallback(&trimCallback_);
 }
@@ -110,8 +109,9 @@ ZORQDynamicArray<ZORQIdentifier> ZORQGenericTrimCreator::gatherFaces(const ZORQI
 bool ZORQGenericTrimCreator::makeFace(const ZORQIdentifier& face, Gk_ObsWraper& observer) {
   int loops = 0;
   source_->GetNumberOfLoopsFromFace(face, loops);
-  ZORQDynamicArray<Ps_BodyTag*> sheets;
-  if (!Ps_ImportSeams::makeSheet(source_, face, context_, loops > 0, sheets)) return false;
+  Ps_SheetBody sheet(context_);
+  if (!(loops > 0 ? sheet.seed(face, source_) : sheet.CreateFaceFromFreeSurface(face, source_))) return false;
+  const ZORQDynamicArray<Ps_BodyTag*> sheets = sheet.getBodyVect();
   const bool attributes = ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::TransferAttribute);
   const bool layers = ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::TransferLayer);
   cocoon_->appendSolids(sheets);
@@ -123,7 +123,7 @@ bool ZORQGenericTrimCreator::makeFace(const ZORQIdentifier& face, Gk_ObsWraper& 
       if (attributes) Ps_AttribTransfer::transferAttribs(sourceFace, made, attributeExporter_, layers);
       const ZORQIdentifier created(made, "ZORQBRepTypeFace", nullptr, "Ps_FaceTag");
       if (ZORQEndTranslateEntityEvent::Fire(ZORIResult::Success, sourceFace, created))
-        Ps_ImportSeams::setAttTag(Ps_TagOf(made));
+        ZORQGenericMfgAttributeTransfer::SetAttTag(Ps_TagOf(made), Ps_TagOf(made));
       // Without an attribute exporter only the unbounded-plane mark is left out; the walk goes on.
       bool unbounded = false;
       if (attributeExporter_ && attributeExporter_->GetPlaneUnboundedness(face, unbounded).isSuccess() && unbounded)
@@ -171,12 +171,8 @@ ZORIResult ZORQGenericTrimCreator::Run(const ZORQIdentifier& body, bool stitch, 
 
   Ps_ImportStage stage("Sewing", 1, 1.0 - faceWeight, false);
   Ps_OptionDoc::StitchPhase.setMax(-1);
-  ZORQDynamicArray<Ps_BodyTag*> bodies = cocoon_->extractSolids();
-  const ZORIResult sewn = Ps_ImportSeams::sewBodies(bodies, context_);
-  if (sewn.isSuccess())
-    cocoon_->replaceSolids(bodies);
-  else
-    TransferAttributes(body);
+  const ZORIResult sewn = sewBodies();
+  if (!sewn.isSuccess()) TransferAttributes(body);
   Ps_OptionDoc::StitchPhase.setOver();
   ZORQStartTranslateRepairEvent::Fire("Sewing", "BRep", 1);
   return sewn;

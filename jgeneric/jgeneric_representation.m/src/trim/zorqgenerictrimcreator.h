@@ -1,10 +1,11 @@
 // The trimmed-face route for one source body: one kernel sheet per source face, with the face's layer,
 // attributes and tag, then, when asked, the sheets sewn into solids or larger sheets.
 //
-// The creator keeps what a stitch controller keeps (the bodies made so far, the registered callback, the
-// import context and the source); the sewing itself is the stitch controller's.
+// The creator is a stitch controller: its container holds the bodies made so far, and the sewing is the
+// controller's.
 #pragma once
 
+#include "cocoon/ps_basestitchcntl.h"
 #include "gk_envelope.h"
 #include "ps_cocoontag.h"
 #include "zoriresult.h"
@@ -14,13 +15,6 @@ class Gk_ImportContext;
 class ZORQAttributeExporter;
 class ZORQBRepExporter;
 class ZORQGenericLayerImporter;
-
-// The callbacks a stitch controller hands regions to.
-class Ps_CallbackSupport {
- public:
-  virtual ~Ps_CallbackSupport() = default;
-  virtual void callback(Gk_RegionHandle region) = 0;
-};
 
 // Tells the geometry core's trimmed-face observer of a region; nothing in the route calls it yet.
 class ZORQGenericTrimCallback : public Ps_CallbackSupport {
@@ -32,7 +26,7 @@ class ZORQGenericTrimCallback : public Ps_CallbackSupport {
   Gk_ImportContext* context_;
 };
 
-class ZORQGenericTrimCreator {
+class ZORQGenericTrimCreator : public Ps_BaseStitchCntl {
  public:
   // The creator starts with a copy of the cocoon's bodies; source and layer importer may be null.
   ZORQGenericTrimCreator(Ps_CocoonTag* cocoon, ZORQBRepExporter* source, Gk_ImportContext* context,
@@ -46,20 +40,14 @@ class ZORQGenericTrimCreator {
   // Gives every body made the source body's attributes; always 0.
   ZORIResult TransferAttributes(const ZORQIdentifier& body);
 
-  Ps_CocoonTag* getCocoon() const { return cocoon_.get(); }
   Ps_CallbackSupport* getCallback() const { return callback_; }
   ZORQAttributeExporter* getAttributeExporter() const { return attributeExporter_; }
 
  private:
-  void registerCallback(Ps_CallbackSupport* callback) { callback_ = callback; }
   ZORQDynamicArray<ZORQIdentifier> gatherFaces(const ZORQIdentifier& body, bool fromSolid) const;
   // The sheets of one face, with what they take from it; false when none was made.
   bool makeFace(const ZORQIdentifier& face, class Gk_ObsWraper& observer);
 
-  Ps_CocoonTagHandle cocoon_;
-  Ps_CallbackSupport* callback_ = nullptr;
-  Gk_ImportContext* context_;
-  ZORQBRepExporter* source_;
   ZORQGenericTrimCallback trimCallback_;
   ZORQAttributeExporter* attributeExporter_ = nullptr;
   ZORQGenericLayerImporter* layerImporter_;

@@ -1,7 +1,7 @@
 #include "wire/zorqgenericwirecreator.h"
 
-#include "attributes/ps_attidentity.h"
 #include "attributes/ps_attribtransfer.h"
+#include "attributes/zorqgenericmfgattributetransfer.h"
 #include "gk_importcontext.h"
 #include "gk_importmachine.h"
 #include "importer/ps_importseams.h"
@@ -203,7 +203,8 @@ void ZORQGenericWireCreator::report(const ZORQIdentifier& body) {
 void ZORQGenericWireCreator::announce(const ZORQIdentifier& source, int made, const char* type, const char* typeName,
                                       bool transferAttributes, bool transferLayers) {
   const ZORQIdentifier created(ZORQIdentifier::EntityOf(made), type, nullptr, typeName);
-  if (ZORQEndTranslateEntityEvent::Fire(ZORIResult::Success, source, created)) Ps_AttPsTag::Instance().set(made, made);
+  if (ZORQEndTranslateEntityEvent::Fire(ZORIResult::Success, source, created))
+    ZORQGenericMfgAttributeTransfer::SetAttTag(made, made);
   if (transferAttributes)
     Ps_AttribTransfer::transferAttribs(source, Ps_AsTag<Ps_EntityTag>(made), attributes_, transferLayers);
 }

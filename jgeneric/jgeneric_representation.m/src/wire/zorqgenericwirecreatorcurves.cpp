@@ -217,7 +217,7 @@ bool ZORQGenericWireCreator::CreateWireBodies(const Edges& sourceEdges) {
       for (Ps_BodyTag*& body : listed)
         if (body == clubBody && !replaced) body = merged, replaced = true;
       if (!replaced) listed.add(merged);
-      cocoon_->replaceSolids(listed);
+      cocoon_->setBodyVector(listed);
     }
   }
   return true;

@@ -1,5 +1,5 @@
-#include "attributes/ps_attidentity.h"
 #include "attributes/ps_attribtransfer.h"
+#include "attributes/zorqgenericmfgattributetransfer.h"
 #include "geometry/zorqgenericcurveimporter.h"
 #include "gk_def.h"
 #include "gk_importcontext.h"
@@ -302,7 +302,7 @@ void ZORQGenericWireCreator::CreateWireTopology(const ZORQIdentifier& edge, int&
   if (ZORQEndTranslateEntityEvent::Fire(
           ZORIResult::Success, edge,
           ZORQIdentifier(ZORQIdentifier::EntityOf(madeEdge), EdgeType, nullptr, "Ps_EdgeTag")))
-    Ps_AttPsTag::Instance().set(madeEdge, madeEdge);
+    ZORQGenericMfgAttributeTransfer::SetAttTag(madeEdge, madeEdge);
   body = made;
   int points[2] = {0, 0};
   CreateEdgeEndPoints(edge, points);

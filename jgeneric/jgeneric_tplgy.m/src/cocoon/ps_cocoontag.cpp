@@ -1,13 +1,14 @@
 #include "ps_cocoontag.h"
 
-#include <source_location>
-
 #include "gk_errmgr.h"
 
+namespace {
+// Where the framework's assertion says a null body was listed.
+constexpr const char* AssertFile = "ps_cocoontag";
+constexpr int AssertLine = 120;
+}  // namespace
+
 void Ps_CocoonTag::insertSolids(Ps_BodyTag* body) {
-  if (!body) {
-    const std::source_location where = std::source_location::current();
-    Gk_ErrMgr::doAssert(where.file_name(), static_cast<int>(where.line()));
-  }
+  if (!body) Gk_ErrMgr::doAssert(AssertFile, AssertLine);
   bodies_.add(body);
 }

@@ -4,6 +4,7 @@
 #include "options/ps_optiondoc.h"
 #include "partition/zorqgenericpartitionmgr.h"
 #include "session/ps_kernelarray.h"
+#include "sheet/ps_stitcher.h"
 #include "topology/ps_entitytag.h"
 #include "zorqconverter.h"
 #include "zorqerror.h"
@@ -133,4 +134,9 @@ ZORIResult Ps_DocumentTag::Validate(bool) {
     if (isValidBody(Ps_TagOf(solid))) ++valid;
   ZORQConversionSummaryEvent::Fire(solids_.count(), valid, "JGeneric");
   return ZORIResult::Success;
+}
+
+ZORIResult Ps_DocumentTag::stitchBodies() {
+  Ps_Stitcher stitcher;
+  return stitcher.stitchBodies(solids_, true);
 }

@@ -132,6 +132,8 @@ class Ps_DocumentTag : public ZORQDocument {
   // Sheet bodies of the body's faces whose surfaces are of the given kinds (Ps_SurfaceCode); the body
   // itself for the code WholeBody. False when nothing was appended.
   static bool selectedFaces(int body, ZORQDynamicArray<int>& out, ZORQHashList<int> codes);
+  // Sews the solids list in place (a list of fewer than two is left alone); 0x1010001 when sewing fails.
+  ZORIResult stitchBodies();
 
   // The topology lists of bodies and shells, filled before the bodies are walked and emptied by every
   // document's construction and destruction, so that no cache outlives its document.

@@ -8,6 +8,7 @@
 
 #include "jmil/assembly.h"
 #include "jmil/attribute.h"
+#include "jmil/boolean.h"
 #include "jmil/build.h"
 #include "jmil/check.h"
 #include "jmil/edit.h"
@@ -16,20 +17,17 @@
 #include "jmil/measure.h"
 #include "jmil/repair.h"
 #include "jmil/session.h"
+#include "jmil/sew.h"
 #include "jmil/topology.h"
+#include "jmil/trim.h"
 #include "session/ps_guardedcall.h"
 
-[[gnu::weak]] ZORQMILResult ZORQMILFaceRepair(ZORQMILTag face, const ZORQMILFaceRepairOpt* options,
-                                              ZORQMILTplgyTrack* track);
-[[gnu::weak]] ZORQMILResult ZORQMILTrackMemoryFree(ZORQMILTplgyTrack* track);
-[[gnu::weak]] ZORQMILResult ZORQMILEdgeSetTolerance(ZORQMILTag edge, double tolerance, int* count, ZORQMILTag** edges);
-[[gnu::weak]] ZORQMILResult ZORQMILVertexSetTolerance(ZORQMILTag vertex, double tolerance);
-[[gnu::weak]] ZORQMILResult ZORQMILEdgeResetTolerance(ZORQMILTag edge, ZORQMILTolerResetResultEnm* outcome);
-[[gnu::weak]] ZORQMILResult ZORQMILFaceIntersectCurve(ZORQMILTag face, ZORQMILTag curve, const ZORQMILDomain* interval,
-                                                      int* count, ZORQMILVector** points, double** parameters,
-                                                      ZORQMILUVPoint** uvs, ZORQMILFaceIntrsctTypeEnm** types);
-[[gnu::weak]] ZORQMILResult ZORQMILFaceImprintCurve(ZORQMILTag face, ZORQMILTag curve, const ZORQMILDomain* interval,
-                                                    int* nEdges, ZORQMILTag** edges, int* nFaces, ZORQMILTag** faces);
+
+// Sheet building and sewing.
+[[gnu::weak]] ZORQMILResult ZORQMILStitchBodies(int count, const ZORQMILTag* bodies, double maxTolerance,
+                                                const ZORQMILSewBodiesOpt* options, int* nSewn, ZORQMILTag** sewn,
+                                                int* nUnsewn, ZORQMILTag** unsewn, int* nProblems,
+                                                ZORQMILBodyProblemGroup** problems);
 
 // Whether the kernel interface defines the function.
 template <class Function>

@@ -332,9 +332,12 @@ ZORQDynamicArray<int> Ps_BodyTag::imprintIsoCurve(int face, int curve, ZORQMILDo
     Ps_KernelArray<double> parameters;
     Ps_KernelArray<ZORQMILUVPoint, Ps_KernelRelease::Records> uvs;
     Ps_KernelArray<ZORQMILFaceIntrsctTypeEnm> types;
-    PS_PENDING(ZORQMILFaceIntersectCurve, face, curve, &domain, points.count(), points.data(), parameters.data(),
-               uvs.data(), types.data());
-    const auto crosses = [](ZORQMILFaceIntrsctTypeEnm type) { return type == 4 || type == 5; };
+    ZORQMILFaceIntersectCurve(face, curve, &domain, points.count(), points.data(), parameters.data(), uvs.data(),
+                              types.data());
+    *types.count() = points.size();  // one count for the query's four arrays
+    const auto crosses = [](ZORQMILFaceIntrsctTypeEnm type) {
+      return type == ZORQMIL_FACEHIT_ENTER || type == ZORQMIL_FACEHIT_LEAVE;
+    };
     if (points.size() == 1) {
       *done = false;
       return {};
@@ -343,7 +346,7 @@ ZORQDynamicArray<int> Ps_BodyTag::imprintIsoCurve(int face, int curve, ZORQMILDo
   }
   *done = true;
   Ps_KernelArray<ZORQMILTag> faces;
-  PS_PENDING(ZORQMILFaceImprintCurve, face, curve, &domain, nullptr, nullptr, faces.count(), faces.data());
+  ZORQMILFaceImprintCurve(face, curve, &domain, nullptr, nullptr, faces.count(), faces.data());
   ZORQDynamicArray<int> made;
   for (ZORQMILTag tag : faces) made.add(tag);
   return made;

@@ -7,6 +7,7 @@
 // 0..count-1, except the lump getter of an uncached sheet (see getLumpAt).
 #pragma once
 
+#include "gk_envelope.h"
 #include "jmil/values.h"
 #include "topology/zorqgenericassemblycomponentdefinition.h"
 
@@ -65,6 +66,8 @@ class Ps_BodyTag : public ZORQGenericAssemblyComponentDefinition {
 
   // 1e-6 (just above) when some face-bounding edge is shorter, end to end, than 1e-5; else 1e-5.
   double getTopologyTolerance() const;
+  // The body read as trimmed surfaces, for the framework; the caller owns the handle.
+  Gk_EnvelopeHandle getEnvelope() const;
 
   // Deletes the body.
   void release();

@@ -168,7 +168,7 @@ const char* madeCurveName(int curveClass) {
 void reportSurfaceParameterCurve(ZORQMILTag edge) {
   ZORQWarning::Printf("Found an SPCurve from PS\n");
   ZORQMILTolerResetResultEnm status = ZORQMIL_RESET_FAILED;
-  PS_PENDING(ZORQMILEdgeResetTolerance, edge, &status);
+  ZORQMILEdgeResetTolerance(edge, &status);
   switch (status) {
     case ZORQMIL_RESET_EXACT: {
       double tolerance = 0.0;

@@ -58,7 +58,7 @@ void resetPrecision(ZORQMILTag edge) {
   if (vertices[Start] == ZORQMIL_NO_TAG || vertices[End] == ZORQMIL_NO_TAG) return;
   Ps_Rollback::protect([&] {
     ZORQMILTolerResetResultEnm status = ZORQMIL_RESET_FAILED;
-    if (PS_PENDING(ZORQMILEdgeResetTolerance, edge, &status) != ZORQMIL_OK || status != ZORQMIL_RESET_EXACT)
+    if (ZORQMILEdgeResetTolerance(edge, &status) != ZORQMIL_OK || status != ZORQMIL_RESET_EXACT)
       Ps_Rollback::getSeriousErrorStatus() = true;
   });
 }
@@ -166,8 +166,7 @@ bool Ps_EdgeTag::setTolerance() {
   const double step = limit / 10.0;
   for (double candidate = std::max(std::min(gap, limit), SmallestTolerance); candidate <= limit; candidate += step) {
     Ps_KernelArray<ZORQMILTag> widened;
-    if (PS_PENDING(ZORQMILEdgeSetTolerance, getDef(), candidate, widened.count(), widened.data()) == ZORQMIL_OK)
-      return true;
+    if (ZORQMILEdgeSetTolerance(getDef(), candidate, widened.count(), widened.data()) == ZORQMIL_OK) return true;
   }
   return false;
 }

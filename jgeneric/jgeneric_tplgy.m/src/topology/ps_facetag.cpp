@@ -265,8 +265,8 @@ bool Ps_FaceTag::repair() {
   repairs.splitAtTangentBreaks = true;
   repairs.removeSelfIntersections = true;
   ZORQMILTplgyTrack track;
-  PS_CALL_PENDING(ZORQMILFaceRepair, getDef(), &repairs, &track);
-  PS_PENDING(ZORQMILTrackMemoryFree, &track);
+  PS_CALL(ZORQMILFaceRepair, getDef(), &repairs, &track);
+  ZORQMILTrackMemoryFree(&track);
   return true;
 }
 

@@ -56,7 +56,7 @@ bool Ps_VertexTag::setTolerance() {
   PS_CALL(ZORQMILVertexGetTolerance, getDef(), &tolerance);
   int mark = ZORQMIL_NO_TAG;
   ZORQMILCreateMark(&mark);
-  if (PS_PENDING(ZORQMILVertexSetTolerance, getDef(), gap + tolerance) == ZORQMIL_OK) return true;
+  if (ZORQMILVertexSetTolerance(getDef(), gap + tolerance) == ZORQMIL_OK) return true;
   ZORQMILGotoMark(mark);
   return false;
 }

@@ -8,7 +8,7 @@
 
 #include "attributes/ps_attribdefinition.h"
 
-inline constexpr int Ps_PmiOwners[] = {ZORQMIL_CLASS_GROUP};
+inline constexpr const auto& Ps_PmiOwners = Ps_GroupOwner;
 
 // Field access of the PMI definitions, all reusing.
 template <class Derived>

@@ -9,6 +9,8 @@
 // has (8-bit or UTF-16), so that two classes sharing a definition name never lose each other's text.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <source_location>
 #include <span>
 
@@ -213,3 +215,29 @@ inline constexpr ZORQMILAttbFieldTypeEnm Ps_OneInteger[] = {ZORQMIL_FIELD_INTEGE
 inline constexpr ZORQMILAttbFieldTypeEnm Ps_OneDouble[] = {ZORQMIL_FIELD_DOUBLE};
 inline constexpr ZORQMILAttbFieldTypeEnm Ps_OneString[] = {ZORQMIL_FIELD_STRING};
 inline constexpr ZORQMILAttbFieldTypeEnm Ps_OneUnicode[] = {ZORQMIL_FIELD_UNICODE};
+inline constexpr ZORQMILAttbFieldTypeEnm Ps_OneVector[] = {ZORQMIL_FIELD_VECTOR};
+
+inline constexpr int Ps_GroupOwner[] = {ZORQMIL_CLASS_GROUP};
+
+// A definition name given as a template argument, so that a catalogue row of one-value definitions is one line.
+template <std::size_t N>
+struct Ps_AttDefName {
+  char text[N];
+  constexpr Ps_AttDefName(const char (&name)[N]) { std::copy_n(name, N, text); }
+};
+
+// A one-value definition on groups (the group that stands for a feature), created leniently; the value kind
+// is that of Value (Ps_AttIntegerValue, Ps_AttDoubleValue or Ps_AttVectorValue).
+template <class Derived, Ps_AttDefName name, template <class> class Value, const auto& fields>
+class Ps_AttOnGroup : public Value<Derived> {
+ public:
+  static constexpr Ps_AttDefinition definition{name.text, ZORQMIL_DEFCLASS_PLAIN, Ps_GroupOwner, fields};
+};
+template <class Derived>
+using Ps_AttVectorInField0 = Ps_AttVectorValue<Derived>;
+template <class Derived, Ps_AttDefName name>
+using Ps_AttGroupInteger = Ps_AttOnGroup<Derived, name, Ps_AttIntegerValue, Ps_OneInteger>;
+template <class Derived, Ps_AttDefName name>
+using Ps_AttGroupDouble = Ps_AttOnGroup<Derived, name, Ps_AttDoubleValue, Ps_OneDouble>;
+template <class Derived, Ps_AttDefName name>
+using Ps_AttGroupVector = Ps_AttOnGroup<Derived, name, Ps_AttVectorInField0, Ps_OneVector>;

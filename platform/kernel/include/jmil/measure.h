@@ -108,9 +108,10 @@ ZORQMILResult ZORQMILGeomGetMinDistanceFromVector(ZORQMILTag geometry, const ZOR
 // Nearest points of two geometric entities (points, curves, surfaces).
 ZORQMILResult ZORQMILGeomGetMinDistance(ZORQMILTag first, ZORQMILTag second, const ZORQMILTplgyRangeOpt* options,
                                         ZORQMIRangeResultEnm* result, ZORQMILRangeDualReport* report);
-// Nearest points of two entities: points, curves, surfaces, vertices (their points) and edges
-// (their curves over their intervals). Faces, loops, shells, regions and bodies are not supported
-// yet (ZORQMIL_ERR_NOT_SUPPORTED).
+// Nearest points of two entities: points, curves, surfaces, vertices (their points), edges
+// (their curves over their intervals), and trimmed faces and bodies (a solid's material counts)
+// against each other, vertices, edges and points. Loops, shells and regions, and faces or bodies
+// against unbounded geometry, are not supported (ZORQMIL_ERR_NOT_SUPPORTED).
 ZORQMILResult ZORQMILGetMinDistance(ZORQMILTag first, ZORQMILTag second, const ZORQMILTplgyRangeOpt* options,
                                     ZORQMIRangeResultEnm* result, ZORQMILRangeDualReport* report);
 // Deviation of two edges (of any bodies): mode 1 the largest only, 2 also samples along them.

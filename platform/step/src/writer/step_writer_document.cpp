@@ -1,5 +1,7 @@
 #include "writer/step_writer_document.h"
 
+#include <algorithm>
+
 #include "occ/step_writer.h"
 #include "plugin/conversions.h"
 #include "writer/step_assembly_importer.h"
@@ -71,12 +73,37 @@ Id ZORQStepWriterDocument::GetBodyDefinition() {
   return definition_;
 }
 
-// The part of the bodies taken at the top has no name of its own: it takes its body's, or else the file's.
+// The part of the bodies taken at the top has no name of its own. A reader names the unnamed solids of a part
+// after it, and flattens free parts into one list of bodies; so bodies that all carry one name go back to a part
+// of that name, and bodies that all carry names, not all the same, to one free part for each name, in the order
+// met. Otherwise the part takes the file's name.
 void ZORQStepWriterDocument::NameBodyDefinition(const std::filesystem::path& file) {
-  Definition& part = model_->definition(definition_);
-  if (!part.name.empty()) return;
-  if (part.bodies.size() == 1) part.name = model_->body(part.bodies[0]).name;
-  if (part.name.empty()) part.name = file.stem().string();
+  if (!model_->definition(definition_).name.empty()) return;
+  const std::vector<Id> bodies = model_->definition(definition_).bodies;
+  std::vector<std::string> names;
+  bool allNamed = !bodies.empty();
+  for (Id body : bodies) {
+    const std::string& name = model_->body(body).name;
+    if (name.empty())
+      allNamed = false;
+    else if (std::find(names.begin(), names.end(), name) == names.end())
+      names.push_back(name);
+  }
+  if (!allNamed) {
+    model_->definition(definition_).name = file.stem().string();
+    return;
+  }
+  std::vector<Id> parts{definition_};
+  model_->definition(definition_).name = names[0];
+  model_->definition(definition_).bodies.clear();
+  for (std::size_t k = 1; k < names.size(); ++k) {
+    parts.push_back(Model::add(model_->definitions, Definition{.name = names[k]}));
+    model_->roots.push_back(Instance{.definition = parts.back()});
+  }
+  for (Id body : bodies) {
+    const auto k = std::find(names.begin(), names.end(), model_->body(body).name) - names.begin();
+    model_->definition(parts[k]).bodies.push_back(body);
+  }
 }
 
 ZORIResult ZORQStepWriterDocument::DoSave() {

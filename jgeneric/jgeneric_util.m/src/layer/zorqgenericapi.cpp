@@ -1,0 +1,60 @@
+#include "layer/zorqgenericapi.h"
+
+#include "attributes/ps_attidentity.h"
+#include "document/ps_documenttag.h"
+#include "layer/zorqgenericlayer.h"
+
+namespace {
+
+// Every entity of a numbered layer points at it; entities that cannot own the pointer are passed over.
+void pointEntitiesAt(ZORQGenericLayer* layer) {
+  int id = -1, count = 0;
+  layer->GetLayerId(id);
+  if (id < 0 || layer->GetNumberOfEntities(count) != ZORIResult::Success) return;
+  for (int i = 0; i < count; ++i) {
+    int entity = 0;
+    if (layer->GetEntityAt(i, entity) == ZORIResult::Success) Ps_AttPointer::Instance().set(entity, layer);
+  }
+}
+
+// A new array of the list's entries; null for an empty list.
+template <class T>
+bool handOut(const ZORQDynamicArray<T*>& list, int* n, T*** out) {
+  if (!n || !out) return false;
+  *n = 0;
+  *out = nullptr;
+  if (list.isEmpty()) return true;
+  *n = list.count();
+  *out = new T*[static_cast<std::size_t>(list.count())];
+  for (int i = 0; i < list.count(); ++i) (*out)[i] = list[i];
+  return true;
+}
+
+}  // namespace
+
+bool ZORQGenericApi::api_set_generic_layers(int n, ZORQGenericLayer**& layers) {
+  if (n == 0 || !layers) return false;
+  Ps_DocumentTag::_layerVec.clear();
+  Ps_DocumentTag::_layerAttMap.clear();
+  for (int i = 0; i < n; ++i) {
+    if (!layers[i]) continue;
+    Ps_DocumentTag::_layerVec.add(layers[i]);
+    pointEntitiesAt(layers[i]);
+  }
+  return true;
+}
+
+bool ZORQGenericApi::api_set_generic_layerfilters(int n, ZORQGenericLayerFilter**& filters) {
+  if (n == 0 || !filters) return false;
+  Ps_DocumentTag::_layerFilterVec.clear();
+  for (int i = 0; i < n; ++i) Ps_DocumentTag::_layerFilterVec.add(filters[i]);
+  return true;
+}
+
+bool ZORQGenericApi::api_get_generic_layers(int* n, ZORQGenericLayer*** layers) {
+  return handOut(Ps_DocumentTag::GetLayers(), n, layers);
+}
+
+bool ZORQGenericApi::api_get_generic_layerfilters(int* n, ZORQGenericLayerFilter*** filters) {
+  return handOut(Ps_DocumentTag::GetLayerFilters(), n, filters);
+}

@@ -1,0 +1,367 @@
+#include "algorithms/boolean/boolean.h"
+
+#include "algorithms/boolean/relation.h"
+#include "algorithms/bridge/shape_bridge.h"
+
+#include <BRepAlgoAPI_BooleanOperation.hxx>
+#include <BRepAlgoAPI_Common.hxx>
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <Standard_Failure.hxx>
+#include <TColStd_ListOfInteger.hxx>
+#include <TopTools_DataMapOfShapeListOfInteger.hxx>
+#include <TopTools_ListOfShape.hxx>
+#include <memory>
+#include <set>
+
+#include "algorithms/mass_properties.h"
+#include "store/deletion.h"
+#include "store/geometry.h"
+#include "topology/restructure.h"
+
+namespace kernel {
+
+namespace {
+
+bool isSolid(const Body& b) { return b.type() == ZORQMIL_BODY_SOLID; }
+bool isSheet(const Body& b) { return b.type() == ZORQMIL_BODY_SHEET; }
+
+// Empties a body of its topology; the body, its tag, attributes and groups stay. Edges and
+// vertices that faces taken away earlier left behind go too.
+void clearBody(Store& store, const Body& body) {
+  TopologyEditor edit(store);
+  for (Face f : body.faces().toVector()) edit.removeFace(f);
+  for (Edge e : body.edges().toVector()) {
+    if (e.data().wireShell) {
+      edit.removeWireEdge(e);
+      continue;
+    }
+    for (int v : {e.data().start, e.data().end})
+      if (v && store.alive(v)) store.modifyData<VertexData>(v, [&](VertexData& d) { std::erase(d.edges, e.tag()); });
+    discardEntity(store, e.tag());
+  }
+  for (Vertex v : body.vertices().toVector()) {
+    if (v.data().acornShell) {
+      edit.removeAcornVertex(v);
+    } else if (v.data().edges.empty() && v.data().isolatedLoops.empty()) {
+      discardEntity(store, v.tag());
+    }
+  }
+  pruneEmpty(store, body);
+}
+
+// The kept face takes the made face's place, with its loops, geometry and shells, keeping its
+// own tag and attributes; its former loops and coedges go, and so does the made face.
+void transplant(Store& store, const Face& kept, const Face& made) {
+  for (Loop l : kept.loops().toVector()) {
+    for (Coedge c : l.coedges().toVector()) {
+      store.modifyData<EdgeData>(c.data().edge, [&](EdgeData& d) { std::erase(d.coedges, c.tag()); });
+      discardEntity(store, c.tag());
+    }
+    discardEntity(store, l.tag());
+  }
+  for (int shell : kept.data().shells)
+    if (shell && store.alive(shell))
+      store.modifyData<ShellData>(
+          shell, [&](ShellData& d) { std::erase_if(d.faces, [&](const FaceUse& u) { return u.face == kept.tag(); }); });
+  const FaceData taken = made.data();
+  const int body = made.entity().body;
+  store.modify(kept.tag(), [&](Entity& e) {
+    e.body = body;
+    std::get<FaceData>(e.data) = taken;
+  });
+  for (int l : taken.loops) store.modifyData<LoopData>(l, [&](LoopData& d) { d.face = kept.tag(); });
+  for (int shell : std::set<int>(taken.shells.begin(), taken.shells.end()))
+    if (shell)
+      store.modifyData<ShellData>(shell, [&](ShellData& d) {
+        for (FaceUse& u : d.faces)
+          if (u.face == made.tag()) u.face = kept.tag();
+      });
+  store.modifyData<FaceData>(made.tag(), [](FaceData& d) { d = FaceData{}; });
+  discardEntity(store, made.tag());
+}
+
+// Each source face lives on under its own tag as the first face made from it alone.
+void keepFaceTags(Store& store, const bridge::MadeFaces& made) {
+  std::set<int> claimed;
+  for (const auto& [face, sources] : made) {
+    if (sources.size() != 1 || !claimed.insert(sources[0]).second) continue;
+    Face kept = Face::of(store, sources[0]);
+    if (kept) transplant(store, kept, Face(store, face));
+  }
+}
+
+// The target takes over the source's contents under its own tag.
+Error replaceContents(Store& store, const Body& target, const Body& source) {
+  clearBody(store, target);
+  return moveContents(store, source, target.outside());
+}
+
+// Turns every face of the body over and its shells with them, so that each face's normal
+// keeps pointing away from the side that becomes material.
+Error turnFacesOver(Store& store, const Body& body) {
+  TopologyEditor edit(store);
+  for (Face f : body.faces().toVector()) {
+    if (Error e = edit.reverseFace(f); e != Error::None) return e;
+    store.modifyData<FaceData>(f.tag(), [](FaceData& d) { std::swap(d.shells[0], d.shells[1]); });
+  }
+  for (Shell s : body.shells().toVector())
+    store.modifyData<ShellData>(s.tag(), [](ShellData& d) {
+      for (FaceUse& u : d.faces) u.side = u.side == Side::Front ? Side::Back : Side::Front;
+    });
+  return Error::None;
+}
+
+// Moves the tool into the region of the target. As a cavity, the tool's material turns void
+// and its voids material, its faces turned over so that their normals point into the cavity.
+Error moveInto(Store& store, const Body& tool, int region, bool asCavity) {
+  std::vector<int> regions;
+  for (Region r : tool.regions())
+    if (!r.isOutside()) regions.push_back(r.tag());
+  if (asCavity)
+    if (Error e = turnFacesOver(store, tool); e != Error::None) return e;
+  if (Error e = moveContents(store, tool, Region(store, region)); e != Error::None) return e;
+  if (!asCavity) return Error::None;
+  TopologyEditor edit(store);
+  for (int r : regions)
+    if (Error e = edit.setSolid(Region(store, r), !Region(store, r).solid()); e != Error::None) return e;
+  return Error::None;
+}
+
+enum class Edit { Done, TargetGone, NeedsBoolean };
+
+// The region edit for a tool whose boundary stays apart from the target's, if there is one.
+Result<Edit> regionEdit(Store& store, BoundaryCache& boundaries, const Body& target, const Body& tool,
+                        BooleanKind kind) {
+  Result<BodyRelation> r = relate(store, boundaries, target, nullptr, tool, nullptr, store.settings.precision);
+  if (!r) return r.error;
+  const BodyRelation& rel = r.value;
+  if (rel.kind == Relation::Touch || rel.kind == Relation::Interfere) return Edit::NeedsBoolean;
+  auto done = [](Error e) -> Result<Edit> {
+    if (e != Error::None) return e;
+    return Edit::Done;
+  };
+  auto gone = [&](const Body& b) { return deleteEntities(store, {b.tag()}); };
+  switch (kind) {
+    case BooleanKind::Unite:
+      if (rel.kind == Relation::Apart) return done(moveInto(store, tool, rel.holdingRegion, false));
+      if (rel.kind == Relation::SecondInside) return done(gone(tool));
+      return done(replaceContents(store, target, tool));
+    case BooleanKind::Subtract:
+      if (rel.kind == Relation::Apart) return done(gone(tool));
+      if (rel.kind == Relation::SecondInside) return done(moveInto(store, tool, rel.holdingRegion, true));
+      if (Error e = gone(tool); e != Error::None) return e;
+      if (Error e = gone(target); e != Error::None) return e;
+      return Edit::TargetGone;
+    case BooleanKind::Intersect:
+      if (rel.kind == Relation::SecondInside) return done(replaceContents(store, target, tool));
+      if (rel.kind == Relation::FirstInside) return done(gone(tool));
+      if (Error e = gone(tool); e != Error::None) return e;
+      if (Error e = gone(target); e != Error::None) return e;
+      return Edit::TargetGone;
+  }
+  return Edit::NeedsBoolean;
+}
+
+// ---- Sheets minus sheets lying on their faces.
+
+struct FaceMeasure {
+  double area = 0;
+  Vec3 centre;
+  Span span;
+};
+
+std::optional<FaceMeasure> measure(const Store& store, BoundaryCache& boundaries, const Face& f) {
+  Result<FaceBoundaryRef> b = boundaries.of(store, f);
+  if (!b) return std::nullopt;
+  Result<FaceMoments> m = faceMoments(*b.value, 1e-9);
+  if (!m || !(m.value.area > 0)) return std::nullopt;
+  return FaceMeasure{m.value.area, m.value.areaMoment / m.value.area, b.value->span};
+}
+
+// Two faces coincide when they cover the same area about the same centre on the same surface.
+bool coincide(const Store& store, BoundaryCache& boundaries, const Face& a, const Face& b) {
+  const std::optional<FaceMeasure> ma = measure(store, boundaries, a), mb = measure(store, boundaries, b);
+  if (!ma || !mb) return false;
+  const double tolerance = store.settings.precision;
+  if (std::abs(ma->area - mb->area) > 1e-7 * std::max(ma->area, mb->area) + tolerance * tolerance) return false;
+  if (distance(ma->centre, mb->centre) > 10 * tolerance) return false;
+  const SurfaceRef sb = surfaceOf(store, b.surface());
+  const SurfaceRef sa = surfaceOf(store, a.surface());
+  if (!sa || !sb) return false;
+  // The same surface: the points of one lie on the other.
+  const Span& span = ma->span;
+  for (double fu : {0.25, 0.5, 0.75})
+    for (double fv : {0.25, 0.5, 0.75}) {
+      const UV uv{span.u.at(fu), span.v.at(fv)};
+      const Vec3 p = sa->point(uv.u, uv.v);
+      if (sb->nearest(p).distance > 10 * tolerance) return false;
+    }
+  return true;
+}
+
+// Removes the target's faces that the tool's faces coincide with; false, changing nothing,
+// unless every face of the tool has one.
+bool removeCoincidentFaces(Store& store, BoundaryCache& boundaries, const Body& target, const Body& tool) {
+  std::vector<Face> matched;
+  for (Face t : tool.faces()) {
+    bool found = false;
+    for (Face f : target.faces())
+      if (std::find(matched.begin(), matched.end(), f) == matched.end() && coincide(store, boundaries, t, f)) {
+        matched.push_back(f);
+        found = true;
+        break;
+      }
+    if (!found) return false;
+  }
+  TopologyEditor edit(store);
+  for (Face f : matched) edit.removeFace(f);
+  rebuildAsSheet(store, target);
+  return true;
+}
+
+// The target's connected pieces after faces went: the first stays, the others become bodies.
+Result<std::vector<int>> splitPieces(Store& store, const Body& target) {
+  std::vector<int> out{target.tag()};
+  const std::vector<Piece> pieces = connectedPieces(target);
+  if (pieces.size() < 2) return out;
+  TopologyEditor edit(store);
+  for (std::size_t i = 1; i < pieces.size(); ++i) {
+    Result<Body> copy = copyPiece(store, target, pieces[i]);
+    if (!copy) return copy.error;
+    out.push_back(copy.value.tag());
+  }
+  for (std::size_t i = 1; i < pieces.size(); ++i)
+    for (int f : pieces[i].faces) edit.removeFace(Face(store, f));
+  rebuildAsSheet(store, target);
+  return out;
+}
+
+// ---- The general case, through Open CASCADE.
+
+std::unique_ptr<BRepAlgoAPI_BooleanOperation> operation(BooleanKind kind) {
+  switch (kind) {
+    case BooleanKind::Unite: return std::make_unique<BRepAlgoAPI_Fuse>();
+    case BooleanKind::Subtract: return std::make_unique<BRepAlgoAPI_Cut>();
+    case BooleanKind::Intersect: return std::make_unique<BRepAlgoAPI_Common>();
+  }
+  return nullptr;
+}
+
+// Which kernel faces and edges each face and edge of the result comes from, by the operation's
+// history: a source that was not deleted lives on as its modified pieces, or as itself.
+class History {
+ public:
+  void add(BRepAlgoAPI_BooleanOperation& op, const std::vector<std::pair<TopoDS_Shape, int>>& origins) {
+    for (const auto& [source, tag] : origins) {
+      if (op.IsDeleted(source)) continue;
+      const TopTools_ListOfShape& modified = op.Modified(source);
+      if (modified.IsEmpty()) {
+        note(source, tag);
+        continue;
+      }
+      for (const TopoDS_Shape& piece : modified) note(piece, tag);
+    }
+  }
+  std::vector<int> sourcesOf(const TopoDS_Shape& s) const {
+    std::vector<int> out;
+    if (const TColStd_ListOfInteger* tags = map_.Seek(s))
+      for (int t : *tags) out.push_back(t);
+    return out;
+  }
+
+ private:
+  void note(const TopoDS_Shape& s, int tag) {
+    if (!map_.IsBound(s)) map_.Bind(s, TColStd_ListOfInteger());
+    map_.ChangeFind(s).Append(tag);
+  }
+  TopTools_DataMapOfShapeListOfInteger map_;
+};
+
+Result<std::vector<int>> generalBoolean(Store& store, const Body& target, const std::vector<Body>& tools,
+                                        const BooleanOptions& options) {
+  std::vector<bridge::BodyShape> shapes;
+  Result<bridge::BodyShape> first = bridge::toShape(store, target);
+  if (!first) return first.error;
+  shapes.push_back(first.value);
+  TopTools_ListOfShape arguments, toolShapes;
+  arguments.Append(first.value.shape);
+  for (const Body& t : tools) {
+    Result<bridge::BodyShape> s = bridge::toShape(store, t);
+    if (!s) return s.error;
+    toolShapes.Append(s.value.shape);
+    shapes.push_back(s.value);
+  }
+  std::unique_ptr<BRepAlgoAPI_BooleanOperation> op = operation(options.kind);
+  History history;
+  TopoDS_Shape result;
+  try {
+    op->SetArguments(arguments);
+    op->SetTools(toolShapes);
+    op->SetRunParallel(false);
+    op->Build();
+    if (!op->IsDone() || op->HasErrors()) return Error::NotSupported;
+    if (options.mergeFaces || options.mergeEdges) op->SimplifyResult(options.mergeEdges, options.mergeFaces);
+    for (const bridge::BodyShape& s : shapes) history.add(*op, s.origins);
+    result = op->Shape();
+  } catch (const Standard_Failure&) {
+    return Error::NotSupported;
+  }
+  const bridge::Provenance provenance = [&](const TopoDS_Shape& s) { return history.sourcesOf(s); };
+  bridge::MadeFaces faces;
+  Result<std::vector<Body>> made =
+      bridge::fromShape(store, result, provenance, options.kind == BooleanKind::Unite || options.onePiece, &faces);
+  if (!made) return made.error;
+  keepFaceTags(store, faces);
+  std::vector<int> toolTags;
+  for (const Body& t : tools) toolTags.push_back(t.tag());
+  if (Error e = deleteEntities(store, toolTags); e != Error::None) return e;
+  if (made.value.empty()) {
+    if (Error e = deleteEntities(store, {target.tag()}); e != Error::None) return e;
+    return std::vector<int>{};
+  }
+  if (Error e = replaceContents(store, target, made.value.front()); e != Error::None) return e;
+  std::vector<int> out{target.tag()};
+  for (std::size_t i = 1; i < made.value.size(); ++i) out.push_back(made.value[i].tag());
+  return out;
+}
+
+}  // namespace
+
+Result<std::vector<int>> combine(Store& store, BoundaryCache& boundaries, Body target, const std::vector<Body>& tools,
+                                 const BooleanOptions& options) {
+  const bool solids = isSolid(target);
+  if (!solids && !isSheet(target)) return Error::NotSupported;
+  for (const Body& t : tools)
+    if (!t || t == target || (!isSolid(t) && !isSheet(t))) return Error::NotSupported;
+  std::vector<Body> general;
+  bool facesRemoved = false;
+  for (const Body& tool : tools) {
+    if (solids && isSolid(tool)) {
+      Result<Edit> edit = regionEdit(store, boundaries, target, tool, options.kind);
+      if (!edit) return edit.error;
+      if (edit.value == Edit::TargetGone) {
+        std::vector<int> rest;
+        for (const Body& t : tools)
+          if (Body::of(store, t.tag())) rest.push_back(t.tag());
+        if (Error e = deleteEntities(store, rest); e != Error::None) return e;
+        return std::vector<int>{};
+      }
+      if (edit.value == Edit::Done) continue;
+    } else if (isSheet(tool) && options.kind == BooleanKind::Subtract &&
+               removeCoincidentFaces(store, boundaries, target, tool)) {
+      // What is left of a solid without some of its faces is a sheet.
+      facesRemoved = true;
+      if (Error e = deleteEntities(store, {tool.tag()}); e != Error::None) return e;
+      continue;
+    }
+    // Open CASCADE combines solids with solids and sheets with sheets.
+    if (isSolid(tool) != isSolid(target)) return Error::NotSupported;
+    general.push_back(tool);
+  }
+  if (!general.empty()) return generalBoolean(store, target, general, options);
+  if (facesRemoved) return splitPieces(store, target);
+  return std::vector<int>{target.tag()};
+}
+
+}  // namespace kernel

@@ -1,0 +1,186 @@
+#include "algorithms/imprint/curve_on_face.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "algorithms/face_queries.h"
+#include "geometry/intersection.h"
+#include "store/geometry.h"
+
+namespace kernel {
+
+namespace {
+
+// Enough samples to see a face's loops from a curve crossing it; more for a curve winding often.
+constexpr int kSamples = 256;
+// How far a curve may lie from the surface and still be on it.
+constexpr double kOnSurface = 1e-7;
+// How far beside a crossing of an edge the curve is sampled, in space: well clear of the
+// boundary's tolerance, well inside any feature worth a cut.
+constexpr double kBeside = 1e-6;
+
+enum class State { Outside, Inside, Boundary };
+
+struct Sample {
+  double t;
+  State state;
+  UV uv;
+  Vec3 point;
+};
+
+class Clipper {
+ public:
+  Clipper(const FaceBoundary& face, const Curve& curve) : face_(face), curve_(curve) {}
+
+  Sample at(double t, const UV* near) {
+    Sample s{t, State::Outside, {}, curve_.point(t)};
+    const SurfacePoint on =
+        near ? face_.surface->polish(s.point, *near, face_.range.span()) : face_.surface->nearest(s.point);
+    SurfacePoint best = on;
+    if (near && on.distance > kOnSurface) best = face_.surface->nearest(s.point);
+    s.uv = placeInSpan(face_, best.uv);
+    if (best.distance > std::max(kOnSurface, face_.tolerance)) {
+      offSurface_ = true;
+      return s;
+    }
+    switch (contains(face_, s.uv)) {
+      case Containment::Inside: s.state = State::Inside; break;
+      case Containment::Boundary: s.state = State::Boundary; break;
+      case Containment::Outside: break;
+    }
+    return s;
+  }
+
+  // The boundary between a and b, whose states are inside and outside in either order.
+  Sample narrow(Sample a, Sample b) {
+    for (int k = 0; k < 80 && std::abs(b.t - a.t) > 1e-14 * (1 + std::abs(a.t)); ++k) {
+      Sample m = at(0.5 * (a.t + b.t), &a.uv);
+      if (m.state == State::Boundary) return m;
+      (m.state == a.state ? a : b) = m;
+    }
+    Sample m = at(0.5 * (a.t + b.t), &a.uv);
+    m.state = State::Boundary;
+    return m;
+  }
+
+  bool offSurface() const { return offSurface_; }
+
+ private:
+  const FaceBoundary& face_;
+  const Curve& curve_;
+  bool offSurface_ = false;
+};
+
+// uv moved by whole periods to lie next to the previous sample.
+UV continued(const FaceBoundary& face, const UV& uv, const UV& previous) {
+  return {face.range.u.nearestCopy(uv.u, previous.u), face.range.v.nearestCopy(uv.v, previous.v)};
+}
+
+CurveHit hitAt(const Sample& s, ZORQMILFaceIntrsctTypeEnm kind) { return {s.t, s.point, s.uv, kind}; }
+
+}  // namespace
+
+UV placeInSpan(const FaceBoundary& face, UV uv) {
+  for (int d = 0; d < 2; ++d) {
+    const ParamRange& r = along(face.range, d);
+    if (!r.periodic || !(r.period() > 0)) continue;
+    const double low = along(face.span, d).low, P = r.period(), fuzz = 1e-12 * (1 + std::abs(low));
+    double t = along(uv, d);
+    t -= std::floor((t - low) / P) * P;
+    if (t - low > P - fuzz) t -= P;
+    if (std::abs(t - low) < fuzz) t = low;
+    along(uv, d) = t;
+  }
+  return uv;
+}
+
+CurveOnFace clipCurveToFace(const FaceBoundary& face, const Curve& curve, const Interval& interval,
+                            const std::vector<double>& crossings) {
+  CurveOnFace out;
+  Clipper clip(face, curve);
+  // Even steps, and a step either side of each crossing: a hole far smaller than a step is seen.
+  std::vector<double> at;
+  for (int i = 0; i <= kSamples; ++i) at.push_back(interval.at(double(i) / kSamples));
+  for (double t : crossings) {
+    const double speed = norm(curve.derivatives(t, 1)[1]);
+    const double step = speed > 0 ? kBeside / speed : 0;
+    for (double side : {t - step, t + step})
+      if (side > interval.low && side < interval.high) at.push_back(side);
+  }
+  std::sort(at.begin(), at.end());
+  std::vector<Sample> events;
+  for (double t : at) {
+    Sample s = clip.at(t, events.empty() ? nullptr : &events.back().uv);
+    if (!events.empty()) {
+      const Sample& last = events.back();
+      const bool change = (last.state == State::Inside && s.state == State::Outside) ||
+                          (last.state == State::Outside && s.state == State::Inside);
+      if (change) events.push_back(clip.narrow(last, s));
+    }
+    events.push_back(s);
+  }
+  out.offSurface = clip.offSurface();
+  for (const Sample& s : events) {
+    out.samples.push_back(out.samples.empty() ? s.uv : continued(face, s.uv, out.samples.back()));
+  }
+
+  // Runs of inside samples give stretches, bounded by the boundary events beside them; runs of
+  // boundary events elsewhere are touches or stretches along the boundary.
+  const std::size_t n = events.size();
+  std::size_t i = 0;
+  while (i < n) {
+    if (events[i].state == State::Inside) {
+      std::size_t j = i;
+      while (j + 1 < n && events[j + 1].state == State::Inside) ++j;
+      InsideStretch stretch;
+      const Sample& first = i > 0 && events[i - 1].state == State::Boundary ? events[i - 1] : events[i];
+      const Sample& last = j + 1 < n && events[j + 1].state == State::Boundary ? events[j + 1] : events[j];
+      stretch.interval = {first.t, last.t};
+      stretch.startsOnBoundary = first.state == State::Boundary;
+      stretch.endsOnBoundary = last.state == State::Boundary;
+      out.inside.push_back(stretch);
+      out.hits.push_back(hitAt(first, ZORQMIL_FACEHIT_ENTER));
+      out.hits.push_back(hitAt(last, ZORQMIL_FACEHIT_LEAVE));
+      i = j + 1;
+      continue;
+    }
+    if (events[i].state == State::Boundary) {
+      std::size_t j = i;
+      while (j + 1 < n && events[j + 1].state == State::Boundary) ++j;
+      const bool besideInside =
+          (i > 0 && events[i - 1].state == State::Inside) || (j + 1 < n && events[j + 1].state == State::Inside);
+      // The ends of a run beside a stretch are that stretch's hits; inner ones are on the boundary.
+      if (i == j && !besideInside) {
+        out.hits.push_back(hitAt(events[i], ZORQMIL_FACEHIT_TOUCH));
+      } else if (i != j) {
+        const bool enters = j + 1 < n && events[j + 1].state == State::Inside;
+        const bool left = i > 0 && events[i - 1].state == State::Inside;
+        if (!left) out.hits.push_back(hitAt(events[i], ZORQMIL_FACEHIT_ON));
+        if (!enters) out.hits.push_back(hitAt(events[j], ZORQMIL_FACEHIT_ON));
+      }
+      i = j + 1;
+      continue;
+    }
+    ++i;
+  }
+  std::stable_sort(out.hits.begin(), out.hits.end(), [](const CurveHit& a, const CurveHit& b) { return a.t < b.t; });
+  return out;
+}
+
+std::vector<double> edgeCrossings(const Store& store, const Face& face, const Curve& curve, const Interval& interval) {
+  std::vector<double> out;
+  std::set<int> seen;
+  for (Loop l : face.loops())
+    for (Coedge c : l.coedges()) {
+      const Edge e = c.edge();
+      if (!seen.insert(e.tag()).second) continue;
+      const CurveRef ec = curveOf(store, e.curve());
+      if (!ec) continue;
+      for (const CurveIntersection& x : intersectCurves(curve, interval, *ec, {e.low(), e.high()}, kOnSurface))
+        out.push_back(x.first);
+    }
+  return out;
+}
+
+}  // namespace kernel

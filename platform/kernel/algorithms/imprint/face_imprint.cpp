@@ -1,0 +1,343 @@
+#include "algorithms/imprint/face_imprint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "algorithms/face_queries.h"
+#include "algorithms/imprint/curve_on_face.h"
+#include "algorithms/imprint/etch.h"
+#include "algorithms/imprint/loop_surgery.h"
+#include "store/geometry.h"
+
+namespace kernel {
+
+namespace {
+
+// A point of the curve this close to a vertex is at the vertex; this close to an edge, on it.
+constexpr double kAtVertex = 1e-7;
+constexpr double kOnEdge = 1e-6;
+
+struct Failure {
+  Error error;
+};
+[[noreturn]] void fail(Error error) { throw Failure{error}; }
+
+template <class T>
+T need(Result<T> r) {
+  if (!r) fail(r.error);
+  return std::move(r.value);
+}
+void need(Error e) {
+  if (e != Error::None) fail(e);
+}
+
+Vec3 positionOf(const Store& store, int point) {
+  const PointData* p = store.get<PointData>(point);
+  if (!p) fail(Error::BadValue);
+  return {p->position[0], p->position[1], p->position[2]};
+}
+
+int makePoint(Store& store, const Vec3& p) { return createPoint(store, {p.x, p.y, p.z}); }
+
+double reachOf(const Store& store, const std::optional<double>& tolerance, double least) {
+  return std::max({tolerance.value_or(0), store.settings.precision, least});
+}
+
+// The direction in which the coedge runs at its start or its end, in space.
+Vec3 travel(const Store& store, const Coedge& c, bool atEnd) {
+  const Edge e = c.edge();
+  CurveRef curve = curveOf(store, e.curve());
+  if (!curve) return {};
+  const double from = e.sense() ? e.low() : e.high(), to = e.sense() ? e.high() : e.low();
+  const double along = (e.sense() ? 1.0 : -1.0) * (c.sense() ? 1.0 : -1.0);
+  const double t = atEnd == c.sense() ? to : from;
+  return curve->derivatives(t, 1)[1] * along;
+}
+
+// The angle from r to x about n, in (0, 2π], both taken into the plane normal to n.
+double turn(const Vec3& n, Vec3 r, Vec3 x) {
+  r = r - n * dot(n, r);
+  x = x - n * dot(n, x);
+  double a = std::atan2(dot(n, cross(r, x)), dot(r, x));
+  if (a <= 0) a += 2 * std::numbers::pi;
+  return a;
+}
+
+// A place on a loop in the surface's parameters, to tell on which side of a cut it lies.
+std::optional<UV> placeOf(const LoopBoundary& loop) {
+  if (loop.polygon.empty()) return std::nullopt;
+  return loop.polygon[loop.polygon.size() / 2];
+}
+
+class Imprinter {
+ public:
+  Imprinter(Store& store, Face face, int curve)
+      : store_(store), cut_(store), face_(face), curveTag_(curve), curve_(curveOf(store, curve)) {}
+
+  Imprinted run(const Interval& interval) {
+    if (!curve_) fail(Error::NotSupported);
+    FaceBoundaryRef boundary = need(traceFaceBoundary(store_, face_));
+    const CurveOnFace clip =
+        clipCurveToFace(*boundary, *curve_, interval, edgeCrossings(store_, face_, *curve_, interval));
+    // Parts off the surface (beyond a bounded one) are outside; nothing inside is nothing to do.
+    if (clip.inside.empty()) fail(Error::BadValue);
+    faces_.push_back(face_.tag());
+    const bool whole = clip.inside.size() == 1 && clip.inside[0].interval.low <= interval.low &&
+                       clip.inside[0].interval.high >= interval.high &&
+                       distance(curve_->point(interval.low), curve_->point(interval.high)) <= kAtVertex;
+    for (const InsideStretch& stretch : clip.inside) {
+      Face f = faceHolding(stretch);
+      if (whole && !stretch.startsOnBoundary && !stretch.endsOnBoundary) {
+        ring(f, stretch.interval, clip.samples);
+      } else {
+        cut(f, stretch);
+      }
+    }
+    return out_;
+  }
+
+ private:
+  // The piece made so far that holds the stretch's middle.
+  Face faceHolding(const InsideStretch& stretch) {
+    const SurfacePoint mid = surfaceOf(store_, face_.surface())->nearest(curve_->point(stretch.interval.mid()));
+    for (int tag : faces_) {
+      FaceBoundaryRef b = need(traceFaceBoundary(store_, Face(store_, tag)));
+      if (contains(*b, placeInSpan(*b, mid.uv)) == Containment::Inside) return Face(store_, tag);
+    }
+    fail(Error::NotSupported);
+  }
+
+  std::vector<Coedge> coedgesOf(const Face& f) const {
+    std::vector<Coedge> out;
+    for (Loop l : f.loops())
+      for (Coedge c : l.coedges()) out.push_back(c);
+    return out;
+  }
+
+  // The vertex of the face's boundary at the curve's point t, made by splitting an edge when
+  // it falls inside one; t is moved onto the edge. Null where no edge is near.
+  Vertex onBoundary(const Face& f, double& t, const Interval& window) {
+    const Vec3 p = curve_->point(t);
+    if (Vertex v = vertexAt(f, p)) return v;
+    Edge best;
+    double nearest = kOnEdge;
+    for (Coedge c : coedgesOf(f)) {
+      CurveRef ec = curveOf(store_, c.edge().curve());
+      if (!ec) fail(Error::NotSupported);
+      const double d = ec->nearestWithin(p, {c.edge().low(), c.edge().high()}).distance;
+      if (d <= nearest) nearest = d, best = c.edge();
+    }
+    if (!best) return Vertex();
+    // Alternate between the two curves to their crossing.
+    CurveRef ec = curveOf(store_, best.curve());
+    CurvePoint onEdge = ec->nearestWithin(p, {best.low(), best.high()});
+    for (int k = 0; k < 12; ++k) {
+      const CurvePoint onCurve = curve_->nearestWithin(onEdge.point, window);
+      t = onCurve.t;
+      onEdge = ec->nearestWithin(onCurve.point, {best.low(), best.high()});
+      if (onEdge.distance <= 1e-2 * store_.settings.precision) break;
+    }
+    for (Vertex v : {best.start(), best.end()})
+      if (v && distance(positionOf(store_, v.point()), onEdge.point) <= kAtVertex) return v;
+    const double at = need(etchParameter(store_, best, onEdge.point));
+    return need(etchEdge(store_, best, makePoint(store_, onEdge.point), at)).vertex;
+  }
+
+  // A vertex of the face's loops at p: a free end of the curve may still meet one at a pole.
+  Vertex vertexAt(const Face& f, const Vec3& p) const {
+    for (Loop l : f.loops()) {
+      if (Vertex v = l.isolatedVertex(); v && distance(positionOf(store_, v.point()), p) <= kAtVertex) return v;
+      for (Coedge c : l.coedges())
+        for (Vertex v : {c.start(), c.end()})
+          if (v && distance(positionOf(store_, v.point()), p) <= reachOf(store_, v.tolerance(), kAtVertex)) return v;
+    }
+    return Vertex();
+  }
+
+  // The coedge of the face arriving at the vertex after which a new edge leaving in direction d
+  // enters the face; 0 when the vertex is on none of the face's loops.
+  int arrivingAt(const Face& f, const Vertex& v, const Vec3& d) {
+    std::vector<Coedge> at;
+    for (Coedge c : coedgesOf(f))
+      if (c.end() == v) at.push_back(c);
+    if (at.size() <= 1) return at.empty() ? 0 : at[0].tag();
+    SurfaceRef surface = surfaceOf(store_, f.surface());
+    const SurfacePoint sp = surface->nearest(positionOf(store_, v.point()));
+    const Vec3 n = surface->normal(sp.uv.u, sp.uv.v) * (f.sense() ? 1.0 : -1.0);
+    for (const Coedge& c : at) {
+      const Vec3 out = travel(store_, c.next(), false), back = -travel(store_, c, true);
+      if (turn(n, out, d) < turn(n, out, back)) return c.tag();
+    }
+    return at[0].tag();
+  }
+
+  Vertex freeVertex(const Face& f, const Vertex& found, double t) {
+    if (found) {
+      // An isolated vertex that the edge now reaches stops being a loop of its own.
+      for (Loop l : found.isolatedLoops().toVector())
+        if (l.face() == f) {
+          store_.modifyData<VertexData>(found.tag(), [&](VertexData& d) { std::erase(d.isolatedLoops, l.tag()); });
+          cut_.dropLoop(l.tag());
+        }
+      return found;
+    }
+    Vertex v = cut_.editor().addVertex(f.body());
+    need(cut_.editor().attachPoint(v, makePoint(store_, curve_->point(t))));
+    return v;
+  }
+
+  void cut(Face f, const InsideStretch& stretch) {
+    double ta = stretch.interval.low, tb = stretch.interval.high;
+    const Interval window = stretch.interval;
+    Vertex va = stretch.startsOnBoundary ? onBoundary(f, ta, window) : vertexAt(f, curve_->point(ta));
+    Vertex vb = stretch.endsOnBoundary ? onBoundary(f, tb, window) : vertexAt(f, curve_->point(tb));
+    // An end on the boundary with no edge or vertex near lies where a loop closes across a pole:
+    // it is a free end there.
+    if (!(ta < tb)) fail(Error::BadValue);
+    const int ca = va ? arrivingAt(f, va, curve_->derivatives(ta, 1)[1]) : 0;
+    const int cb = vb ? arrivingAt(f, vb, -curve_->derivatives(tb, 1)[1]) : 0;
+    va = ca ? va : freeVertex(f, va, ta);
+    vb = cb ? vb : freeVertex(f, vb, tb);
+    Edge e = need(cut_.editor().addEdge(f.body(), va, vb));
+    need(cut_.editor().attachCurve(e, curveTag_, ta, tb, true));
+    out_.edges.push_back(e.tag());
+    const int plus = cut_.addCoedge(e.tag(), true), minus = cut_.addCoedge(e.tag(), false);
+    auto join = [](std::vector<int> a, const std::vector<int>& b) {
+      a.insert(a.end(), b.begin(), b.end());
+      return a;
+    };
+    if (!ca && !cb) {  // a slit
+      cut_.setCycle(cut_.addLoop(f.tag()), {plus, minus});
+      return;
+    }
+    if (!cb) {  // a spur from the boundary
+      cut_.setCycle(Coedge(store_, ca).loop().tag(),
+                    join(cut_.walk(Coedge(store_, ca).next().tag(), ca), {plus, minus}));
+      return;
+    }
+    if (!ca) {
+      cut_.setCycle(Coedge(store_, cb).loop().tag(),
+                    join(cut_.walk(Coedge(store_, cb).next().tag(), cb), {minus, plus}));
+      return;
+    }
+    const int la = Coedge(store_, ca).loop().tag(), lb = Coedge(store_, cb).loop().tag();
+    const int afterA = Coedge(store_, ca).next().tag(), afterB = Coedge(store_, cb).next().tag();
+    if (la != lb) {  // two loops become one; the face stays whole
+      cut_.setCycle(la, join(join({plus}, cut_.walk(afterB, cb)), join({minus}, cut_.walk(afterA, ca))));
+      cut_.dropLoop(lb);
+      return;
+    }
+    const std::vector<int> one = join({plus}, cut_.walk(afterB, ca));
+    const std::vector<int> two = ca == cb ? std::vector<int>{minus} : join({minus}, cut_.walk(afterA, cb));
+    cut_.setCycle(la, one);
+    const int split = cut_.addLoop(f.tag());
+    cut_.setCycle(split, two);
+    separate(f, {split});
+  }
+
+  // Moves the given loops of f to a new face, with every other loop that lies in that piece.
+  void separate(const Face& f, const std::vector<int>& loops) {
+    const FaceBoundaryRef before = need(traceFaceBoundary(store_, f));
+    Face piece = cut_.faceLike(f);
+    for (int l : loops) cut_.moveLoop(l, piece.tag());
+    const FaceBoundaryRef side = need(traceFaceBoundary(store_, piece));
+    for (const LoopBoundary& l : before->loops) {
+      if (std::find(loops.begin(), loops.end(), l.loop) != loops.end()) continue;
+      const std::optional<UV> at = placeOf(l);
+      if (at && contains(*side, placeInSpan(*side, *at)) == Containment::Inside) cut_.moveLoop(l.loop, piece.tag());
+    }
+    faces_.push_back(piece.tag());
+    out_.faces.push_back(piece.tag());
+  }
+
+  // A closed curve inside the face, touching nothing: a ring edge.
+  void ring(Face f, const Interval& interval, const std::vector<UV>& samples) {
+    const FaceBoundaryRef before = need(traceFaceBoundary(store_, f));
+    Edge e = need(cut_.editor().addEdge(f.body(), Vertex(), Vertex()));
+    need(cut_.editor().attachCurve(e, curveTag_, interval.low, interval.high, true));
+    out_.edges.push_back(e.tag());
+    const int plus = cut_.addLoop(f.tag()), minus = cut_.addLoop(f.tag());
+    cut_.setCycle(plus, {cut_.addCoedge(e.tag(), true)});
+    cut_.setCycle(minus, {cut_.addCoedge(e.tag(), false)});
+
+    const UV advance{samples.back().u - samples.front().u, samples.back().v - samples.front().v};
+    int turns[2] = {0, 0};
+    for (int d = 0; d < 2; ++d) {
+      const ParamRange& r = along(before->range, d);
+      if (r.periodic && r.period() > 0) turns[d] = int(std::lround(along(advance, d) / r.period()));
+    }
+    if (turns[0] != 0 && turns[1] != 0) fail(Error::NotSupported);
+    if (turns[0] == 0 && turns[1] == 0) {
+      // The disc lies on the left of the loop that runs round it anticlockwise.
+      double area = 0;
+      for (std::size_t i = 0; i + 1 < samples.size(); ++i)
+        area += samples[i].u * samples[i + 1].v - samples[i + 1].u * samples[i].v;
+      separate(f, {area * before->orientation() > 0 ? plus : minus});
+      return;
+    }
+    const int d = turns[0] != 0 ? 0 : 1, across = 1 - d;
+    // The face on the left of the ring's forward loop lies towards greater `across` values.
+    const bool plusAbove = turns[d] * before->orientation() * (d == 0 ? 1.0 : -1.0) > 0;
+    double level = 0;
+    for (const UV& s : samples) level += along(s, across);
+    level /= double(samples.size());
+    level = along(before->range, across).nearestCopy(level, along(before->span, across).mid());
+    const bool windingLoops = std::any_of(before->loops.begin(), before->loops.end(),
+                                          [&](const LoopBoundary& l) { return l.turns[d] != 0 && !l.closedAtPole; });
+    if (along(before->range, across).periodic && !windingLoops) return;  // a seam round a closed surface
+    Face piece = cut_.faceLike(f);
+    cut_.moveLoop(plusAbove ? plus : minus, piece.tag());
+    for (const LoopBoundary& l : before->loops)
+      if (along(l.box, across).mid() > level) cut_.moveLoop(l.loop, piece.tag());
+    faces_.push_back(piece.tag());
+    out_.faces.push_back(piece.tag());
+  }
+
+  Store& store_;
+  LoopSurgery cut_;
+  Face face_;
+  int curveTag_;
+  CurveRef curve_;
+  std::vector<int> faces_;
+  Imprinted out_;
+};
+
+}  // namespace
+
+Result<Imprinted> imprintCurve(Store& store, Face face, int curve, const Interval& interval) {
+  try {
+    return Imprinter(store, face, curve).run(interval);
+  } catch (const Failure& f) {
+    return f.error;
+  }
+}
+
+Result<Vertex> imprintPoint(Store& store, Face face, int point) {
+  try {
+    const Vec3 p = positionOf(store, point);
+    for (Loop l : face.loops()) {
+      if (Vertex v = l.isolatedVertex(); v && distance(positionOf(store, v.point()), p) <= kAtVertex) return v;
+      for (Coedge c : l.coedges())
+        for (Vertex v : {c.start(), c.end()})
+          if (v && distance(positionOf(store, v.point()), p) <= reachOf(store, v.tolerance(), kAtVertex)) return v;
+    }
+    for (Loop l : face.loops())
+      for (Coedge c : l.coedges())
+        if (Result<double> t = etchParameter(store, c.edge(), p))
+          return need(etchEdge(store, c.edge(), point, t.value)).vertex;
+    FaceBoundaryRef boundary = need(traceFaceBoundary(store, face));
+    const SurfacePoint on = boundary->surface->nearest(p);
+    if (on.distance > std::max(boundary->tolerance, store.settings.precision)) return Error::BadValue;
+    if (contains(*boundary, placeInSpan(*boundary, on.uv)) != Containment::Inside) return Error::BadValue;
+    TopologyEditor edit(store);
+    Vertex v = edit.addVertex(face.body());
+    need(edit.attachPoint(v, point));
+    need(edit.addIsolatedLoop(face, v));
+    return v;
+  } catch (const Failure& f) {
+    return f.error;
+  }
+}
+
+}  // namespace kernel

@@ -1,0 +1,14 @@
+// Taking out topology that the geometry does not need: the inverse of imprinting. Two faces on
+// one surface, with the same sense and shells, that meet along an edge become one face; two
+// edges of one curve that meet end to end at a vertex nothing else uses become one edge; a
+// closed edge once round a periodic curve, on a vertex of its own, becomes a ring. Seams (an
+// edge that one face meets on both sides) stay.
+#pragma once
+
+#include "topology/handles.h"
+
+namespace kernel {
+
+Error deleteRedundantTopology(Store& store, const Body& body);
+
+}  // namespace kernel

@@ -1,0 +1,46 @@
+// Bodies broken in one way each, the way imported models come broken: each is made sound and then spoilt
+// through the kernel interface.
+#pragma once
+
+#include "jmil/types.h"
+
+namespace healing_testing {
+
+// The unit cube with one face put on its plane the wrong way round: its loop bounds nothing.
+ZORQMILTag cubeWithReversedFace();
+// A square sheet with a second face in its shell that has no loop at all.
+ZORQMILTag sheetWithLooplessFace();
+// The unit square with a fifth vertex 5e-6 from a corner, both with tolerance 5e-6: an edge shorter than its
+// vertices' tolerances. Needs the kernel's vertex tolerances.
+ZORQMILTag squareWithTinyEdge();
+// The unit cube turned inside out.
+ZORQMILTag insideOutCube();
+// One sheet body of a 2 x 2 square and a 1 x 2 one whose sides pierce it at right angles.
+ZORQMILTag crossingSquares();
+// A 2 x 2 square with a triangular notch from its top edge whose tip touches the bottom edge at (1, 0): an
+// omega, two halves of the face meeting at one point.
+ZORQMILTag notchedSquare();
+// The unit square with one vertex lifted 1e-4 off its edges and its face.
+ZORQMILTag squareWithLiftedVertex();
+// The unit square with one edge's line lifted 1e-4 off its face and its vertices.
+ZORQMILTag squareWithLiftedEdge();
+
+}  // namespace healing_testing
+
+namespace healing_testing {
+
+// A sheet body of one plane face without any loop.
+ZORQMILTag looplessSheet();
+
+}  // namespace healing_testing
+
+namespace healing_testing {
+
+// A sheet of one plane face bounded by one closed edge on one vertex, whose curve is a closed triangle
+// polyline that is not periodic.
+struct ClosedEdgeSheet {
+  ZORQMILTag body = 0, face = 0, edge = 0;
+};
+ClosedEdgeSheet closedEdgeSheet();
+
+}  // namespace healing_testing

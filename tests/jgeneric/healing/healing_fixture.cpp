@@ -1,0 +1,146 @@
+#include "healing_fixture.h"
+
+#include <cmath>
+
+#include "jmil/assembly.h"
+#include "jmil/build.h"
+#include "jmil/curve.h"
+#include "jmil/edit.h"
+#include "jmil/measure.h"
+#include "jmil/memory.h"
+#include "jmil/surface.h"
+#include "jmil/topology.h"
+#include "options/ps_optiondoc.h"
+#include "support/jgeneric/shapes.h"
+#include "support/kernel/test_bodies.h"
+#include "zorqoption.h"
+#include "zorqtranslationevents.h"
+
+namespace healing_testing {
+
+namespace {
+
+ZORQMILTag point(const Point& at) {
+  const ZORQMILPointDef def{at[0], at[1], at[2]};
+  ZORQMILTag tag = 0;
+  EXPECT_EQ(ZORQMILCreatePoint(&def, &tag), ZORQMIL_OK);
+  return tag;
+}
+
+ZORQMILTag line(const Point& from, const Point& to) {
+  const double dx = to[0] - from[0], dy = to[1] - from[1], dz = to[2] - from[2];
+  const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
+  ZORQMILLineDef def;
+  def.location = {from[0], from[1], from[2]};
+  def.direction = {dx / length, dy / length, dz / length};
+  ZORQMILTag tag = 0;
+  EXPECT_EQ(ZORQMILCreateLine(&def, &tag), ZORQMIL_OK);
+  return tag;
+}
+
+ZORQMILTag plane(const ZORQMILVector& origin, const ZORQMILVector& normal, const ZORQMILVector& reference) {
+  ZORQMILPlaneDef def;
+  def.basis.location = origin;
+  def.basis.axis = normal;
+  def.basis.refDirection = reference;
+  ZORQMILTag tag = 0;
+  EXPECT_EQ(ZORQMILCreatePlane(&def, &tag), ZORQMIL_OK);
+  return tag;
+}
+
+// A polygon sheet with its geometry, the corners in space and the plane given.
+Polygon polygonSheet(const std::vector<Point>& corners, ZORQMILTag surface) {
+  kernel::testing::Relations r;
+  const int shell = r.shell();
+  const int n = static_cast<int>(corners.size());
+  std::vector<int> v, e;
+  for (int i = 0; i < n; ++i) v.push_back(r.vertex());
+  for (int i = 0; i < n; ++i) e.push_back(r.edge(v[i], v[(i + 1) % n]));
+  const int face = r.face(shell);
+  const int loop = r.loop(face);
+  for (int i = 0; i < n; ++i) r.fin(loop, e[i], true);
+  const int closing = r.face(shell);
+  const int back = r.loop(closing);
+  for (int i = n - 1; i >= 0; --i) r.fin(back, e[i], false);
+  const kernel::testing::Relations::Built built = r.sheet();
+  EXPECT_EQ(built.result, ZORQMIL_OK);
+  Polygon p;
+  p.body = built.body;
+  p.face = built.tags[face];
+  EXPECT_EQ(ZORQMILFaceDeleteFromSheetBody(built.tags[closing]), ZORQMIL_OK);
+  std::vector<ZORQMILTag> points, curves;
+  for (int i = 0; i < n; ++i) {
+    p.vertices.push_back(built.tags[v[i]]);
+    p.edges.push_back(built.tags[e[i]]);
+    points.push_back(point(corners[i]));
+    curves.push_back(line(corners[i], corners[(i + 1) % n]));
+  }
+  EXPECT_EQ(ZORQMILVertexAttachPoint(n, p.vertices.data(), points.data()), ZORQMIL_OK);
+  EXPECT_EQ(ZORQMILEdgeAttachCurves(n, p.edges.data(), curves.data()), ZORQMIL_OK);
+  const bool sense = true;
+  EXPECT_EQ(ZORQMILFacesAttachSurfaces(1, &p.face, &surface, &sense), ZORQMIL_OK);
+  return p;
+}
+
+}  // namespace
+
+Polygon makePolygon(const std::vector<Point>& corners, const ZORQMILVector& normal, const ZORQMILVector& reference) {
+  const Point& o = corners.front();
+  return polygonSheet(corners, plane({o[0], o[1], o[2]}, normal, reference));
+}
+
+Polygon makeSquare(double x, double y, double side, double z) {
+  return makePolygon({{x, y, z}, {x + side, y, z}, {x + side, y + side, z}, {x, y + side, z}});
+}
+
+std::vector<int> faultCodes(ZORQMILTag body) {
+  const ZORQMILBodyCheckOpt options;
+  int count = 0;
+  ZORQMILCheckError* faults = nullptr;
+  EXPECT_EQ(ZORQMILCheckBody(body, &options, &count, &faults), ZORQMIL_OK);
+  std::vector<int> codes;
+  for (int i = 0; i < count; ++i) codes.push_back(faults[i].code);
+  if (faults) ZORQMILArrayDelete(faults);
+  return codes;
+}
+
+bool hasFault(ZORQMILTag body, int code) {
+  for (int found : faultCodes(body))
+    if (found == code) return true;
+  return false;
+}
+
+std::vector<ZORQMILTag> facesOf(ZORQMILTag body) { return jgeneric::testing::listOf(ZORQMILBodyGetFaces, body); }
+
+double areaOf(const std::vector<ZORQMILTag>& bodies) {
+  double total = 0.0;
+  for (ZORQMILTag body : bodies) {
+    const std::vector<ZORQMILTag> faces = facesOf(body);
+    double area = 0.0;
+    EXPECT_EQ(ZORQMILGetMassProps(static_cast<int>(faces.size()), faces.data(), 0.0, nullptr, &area, nullptr, nullptr,
+                                  nullptr, nullptr, false),
+              ZORQMIL_OK);
+    total += area;
+  }
+  return total;
+}
+
+void setDeepHealing(int level) { Ps_OptionDoc::_deepHealing->SetValue(level); }
+
+WarningCapture::WarningCapture() { ZORCEventBus::Subscribe(this); }
+WarningCapture::~WarningCapture() { ZORCEventBus::Unsubscribe(this); }
+void WarningCapture::OnEvent(ZORCEvent& event) {
+  if (auto* warning = dynamic_cast<ZORQWarningEvent*>(&event)) warnings.push_back(warning->GetText());
+}
+
+std::vector<ZORQMILTag> partsOf(const std::vector<ZORQMILTag>& instances) {
+  std::vector<ZORQMILTag> parts;
+  for (ZORQMILTag instance : instances) {
+    ZORQMILInstanceDef def;
+    EXPECT_EQ(ZORQMILInstanceGetData(instance, &def), ZORQMIL_OK);
+    parts.push_back(def.part);
+  }
+  return parts;
+}
+
+}  // namespace healing_testing

@@ -1,0 +1,64 @@
+// Small bodies for the healer's tests, sound and broken, made through the kernel interface, and the readings
+// that tell whether healing kept a body whole: its check, its faces and their area.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "jmil/check.h"
+#include "jmil/values.h"
+#include "support/jgeneric/component.h"
+
+namespace healing_testing {
+
+using Point = std::array<double, 3>;
+
+// A plane polygon sheet through the corners, anticlockwise about the plane's normal, with points, lines and
+// the plane through the first corner.
+struct Polygon {
+  ZORQMILTag body = 0, face = 0;
+  std::vector<ZORQMILTag> vertices, edges;  // edge i runs from vertex i to vertex i + 1
+};
+Polygon makePolygon(const std::vector<Point>& corners, const ZORQMILVector& normal = {0, 0, 1},
+                    const ZORQMILVector& reference = {1, 0, 0});
+// The square [x, x + side] x [y, y + side] in the plane z.
+Polygon makeSquare(double x, double y, double side, double z = 0.0);
+
+// The fault codes of the default body check, in the kernel's order.
+std::vector<int> faultCodes(ZORQMILTag body);
+bool hasFault(ZORQMILTag body, int code);
+
+std::vector<ZORQMILTag> facesOf(ZORQMILTag body);
+// The summed area of the faces of the bodies.
+double areaOf(const std::vector<ZORQMILTag>& bodies);
+
+// Sets the option "DeepHealing" for the length of a test.
+void setDeepHealing(int level);
+
+// A body as a test table names it.
+struct Case {
+  std::string name;
+  std::function<ZORQMILTag()> make;
+};
+
+}  // namespace healing_testing
+
+#include "zorcevent.h"
+
+namespace healing_testing {
+
+// The warnings fired while it lives.
+class WarningCapture : public ZORCEventListener {
+ public:
+  WarningCapture();
+  ~WarningCapture() override;
+  void OnEvent(ZORCEvent& event) override;
+  std::vector<std::string> warnings;
+};
+
+// The part each instance places.
+std::vector<ZORQMILTag> partsOf(const std::vector<ZORQMILTag>& instances);
+
+}  // namespace healing_testing

@@ -1,0 +1,124 @@
+// The trimmed-face route over real models read by the STEP component: planes, cylinders cut at their seams
+// and a whole sphere become sheets of the faces' areas, which sew back into the solid of the model's volume.
+#include <unistd.h>
+
+#include <filesystem>
+#include <numbers>
+#include <string>
+
+#include "document/ps_pendingkernel.h"
+#include "gk_importcontext.h"
+#include "reader/step_reader_document.h"
+#include "sheet/ps_stitcher.h"
+#include "sheets_fixture.h"
+#include "support/jgeneric/memorysource.h"
+#include "support/models/models.h"
+#include "topology/ps_entitytag.h"
+#include "zorqbrepexporter.h"
+#include "zorqfile.h"
+
+namespace sheets_test {
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+struct StepCase {
+  const char* name;
+  std::filesystem::path (*write)(const std::filesystem::path&);
+  double area;    // square metres, of all faces
+  double volume;  // cubic metres
+};
+
+// Every face of every shell of the first body, through lumps and volumes.
+std::vector<ZORQIdentifier> facesOf(ZORQBRepExporter& source, const ZORQIdentifier& body) {
+  std::vector<ZORQIdentifier> faces;
+  int lumps = 0;
+  source.GetNumberOfLumpsFromBody(body, lumps);
+  for (int l = 0; l < lumps; ++l) {
+    ZORQIdentifier lump;
+    source.GetLumpFromBodyAt(body, l, lump);
+    int volumes = 0;
+    source.GetNumberOfVolumesFromLump(lump, volumes);
+    for (int v = 0; v < volumes; ++v) {
+      ZORQIdentifier volume;
+      source.GetVolumeFromLumpAt(lump, v, volume);
+      int shells = 0;
+      source.GetNumberOfShellsFromVolume(volume, shells);
+      for (int s = 0; s < shells; ++s) {
+        ZORQIdentifier shell;
+        source.GetShellFromVolumeAt(volume, s, shell);
+        int n = 0;
+        source.GetNumberOfFacesFromShell(shell, n);
+        for (int f = 0; f < n; ++f) {
+          ZORQIdentifier face;
+          source.GetFaceFromShellAt(shell, f, face);
+          faces.push_back(face);
+        }
+      }
+    }
+  }
+  return faces;
+}
+
+class StepFaces : public SheetsTest, public ::testing::WithParamInterface<StepCase> {
+ protected:
+  void SetUp() override {
+    SheetsTest::SetUp();
+    folder_ = std::filesystem::temp_directory_path() / ("sheets-step-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(folder_);
+    SheetsTest::TearDown();
+  }
+  std::filesystem::path folder_;
+};
+
+// Without trimmed sheets from the kernel every face is still read, curve by curve, without a fault.
+TEST_P(StepFaces, EveryFaceBecomesASheetAndTheSheetsSewIntoTheSolid) {
+  ZORQReferenceHandleOf<ZORQStepReaderDocument> reader(new ZORQStepReaderDocument());
+  reader->SetFileHandle(ZORQFileHandle(new ZORQFile(ZORQFilePath(ZORQString(GetParam().write(folder_).c_str())))));
+  ASSERT_EQ(reader->DoLoadHeader(), ZORIResult::Success);
+  ASSERT_EQ(reader->DoLoad(), ZORIResult::Success);
+  ZORQExportRepresentation* made = nullptr;
+  ZORQRepType type = ZORQRepType::BRep;
+  reader->GetTrevaneExportRep(type, made);
+  ZORQReferenceHandleOf<ZORQBRepExporter> source(dynamic_cast<ZORQBRepExporter*>(made));
+  ASSERT_TRUE(source.IsValid());
+  ZORQIdentifier body;
+  ASSERT_EQ(source->GetBodyAt(0, body), ZORIResult::Success);
+  jgeneric::testing::MemoryDocument target("GENERIC", ZORQUnitMetre);
+  Gk_ImportContext context(&target, reader.get());
+
+  ZORQDynamicArray<Ps_BodyTag*> sheets;
+  double area = 0.0;
+  for (const ZORQIdentifier& face : facesOf(*source, body)) {
+    Ps_SheetBody builder(&context);
+    EXPECT_TRUE(builder.seed(face, source.get()));
+    for (Ps_BodyTag* sheet : builder.getBodyVect()) {
+      EXPECT_EQ(faultsOf(Ps_TagOf(sheet)), 0);
+      area += amountOf(Ps_TagOf(sheet));
+      sheets.add(sheet);
+    }
+  }
+  EXPECT_NEAR(area, GetParam().area, GetParam().area * 1e-6);
+  if (!Ps_KernelOffers(&ZORQMILStitchBodies)) GTEST_SKIP() << "the kernel does not sew yet";
+  ASSERT_EQ(Ps_Stitcher().stitchBodies(sheets, true), ZORIResult::Success);
+  ASSERT_EQ(sheets.count(), 1);
+  const ZORQMILTag solid = Ps_TagOf(sheets[0]);
+  ZORQMILBodyTypeEnm kind{};
+  ZORQMILBodyGetType(solid, &kind);
+  EXPECT_EQ(kind, ZORQMIL_BODY_SOLID);
+  EXPECT_EQ(faultsOf(solid), 0);
+  EXPECT_NEAR(amountOf(solid), GetParam().volume, GetParam().volume * 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, StepFaces,
+                         ::testing::Values(StepCase{"cube", models::cube, 2200e-6, 6e-6},
+                                           StepCase{"cylinder", models::cylinder, 150 * pi * 1e-6, 250 * pi * 1e-9},
+                                           StepCase{"cavity", models::cavity, (2400 + 100 * pi) * 1e-6,
+                                                    (8000 - 500 * pi / 3) * 1e-9}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace sheets_test

@@ -1,0 +1,82 @@
+// Helpers of the imprint tests: faces of a body by surface class, their areas, the entity
+// counts that Euler's formula relates, and a check that a body is sound.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <jmil/jmil.h>
+
+#include <numbers>
+#include <vector>
+
+#include "../check/check_fixture.h"
+
+namespace kernel::testing {
+
+constexpr double kPi = std::numbers::pi;
+
+// The tags a list query gives for the entity.
+inline std::vector<ZORQMILTag> listOf(ZORQMILResult (*query)(ZORQMILTag, int*, ZORQMILTag**), ZORQMILTag entity) {
+  int n = 0;
+  ZORQMILTag* tags = nullptr;
+  EXPECT_EQ(query(entity, &n, &tags), ZORQMIL_OK);
+  std::vector<ZORQMILTag> out(tags, tags + n);
+  ZORQMILMemoryRelease(tags);
+  return out;
+}
+
+inline std::vector<ZORQMILTag> facesOf(ZORQMILTag body) { return listOf(ZORQMILBodyGetFaces, body); }
+
+inline ZORQMILClassEnm surfaceClassOf(ZORQMILTag face) {
+  ZORQMILTag surface = 0;
+  int c = ZORQMIL_CLASS_NONE;
+  if (ZORQMILFaceGetSurface(face, &surface) == ZORQMIL_OK && surface) ZORQMILEntityGetClass(surface, &c);
+  return ZORQMILClassEnm(c);
+}
+
+inline ZORQMILTag faceOfClass(ZORQMILTag body, ZORQMILClassEnm c) {
+  for (ZORQMILTag f : facesOf(body))
+    if (surfaceClassOf(f) == c) return f;
+  return 0;
+}
+
+inline std::vector<ZORQMILTag> facesOfClass(ZORQMILTag body, ZORQMILClassEnm c) {
+  std::vector<ZORQMILTag> out;
+  for (ZORQMILTag f : facesOf(body))
+    if (surfaceClassOf(f) == c) out.push_back(f);
+  return out;
+}
+
+// Area of a face or sheet, volume of a solid.
+inline double amountOf(ZORQMILTag entity) {
+  ZORQMILTplgyMassPropsOpt o{2, 1, 0, false};
+  double amount = 0, mass = 0, centre[3] = {0, 0, 0}, periphery = 0;
+  EXPECT_EQ(ZORQMILGetMassProps(1, &entity, 0.0, &o, &amount, &mass, centre, nullptr, &periphery, false), ZORQMIL_OK);
+  return amount;
+}
+
+// Euler-Poincaré for one closed shell of genus g, a ring edge counting as an edge with a vertex
+// of its own: V + rings - E + F - (L - F) = 2 (1 - g).
+struct Counts {
+  int vertices = 0, edges = 0, rings = 0, faces = 0, loops = 0;
+  int euler() const { return vertices + rings - edges + faces - (loops - faces); }
+};
+
+inline Counts countsOf(ZORQMILTag body) {
+  Counts c;
+  const Body b = Body::of(runningSession()->store, body);
+  for (Vertex v : b.vertices()) c.vertices += v ? 1 : 0;
+  for (Edge e : b.edges()) {
+    ++c.edges;
+    c.rings += e.isRing() ? 1 : 0;
+  }
+  for (Face f : b.faces()) c.loops += int(f.loops().size()), ++c.faces;
+  return c;
+}
+
+inline void expectClean(ZORQMILTag body) {
+  const Faults faults = checkBody(body);
+  for (const ZORQMILCheckError& f : faults) ADD_FAILURE() << "fault " << f.code << " on " << f.entity;
+}
+
+}  // namespace kernel::testing
