@@ -53,7 +53,8 @@ std::map<int, std::vector<Leaving>> freeVertices(const std::vector<FreeEdge>& ed
 // runs along it there.
 std::optional<Split> splitFor(const FreeEdge& e, int index, int vertex, const Vec3& p,
                               const std::vector<Leaving>& leaving, double tolerance) {
-  if (e.start == vertex || e.end == vertex || hasParameterCurves(e.edge)) return std::nullopt;
+  // Splitting cuts no coedge of a ring, so only other edges need their coedge curves cut too.
+  if (e.start == vertex || e.end == vertex || (!e.ring() && hasParameterCurves(e.edge))) return std::nullopt;
   // A ring can only start at the vertex when its curve runs round a period.
   if (e.ring() && !e.curve->range().periodic) return std::nullopt;
   if (!e.ring() &&
