@@ -1,6 +1,6 @@
 // What the default healer needs of the surface-rebuild utilities and of sewing, which other parts of the
-// component provide and which are not in this library yet. Until they are, each answers honestly that it
-// did nothing: no lofted surface, no replaced surface, no sewing. The healer then takes its documented
+// component provide. Those not in this library yet answer honestly that they did nothing: no lofted
+// surface, no sewing. The healer then takes its documented
 // fallbacks (a face keeps its surface, an unsewn sheet is kept).
 #pragma once
 

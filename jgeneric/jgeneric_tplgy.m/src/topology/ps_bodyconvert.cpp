@@ -4,6 +4,7 @@
 #include "geometry/ps_surfacetag.h"
 #include "jmil/topology.h"
 #include "options/ps_optiondoc.h"
+#include "preprocessing/ps_trimmingutil.h"
 #include "topology/ps_bodytag.h"
 #include "topology/ps_facetag.h"
 #include "zorqenvironment.h"
@@ -49,7 +50,7 @@ void Ps_BodyTag::bspline(bool skipSeamSplit, bool allowRational, bool nonAnalyti
   }
   if (!skipSeamSplit && !seamSplittingDisabled()) {
     splitPeriodicFacesImpl(getDef(), false, 2);
-    // The trimming of the split faces follows the seam split once the trimming utility is here.
+    Ps_TrimmingUtil().trimFaces(this);
   }
   const ZORQDynamicArray<Ps_FaceTag*> faces = getFaces();
   Ps_OptionDoc::SplinePhase.setMax(faces.count());
