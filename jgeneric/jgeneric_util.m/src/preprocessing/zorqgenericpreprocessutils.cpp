@@ -301,14 +301,17 @@ ZORIResult ZORQGenericPreprocessUtils::preProcessEntitiesIges(Ps_DocumentTag* do
 
 ZORIResult ZORQGenericPreprocessUtils::preProcessEntitiesIdeas(Ps_DocumentTag* document) {
   if (!document) return ZORIResult::MissingInput;
+  // A whole periodic face made a B-spline before its seam is split no longer bounds the same volume, so
+  // the conversion splits seams first, although the export preparation splits them again afterwards.
+  auto convert = [](Ps_BodyTag* b) { b->bspline(false, false, false); };
   ZORQDynamicArray<int> entities;
   const ZORIResult result = CollectEntitiesForPreprocess(document, entities);
   walk(entities, {[&](int b) {
-                    body(b)->bspline(true, false, false);
+                    convert(body(b));
                     document->appendSolid(body(b));
                   },
                   [&](int a) {
-                    for (Ps_BodyTag* b : placedBodies(a)) b->bspline(true, false, false);
+                    for (Ps_BodyTag* b : placedBodies(a)) convert(b);
                     document->appendAssembly(Ps_AsTag<Ps_AssemblyTag>(a));
                   }});
   document->prepareForExport();
