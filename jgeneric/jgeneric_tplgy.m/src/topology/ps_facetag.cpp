@@ -274,7 +274,7 @@ void Ps_FaceTag::makeBSpline(Ps_FaceTag* face, bool allowRational, bool& attempt
   if (!worthConverting(surface, span)) return;
   attempted = true;
   if (const ZORQMILTag bspline = convertToBSpline(surface, span, allowRational))
-    Ps_TrimmingUtil::psFaceReplaceSurf(Ps_TagOf(face), bspline, 1, false);
+    Ps_TrimmingUtil::replaceSurfOrKeepFace(Ps_TagOf(face), bspline);
 }
 
 bool Ps_FaceTag::dump(const char* path) const {
