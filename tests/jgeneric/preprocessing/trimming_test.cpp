@@ -48,6 +48,7 @@ std::vector<TrimCase> trimCases() {
       // A circle's arc is only approximated by a B-spline, which would move the surface off the edges.
       {"spun circle", [] { return halfSheet(makeSpunCircle()); }, false},
       {"spun line", [] { return halfSheet(makeSpunLine()); }, true, false},
+      {"swept periodic profile", [] { return halfSheet(makeSweptPeriodicProfile()); }, true, false},
   };
 }
 

@@ -148,6 +148,24 @@ ZORQMILTag makeSpunLine() {
   return surface;
 }
 
+ZORQMILTag makeSweptPeriodicProfile() {
+  constexpr int poles = 8;
+  std::vector<double> vertices;
+  for (int i = 0; i < poles; ++i) {
+    const double angle = 2.0 * std::numbers::pi * i / poles;
+    vertices.insert(vertices.end(), {std::cos(angle), std::sin(angle), 0.0});
+  }
+  std::vector<double> knots;
+  for (int i = 0; i <= poles; ++i) knots.push_back(i);
+  ZORQMILTag profile = 0;
+  ZORQMILCreateBSplineCurve_2(3, 4, poles, vertices.data(), knots.data(), true, &profile);
+  ZORQMILSweptSurfaceDef swept;
+  swept.profile = profile;
+  ZORQMILTag surface = 0;
+  ZORQMILCreateSweptSurface(&swept, &surface);
+  return surface;
+}
+
 ZORQMILTag makeFlatBSpline() {
   const double vertices[] = {0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 1.0, 1.0, 0.0};
   const double knots[] = {0.0, 0.0, 1.0, 1.0};

@@ -30,6 +30,8 @@ ZORQMILTag makeOffset(ZORQMILTag base, double distance);
 ZORQMILTag makeSpunCircle();
 // The segment from (2, 0, 0) to (2, 0, 1) as a B-spline spun about z.
 ZORQMILTag makeSpunLine();
+// A closed periodic cubic about z (eight poles on the unit circle) swept along z.
+ZORQMILTag makeSweptPeriodicProfile();
 // The unit square in z = 0 as a bilinear B-spline.
 ZORQMILTag makeFlatBSpline();
 // The plane z = height.
