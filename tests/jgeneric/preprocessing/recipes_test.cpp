@@ -17,6 +17,7 @@
 #include "support/preprocessing/measures.h"
 #include "topology/ps_assemblytag.h"
 #include "topology/ps_bodytag.h"
+#include "zorqconverter.h"
 #include "zorqdocument.h"
 #include "zorqinternaloptionmanager.h"
 #include "zorqoption.h"
@@ -215,6 +216,28 @@ TEST_F(Recipes, NullDocumentAndNothingToExport) {
   setBool(Ps_OptionDoc::PreprocessBodyPreProcessTovu, false);
   setBool(Ps_OptionDoc::PreprocessBodyPreProcessStep, true);
   EXPECT_EQ(run(), ZORIResult::NothingDone);
+}
+
+// A point body is exported only when the conversion's "TranslateFreePoints" lets it: left out, it leaves the
+// document, and a document of nothing else has nothing to export.
+TEST_F(Recipes, FreePointsFollowTheConversionsOption) {
+  setBool(Ps_OptionDoc::PreprocessBodyPreProcessTovu, true);
+  struct Case {
+    bool option, translate;
+    ZORIResult result;
+    int solids;
+  };
+  for (const Case c : {Case{false, true, ZORIResult::Success, 1}, Case{true, true, ZORIResult::Success, 1},
+                       Case{true, false, ZORIResult::NothingDone, 0}}) {
+    document.reset(new Ps_DocumentTag(true, false));
+    ZORQConverter converter;
+    if (c.option) converter.GetUserOptions().AddOption(ZORQString("TranslateFreePoints"), ZORQValue(c.translate));
+    doc().SetTranslationContext(&converter);
+    doc().appendSolid(Ps_AsTag<Ps_BodyTag>(makePointBody({1.0, 2.0, 3.0})));
+    EXPECT_EQ(run(), c.result);
+    EXPECT_EQ(doc().GetNumberOfSolids(), c.solids);
+    doc().SetTranslationContext(nullptr);
+  }
 }
 
 }  // namespace
