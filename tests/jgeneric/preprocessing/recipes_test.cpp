@@ -218,6 +218,22 @@ TEST_F(Recipes, NullDocumentAndNothingToExport) {
   EXPECT_EQ(run(), ZORIResult::NothingDone);
 }
 
+// An unbounded plane is seam split but neither made a B-spline nor ring-edge split; a bounded one is converted.
+TEST_F(Recipes, V5LeavesAnUnboundedPlaneAnalytic) {
+  setBool(Ps_OptionDoc::PreprocessBodyPreProcessV5, true);
+  setBool(Ps_OptionDoc::UseAnalyticInPStoV5, false);
+  for (const bool unbounded : {true, false}) {
+    document.reset(new Ps_DocumentTag(true, false));
+    const ZORQMILSpan square{0.0, 0.0, 1.0, 1.0};
+    const ZORQMILTag sheet = makeSpanSheet(makeSurface(SurfaceKind::Plane, 1.0), &square);
+    if (unbounded) Ps_AttribTransfer::SetPlaneUnboundedness(firstFace(sheet));
+    doc().appendSolid(Ps_AsTag<Ps_BodyTag>(sheet));
+    EXPECT_EQ(run(), ZORIResult::Success);
+    EXPECT_EQ(allFacesOn(sheet, ZORQMIL_CLASS_PLANE), unbounded);
+    EXPECT_EQ(allFacesOn(sheet, ZORQMIL_CLASS_BSURFACE), !unbounded);
+  }
+}
+
 // A point body is exported only when the conversion's "TranslateFreePoints" lets it: left out, it leaves the
 // document, and a document of nothing else has nothing to export.
 TEST_F(Recipes, FreePointsFollowTheConversionsOption) {
