@@ -162,6 +162,21 @@ ZORIResult eachPieceThenAppend(Ps_DocumentTag* document, const BodyStep& step) {
   return result;
 }
 
+// Every body's pieces prepared and put back among the solids; every assembly flattened into prepared copies.
+ZORIResult prepareAndFlatten(Ps_DocumentTag* document, const BodyStep& prepare, Placing placing) {
+  ZORQDynamicArray<int> entities;
+  const ZORIResult collected = CollectEntitiesForPreprocess(document, entities);
+  ZORIResult flattening = ZORIResult::Success;
+  walk(entities, {[&](int b) {
+                    forEachPiece(b, [&](Ps_BodyTag* piece) {
+                      prepare(piece);
+                      document->appendSolid(piece);
+                    });
+                  },
+                  [&](int a) { flattening &= flatten(document, a, placing, prepare); }});
+  return withLosses(collected, flattening);
+}
+
 }  // namespace
 
 ZORIResult ZORQGenericPreprocessUtils::preProcessEntities(Ps_DocumentTag* document) {
@@ -195,17 +210,7 @@ ZORIResult ZORQGenericPreprocessUtils::preProcessEntitiesV4(Ps_DocumentTag* docu
     seamSplit(piece, true);
     piece->bspline(true, false, false);
   };
-  ZORQDynamicArray<int> entities;
-  const ZORIResult collected = CollectEntitiesForPreprocess(document, entities);
-  ZORIResult flattening = ZORIResult::Success;
-  walk(entities, {[&](int b) {
-                    forEachPiece(b, [&](Ps_BodyTag* piece) {
-                      prepare(piece);
-                      document->appendSolid(piece);
-                    });
-                  },
-                  [&](int a) { flattening &= flatten(document, a, Placing::EachPiece, prepare); }});
-  return withLosses(collected, flattening);
+  return prepareAndFlatten(document, prepare, Placing::EachPiece);
 }
 
 ZORIResult ZORQGenericPreprocessUtils::preProcessEntitiesV5(Ps_DocumentTag* document) {
@@ -262,17 +267,7 @@ ZORIResult ZORQGenericPreprocessUtils::preProcessEntitiesVda(Ps_DocumentTag* doc
     seamSplit(piece, true);
     piece->bspline(true, true, false);
   };
-  ZORQDynamicArray<int> entities;
-  const ZORIResult collected = CollectEntitiesForPreprocess(document, entities);
-  ZORIResult flattening = ZORIResult::Success;
-  walk(entities, {[&](int b) {
-                    forEachPiece(b, [&](Ps_BodyTag* piece) {
-                      prepare(piece);
-                      document->appendSolid(piece);
-                    });
-                  },
-                  [&](int a) { flattening &= flatten(document, a, Placing::WholeCopy, prepare); }});
-  return withLosses(collected, flattening);
+  return prepareAndFlatten(document, prepare, Placing::WholeCopy);
 }
 
 ZORIResult ZORQGenericPreprocessUtils::preProcessEntitiesIges(Ps_DocumentTag* document) {
