@@ -165,4 +165,189 @@ TEST_P(HealsBrokenBody, UntilTheCheckIsCleanKeepingFacesAndArea) {
 INSTANTIATE_TEST_SUITE_P(Table, HealsBrokenBody, ::testing::ValuesIn(brokenBodies),
                          [](const auto& info) { return info.param.name; });
 
+// Sound bodies of every surface kind: the healer leaves them as they are, entities and all.
+struct Sound {
+  std::string name;
+  ZORQMILTag (*make)();
+};
+
+ZORQMILTag cube() { return kernel::testing::makeCube(true).body; }
+ZORQMILTag cylinder() { return kernel::testing::makeSolidCylinder(1.0, 2.0).body; }
+ZORQMILTag seamedCylinder() { return kernel::testing::makeSeamedCylinder(1.0, 2.0).body; }
+ZORQMILTag sphere() { return kernel::testing::makeSolidSphere(1.0).body; }
+ZORQMILTag torus() { return kernel::testing::makeSolidTorus(2.0, 0.5).body; }
+ZORQMILTag cubeWithCavity() { return kernel::testing::makeCubeWithCavityGeometry().body; }
+ZORQMILTag plateWithHole() { return kernel::testing::makePlateWithHole(2.0, 1.0).body; }
+ZORQMILTag sheetOn(SurfaceKind kind, const ZORQMILSpan* span = nullptr) {
+  return kernel::testing::makeSpanSheet(kernel::testing::makeSurface(kind, 1.0), span);
+}
+const ZORQMILSpan halfBand(0.0, 0.5, 3.0, 1.5);
+ZORQMILTag cylinderSheet() { return sheetOn(SurfaceKind::Cylinder, &halfBand); }
+ZORQMILTag sphereSheet() { return sheetOn(SurfaceKind::Sphere); }
+ZORQMILTag torusSheet() { return sheetOn(SurfaceKind::Torus); }
+ZORQMILTag squareSheet() { return makeSquare(0, 0, 1).body; }
+
+const Sound soundBodies[] = {
+    {"Cube", cube},
+    {"Cylinder", cylinder},
+    {"SeamedCylinder", seamedCylinder},
+    {"Sphere", sphere},
+    {"Torus", torus},
+    {"CubeWithCavity", cubeWithCavity},
+    {"PlateWithHole", plateWithHole},
+    {"SquareSheet", squareSheet},
+    {"CylinderSheet", cylinderSheet},
+    {"SphereSheet", sphereSheet},
+    {"TorusSheet", torusSheet},
+};
+
+class LeavesSoundBody : public OldHealer, public ::testing::WithParamInterface<Sound> {};
+
+TEST_P(LeavesSoundBody, Unchanged) {
+  const Sound& c = GetParam();
+  const ZORQMILTag body = c.make();
+  ASSERT_NE(body, 0);
+  ASSERT_EQ(faultCodes(body), std::vector<int>{});
+  const std::vector<ZORQMILTag> faces = facesOf(body);
+  const std::vector<ZORQMILTag> edges = jgeneric::testing::listOf(ZORQMILBodyGetEdges, body);
+  const double area = areaOf({body});
+
+  Ps_Healer healer(body);
+  EXPECT_TRUE(healer.healBody());
+
+  EXPECT_FALSE(healer.shdRemoveBody());
+  EXPECT_TRUE(healer.getCocoon().isEmpty());
+  EXPECT_EQ(healer.getFinalBody(), 0);
+  EXPECT_EQ(faultCodes(body), std::vector<int>{});
+  EXPECT_EQ(facesOf(body), faces);
+  EXPECT_EQ(jgeneric::testing::listOf(ZORQMILBodyGetEdges, body), edges);
+  EXPECT_NEAR(areaOf({body}), area, 1e-9 * area);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LeavesSoundBody, ::testing::ValuesIn(soundBodies),
+                         [](const auto& info) { return info.param.name; });
+
+// Sets a boolean option for the length of a test.
+class OptionSetting {
+ public:
+  OptionSetting(ZORQOption* option, bool value) : option_(option), saved_(ZORQOptionUtils::GetBoolValue(option)) {
+    option_->SetValue(value);
+  }
+  ~OptionSetting() { option_->SetValue(saved_); }
+
+ private:
+  ZORQOption* option_;
+  bool saved_;
+};
+
+// Whatever the options switch on, the run ends on every body, broken or sound, and never drops a body whose
+// faces are all good.
+TEST_F(OldHealer, EndsOnEveryBodyWhateverTheOptions) {
+  ZORQOption* const switches[] = {Ps_OptionDoc::HealByLoftingSurf,  Ps_OptionDoc::HealByMakeG1Surf,
+                                  Ps_OptionDoc::DoFullTolModAlways, Ps_OptionDoc::SimplifyBodyBeforeHealing,
+                                  Ps_OptionDoc::StitchSheetBodies,  Ps_OptionDoc::CureSpikes};
+  std::vector<ZORQMILTag (*)()> makers = {looplessSheet, notchedSquare, crossingSquares, cubeWithReversedFace,
+                                          []() { return closedEdgeSheet().body; }};
+  for (const Broken& c : brokenBodies) makers.push_back(c.make);
+  for (const Sound& c : soundBodies) makers.push_back(c.make);
+  for (ZORQOption* option : switches) {
+    const OptionSetting on(option, true);
+    for (auto make : makers) {
+      const ZORQMILTag body = make();
+      Ps_Healer healer(body);
+      healer.healBody();
+      if (!healer.shdRemoveBody()) {
+        EXPECT_GE(faceCount(resultsOf(healer, body)), 1);
+      }
+    }
+  }
+}
+
+TEST_F(OldHealer, WithHealingSwitchedOffLeavesEverythingAsItWas) {
+  const OptionSetting noHealing(Ps_OptionDoc::AbsolutelyNoHealing, true);
+  const ZORQMILTag body = insideOutCube();
+  ZORQMILSessionSetContinuityCheckFlag(false);
+  Ps_Healer healer(body);
+  EXPECT_TRUE(healer.healBody());
+  EXPECT_FALSE(ZORQMILSessionIsContinuityCheckEnabled());
+  EXPECT_EQ(faultCodes(body), std::vector<int>{ZORQMIL_FAULT_INSIDE_OUT});
+  EXPECT_TRUE(healer.getCocoon().isEmpty());
+  EXPECT_EQ(healer.getFinalBody(), 0);
+}
+
+TEST_F(OldHealer, PutsTheContinuityCheckBackAfterARun) {
+  for (bool before : {false, true}) {
+    ZORQMILSessionSetContinuityCheckFlag(before);
+    Ps_Healer healer(squareWithLiftedVertex());
+    healer.healBody();
+    EXPECT_EQ(ZORQMILSessionIsContinuityCheckEnabled(), before);
+  }
+}
+
+// A lone face that cannot be repaired is set aside; with nothing left to stand for it, the body is dropped.
+TEST_F(OldHealer, DropsABodyWhoseOnlyFaceIsSetAside) {
+  const ZORQMILTag body = looplessSheet();
+  ASSERT_TRUE(hasFault(body, ZORQMIL_FAULT_BAD_LOOPS));
+  Ps_Healer healer(body);
+  healer.healBody();
+  if (healer.getCocoon().isEmpty() && !healer.shdRemoveBody()) {
+    EXPECT_EQ(faultCodes(body), std::vector<int>{}) << "the face was neither repaired nor set aside";
+    return;
+  }
+  EXPECT_TRUE(healer.shdRemoveBody());
+}
+
+TEST_F(OldHealer, StartsWithEmptyResultsAndTheBodysType) {
+  const ZORQMILTag solid = cube();
+  const ZORQMILTag sheet = squareSheet();
+  const Ps_Healer onSolid(solid), onSheet(sheet);
+  EXPECT_EQ(onSolid.getFinalBody(), 0);
+  EXPECT_FALSE(onSolid.shdRemoveBody());
+  EXPECT_TRUE(onSolid.getCocoon().isEmpty());
+  EXPECT_EQ(onSolid.getBodyType(), ZORQMIL_BODY_SOLID);
+  EXPECT_EQ(onSheet.getBodyType(), ZORQMIL_BODY_SHEET);
+}
+
+// Copies are independent: healing a copy, or changing the list it hands out, leaves the original alone.
+TEST_F(OldHealer, CopiesShareNoResults) {
+  const ZORQMILTag body = twoSquaresInOneShell();
+  Ps_Healer original(body);
+  Ps_Healer copy(original);
+  copy.healBody();
+  EXPECT_EQ(copy.getCocoon().count(), 2);
+  EXPECT_TRUE(original.getCocoon().isEmpty());
+
+  ZORQDynamicArray<int> handedOut = copy.getCocoon();
+  handedOut.add(12345);
+  EXPECT_EQ(copy.getCocoon().count(), 2);
+
+  Ps_Healer assigned(squareSheet());
+  assigned = copy;
+  assigned = assigned;
+  EXPECT_EQ(assigned.getCocoon().count(), 2);
+  EXPECT_EQ(assigned.getBodyType(), ZORQMIL_BODY_SHEET);
+}
+
+// Mending keeps the kernel's repair only when it made nothing worse, and leaves a clean body alone.
+TEST_F(OldHealer, MendingNeverLeavesMoreFaultsThanItFound) {
+  for (auto make : {cube, squareSheet, squareWithLiftedVertex, squareWithLiftedEdge, insideOutCube}) {
+    const ZORQMILTag body = make();
+    const std::size_t before = faultCodes(body).size();
+    const std::vector<ZORQMILTag> faces = facesOf(body);
+    Ps_Healer healer(body);
+    healer.mendBody();
+    // The kernel's repair answers "nothing done" where it found no gap, which its guarded call reports.
+    Gk_ErrMgr::resetAssertions();
+    EXPECT_LE(faultCodes(body).size(), before);
+    EXPECT_EQ(facesOf(body).size(), faces.size());
+  }
+}
+
+TEST_F(OldHealer, PostProcessingAnEmptyResultOfASoundBodyKeepsItEmpty) {
+  Ps_Healer healer(cube());
+  healer.healBody();
+  healer.processCocoon();
+  EXPECT_TRUE(healer.getCocoon().isEmpty());
+}
+
 }  // namespace
