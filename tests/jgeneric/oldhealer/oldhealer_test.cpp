@@ -246,10 +246,11 @@ TEST_F(OldHealer, EndsOnEveryBodyWhateverTheOptions) {
   ZORQOption* const switches[] = {Ps_OptionDoc::HealByLoftingSurf,  Ps_OptionDoc::HealByMakeG1Surf,
                                   Ps_OptionDoc::DoFullTolModAlways, Ps_OptionDoc::SimplifyBodyBeforeHealing,
                                   Ps_OptionDoc::StitchSheetBodies,  Ps_OptionDoc::CureSpikes};
-  std::vector<ZORQMILTag (*)()> makers = {looplessSheet, notchedSquare, crossingSquares, cubeWithReversedFace,
-                                          []() { return closedEdgeSheet().body; }};
+  // The curved solids are left out: their checks are slow, and the table above runs them.
+  std::vector<ZORQMILTag (*)()> makers = {
+      looplessSheet, notchedSquare, crossingSquares, cubeWithReversedFace, []() { return closedEdgeSheet().body; },
+      cube,          squareSheet,   cylinderSheet,   sphereSheet};
   for (const Broken& c : brokenBodies) makers.push_back(c.make);
-  for (const Sound& c : soundBodies) makers.push_back(c.make);
   for (ZORQOption* option : switches) {
     const OptionSetting on(option, true);
     for (auto make : makers) {
@@ -261,6 +262,10 @@ TEST_F(OldHealer, EndsOnEveryBodyWhateverTheOptions) {
       }
     }
   }
+  const ZORQMILTag polyline = closedEdgeSheet().body;
+  Ps_Healer healer(polyline);
+  healer.healBody();
+  EXPECT_EQ(faceCount(resultsOf(healer, polyline)), 1);
 }
 
 TEST_F(OldHealer, WithHealingSwitchedOffLeavesEverythingAsItWas) {
