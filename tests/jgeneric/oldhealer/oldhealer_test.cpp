@@ -11,6 +11,7 @@
 #include "jmil/build.h"
 #include "jmil/edit.h"
 #include "jmil/measure.h"
+#include "jmil/partition.h"
 #include "jmil/session.h"
 #include "jmil/surface.h"
 #include "jmil/topology.h"
@@ -160,6 +161,8 @@ TEST_P(HealsBrokenBody, UntilTheCheckIsCleanKeepingFacesAndArea) {
   for (ZORQMILTag result : results) EXPECT_EQ(faultCodes(result), std::vector<int>{}) << "body " << result;
   EXPECT_EQ(faceCount(results), c.faces);
   expectArea(results, c.area);
+  // A replaced body is the caller's to delete.
+  EXPECT_TRUE(jgeneric::testing::isEntity(body));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HealsBrokenBody, ::testing::ValuesIn(brokenBodies),
@@ -345,6 +348,27 @@ TEST_F(OldHealer, MendingNeverLeavesMoreFaultsThanItFound) {
     Gk_ErrMgr::resetAssertions();
     EXPECT_LE(faultCodes(body).size(), before);
     EXPECT_EQ(facesOf(body).size(), faces.size());
+  }
+}
+
+int bodiesInPartition() {
+  ZORQMILTag partition = 0;
+  EXPECT_EQ(ZORQMILSessionGetCurrentPartition(&partition), ZORQMIL_OK);
+  return static_cast<int>(jgeneric::testing::listOf(ZORQMILPartitionAskBodies, partition).size());
+}
+
+// An edge without faces, or one whose start vertex does not lead on along a single other edge, gives no two
+// sheets, and nothing is left behind.
+TEST_F(OldHealer, MakesNoTwoSheetsWhereTheEdgeGivesNoChain) {
+  const ZORQMILTag wire = kernel::testing::makeWire(1).body;
+  const ZORQMILTag solid = cube();
+  for (ZORQMILTag body : {wire, solid}) {
+    const ZORQMILTag edge = jgeneric::testing::listOf(ZORQMILBodyGetEdges, body).front();
+    const int before = bodiesInPartition();
+    Ps_Healer healer(body);
+    EXPECT_FALSE(healer.makeTwoSheets(edge));
+    EXPECT_EQ(bodiesInPartition(), before);
+    EXPECT_TRUE(healer.getCocoon().isEmpty());
   }
 }
 
