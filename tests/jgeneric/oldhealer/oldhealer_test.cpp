@@ -305,6 +305,25 @@ TEST_F(OldHealer, DropsABodyWhoseOnlyFaceIsSetAside) {
   EXPECT_TRUE(healer.shdRemoveBody());
 }
 
+// Faces set aside from a solid leave it as one sheet of the others, sewn on its own when asked; the sliver
+// option the sewing runs without is put back, and every body the sewing leaves stands for the solid.
+TEST_F(OldHealer, SewsTheRestOfASolidWithoutItsSetAsideFaces) {
+  const OptionSetting sew(Ps_OptionDoc::StitchSheetBodies, true);
+  for (bool slivers : {false, true}) {
+    const OptionSetting removeSlivers(Ps_OptionDoc::RemoveSliverSheets, slivers);
+    const ZORQMILTag body = cubeWithReversedFace();
+    Ps_Healer healer(body);
+    healer.healBody();
+    EXPECT_EQ(ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::RemoveSliverSheets), slivers);
+    EXPECT_FALSE(healer.shdRemoveBody());
+    const ZORQDynamicArray<int> cocoon = healer.getCocoon();
+    // Repaired in place, the cube keeps its six faces; with its bad face set aside, the other five stay.
+    const int faces = faceCount(resultsOf(healer, body));
+    EXPECT_EQ(faces, cocoon.isEmpty() ? 6 : 5);
+    for (int result : cocoon) EXPECT_TRUE(jgeneric::testing::isEntity(result));
+  }
+}
+
 TEST_F(OldHealer, StartsWithEmptyResultsAndTheBodysType) {
   const ZORQMILTag solid = cube();
   const ZORQMILTag sheet = squareSheet();
