@@ -8,6 +8,7 @@
 #include "../healing/healing_fixture.h"
 #include "gk_errmgr.h"
 #include "healing/ps_healer.h"
+#include "jmil/assembly.h"
 #include "jmil/build.h"
 #include "jmil/edit.h"
 #include "jmil/measure.h"
@@ -16,6 +17,7 @@
 #include "jmil/surface.h"
 #include "jmil/topology.h"
 #include "options/ps_optiondoc.h"
+#include "sheet/ps_sheetrepairs.h"
 #include "support/jgeneric/shapes.h"
 #include "support/kernel/test_bodies.h"
 #include "zorqoption.h"
@@ -389,6 +391,42 @@ TEST_F(OldHealer, MakesNoTwoSheetsWhereTheEdgeGivesNoChain) {
     EXPECT_EQ(bodiesInPartition(), before);
     EXPECT_TRUE(healer.getCocoon().isEmpty());
   }
+}
+
+// The bodies that replace a body in an assembly are placed in a new assembly, which takes the body's place in
+// every instance of it.
+TEST_F(OldHealer, PostProcessingPointsTheInstancesOfTheBodyAtItsReplacements) {
+  const ZORQMILTag body = twoSquaresInOneShell();
+  ZORQMILTag assembly = 0, instance = 0;
+  ASSERT_EQ(ZORQMILCreateEmptyAssembly(&assembly), ZORQMIL_OK);
+  ZORQMILInstanceDef def;
+  def.part = body;
+  def.assembly = assembly;
+  ASSERT_EQ(ZORQMILInstanceCreate(&def, &instance), ZORQMIL_OK);
+
+  Ps_Healer healer(body);
+  healer.healBody();
+  const ZORQDynamicArray<int> before = healer.getCocoon();
+  ASSERT_EQ(before.count(), 2);
+  healer.processCocoon();
+
+  const ZORQDynamicArray<int> after = healer.getCocoon();
+  ASSERT_EQ(after.count(), 2);
+  EXPECT_EQ(std::vector<int>(after.begin(), after.end()), std::vector<int>(before.begin(), before.end()));
+  const ZORQMILTag replacement = partsOf({instance}).front();
+  EXPECT_NE(replacement, body);
+  EXPECT_EQ(partsOf(jgeneric::testing::listOf(ZORQMILAssemblyGetInstances, replacement)),
+            std::vector<ZORQMILTag>(before.begin(), before.end()));
+}
+
+// The sheet builder's mending is the older healer's: a clean sheet is mended without change.
+TEST_F(OldHealer, MendsSheetsForTheSheetBuilder) {
+  const ZORQMILTag sheet = squareSheet();
+  const std::vector<ZORQMILTag> faces = facesOf(sheet);
+  Ps_SheetRepairs::mendBody(sheet);
+  Gk_ErrMgr::resetAssertions();  // the kernel's repair finds no gap, which its guarded call reports
+  EXPECT_EQ(facesOf(sheet), faces);
+  EXPECT_EQ(faultCodes(sheet), std::vector<int>{});
 }
 
 TEST_F(OldHealer, PostProcessingAnEmptyResultOfASoundBodyKeepsItEmpty) {
