@@ -273,6 +273,26 @@ TEST_F(OldHealer, EndsOnEveryBodyWhateverTheOptions) {
   EXPECT_EQ(faceCount(resultsOf(healer, polyline)), 1);
 }
 
+TEST_F(OldHealer, EndsOnBodiesWithoutFacesAndOnDeadTags) {
+  const ZORQMILTag wire = kernel::testing::makeWire(3).body;
+  const ZORQMILTag point = kernel::testing::makePointBody({1, 2, 3});
+  for (ZORQMILTag body : {wire, point}) {
+    Ps_Healer healer(body);
+    healer.healBody();
+    healer.healBody();  // a second run on the same healer starts afresh
+    EXPECT_FALSE(healer.shdRemoveBody());
+    EXPECT_TRUE(healer.getCocoon().isEmpty());
+    EXPECT_TRUE(jgeneric::testing::isEntity(body));
+  }
+  ZORQMILTag dead = makeSquare(0, 0, 1).body;
+  ZORQMILDeleteEntity(1, &dead);
+  Ps_Healer onDead(dead);
+  EXPECT_FALSE(onDead.healBody());
+  Gk_ErrMgr::resetAssertions();  // the body-type query of a dead tag fails, as a guarded call
+  EXPECT_TRUE(onDead.getCocoon().isEmpty());
+  EXPECT_FALSE(onDead.shdRemoveBody());
+}
+
 TEST_F(OldHealer, WithHealingSwitchedOffLeavesEverythingAsItWas) {
   const OptionSetting noHealing(Ps_OptionDoc::AbsolutelyNoHealing, true);
   const ZORQMILTag body = insideOutCube();
