@@ -1,7 +1,4 @@
 // The repairs that sheet building and sewing borrow from the healers and the post-processing utilities.
-// The sliver tests are the post-processing utility's. The healer's repairs are not built yet: each of their
-// stand-ins below answers honestly that it did nothing, and its caller goes on as it does when the repair
-// finds nothing to do. When a repair arrives, its line here becomes a call into it.
 #pragma once
 
 #include "jmil/types.h"
@@ -11,9 +8,10 @@ class Ps_BodyTag;
 
 namespace Ps_SheetRepairs {
 
-// The older healer's mending of a body (its mendBody): ZORQMIL_ERR_NOTHING_DONE, the body untouched.
+// The older healer's mending of a body: 0 when the kernel's repair and the checks after it succeeded
+// (the repair may still have been undone as harmful), ZORQMIL_ERR_NOTHING_DONE otherwise.
 ZORQMILResult mendBody(int body);
-// The older healer's face-face inconsistency repair: no bodies, the body untouched.
+// The older healer's face-face inconsistency repair: the sheets that replace the body, or none.
 ZORQDynamicArray<Ps_BodyTag*> fixFaFaInconsistency(Ps_BodyTag* body, bool flag);
 // The sliver-face removal of a new sheet (Ps_PostProcessUtil): true with the pieces left appended.
 bool fixSliverFacesFromBody(Ps_BodyTag* body, ZORQDynamicArray<Ps_BodyTag*>& pieces);

@@ -4,6 +4,7 @@
 #include "attributes/ps_attent.h"
 #include "geometry/ps_surfacetag.h"
 #include "gk_span.h"
+#include "healing/ps_healer.h"
 #include "jmil/edit.h"
 #include "jmil/surface.h"
 #include "jmil/topology.h"
@@ -42,9 +43,16 @@ bool convertedWhenNonAnalyticOnly(ZORQMILClassEnm kind) {
   }
 }
 
-// The older healer belongs to another part of the component and is not in this library yet; until it is, a
-// converted body is not healed here.
-void heal(Ps_BodyTag*) {}
+// The full repair of one body by the older healer, with an open count of progress; the phase ends also
+// when the healing throws.
+void heal(Ps_BodyTag* body) {
+  Ps_OptionDoc::HealPhase.setMax(-1);
+  struct PhaseOver {
+    ~PhaseOver() { Ps_OptionDoc::HealPhase.setOver(); }
+  } over;
+  Ps_Healer healer(Ps_TagOf(body));
+  healer.healBody();
+}
 
 Gk_Domain domainOf(const ZORQMILParamDef& p) {
   Gk_Domain domain(p.low, p.high, Gk_Def::FuzzPos);
