@@ -103,6 +103,7 @@ class Ps_Healer {
   // Surfaces.
   bool fixSurface(int surface, ZORQMILVector point, bool tolerant, bool skipFailingCurves);
   bool fixSurfaceDiscontinuity(int face, bool lenient);
+  ZORQMILResult splitOffFace(int face, int surface);
   void fixdegeneracy(int entity);
   void fixEntityStateInvalid(int surface);
   ZORQMILResult reverseFaceSurfOrient(int face);
@@ -127,4 +128,8 @@ class Ps_Healer {
   ZORQMILBodyTypeEnm bodyType = ZORQMIL_BODY_SOLID;
   // Faces whose surface orientation fixBadLoops has reversed; never reversed twice by one healer.
   ZORQHashList<int> reversedFaces;
+  // Faces that fixSurface split off into sheets of their own, and the one sheet of the body's other faces
+  // that stands for the rest in the result list.
+  ZORQDynamicArray<int> splitOffFaces;
+  int restSheet = 0;
 };
