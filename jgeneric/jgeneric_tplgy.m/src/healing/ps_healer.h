@@ -66,18 +66,6 @@ class Ps_Healer {
 
   // Main loop.
   bool removeBadEdgeOrder(int face);
-  // Self-intersections of a sheet face at a point, by the edges and vertices through the point.
-  bool fixFaceIntxn(int face, const ZORQMILVector& point);
-  bool fixFaceIntxnOnAdjacentEdges(int face, const ZORQMILVector& point);
-  bool fixFaceIntxnOnAdjacentEdges(int face, int edge1, int edge2, const ZORQMILVector& point);
-  bool fixFaceIntxnOnAdjacentEdgesWithVerts(int face, int edge1, int edge2, const ZORQMILVector& point);
-  bool fixFaceIntxnOnNonAdjacentEdges(int face, const ZORQMILVector& point);
-  bool fixFaceIntxnOnNonAdjacentEdges(int face, int edge1, int edge2, const ZORQMILVector& point);
-  bool fixFaceIntxnOnNonAdjacentEdgesWithVerts(int face, int edge1, int edge2, const ZORQMILVector& point);
-  bool fixFaceIntxnOnAdjacentEdgesUsingSpCrvs(int face, const ZORQMILVector& point);
-  bool fixFaceIntxnOnAdjacentEdgesUsingSpCrvs(int face, int edge1, int edge2, const ZORQMILVector& point);
-  bool fixFaceIntxnOnAdjacentEdgesWithVertsUsingSpCrvs(int face, int edge1, int edge2, const ZORQMILVector& point);
-  bool fixFaceIntxnOnBadlyOrderedEdges(int face, const ZORQMILVector& point);
 
   // Mending and tolerant modelling.
   ZORQMILResult doTolerantModelling();

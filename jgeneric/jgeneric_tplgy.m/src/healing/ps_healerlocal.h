@@ -7,6 +7,10 @@
 #include "jmil/values.h"
 #include "zorqdynamicarray.h"
 
+// The healers' own answers beside the kernel's: nothing repaired, and a face set aside.
+inline constexpr ZORQMILResult Ps_NotRepaired = ZORQMIL_ERR_NOTHING_DONE;
+inline constexpr ZORQMILResult Ps_FaceSetAside = ZORQMIL_ERR_SET_ASIDE;
+
 namespace Ps_HealerLocal {
 
 // Mending and tolerant modelling.
