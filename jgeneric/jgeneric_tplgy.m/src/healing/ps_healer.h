@@ -63,6 +63,8 @@ class Ps_Healer {
  private:
   // The working state of one healBody run and the repairs its dispatch makes itself.
   friend class Ps_HealerRun;
+  // The fixers' own tests call them one at a time.
+  friend class Ps_HealerFixerAccess;
 
   // Main loop.
   bool removeBadEdgeOrder(int face);

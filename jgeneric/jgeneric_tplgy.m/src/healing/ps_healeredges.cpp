@@ -164,7 +164,9 @@ int kernelCurveFromBSplineDef(const ZORQBSplineDef3D& def, const ZORQMorph3D& tr
   if (def.isPeriodic() && n > degree + 1) {
     knots.erase(knots.begin(), knots.begin() + degree);
     knots.pop_back();
-    count = std::min(def.numControlPoints(), n - degree - 1 + def.knots().multiplicity(0));
+    // The kernel takes a periodic curve as its distinct poles over one period of knots: the poles that
+    // wrap round to the start are left out.
+    count = std::min(def.numControlPoints(), static_cast<int>(knots.size()) - 1);
   }
   std::vector<double> poles;
   for (int i = 0; i < count; ++i) {
