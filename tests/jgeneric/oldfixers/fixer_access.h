@@ -30,6 +30,8 @@ class Ps_HealerFixerAccess {
   ZORQMILResult reverseFaceSurfOrient(int face) { return healer.reverseFaceSurfOrient(face); }
   ZORQMILResult repairFace(int& face) { return healer.repairFace(face); }
   ZORQMILResult fixBadLoops(int face) { return healer.fixBadLoops(face); }
+  ZORQMILResult splitOffFace(int face, int surface) { return healer.splitOffFace(face, surface); }
+  void fixEntityStateInvalid(int surface) { healer.fixEntityStateInvalid(surface); }
   ZORQMILResult splitBodyAtG1Disc(int body) { return healer.splitBodyAtG1Disc(body); }
   void fixCrvSelfIntersection(int curve, ZORQMILVector point) { healer.fixCrvSelfIntersection(curve, point); }
 };
