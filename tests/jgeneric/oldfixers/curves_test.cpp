@@ -79,6 +79,16 @@ TEST_F(OldFixers, AWireRunningBackToItsStartIsClosed) {
   ZORQMILBSplCrvMemoryFree(record);
 }
 
+// A curve that no edge uses is no end of the wire: nothing is made.
+TEST_F(OldFixers, ACurveOfNoEdgeIsNotClosed) {
+  const ZORQMILTag wire = wireOf(polyline({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}));
+  const ZORQMILTag loose = polyline({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 0, 1e-6}});
+  Ps_HealerFixerAccess fixer(wire);
+  fixer.fixCrvSelfIntersection(loose, {0, 0, 0});
+  EXPECT_EQ(fixer.healer.getFinalBody(), 0);
+  EXPECT_EQ(edgesOf(wire).size(), 1u);
+}
+
 TEST_F(OldFixers, ACurveThatIsNoClosedSheetEdgeIsNoSpecialCase) {
   const Polygon square = makeSquare(0, 0, 1);
   EXPECT_FALSE(Ps_Healer(square.body).TrySpecialCaseofCrvSefX(curveOf(square.edges[0])));  // a line

@@ -120,8 +120,15 @@ TEST_F(OldFixers, AClosedPolylineEdgeIsMadePeriodic) {
 TEST_F(OldFixers, AnEdgeLeavesAFaceByMoreThanATenthOfItsLength) {
   const Polygon square = makeSquare(0, 0, 1);
   for (const auto& [off, leaves] : {std::pair{0.5, true}, std::pair{0.05, false}, std::pair{0.0, false}}) {
-    const ZORQMILTag wire = wireBetween({0, 0, 0}, {1, 0, off});
-    EXPECT_EQ(Ps_HealerLocal::edgeLeavesFaceSurface(square.face, edgesOf(wire).front(), nullptr), leaves) << off;
+    // Whichever way the edge runs along its curve.
+    for (bool reversed : {false, true}) {
+      const ZORQMILTag wire = wireBetween({0, 0, 0}, {1, 0, off});
+      const ZORQMILTag edge = edgesOf(wire).front();
+      if (reversed) {
+        ASSERT_EQ(ZORQMILReverseEdge(edge), ZORQMIL_OK);
+      }
+      EXPECT_EQ(Ps_HealerLocal::edgeLeavesFaceSurface(square.face, edge, nullptr), leaves) << off << reversed;
+    }
   }
 }
 
