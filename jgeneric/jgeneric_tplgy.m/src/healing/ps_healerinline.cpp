@@ -135,6 +135,8 @@ Ps_HealerRun::After Ps_HealerRun::splitShells(const ZORQMILCheckError& fault, in
     if (faces.empty() || faces.size() < 2) return After::Next;
     ZORQDynamicArray<int> sheets;
     for (int face : faces) {
+      // Faces set aside leave the result here already, rather than at the end of the run.
+      if (setAsideFaces.contains(face)) continue;
       ZORQMILTag sheet = ZORQMIL_NO_TAG;
       if (ZORQMILFaceMakeSheetBody(1, &face, &sheet) != ZORQMIL_OK || sheet == ZORQMIL_NO_TAG) {
         for (int made : sheets) ZORQMILDeleteEntity(1, &made);
@@ -144,6 +146,7 @@ Ps_HealerRun::After Ps_HealerRun::splitShells(const ZORQMILCheckError& fault, in
     }
     // The sheets stand for the body, which the caller deletes when it takes them.
     healer.cocoon.append(sheets);
+    setAsideFaces.clear();
     finishFlag = true;
     pass = FinalPassAfterRebuild;
     return After::StopList;

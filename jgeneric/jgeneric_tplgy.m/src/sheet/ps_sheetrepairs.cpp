@@ -2,13 +2,19 @@
 
 #include <cmath>
 
+#include "healing/ps_healer.h"
 #include "jmil/measure.h"
 
 namespace Ps_SheetRepairs {
 
-ZORQMILResult mendBody(int) { return ZORQMIL_ERR_NOTHING_DONE; }
+ZORQMILResult mendBody(int body) {
+  Ps_Healer healer(body);
+  return healer.mendBody() ? ZORQMILResult{ZORQMIL_OK} : ZORQMILResult{ZORQMIL_ERR_NOTHING_DONE};
+}
 
-ZORQDynamicArray<Ps_BodyTag*> fixFaFaInconsistency(Ps_BodyTag*, bool) { return {}; }
+ZORQDynamicArray<Ps_BodyTag*> fixFaFaInconsistency(Ps_BodyTag* body, bool flag) {
+  return Ps_Healer::fixFaFaInconsistency(body, flag);
+}
 
 bool fixSliverFacesFromBody(Ps_BodyTag*, ZORQDynamicArray<Ps_BodyTag*>&) { return false; }
 

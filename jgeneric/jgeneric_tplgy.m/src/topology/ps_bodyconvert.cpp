@@ -2,6 +2,7 @@
 // its faces and fins in their place.
 
 #include "geometry/ps_surfacetag.h"
+#include "healing/ps_healer.h"
 #include "jmil/topology.h"
 #include "options/ps_optiondoc.h"
 #include "topology/ps_bodytag.h"
@@ -33,10 +34,20 @@ bool convertedWhenNonAnalyticOnly(ZORQMILClassEnm kind) {
   }
 }
 
-// The healer and the trimmed-surface preparation belong to other parts of the component and are not in
-// this library yet. Until they are, a converted body is not healed here, and no face is prepared as a
-// native trimmed surface, so each falls back to the B-spline conversion when one is wanted.
-void heal(Ps_BodyTag*) {}
+// The full repair of one body by the older healer, with an open count of progress; the phase ends also
+// when the healing throws.
+void heal(Ps_BodyTag* body) {
+  Ps_OptionDoc::HealPhase.setMax(-1);
+  struct PhaseOver {
+    ~PhaseOver() { Ps_OptionDoc::HealPhase.setOver(); }
+  } over;
+  Ps_Healer healer(Ps_TagOf(body));
+  healer.healBody();
+}
+
+// The trimmed-surface preparation belongs to another part of the component and is not in this library yet.
+// Until it is, no face is prepared as a native trimmed surface, so each falls back to the B-spline
+// conversion when one is wanted.
 bool prepareTrimSurf(Ps_FaceTag*) { return false; }
 
 }  // namespace
