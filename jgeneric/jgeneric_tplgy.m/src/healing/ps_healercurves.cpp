@@ -286,7 +286,7 @@ bool Ps_Healer::fixWireCurveDiscontinuity() {
       ZORQMILVector at;
       PS_CALL(ZORQMILEvaluateCurve, curve, t, 0, &at);
       ZORQMILTag vertex = ZORQMIL_NO_TAG, beyond = ZORQMIL_NO_TAG;
-      if (ZORQMILEdgeEtchPoint(edge, pointAt(at), &vertex, &beyond) != ZORQMIL_OK) break;
+      if (ZORQMILEdgeEtchPoint(edge, pointAt(at), &vertex, &beyond) != ZORQMIL_OK || beyond == ZORQMIL_NO_TAG) break;
       refit(edge, curve, ZORQMILDomain(s, t), BreakFitTolerance);
       edge = beyond;
       s = t;

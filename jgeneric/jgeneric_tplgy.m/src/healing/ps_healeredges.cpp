@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "gk_def.h"
+#include "gk_errmgr.h"
 #include "healing/ps_healer.h"
 #include "healing/ps_healerlocal.h"
 #include "healing/ps_healerqueries.h"
@@ -68,20 +69,22 @@ double distanceToEnds(int curve, const ZORQMILVector& a, const ZORQMILVector& b)
 }
 
 // The reset of an edge's tolerance inside the repair of a missing curve: it counts as failed on the
-// healers' own failure, a failed outcome, or no reset at all; a failed one is undone.
+// healers' own failure, a failed outcome, an exception, or no reset at all; a failed one is undone and the
+// repair goes on as if it had succeeded. The repair ends when the edge has no two faces or the step fails
+// otherwise.
 struct Reset {
   ZORQMILResult result = ZORQMIL_OK;
   int outcome = ZORQMIL_RESET_FAILED;
-  bool thrown = false;
+  bool ends = false;
 };
 
 Reset resetBetweenFaces(int edge) {
   Reset reset;
-  Ps_Rollback::protect([&] {
+  bool failedReset = false;
+  const bool done = Ps_Rollback::protect([&] {
     ZORQDynamicArray<int> faces = facesOf(edge);
     if (faces.count() < 2) {
-      reset.result = NothingDone;
-      reset.thrown = true;  // no reset: the repair ends here
+      reset.ends = true;
       return;
     }
     ZORQMILTag s1 = ZORQMIL_NO_TAG, s2 = ZORQMIL_NO_TAG;
@@ -94,16 +97,18 @@ Reset resetBetweenFaces(int edge) {
         reset.result = ZORQMILEdgeResetTolerance(edge, &outcome);
         reset.outcome = outcome;
         made = true;
-      } catch (...) {
+      } catch (const Gk_Exception&) {
         made = false;
       }
     }
     if (!made || reset.result == NothingDone || reset.outcome == ZORQMIL_RESET_FAILED) {
       Ps_Rollback::getSeriousErrorStatus() = true;
+      failedReset = true;
       reset.result = ZORQMIL_OK;
       reset.outcome = ZORQMIL_RESET_EXACT;
     }
   });
+  if (!done && !failedReset) reset.ends = true;
   return reset;
 }
 
@@ -236,7 +241,7 @@ int Ps_Healer::AttachMissingCurve(int edge) {
     return ZORQMILEdgeEulerMergeVertices(edge, ends.first) == ZORQMIL_OK ? 1 : 0;
 
   const Reset reset = resetBetweenFaces(edge);
-  if (reset.thrown) return 0;
+  if (reset.ends) return 0;
   if (reset.result != ZORQMIL_OK || (reset.outcome != ZORQMIL_RESET_EXACT && reset.outcome != ZORQMIL_RESET_FAILED))
     return 0;
   const ZORQMILEdgeCheckOpt options;
