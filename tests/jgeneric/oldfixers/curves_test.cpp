@@ -96,7 +96,8 @@ TEST_F(OldFixers, ACurveThatIsNoClosedSheetEdgeIsNoSpecialCase) {
   EXPECT_FALSE(Ps_Healer(wire).TrySpecialCaseofCrvSefX(curveOf(edgesOf(wire).front())));  // not a sheet
 }
 
-TEST_F(OldFixers, ABodyOfOneRegionIsNotSplitIntoRegions) {
+// A cube with a cavity has three regions, but none of its faces clash.
+TEST_F(OldFixers, ABodyWhoseRegionsDoNotClashIsNotSplit) {
   const ZORQMILTag cube = kernel::testing::makeCubeWithCavityGeometry().body;
   EXPECT_TRUE(Ps_Healer::fixFaFaInconsistencyAcrossRegions(Ps_AsTag<Ps_BodyTag>(cube), false).isEmpty());
   EXPECT_TRUE(isEntity(cube));
