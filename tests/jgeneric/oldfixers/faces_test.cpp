@@ -4,6 +4,7 @@
 #include "healing/ps_healerlocal.h"
 #include "jmil/build.h"
 #include "jmil/check.h"
+#include "jmil/surface.h"
 #include "jmil/topology.h"
 #include "support/kernel/test_bodies.h"
 #include "topology/ps_entitytag.h"
@@ -88,6 +89,45 @@ TEST_F(OldFixers, AFacesEdgesBoundItsBoxAndLoopsAreCounted) {
   EXPECT_EQ(Ps_HealerLocal::countRelevantFaceLoops(facesOf(plate).front()), 2);
   ZORQMILVector pole;
   EXPECT_FALSE(Ps_HealerLocal::bsplineSurfaceDegeneratePole(square.face, pole));  // a plane
+}
+
+// A bilinear B-spline patch over the unit square whose first row of poles (v = 0 side, u from 0 to 1)
+// collapses onto the point (0.5, 0, 0) when collapsed, or a flat square when not.
+ZORQMILTag bilinearPatch(bool collapsed) {
+  double poles[12] = {0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 1, 0};
+  if (collapsed) poles[0] = poles[3] = 0.5;
+  ZORQMILBSplSrfDef def;
+  def.uDegree = def.vDegree = 1;
+  def.nuVertices = def.nvVertices = 2;
+  def.vertices = poles;
+  double knots[2] = {0, 1};
+  int multiplicities[2] = {2, 2};
+  def.nuKnots = def.nvKnots = 2;
+  def.uKnots = def.vKnots = knots;
+  def.uMultiplicities = def.vMultiplicities = multiplicities;
+  ZORQMILTag surface = 0;
+  EXPECT_EQ(ZORQMILCreateBSplSurface(&def, &surface), ZORQMIL_OK);
+  return surface;
+}
+
+TEST_F(OldFixers, ACollapsedSideOfAControlNetIsItsApex) {
+  ZORQMILVector pole;
+  const ZORQMILTag collapsed = kernel::testing::makeSpanSheet(bilinearPatch(true), nullptr);
+  ASSERT_TRUE(Ps_HealerLocal::bsplineSurfaceDegeneratePole(facesOf(collapsed).front(), pole));
+  EXPECT_NEAR(pole.x, 0.5, 1e-12);
+  EXPECT_NEAR(pole.y, 0.0, 1e-12);
+  const ZORQMILTag flat = kernel::testing::makeSpanSheet(bilinearPatch(false), nullptr);
+  EXPECT_FALSE(Ps_HealerLocal::bsplineSurfaceDegeneratePole(facesOf(flat).front(), pole));
+}
+
+// A collapsed surface that no face uses is deleted; one whose sides are all long is left.
+TEST_F(OldFixers, ADegenerateSurfaceOfNoFaceIsDeleted) {
+  const ZORQMILTag collapsed = bilinearPatch(true), flat = bilinearPatch(false);
+  Ps_HealerFixerAccess fixer(makeSquare(0, 0, 1).body);
+  fixer.fixdegeneracy(collapsed);
+  fixer.fixdegeneracy(flat);
+  EXPECT_FALSE(isEntity(collapsed));
+  EXPECT_TRUE(isEntity(flat));
 }
 
 // A point where the face's boundary does not meet itself changes nothing.
