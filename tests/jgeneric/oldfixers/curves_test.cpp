@@ -79,6 +79,14 @@ TEST_F(OldFixers, AWireRunningBackToItsStartIsClosed) {
   ZORQMILBSplCrvMemoryFree(record);
 }
 
+// A closed sheet edge that runs out along a line and back along it folds onto itself: its ends merge.
+TEST_F(OldFixers, AClosedEdgeRunningOutAndBackIsMerged) {
+  const ClosedEdgeSheet folded = closedEdgeSheetAlong(polyline({{0, 0, 0}, {1, 0, 0}, {0, 0, 0}}));
+  EXPECT_TRUE(Ps_Healer(folded.body).TrySpecialCaseofCrvSefX(curveOf(folded.edge)));
+  const ClosedEdgeSheet triangle = closedEdgeSheet();
+  EXPECT_FALSE(Ps_Healer(triangle.body).TrySpecialCaseofCrvSefX(curveOf(triangle.edge)));
+}
+
 // A curve that no edge uses is no end of the wire: nothing is made.
 TEST_F(OldFixers, ACurveOfNoEdgeIsNotClosed) {
   const ZORQMILTag wire = wireOf(polyline({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}));

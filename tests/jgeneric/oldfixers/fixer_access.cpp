@@ -125,6 +125,29 @@ ZORQMILTag cubeWithSliverFace(ZORQMILTag& sliver) {
   return built.body;
 }
 
+ClosedEdgeSheet closedEdgeSheetAlong(ZORQMILTag curve) {
+  kernel::testing::Relations r;
+  const int shell = r.shell();
+  const int vertex = r.vertex();
+  const int edge = r.edge(vertex, vertex);
+  const int face = r.face(shell);
+  r.fin(r.loop(face), edge, true);
+  const int closing = r.face(shell);
+  r.fin(r.loop(closing), edge, false);
+  const kernel::testing::Relations::Built built = r.sheet();
+  EXPECT_EQ(built.result, ZORQMIL_OK);
+  EXPECT_EQ(ZORQMILFaceDeleteFromSheetBody(built.tags[closing]), ZORQMIL_OK);
+  ClosedEdgeSheet s{built.body, built.tags[face], built.tags[edge]};
+  const ZORQMILTag origin = point({0, 0, 0});
+  const ZORQMILTag vertexTag = built.tags[vertex];
+  EXPECT_EQ(ZORQMILVertexAttachPoint(1, &vertexTag, &origin), ZORQMIL_OK);
+  EXPECT_EQ(ZORQMILEdgeAttachCurves(1, &s.edge, &curve), ZORQMIL_OK);
+  const ZORQMILTag surface = plane({0, 0, 0}, {0, 0, 1}, {1, 0, 0});
+  const bool sense = true;
+  EXPECT_EQ(ZORQMILFacesAttachSurfaces(1, &s.face, &surface, &sense), ZORQMIL_OK);
+  return s;
+}
+
 ZORQMILTag polyline(const std::vector<Point>& points) {
   std::vector<double> vertices, knots{0.0};
   for (const Point& p : points) vertices.insert(vertices.end(), p.begin(), p.end());

@@ -54,6 +54,8 @@ ZORQMILTag wireBetween(const Point& from, const Point& to);
 // The unit cube whose edge from (0, 0, 0) to (1, 0, 0) is doubled, with a sliver face between the two
 // copies: a face of two edges on coincident lines, which has no extent.
 ZORQMILTag cubeWithSliverFace(ZORQMILTag& sliver);
+// A sheet of one plane face bounded by one closed edge on one vertex at the origin, along the curve.
+ClosedEdgeSheet closedEdgeSheetAlong(ZORQMILTag curve);
 // A degree-1 B-spline curve through the points, made with the session's continuity check off.
 ZORQMILTag polyline(const std::vector<Point>& points);
 
