@@ -8,13 +8,16 @@
 #include "../healing/healing_fixture.h"
 #include "gk_errmgr.h"
 #include "healing/ps_healer.h"
+#include "jmil/assembly.h"
 #include "jmil/build.h"
 #include "jmil/edit.h"
 #include "jmil/measure.h"
+#include "jmil/partition.h"
 #include "jmil/session.h"
 #include "jmil/surface.h"
 #include "jmil/topology.h"
 #include "options/ps_optiondoc.h"
+#include "sheet/ps_sheetrepairs.h"
 #include "support/jgeneric/shapes.h"
 #include "support/kernel/test_bodies.h"
 #include "zorqoption.h"
@@ -160,6 +163,8 @@ TEST_P(HealsBrokenBody, UntilTheCheckIsCleanKeepingFacesAndArea) {
   for (ZORQMILTag result : results) EXPECT_EQ(faultCodes(result), std::vector<int>{}) << "body " << result;
   EXPECT_EQ(faceCount(results), c.faces);
   expectArea(results, c.area);
+  // A replaced body is the caller's to delete.
+  EXPECT_TRUE(jgeneric::testing::isEntity(body));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HealsBrokenBody, ::testing::ValuesIn(brokenBodies),
@@ -246,10 +251,11 @@ TEST_F(OldHealer, EndsOnEveryBodyWhateverTheOptions) {
   ZORQOption* const switches[] = {Ps_OptionDoc::HealByLoftingSurf,  Ps_OptionDoc::HealByMakeG1Surf,
                                   Ps_OptionDoc::DoFullTolModAlways, Ps_OptionDoc::SimplifyBodyBeforeHealing,
                                   Ps_OptionDoc::StitchSheetBodies,  Ps_OptionDoc::CureSpikes};
-  std::vector<ZORQMILTag (*)()> makers = {looplessSheet, notchedSquare, crossingSquares, cubeWithReversedFace,
-                                          []() { return closedEdgeSheet().body; }};
+  // The curved solids are left out: their checks are slow, and the table above runs them.
+  std::vector<ZORQMILTag (*)()> makers = {
+      looplessSheet, notchedSquare, crossingSquares, cubeWithReversedFace, []() { return closedEdgeSheet().body; },
+      cube,          squareSheet,   cylinderSheet,   sphereSheet};
   for (const Broken& c : brokenBodies) makers.push_back(c.make);
-  for (const Sound& c : soundBodies) makers.push_back(c.make);
   for (ZORQOption* option : switches) {
     const OptionSetting on(option, true);
     for (auto make : makers) {
@@ -261,6 +267,10 @@ TEST_F(OldHealer, EndsOnEveryBodyWhateverTheOptions) {
       }
     }
   }
+  const ZORQMILTag polyline = closedEdgeSheet().body;
+  Ps_Healer healer(polyline);
+  healer.healBody();
+  EXPECT_EQ(faceCount(resultsOf(healer, polyline)), 1);
 }
 
 TEST_F(OldHealer, WithHealingSwitchedOffLeavesEverythingAsItWas) {
@@ -295,6 +305,25 @@ TEST_F(OldHealer, DropsABodyWhoseOnlyFaceIsSetAside) {
     return;
   }
   EXPECT_TRUE(healer.shdRemoveBody());
+}
+
+// Faces set aside from a solid leave it as one sheet of the others, sewn on its own when asked; the sliver
+// option the sewing runs without is put back, and every body the sewing leaves stands for the solid.
+TEST_F(OldHealer, SewsTheRestOfASolidWithoutItsSetAsideFaces) {
+  const OptionSetting sew(Ps_OptionDoc::StitchSheetBodies, true);
+  for (bool slivers : {false, true}) {
+    const OptionSetting removeSlivers(Ps_OptionDoc::RemoveSliverSheets, slivers);
+    const ZORQMILTag body = cubeWithReversedFace();
+    Ps_Healer healer(body);
+    healer.healBody();
+    EXPECT_EQ(ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::RemoveSliverSheets), slivers);
+    EXPECT_FALSE(healer.shdRemoveBody());
+    const ZORQDynamicArray<int> cocoon = healer.getCocoon();
+    // Repaired in place, the cube keeps its six faces; with its bad face set aside, the other five stay.
+    const int faces = faceCount(resultsOf(healer, body));
+    EXPECT_EQ(faces, cocoon.isEmpty() ? 6 : 5);
+    for (int result : cocoon) EXPECT_TRUE(jgeneric::testing::isEntity(result));
+  }
 }
 
 TEST_F(OldHealer, StartsWithEmptyResultsAndTheBodysType) {
@@ -341,6 +370,63 @@ TEST_F(OldHealer, MendingNeverLeavesMoreFaultsThanItFound) {
     EXPECT_LE(faultCodes(body).size(), before);
     EXPECT_EQ(facesOf(body).size(), faces.size());
   }
+}
+
+int bodiesInPartition() {
+  ZORQMILTag partition = 0;
+  EXPECT_EQ(ZORQMILSessionGetCurrentPartition(&partition), ZORQMIL_OK);
+  return static_cast<int>(jgeneric::testing::listOf(ZORQMILPartitionAskBodies, partition).size());
+}
+
+// An edge without faces, or one whose start vertex does not lead on along a single other edge, gives no two
+// sheets, and nothing is left behind.
+TEST_F(OldHealer, MakesNoTwoSheetsWhereTheEdgeGivesNoChain) {
+  const ZORQMILTag wire = kernel::testing::makeWire(1).body;
+  const ZORQMILTag solid = cube();
+  for (ZORQMILTag body : {wire, solid}) {
+    const ZORQMILTag edge = jgeneric::testing::listOf(ZORQMILBodyGetEdges, body).front();
+    const int before = bodiesInPartition();
+    Ps_Healer healer(body);
+    EXPECT_FALSE(healer.makeTwoSheets(edge));
+    EXPECT_EQ(bodiesInPartition(), before);
+    EXPECT_TRUE(healer.getCocoon().isEmpty());
+  }
+}
+
+// The bodies that replace a body in an assembly are placed in a new assembly, which takes the body's place in
+// every instance of it.
+TEST_F(OldHealer, PostProcessingPointsTheInstancesOfTheBodyAtItsReplacements) {
+  const ZORQMILTag body = twoSquaresInOneShell();
+  ZORQMILTag assembly = 0, instance = 0;
+  ASSERT_EQ(ZORQMILCreateEmptyAssembly(&assembly), ZORQMIL_OK);
+  ZORQMILInstanceDef def;
+  def.part = body;
+  def.assembly = assembly;
+  ASSERT_EQ(ZORQMILInstanceCreate(&def, &instance), ZORQMIL_OK);
+
+  Ps_Healer healer(body);
+  healer.healBody();
+  const ZORQDynamicArray<int> before = healer.getCocoon();
+  ASSERT_EQ(before.count(), 2);
+  healer.processCocoon();
+
+  const ZORQDynamicArray<int> after = healer.getCocoon();
+  ASSERT_EQ(after.count(), 2);
+  EXPECT_EQ(std::vector<int>(after.begin(), after.end()), std::vector<int>(before.begin(), before.end()));
+  const ZORQMILTag replacement = partsOf({instance}).front();
+  EXPECT_NE(replacement, body);
+  EXPECT_EQ(partsOf(jgeneric::testing::listOf(ZORQMILAssemblyGetInstances, replacement)),
+            std::vector<ZORQMILTag>(before.begin(), before.end()));
+}
+
+// The sheet builder's mending is the older healer's: a clean sheet is mended without change.
+TEST_F(OldHealer, MendsSheetsForTheSheetBuilder) {
+  const ZORQMILTag sheet = squareSheet();
+  const std::vector<ZORQMILTag> faces = facesOf(sheet);
+  Ps_SheetRepairs::mendBody(sheet);
+  Gk_ErrMgr::resetAssertions();  // the kernel's repair finds no gap, which its guarded call reports
+  EXPECT_EQ(facesOf(sheet), faces);
+  EXPECT_EQ(faultCodes(sheet), std::vector<int>{});
 }
 
 TEST_F(OldHealer, PostProcessingAnEmptyResultOfASoundBodyKeepsItEmpty) {

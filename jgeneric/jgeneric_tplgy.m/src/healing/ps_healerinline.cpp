@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "document/ps_pendingkernel.h"
 #include "gk_def.h"
 #include "healing/ps_healer.h"
 #include "healing/ps_healerentitycheck.h"
@@ -16,7 +15,9 @@
 #include "jmil/edit.h"
 #include "jmil/entity.h"
 #include "jmil/measure.h"
+#include "jmil/repair.h"
 #include "jmil/session.h"
+#include "jmil/sew.h"
 #include "jmil/surface.h"
 #include "jmil/topology.h"
 #include "jmil/trim.h"
@@ -328,8 +329,8 @@ void Ps_HealerRun::sewBodyAlone() {
   ZORQMILTag* unsewn = nullptr;
   ZORQMILBodyProblemGroup* problems = nullptr;
   Ps_Rollback::protect([&] {
-    PS_PENDING(ZORQMILStitchBodies, 1, &body, ladder.empty() ? 0.0 : ladder.back(), &options, &nSewn, &sewn, &nUnsewn,
-               &unsewn, &nProblems, &problems);
+    ZORQMILStitchBodies(1, &body, ladder.empty() ? 0.0 : ladder.back(), &options, &nSewn, &sewn, &nUnsewn, &unsewn,
+                        &nProblems, &problems);
   });
   if (nSewn != 0 && sewn) PS_CALL(ZORQMILMemoryRelease, sewn);
   if (nUnsewn != 0 && unsewn) PS_CALL(ZORQMILMemoryRelease, unsewn);

@@ -202,6 +202,8 @@ bool Ps_Healer::mendBody() {
     bool otherCode = false;
     for (int face : faces) {
       const Ps_FaceCheck check(face, ZORQMILFaceCheckOpt{});
+      // Only an exception in a face check undoes the repair; a refusal is only the answer's.
+      if (!check.threw()) undo = false;
       lastCheck = check.result();
       if (check.result() == ZORQMIL_OK) total += check.count();
       if (!otherCode)
