@@ -24,6 +24,8 @@ Ps_Healer& Ps_Healer::operator=(const Ps_Healer& other) {
   removeBody = other.removeBody;
   bodyType = other.bodyType;
   reversedFaces = other.reversedFaces;
+  splitOffFaces = other.splitOffFaces;
+  restSheet = other.restSheet;
   return *this;
 }
 

@@ -63,6 +63,8 @@ class Ps_Healer {
  private:
   // The working state of one healBody run and the repairs its dispatch makes itself.
   friend class Ps_HealerRun;
+  // The fixers' own tests call them one at a time.
+  friend class Ps_HealerFixerAccess;
 
   // Main loop.
   bool removeBadEdgeOrder(int face);
@@ -91,6 +93,7 @@ class Ps_Healer {
   // Surfaces.
   bool fixSurface(int surface, ZORQMILVector point, bool tolerant, bool skipFailingCurves);
   bool fixSurfaceDiscontinuity(int face, bool lenient);
+  ZORQMILResult splitOffFace(int face, int surface);
   void fixdegeneracy(int entity);
   void fixEntityStateInvalid(int surface);
   ZORQMILResult reverseFaceSurfOrient(int face);
@@ -115,4 +118,8 @@ class Ps_Healer {
   ZORQMILBodyTypeEnm bodyType = ZORQMIL_BODY_SOLID;
   // Faces whose surface orientation fixBadLoops has reversed; never reversed twice by one healer.
   ZORQHashList<int> reversedFaces;
+  // Faces that fixSurface split off into sheets of their own, and the one sheet of the body's other faces
+  // that stands for the rest in the result list.
+  ZORQDynamicArray<int> splitOffFaces;
+  int restSheet = 0;
 };

@@ -30,6 +30,9 @@ bool edgeChainBetweenJunctions(int edge, const ZORQDynamicArray<int>& junctionEd
 // Surfaces.
 bool bsplineSurfaceDegeneratePole(int face, ZORQMILVector& pole);
 bool faceEdgesBoundingBox(int face, double box[6]);
+int countRelevantFaceLoops(const int& face);
+// Deletes a surface without faces; re-creates the surface of a single face.
+ZORQMILResult recreateOrDeleteSurface(int surface);
 
 // Loops.
 bool mergeVerticesAtFaceSelfIntersection(int face, const ZORQMILVector& point, bool enabled);

@@ -1,0 +1,62 @@
+// The older healer's fixers called one at a time on small broken bodies, and the readings their tests
+// share. The broken bodies and body readings of the healers' tests are compiled in from their folder.
+#pragma once
+
+#include <vector>
+
+#include "../healing/broken_bodies.h"
+#include "../healing/healing_fixture.h"
+#include "healing/ps_healer.h"
+#include "jmil/values.h"
+#include "support/jgeneric/component.h"
+
+// Opens the healer's private fixers to these tests.
+class Ps_HealerFixerAccess {
+ public:
+  explicit Ps_HealerFixerAccess(int body) : healer(body) {}
+  Ps_Healer healer;
+
+  int AttachMissingCurve(int edge) { return healer.AttachMissingCurve(edge); }
+  bool removeSmallEdges(int edge) { return healer.removeSmallEdges(edge); }
+  bool removeSmallEdgesFromVertex(int vertex, double maxLength) {
+    return healer.removeSmallEdgesFromVertex(vertex, maxLength);
+  }
+  int fixEdgeVerticesTouch(int edge) { return healer.fixEdgeVerticesTouch(edge); }
+  bool fixSurface(int surface, ZORQMILVector point, bool tolerant, bool skip) {
+    return healer.fixSurface(surface, point, tolerant, skip);
+  }
+  bool fixSurfaceDiscontinuity(int face, bool lenient) { return healer.fixSurfaceDiscontinuity(face, lenient); }
+  void fixdegeneracy(int entity) { healer.fixdegeneracy(entity); }
+  ZORQMILResult reverseFaceSurfOrient(int face) { return healer.reverseFaceSurfOrient(face); }
+  ZORQMILResult repairFace(int& face) { return healer.repairFace(face); }
+  ZORQMILResult fixBadLoops(int face) { return healer.fixBadLoops(face); }
+  ZORQMILResult splitOffFace(int face, int surface) { return healer.splitOffFace(face, surface); }
+  void fixEntityStateInvalid(int surface) { healer.fixEntityStateInvalid(surface); }
+  ZORQMILResult splitBodyAtG1Disc(int body) { return healer.splitBodyAtG1Disc(body); }
+  void fixCrvSelfIntersection(int curve, ZORQMILVector point) { healer.fixCrvSelfIntersection(curve, point); }
+};
+
+namespace oldfixers_testing {
+
+using namespace healing_testing;
+
+class OldFixers : public jgeneric::testing::LoadedComponent {};
+
+std::vector<ZORQMILTag> edgesOf(ZORQMILTag entity);
+std::vector<ZORQMILTag> loopsOf(ZORQMILTag face);
+ZORQMILTag surfaceOf(ZORQMILTag face);
+ZORQMILTag curveOf(ZORQMILTag edge);
+// Puts the vertex on a new point.
+void moveVertex(ZORQMILTag vertex, const Point& to);
+// A line between two points, and a wire body along it.
+ZORQMILTag lineBetween(const Point& from, const Point& to);
+ZORQMILTag wireBetween(const Point& from, const Point& to);
+// The unit cube whose edge from (0, 0, 0) to (1, 0, 0) is doubled, with a sliver face between the two
+// copies: a face of two edges on coincident lines, which has no extent.
+ZORQMILTag cubeWithSliverFace(ZORQMILTag& sliver);
+// A sheet of one plane face bounded by one closed edge on one vertex at the origin, along the curve.
+ClosedEdgeSheet closedEdgeSheetAlong(ZORQMILTag curve);
+// A degree-1 B-spline curve through the points, made with the session's continuity check off.
+ZORQMILTag polyline(const std::vector<Point>& points);
+
+}  // namespace oldfixers_testing
