@@ -11,6 +11,7 @@
 #include "gk_errmgr.h"
 #include "jmil/jmil.h"
 #include "support/jgeneric/component.h"
+#include "support/jgeneric/optionon.h"
 #include "support/jgeneric/tagreadings.h"
 #include "support/kernel/test_bodies.h"
 #include "topology/ps_entitytag.h"
@@ -26,19 +27,7 @@ using jgeneric::testing::kernelList;
 using jgeneric::testing::tagsOf;
 using jgeneric::testing::takeAssertions;
 
-// Sets a boolean option for the length of a scope.
-class OptionOn {
- public:
-  explicit OptionOn(ZORQOption* option, bool value = true) : option_(option) {
-    option_->GetValue(before_);
-    option_->SetValue(ZORQValue(value));
-  }
-  ~OptionOn() { option_->SetValue(ZORQValue(before_)); }
-
- private:
-  ZORQOption* option_;
-  bool before_ = false;
-};
+using jgeneric::testing::OptionOn;
 
 inline ZORQPoint3D pointOf(const ZORQMILVector& v) { return ZORQPoint3D(v.x, v.y, v.z); }
 

@@ -9,7 +9,7 @@
 #include "healing/ps_healerlocal.h"
 #include "healing/ps_healerqueries.h"
 #include "healing/ps_healerstep.h"
-#include "healing/ps_healersurfaceseams.h"
+#include "healing/ps_healersurfaceutils.h"
 #include "jmil/build.h"
 #include "jmil/curve.h"
 #include "jmil/entity.h"
@@ -24,7 +24,7 @@
 #include "session/ps_rollback.h"
 
 using namespace Ps_HealerQueries;
-using Ps_HealerSurfaceSeams::Loft;
+using Ps_HealerSurfaceUtils::Loft;
 
 namespace {
 
@@ -53,7 +53,7 @@ bool sameSpan(const ZORQMILSpan& a, const ZORQMILSpan& b) {
 ZORQMILResult replaceStep(int face, int surface, bool tolerant, ZORQMILResult alsoKept = ZORQMIL_OK) {
   ZORQMILResult answer = NothingDone;
   Ps_Rollback::protect([&] {
-    answer = Ps_HealerSurfaceSeams::replaceFaceSurface(face, surface, tolerant);
+    answer = Ps_HealerSurfaceUtils::replaceFaceSurface(face, surface, tolerant);
     if (answer != ZORQMIL_OK && answer != alsoKept) Ps_Rollback::getSeriousErrorStatus() = true;
   });
   return answer;
@@ -246,7 +246,7 @@ bool Ps_Healer::fixSurfaceDiscontinuity(int face, bool lenient) {
   ZORQMILTag surface = ZORQMIL_NO_TAG;
   ZORQMILFaceGetSurface(face, &surface);
   if (entityClass(surface) != ZORQMIL_CLASS_BSURFACE) return false;
-  const int rebuilt = Ps_HealerSurfaceSeams::rebuiltSurface(surface, false, true);
+  const int rebuilt = Ps_HealerSurfaceUtils::rebuiltSurface(surface, false, true);
   if (rebuilt == ZORQMIL_NO_TAG) return false;
   // Lenient, a surface that could go on only with the session's checks off stays too; every other answer
   // is undone, so true means the face now lies on the rebuilt surface.
@@ -262,7 +262,7 @@ void Ps_Healer::fixdegeneracy(int entity) {
   if (sidesOf(entity, span).shortest() >= DegenerateSide) return;
   const int face = onlyFaceOrDelete(entity);
   if (face == ZORQMIL_NO_TAG) return;
-  if (const int rebuilt = Ps_HealerSurfaceSeams::rebuiltSurface(entity, true, false); rebuilt != ZORQMIL_NO_TAG)
+  if (const int rebuilt = Ps_HealerSurfaceUtils::rebuiltSurface(entity, true, false); rebuilt != ZORQMIL_NO_TAG)
     replaceStep(face, rebuilt, false);
 }
 
@@ -300,7 +300,7 @@ ZORQMILResult Ps_Healer::repairFace(int& face) {
   if (result != ZORQMIL_ERR_SURFACE_SELF_X) return result;
   ZORQMILTag surface = ZORQMIL_NO_TAG;
   ZORQMILFaceGetSurface(face, &surface);
-  const int rebuilt = Ps_HealerSurfaceSeams::rebuiltSurface(surface, true, false);
+  const int rebuilt = Ps_HealerSurfaceUtils::rebuiltSurface(surface, true, false);
   if (rebuilt == ZORQMIL_NO_TAG) return NothingDone;
   return replaceStep(face, rebuilt, false);
 }
@@ -348,7 +348,7 @@ ZORQMILResult recreateOrDeleteSurface(int surface) {
   const ZORQDynamicArray<int> faces = owningFaces(surface, asked);
   if (asked == ZORQMIL_OK && faces.isEmpty()) return deleteUnused(surface);
   if (faces.count() > 1) return asked;
-  const int rebuilt = Ps_HealerSurfaceSeams::rebuiltSurface(surface, true, false);
+  const int rebuilt = Ps_HealerSurfaceUtils::rebuiltSurface(surface, true, false);
   if (asked != ZORQMIL_OK || rebuilt == ZORQMIL_NO_TAG) return asked;
   // The replacement deletes the old surface itself once nothing uses it.
   return replaceStep(faces[0], rebuilt, false, ZORQMIL_ERR_CHECKS_OFF_ONLY);

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <vector>
 
+#include "healing/ps_healer.h"
 #include "jmil/build.h"
 #include "jmil/curve.h"
 #include "jmil/edit.h"
 #include "jmil/entity.h"
 #include "jmil/evaluate.h"
 #include "jmil/topology.h"
-#include "postprocessing/ps_curvefixseam.h"
 #include "postprocessing/ps_postprocesskernel.h"
 #include "postprocessing/ps_postprocessutil.h"
 #include "session/ps_guardedcall.h"
@@ -142,7 +142,7 @@ bool splitAndFixWire(int body, ZORQDynamicArray<Ps_BodyTag*>& result) {
     return false;
   }
   for (Ps_BodyTag* piece : pieces)
-    for (Ps_BodyTag* fixed : Ps_CurveFixSeam::fixCurveGeomErrors(piece)) result.add(fixed);
+    for (Ps_BodyTag* fixed : Ps_Healer::fixCurveGeomErrors(piece)) result.add(fixed);
   return true;
 }
 

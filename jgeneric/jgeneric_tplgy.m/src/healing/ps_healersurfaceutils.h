@@ -1,13 +1,12 @@
-// What the older healer's surface fixes need of the face trimming and surface rebuild utilities, which
-// other parts of the component provide and which are not in this library yet. Until they are, each answers
-// honestly that it did nothing: no lofted surface, no rebuilt surface, no replaced surface. The fixes then
-// take their documented fallbacks, and a face keeps its surface.
+// What the older healer's surface fixes take from the face trimming and surface rebuild utilities, in the
+// form the fixes use: results rather than flags, and a face put on a new surface with its sense kept.
 #pragma once
 
 #include "jmil/types.h"
 #include "jmil/values.h"
+#include "postprocessing/ps_surfloftutil.h"
 
-namespace Ps_HealerSurfaceSeams {
+namespace Ps_HealerSurfaceUtils {
 
 // A surface lofted through iso-parameter curves of another, about a seed point.
 class Loft {
@@ -17,14 +16,10 @@ class Loft {
   ZORQMILResult loftU();
   ZORQMILResult loftV();
   // The lofted surface, 0 when there is none.
-  int surface() const { return lofted_; }
+  int surface() const { return loft_.geSurface(); }
 
  private:
-  int source_;
-  ZORQMILVector seed_;
-  int steps_;
-  bool skipFailingCurves_;
-  int lofted_ = 0;
+  Ps_SurfLoftUtil loft_;
 };
 
 // The surface rebuilt with its collapsed sides opened or made tangent-continuous; 0 when none was made.
@@ -35,4 +30,4 @@ int rebuiltSurface(int surface, bool fixDegeneracy, bool makeG1);
 // surface is deleted there once nothing uses it.
 ZORQMILResult replaceFaceSurface(int face, int surface, bool tolerant);
 
-}  // namespace Ps_HealerSurfaceSeams
+}  // namespace Ps_HealerSurfaceUtils
