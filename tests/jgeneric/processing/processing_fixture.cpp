@@ -1,0 +1,83 @@
+#include "processing_fixture.h"
+
+#include "jmil/build.h"
+#include "jmil/check.h"
+#include "jmil/edit.h"
+#include "jmil/measure.h"
+#include "jmil/topology.h"
+#include "support/kernel/test_bodies.h"
+#include "topology/ps_entitytag.h"
+#include "zorqinternaloptionmanager.h"
+#include "zorqtranslationevents.h"
+
+namespace processing_testing {
+
+void ProcessingTest::SetUp() {
+  LoadedComponent::SetUp();
+  holder_ = ZORQDocumentHandle(new Ps_DocumentTag(false, true));
+}
+
+void ProcessingTest::TearDown() {
+  holder_.reset();
+  LoadedComponent::TearDown();
+}
+
+void ProcessingTest::setSolids(const std::vector<ZORQMILTag>& bodies) {
+  document().EmptyBodyVector();
+  for (ZORQMILTag body : bodies) document().appendSolid(Ps_AsTag<Ps_BodyTag>(body));
+}
+
+std::vector<ZORQMILTag> ProcessingTest::solids() {
+  std::vector<ZORQMILTag> tags;
+  for (Ps_BodyTag* body : document().GetSolids()) tags.push_back(Ps_TagOf(body));
+  return tags;
+}
+
+void setBool(const char* name, bool value) { ZORQInternalOptionManager::GetOption(name)->SetValue(value); }
+void setInt(const char* name, int value) { ZORQInternalOptionManager::GetOption(name)->SetValue(value); }
+
+ZORQMILTag makeCube(double side) { return kernel::testing::makeCube(true, side).body; }
+
+ZORQMILTag cubeWithReversedFace() {
+  const ZORQMILTag body = makeCube();
+  const ZORQMILTag face = kernel::testing::firstFace(body);
+  ZORQMILTag surface = 0;
+  bool sense = true;
+  EXPECT_EQ(ZORQMILFaceGetOrientedSurface(face, &surface, &sense), ZORQMIL_OK);
+  EXPECT_EQ(ZORQMILTplgyDeleteGeom(face), ZORQMIL_OK);
+  const bool flipped = !sense;
+  EXPECT_EQ(ZORQMILFacesAttachSurfaces(1, &face, &surface, &flipped), ZORQMIL_OK);
+  return body;
+}
+
+ZORQMILTag insideOutCube() {
+  const ZORQMILTag body = makeCube();
+  EXPECT_EQ(ZORQMILReverseBodyOrientation(body), ZORQMIL_OK);
+  return body;
+}
+
+double amountOf(ZORQMILTag body) {
+  double amount = 0.0;
+  EXPECT_EQ(ZORQMILGetMassProps(1, &body, 0.0, nullptr, &amount, nullptr, nullptr, nullptr, nullptr, false),
+            ZORQMIL_OK);
+  return amount;
+}
+
+std::vector<int> faultCodes(ZORQMILTag body) {
+  const ZORQMILBodyCheckOpt options;
+  int count = 0;
+  ZORQMILCheckError* faults = nullptr;
+  EXPECT_EQ(ZORQMILCheckBody(body, &options, &count, &faults), ZORQMIL_OK);
+  std::vector<int> codes;
+  for (int i = 0; i < count; ++i) codes.push_back(faults[i].code);
+  ZORQMILArrayDelete(faults);
+  return codes;
+}
+
+RepairEvents::RepairEvents() { ZORCEventBus::Subscribe(this); }
+RepairEvents::~RepairEvents() { ZORCEventBus::Unsubscribe(this); }
+void RepairEvents::OnEvent(ZORCEvent& event) {
+  if (auto* repair = dynamic_cast<ZORQStartTranslateRepairEvent*>(&event)) indexes.push_back(repair->GetIndex());
+}
+
+}  // namespace processing_testing
