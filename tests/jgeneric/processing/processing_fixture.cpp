@@ -2,9 +2,11 @@
 
 #include "jmil/build.h"
 #include "jmil/check.h"
+#include "jmil/curve.h"
 #include "jmil/edit.h"
 #include "jmil/measure.h"
 #include "jmil/topology.h"
+#include "support/jgeneric/shapes.h"
 #include "support/kernel/test_bodies.h"
 #include "topology/ps_entitytag.h"
 #include "zorqinternaloptionmanager.h"
@@ -47,6 +49,21 @@ ZORQMILTag cubeWithReversedFace() {
   EXPECT_EQ(ZORQMILTplgyDeleteGeom(face), ZORQMIL_OK);
   const bool flipped = !sense;
   EXPECT_EQ(ZORQMILFacesAttachSurfaces(1, &face, &surface, &flipped), ZORQMIL_OK);
+  return body;
+}
+
+ZORQMILTag cubeWithLiftedVertex() {
+  const ZORQMILTag body = makeCube();
+  const ZORQMILTag vertex = jgeneric::testing::listOf(ZORQMILBodyGetVertices, body).front();
+  ZORQMILTag point = 0;
+  ZORQMILPointDef at;
+  EXPECT_EQ(ZORQMILVertexGetPoint(vertex, &point), ZORQMIL_OK);
+  EXPECT_EQ(ZORQMILGetPoint(point, &at), ZORQMIL_OK);
+  at.z += 1e-4;
+  ZORQMILTag lifted = 0;
+  EXPECT_EQ(ZORQMILCreatePoint(&at, &lifted), ZORQMIL_OK);
+  EXPECT_EQ(ZORQMILTplgyDeleteGeom(vertex), ZORQMIL_OK);
+  EXPECT_EQ(ZORQMILVertexAttachPoint(1, &vertex, &lifted), ZORQMIL_OK);
   return body;
 }
 

@@ -35,6 +35,8 @@ void setInt(const char* name, int value);
 ZORQMILTag makeCube(double side = 1.0);
 // The unit cube with one face put on its plane the wrong way round: its loop bounds nothing.
 ZORQMILTag cubeWithReversedFace();
+// The unit cube with one corner lifted 1e-4 off its edges and faces.
+ZORQMILTag cubeWithLiftedVertex();
 // The unit cube turned inside out.
 ZORQMILTag insideOutCube();
 
