@@ -1,9 +1,13 @@
 #include "processing_fixture.h"
 
+#include <cmath>
+
+#include "jmil/assembly.h"
 #include "jmil/build.h"
 #include "jmil/check.h"
 #include "jmil/curve.h"
 #include "jmil/edit.h"
+#include "jmil/entity.h"
 #include "jmil/measure.h"
 #include "jmil/topology.h"
 #include "support/jgeneric/shapes.h"
@@ -39,6 +43,43 @@ void setBool(const char* name, bool value) { ZORQInternalOptionManager::GetOptio
 void setInt(const char* name, int value) { ZORQInternalOptionManager::GetOption(name)->SetValue(value); }
 
 ZORQMILTag makeCube(double side) { return kernel::testing::makeCube(true, side).body; }
+
+ZORQMILTag makeCubeAt(double side, const ZORQMILVector& corner) {
+  const ZORQMILTag body = makeCube(side);
+  ZORQMILMorphDef shift;
+  shift.m[3] = corner.x;
+  shift.m[7] = corner.y;
+  shift.m[11] = corner.z;
+  ZORQMILTag transform = 0;
+  EXPECT_EQ(ZORQMILCreateTransform(&shift, &transform), ZORQMIL_OK);
+  EXPECT_EQ(ZORQMILBodyTransform(body, transform, 1e-8), ZORQMIL_OK);
+  return body;
+}
+
+namespace {
+
+// The face of the body that lies in the plane where the axis coordinate has the value.
+ZORQMILTag faceAt(ZORQMILTag body, double ZORQMILBox::*low, double ZORQMILBox::*high, double value) {
+  for (ZORQMILTag face : jgeneric::testing::listOf(ZORQMILBodyGetFaces, body)) {
+    ZORQMILBox box;
+    ZORQMILBounds(face, &box);
+    if (std::abs(box.*low - value) < 1e-9 && std::abs(box.*high - value) < 1e-9) return face;
+  }
+  return 0;
+}
+
+}  // namespace
+
+ZORQMILTag crossingFacesSheet() {
+  const ZORQMILTag flat = makeCube(), upright = makeCubeAt(0.5, {0.5, 0.25, -0.25});
+  const ZORQMILTag faces[2] = {faceAt(flat, &ZORQMILBox::lowZ, &ZORQMILBox::highZ, 0.0),
+                               faceAt(upright, &ZORQMILBox::lowX, &ZORQMILBox::highX, 0.5)};
+  ZORQMILTag sheet = 0;
+  EXPECT_EQ(ZORQMILFaceMakeSheetBody(2, faces, &sheet), ZORQMIL_OK);
+  const ZORQMILTag sources[2] = {flat, upright};
+  ZORQMILDeleteEntity(2, sources);
+  return sheet;
+}
 
 ZORQMILTag cubeWithReversedFace() {
   const ZORQMILTag body = makeCube();

@@ -8,6 +8,7 @@
 
 #include "document/ps_documenttag.h"
 #include "jmil/types.h"
+#include "jmil/values.h"
 #include "support/jgeneric/component.h"
 #include "zorcevent.h"
 #include "zorqdocument.h"
@@ -33,6 +34,10 @@ void setInt(const char* name, int value);
 
 // A solid cube [0, side]³ with planes, lines and points.
 ZORQMILTag makeCube(double side = 1.0);
+// The cube [0, side]³ moved to the corner.
+ZORQMILTag makeCubeAt(double side, const ZORQMILVector& corner);
+// One sheet body of two square faces that cross each other at right angles.
+ZORQMILTag crossingFacesSheet();
 // The unit cube with one face put on its plane the wrong way round: its loop bounds nothing.
 ZORQMILTag cubeWithReversedFace();
 // The unit cube with one corner lifted 1e-4 off its edges and faces.
