@@ -85,6 +85,29 @@ TEST_F(BoxValidity, ChecksAModelBetweenAnOuterAndAnInnerBox) {
   EXPECT_EQ(CheckForBoxValidity(1, &point, outer, outer, 1.0), ZORIResult::Success);
 }
 
+// The document's length unit scales the box: a cube of side 1 is a metre cube, or a kilometre one.
+TEST_F(BoxValidity, TheWriterDocumentRefusesAModelBeyondTheSizeBoxBeforeSaving) {
+  struct Case {
+    const char* name;
+    double side;
+    ZORQUnit unit;
+    int expected;
+  };
+  const Case cases[] = {
+      {"Fits", 1.0, ZORQUnitUnset, ZORIResult::Success},
+      {"BeyondTheBox", 600.0, ZORQUnitUnset, ZORIResult::ModelTooLarge},
+      {"KilometresBeyondTheBox", 1.0, ZORQUnitKilometre, ZORIResult::ModelTooLarge},
+      {"MillimetresInsideTheBox", 100.0, ZORQUnitMillimetre, ZORIResult::Success},
+  };
+  for (const Case& c : cases) {
+    setSolids({makeCube(c.side)});
+    document().SetUnit(c.unit);
+    EXPECT_EQ(document().DoPostProcess(), c.expected) << c.name;
+  }
+  setSolids({});
+  EXPECT_EQ(document().DoPostProcess(), ZORIResult::NothingDone);
+}
+
 TEST_F(BoxValidity, HandsOutTheDocumentsTagsInAKernelBlock) {
   int count = -1;
   int* tags = nullptr;
