@@ -44,10 +44,13 @@ EdgeSpan spanBetweenVertices(const Store& store, const Edge& edge, const Curve& 
   const double precision = store.settings.precision;
   double t0 = range.wrap(curve.nearest(p0).t);
   const bool closedCurve = distance(curve.point(range.interval.low), curve.point(range.interval.high)) <= precision;
-  if (edge.isClosed() || distance(p0, p1) <= precision) {
+  if (edge.isClosed()) {
     if (range.periodic) return {{t0, t0 + range.period()}, true};
     return {range.interval, true};
   }
+  // Two vertices at one point make an edge of no length, not the whole curve: the check then reports it
+  // as too short, and repairs collapse it.
+  if (distance(p0, p1) <= precision) return {{t0, t0}, true};
   double t1 = curve.nearest(p1).t;
   if (range.periodic) {
     t1 = range.wrap(t1);

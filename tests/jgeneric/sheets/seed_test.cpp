@@ -133,7 +133,6 @@ TEST_F(Seeding, AFaceWithoutLoopsCoversItsPlanesUnitSquare) {
 
 // The trimmed-face route end to end: a box's faces, one sheet each, sewn into the box.
 TEST_F(Seeding, TheSheetsOfABoxSewIntoTheBox) {
-  if (!Ps_KernelOffers(&ZORQMILStitchBodies)) GTEST_SKIP() << "the kernel cannot sew yet";
   ZORQDynamicArray<Ps_BodyTag*> sheets;
   for (const std::vector<ZORQMILTag>& face : sheetsOf(jgeneric::testing::boxModel(1.0, 2.0, 3.0))) {
     ASSERT_EQ(face.size(), 1u);

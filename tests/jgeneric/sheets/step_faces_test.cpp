@@ -102,7 +102,6 @@ TEST_P(StepFaces, EveryFaceBecomesASheetAndTheSheetsSewIntoTheSolid) {
     }
   }
   EXPECT_NEAR(area, GetParam().area, GetParam().area * 1e-6);
-  if (!Ps_KernelOffers(&ZORQMILStitchBodies)) GTEST_SKIP() << "the kernel does not sew yet";
   ASSERT_EQ(Ps_Stitcher().stitchBodies(sheets, true), ZORIResult::Success);
   ASSERT_EQ(sheets.count(), 1);
   const ZORQMILTag solid = Ps_TagOf(sheets[0]);

@@ -133,7 +133,6 @@ TEST_F(Stitching, AFailedSewingLeavesTheInputUntouched) {
 // Six faces of the unit cube, each a little short of the cube's edges: the gaps close within the ladder and
 // the sheets become one valid solid of the cube's volume, with or without rollback.
 TEST_F(Stitching, SheetsWithGapsSewIntoAValidSolid) {
-  if (!Ps_KernelOffers(&ZORQMILStitchBodies)) GTEST_SKIP() << "the kernel does not sew yet";
   const double h = 0.5 - 2e-6;
   const struct {
     Point centre, normal, ref;

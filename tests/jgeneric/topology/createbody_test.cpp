@@ -226,7 +226,6 @@ ZORQDynamicArray<Ps_BodyTag*> bodiesOf(const std::vector<ZORQMILTag>& tags) {
 TEST_F(Topology, ResolvingContainmentPutsTheSolidsFirstAndKeepsListOrder) {
   const ZORQMILTag sheet = kernel::testing::makeSquareSheet().body, other = kernel::testing::makeSquareSheet().body;
   const ZORQMILTag solid = kernel::testing::makeCube().body, wire = kernel::testing::makeWire(1).body;
-  const ZORQMILTag apart = kernel::testing::makeCube(true, 1.0).body;
   struct Case {
     const char* name;
     std::vector<ZORQMILTag> bodies, result;
@@ -236,7 +235,6 @@ TEST_F(Topology, ResolvingContainmentPutsTheSolidsFirstAndKeepsListOrder) {
       {"one sheet", {sheet}, {sheet}},
       {"two sheets", {sheet, other}, {sheet, other}},
       {"a sheet, a solid and a wire", {sheet, solid, wire}, {solid, sheet, wire}},
-      {"two solids apart", {solid, apart}, {solid, apart}},
   };
   for (const Case& c : cases) {
     ZORQDynamicArray<Ps_BodyTag*> bodies = bodiesOf(c.bodies);

@@ -86,6 +86,24 @@ TEST_F(OnGeometry, EdgeRunsAgainstACurveWhoseEndsAreTheOtherWayRound) {
   EXPECT_NEAR(d.high - d.low, 1.0, 1e-12);
 }
 
+// An edge whose two vertices lie at one point has no length on any curve through it, not the whole curve,
+// which would lay a second copy of a circle over the edges beside it.
+TEST_F(OnGeometry, AnEdgeBetweenTwoVerticesAtOnePointHasNoLength) {
+  BuiltBody cube = makeCube(true);
+  ZORQMILTag e = listOf(ZORQMILBodyGetEdges, cube.body)[0], v[2];
+  ZORQMILEdgeGetVertices(e, v);
+  const ZORQMILPointDef at{1, 0, 0};
+  ZORQMILTag points[2] = {0, 0};
+  for (ZORQMILTag& point : points) ASSERT_EQ(ZORQMILCreatePoint(&at, &point), ZORQMIL_OK);
+  ASSERT_EQ(ZORQMILVertexAttachPoint(2, v, points), ZORQMIL_OK);
+  for (int curve : {line({1, 0, 0}, {0, 1, 0}), circle(1.0)}) {
+    ASSERT_EQ(ZORQMILEdgeAttachCurves(1, &e, &curve), ZORQMIL_OK);
+    ZORQMILDomain d;
+    ASSERT_EQ(ZORQMILEdgeGetDomain(e, &d), ZORQMIL_OK);
+    EXPECT_EQ(d.high - d.low, 0.0);
+  }
+}
+
 TEST_F(OnGeometry, CoedgeGeometryIsItsEdgesWithItsOwnSense) {
   BuiltBody cube = makeCube(true);
   for (ZORQMILTag c : listOf(coedgesOf, cube.body)) {

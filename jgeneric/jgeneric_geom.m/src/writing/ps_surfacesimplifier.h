@@ -1,11 +1,10 @@
-// The simplification of a B-surface into a simpler surface, which belongs to the trimming utilities. It is
-// declared weak so that the writers bind to it as soon as those utilities are linked in; until then no
-// simpler surface is offered.
+// The simplification of a B-surface into a simpler surface, which belongs to the trimming utilities.
 #pragma once
 
-// A simpler kernel surface for the surface, owned by the caller, or 0.
-[[gnu::weak]] int PSSimpGeom_SimplifySurf(int surface);
+#include "postprocessing/pssimpgeom.h"
 
+// A simpler kernel surface for the surface, owned by the caller, or 0.
 inline int Ps_SimplifySurface(int surface) {
-  return PSSimpGeom_SimplifySurf != nullptr ? PSSimpGeom_SimplifySurf(surface) : 0;
+  int simpler = 0;
+  return PSSimpGeom(surface).SimplifySurf(&simpler) ? simpler : 0;
 }

@@ -1,4 +1,5 @@
 #include "brep/zorqgenericbrepexporter.h"
+#include "preprocessing/zorqgenericpreprocessutils.h"
 
 #include "attribute/zorqgenericattributeexporter.h"
 #include "brep/ps_exportedtag.h"
@@ -155,10 +156,7 @@ ZORIResult ZORQGenericBRepExporter::DoPreProcess() {
   auto* document = dynamic_cast<Ps_DocumentTag*>(GetDocument());
   if (!document) return ZORIResult::Failure;
   document->UpdatePs_OptionDocUnit();
-  // The per-format pre-processing arrives with the pre- and post-processing utilities; its last step, which
-  // the walk depends on, is filling the body and shell caches.
-  document->FillCache();
-  return ZORIResult::Success;
+  return ZORQGenericPreprocessUtils::preProcessEntities(document);
 }
 
 ZORIResult ZORQGenericBRepExporter::PreProcessBody(const ZORQIdentifier&) { return ZORIResult::Success; }

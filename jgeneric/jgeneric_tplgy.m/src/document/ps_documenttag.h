@@ -125,6 +125,11 @@ class Ps_DocumentTag : public ZORQDocument {
 
   // Post-processing.
   ZORIResult Validate(bool = false);
+  // Seam splits (and, with the clean-model option, redundant-topology removal) on every non-wire solid and
+  // every body placed under an assembly; always true.
+  bool prepareForExport();
+  // Face ids on the faces of every solid and placed body, numbered on across bodies or from 0 for each.
+  void attachFaceIDs(bool continueNumbering);
   // Fills the topology caches for every solid and every body placed in an assembly, once per body.
   void FillCache();
   // The same for the given bodies, without their wire-frame shells.

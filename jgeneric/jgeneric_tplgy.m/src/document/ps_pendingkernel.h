@@ -24,10 +24,6 @@
 
 
 // Sheet building and sewing.
-[[gnu::weak]] ZORQMILResult ZORQMILStitchBodies(int count, const ZORQMILTag* bodies, double maxTolerance,
-                                                const ZORQMILSewBodiesOpt* options, int* nSewn, ZORQMILTag** sewn,
-                                                int* nUnsewn, ZORQMILTag** unsewn, int* nProblems,
-                                                ZORQMILBodyProblemGroup** problems);
 
 // Whether the kernel interface defines the function.
 template <class Function>

@@ -11,6 +11,7 @@
 #include "healing/ps_healerstep.h"
 #include "jmil/evaluate.h"
 #include "jmil/surface.h"
+#include "postprocessing/zorqsurfaceloftutil.h"
 #include "session/ps_checkguards.h"
 #include "session/ps_kernelarray.h"
 
@@ -79,7 +80,7 @@ ZORQMILResult Ps_Healer2::FaceRepair(int& face) {
 }
 
 ZORQMILResult Ps_Healer2::replaceFaceSurface(int face, int surface) {
-  return Ps_UndoneOnFailure([&] { return Ps_HealerSeams::replaceFaceSurface(face, surface); });
+  return Ps_UndoneOnFailure([&] { return ZORQSurfaceLoftutil::psFaceReplaceSurf(face, surface); });
 }
 
 bool Ps_Healer2::sheetConditionsHold(int surface, int face) const {
@@ -130,12 +131,12 @@ ZORQMILResult Ps_Healer2::splitOffFace(int face, int surface) {
 
 bool Ps_Healer2::FixSurfaceInterXParamCurves(int surface, int face) {
   ZORQMILResult result = Ps_HealerFailed;
-  Ps_HealerSeams::Loft u(surface, faultUV, LoftCurves);
-  const int s = u.loftU(LoftCurves) == ZORQMIL_OK ? u.surface() : ZORQMIL_NO_TAG;
+  ZORQSurfaceLoftutil u(surface, faultUV, LoftCurves);
+  const int s = u.loftUparam(LoftCurves) == ZORQMIL_OK ? u.getSurface() : ZORQMIL_NO_TAG;
   if (s != ZORQMIL_NO_TAG) result = replaceFaceSurface(face, s);
   if (result == ZORQMIL_OK) return true;
   if (s != ZORQMIL_NO_TAG) {
-    auto fewerCurves = [&] { return u.loftU(FewerLoftCurves) == ZORQMIL_OK ? u.surface() : ZORQMIL_NO_TAG; };
+    auto fewerCurves = [&] { return u.loftUparam(FewerLoftCurves) == ZORQMIL_OK ? u.getSurface() : ZORQMIL_NO_TAG; };
     if (sheetConditionsHold(surface, face)) {
       const bool alone = faceCount() == 1;
       result = alone ? makeReplacementSheet(s) : splitOffFace(face, s);
@@ -149,24 +150,24 @@ bool Ps_Healer2::FixSurfaceInterXParamCurves(int surface, int face) {
   }
   if (result == ZORQMIL_OK) return true;
 
-  Ps_HealerSeams::Loft v(surface, faultUV, LoftCurves);
-  const int s3 = v.loftV(LoftCurves) == ZORQMIL_OK ? v.surface() : ZORQMIL_NO_TAG;
+  ZORQSurfaceLoftutil v(surface, faultUV, LoftCurves);
+  const int s3 = v.loftVparam(LoftCurves) == ZORQMIL_OK ? v.getSurface() : ZORQMIL_NO_TAG;
   result = s3 != ZORQMIL_NO_TAG ? replaceFaceSurface(face, s3) : Ps_HealerFailed;
   if (result == ZORQMIL_OK) return true;
   if (sheetConditionsHold(surface, face) && faceCount() == 1) {
     result = makeReplacementSheet(s3);
     if (result == ZORQMIL_ERR_SELF_INTERSECTING)
-      result = makeReplacementSheet(v.loftV(FewerLoftCurves) == ZORQMIL_OK ? v.surface() : ZORQMIL_NO_TAG);
-  } else if (v.loftV(FewerLoftCurves) == ZORQMIL_OK && v.surface() != ZORQMIL_NO_TAG) {
-    result = replaceFaceSurface(face, v.surface());
+      result = makeReplacementSheet(v.loftVparam(FewerLoftCurves) == ZORQMIL_OK ? v.getSurface() : ZORQMIL_NO_TAG);
+  } else if (v.loftVparam(FewerLoftCurves) == ZORQMIL_OK && v.getSurface() != ZORQMIL_NO_TAG) {
+    result = replaceFaceSurface(face, v.getSurface());
   }
   return result == ZORQMIL_OK;
 }
 
 bool Ps_Healer2::FixSurfaceSelfInterXParamCurve(int surface, int face) {
   ZORQMILResult result = Ps_HealerFailed;
-  Ps_HealerSeams::Loft u(surface, NoParameterPoint, LoftCurves);
-  const int s = u.loftUWithoutSelfIntersectingCurves() == ZORQMIL_OK ? u.surface() : ZORQMIL_NO_TAG;
+  ZORQSurfaceLoftutil u(surface, NoParameterPoint, LoftCurves);
+  const int s = u.loftUparamForSelfIntxCrv() == ZORQMIL_OK ? u.getSurface() : ZORQMIL_NO_TAG;
   if (s != ZORQMIL_NO_TAG) {
     result = replaceFaceSurface(face, s);
     if (result != ZORQMIL_OK && sheetConditionsHold(surface, face))
@@ -174,8 +175,8 @@ bool Ps_Healer2::FixSurfaceSelfInterXParamCurve(int surface, int face) {
   }
   if (result == ZORQMIL_OK) return true;
 
-  Ps_HealerSeams::Loft v(surface, NoParameterPoint, LoftCurves);
-  const int s3 = v.loftVWithoutSelfIntersectingCurves() == ZORQMIL_OK ? v.surface() : ZORQMIL_NO_TAG;
+  ZORQSurfaceLoftutil v(surface, NoParameterPoint, LoftCurves);
+  const int s3 = v.loftVparamForSelfIntxCrv() == ZORQMIL_OK ? v.getSurface() : ZORQMIL_NO_TAG;
   if (s3 != ZORQMIL_NO_TAG) {
     result = replaceFaceSurface(face, s3);
     if (result != ZORQMIL_OK && sheetConditionsHold(surface, face) && faceCount() == 1)

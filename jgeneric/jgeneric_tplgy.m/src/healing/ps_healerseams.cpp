@@ -4,22 +4,6 @@
 
 namespace Ps_HealerSeams {
 
-namespace {
-
-constexpr ZORQMILResult NotYetProvided = ZORQMIL_ERR_NOT_SUPPORTED;
-
-}  // namespace
-
-Loft::Loft(int surface, ZORQMILUVPoint point, int curveCount)
-    : source_(surface), point_(point), curveCount_(curveCount) {}
-
-ZORQMILResult Loft::loftU(int) { return NotYetProvided; }
-ZORQMILResult Loft::loftV(int) { return NotYetProvided; }
-ZORQMILResult Loft::loftUWithoutSelfIntersectingCurves() { return NotYetProvided; }
-ZORQMILResult Loft::loftVWithoutSelfIntersectingCurves() { return NotYetProvided; }
-
-ZORQMILResult replaceFaceSurface(int, int) { return NotYetProvided; }
-
 int stitchBodies(ZORQDynamicArray<Ps_BodyTag*>&, bool) { return static_cast<int>(ZORIResult::SewingFailure); }
 
 }  // namespace Ps_HealerSeams

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "jmil/measure.h"
+#include "postprocessing/ps_postprocessutil.h"
+#include "topology/ps_entitytag.h"
 
 namespace Ps_SheetRepairs {
 
@@ -10,19 +12,17 @@ ZORQMILResult mendBody(int) { return ZORQMIL_ERR_NOTHING_DONE; }
 
 ZORQDynamicArray<Ps_BodyTag*> fixFaFaInconsistency(Ps_BodyTag*, bool) { return {}; }
 
-bool fixSliverFacesFromBody(Ps_BodyTag*, ZORQDynamicArray<Ps_BodyTag*>&) { return false; }
+bool fixSliverFacesFromBody(Ps_BodyTag* body, ZORQDynamicArray<Ps_BodyTag*>& pieces) {
+  return Ps_PostProcessUtil(Ps_TagOf(body)).fixSliverFacesFromBody(pieces);
+}
 
-bool isSliverSheet(Ps_BodyTag*, ZORQMILResult&) { return false; }
+bool isSliverSheet(Ps_BodyTag* body, ZORQMILResult& result) {
+  return Ps_PostProcessUtil(Ps_TagOf(body)).isSliverSheet(result);
+}
 
 bool findEntityMassProp(int entity, double& area) {
-  const ZORQMILTplgyMassPropsOpt options;
-  double amount = 0.0, mass = 0.0, centre[3] = {}, inertia[9] = {}, periphery = 0.0;
-  if (ZORQMILGetMassProps(1, &entity, 0.99, &options, &amount, &mass, centre, inertia, &periphery, false) !=
-          ZORQMIL_OK ||
-      std::isnan(amount))
-    return false;
-  area = amount;
-  return true;
+  double periphery = 0.0;
+  return Ps_PostProcessUtil::findEntityMassProp(entity, area, periphery) && !std::isnan(area);
 }
 
 }  // namespace Ps_SheetRepairs

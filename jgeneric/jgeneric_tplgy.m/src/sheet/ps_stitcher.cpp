@@ -64,7 +64,7 @@ struct Sewing {
     const double maxTolerance = doubleOption(Ps_OptionDoc::MaxSewTol);
     ZORQMILResult made = ZORQMIL_OK;
     if (Ps_Rollback::protect([&] {
-          made = PS_PENDING(ZORQMILStitchBodies, static_cast<int>(inputs.size()), inputs.data(), maxTolerance, &options,
+          made = ZORQMILStitchBodies(static_cast<int>(inputs.size()), inputs.data(), maxTolerance, &options,
                             &nSewn, &sewn, &nUnsewn, &unsewn, &nProblems, &problems);
         })) {
       result = made;

@@ -15,6 +15,7 @@
 #include "jmil/memory.h"
 #include "jmil/surface.h"
 #include "options/ps_optiondoc.h"
+#include "preprocessing/ps_trimmingutil.h"
 #include "session/ps_rollback.h"
 #include "topology/ps_bodytag.h"
 #include "topology/ps_facetag.h"
@@ -41,10 +42,6 @@ bool seamSplittingDisabled() {
   if (ZORQEnvironment::GetVariable("ZORQDisableSeamEdges", disable) == VariableMissing) return !split;
   return disable;
 }
-
-// The faces are trimmed to their new boundaries by the trimming utility once it is in this library;
-// until then the kernel's faces stand as split.
-void trimFaces(Ps_BodyTag*) {}
 
 ZORQDynamicArray<ZORQMILTag> kernelTags(ZORQMILResult (*query)(ZORQMILTag, int*, ZORQMILTag**), ZORQMILTag entity) {
   Ps_KernelArray<ZORQMILTag> tags;
@@ -157,7 +154,7 @@ void reportSplit(int face, const ZORQDynamicArray<int>& pieces) {
 void Ps_BodyTag::splitPeriodics(bool force, int pieces) {
   if (seamSplittingDisabled()) return;
   splitPeriodicFacesImpl(getDef(), force, pieces);
-  trimFaces(this);
+  Ps_TrimmingUtil().trimFaces(this);
 }
 
 ZORQMILResult Ps_BodyTag::SplitRingEdges() {

@@ -5,6 +5,7 @@
 #include "jmil/build.h"
 #include "jmil/edit.h"
 #include "jmil/topology.h"
+#include "postprocessing/ps_containmenttree.h"
 #include "topology/ps_bodytag.h"
 #include "topology/ps_taglist.h"
 #include "zorqstreamformatter.h"
@@ -159,15 +160,17 @@ void Ps_CreateBody::dump(ZORQStreamFormatter& out) const {
 
 ZORQDynamicArray<Ps_BodyTag*> Ps_CreateBody::resolveContainment(ZORQDynamicArray<Ps_BodyTag*>& bodies) {
   if (bodies.count() <= 1) return bodies;
-  ZORQDynamicArray<Ps_BodyTag*> solids, others;
+  ZORQDynamicArray<int> solids;
+  ZORQDynamicArray<Ps_BodyTag*> others;
   for (Ps_BodyTag* body : bodies) {
     ZORQMILBodyTypeEnm type = ZORQMIL_BODY_POINT;
     ZORQMILBodyGetType(Ps_TagOf(body), &type);
-    (type == ZORQMIL_BODY_SOLID ? solids : others).add(body);
+    if (type == ZORQMIL_BODY_SOLID)
+      solids.add(Ps_TagOf(body));
+    else
+      others.add(body);
   }
-  // Without the containment tree every solid stands at the top level, which is the answer for solids
-  // that lie apart; nested solids are combined once the tree and the kernel's booleans are there.
-  ZORQDynamicArray<Ps_BodyTag*> result = solids;
+  ZORQDynamicArray<Ps_BodyTag*> result = Ps_AsTags<Ps_BodyTag>(Ps_ContainmentTree::resolveSolids(solids));
   for (Ps_BodyTag* other : others) result.add(other);
   return result;
 }

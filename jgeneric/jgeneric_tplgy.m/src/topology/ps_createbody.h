@@ -23,7 +23,7 @@ class Ps_CreateBody {
   Ps_CocoonTagHandle getCocoon() const { return cocoon; }
   // Solids nested in one another become single bodies: each outermost solid less the solids directly
   // inside it, plus those inside them, and so on. The outermost solids come first, in list order, then
-  // every other body in list order.
+  // any solid the kernel could not combine, then every other body in list order.
   static ZORQDynamicArray<Ps_BodyTag*> resolveContainment(ZORQDynamicArray<Ps_BodyTag*>& bodies);
   // The class list and the relations, as text.
   void dump(ZORQStreamFormatter& out) const;

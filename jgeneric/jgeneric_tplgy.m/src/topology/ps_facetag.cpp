@@ -10,6 +10,7 @@
 #include "gk_surface3.h"
 #include "jmil/surface.h"
 #include "options/ps_optiondoc.h"
+#include "preprocessing/ps_trimmingutil.h"
 #include "ps_surface.h"
 #include "topology/ps_bodytag.h"
 #include "topology/ps_coedgetag.h"
@@ -115,12 +116,6 @@ ZORQMILTag convertToBSpline(ZORQMILTag surface, ZORQMILSpan span, bool allowRati
     }
   }
   return bspline;
-}
-
-// Puts the new surface on the face, running with it.
-void replaceSurface(ZORQMILTag face, ZORQMILTag surface) {
-  const bool sense = true;
-  ZORQMILFacesAttachSurfaces(1, &face, &surface, &sense);
 }
 
 ZORQMILTag definitionOfNativeGeometry() {
@@ -279,7 +274,7 @@ void Ps_FaceTag::makeBSpline(Ps_FaceTag* face, bool allowRational, bool& attempt
   if (!worthConverting(surface, span)) return;
   attempted = true;
   if (const ZORQMILTag bspline = convertToBSpline(surface, span, allowRational))
-    replaceSurface(Ps_TagOf(face), bspline);
+    Ps_TrimmingUtil::replaceSurfOrKeepFace(Ps_TagOf(face), bspline);
 }
 
 bool Ps_FaceTag::dump(const char* path) const {

@@ -1,0 +1,184 @@
+#include "algorithms/sewing/edge_merging.h"
+
+#include <algorithm>
+
+#include "geometry/derived_curves.h"
+#include "geometry/projection.h"
+#include "store/deletion.h"
+#include "store/geometry.h"
+#include "topology/editor.h"
+
+namespace kernel {
+
+namespace {
+
+// Projection tolerances tried in turn for a face's own boundary, as its tracing does.
+constexpr double kImageTolerances[] = {1e-9, 1e-8, 1e-7, 1e-6, 1e-5};
+
+// Samples may miss the very largest gap between two curves; the checks compare exactly.
+constexpr double kToleranceMargin = 1.1;
+
+void eraseTag(std::vector<int>& tags, int tag) { tags.erase(std::remove(tags.begin(), tags.end(), tag), tags.end()); }
+void addOnce(std::vector<int>& tags, int tag) {
+  if (std::find(tags.begin(), tags.end(), tag) == tags.end()) tags.push_back(tag);
+}
+
+bool carries(const Store& store, int entity, int definition) {
+  for (int a : store.find(entity)->attributes)
+    if (store.get<AttributeData>(a)->definition == definition) return true;
+  return false;
+}
+
+}  // namespace
+
+int EdgeMerger::current(int vertex) const {
+  for (auto it = mergedInto_.find(vertex); it != mergedInto_.end(); it = mergedInto_.find(vertex)) vertex = it->second;
+  return vertex;
+}
+
+void EdgeMerger::mergeVertices(int keep, int gone) {
+  keep = current(keep);
+  gone = current(gone);
+  if (keep == gone || !keep || !gone) return;
+  // The kept edge's vertex stays, so that its faces keep their corners exactly; but one made by
+  // splitting sits only where the other side's vertex was projected, and gives way to it.
+  if (splitMade_.count(keep) && !splitMade_.count(gone)) std::swap(keep, gone);
+  const VertexData dying = *store_.get<VertexData>(gone);
+  for (int e : dying.edges) {
+    store_.modifyData<EdgeData>(e, [&](EdgeData& d) {
+      if (d.start == gone) d.start = keep;
+      if (d.end == gone) d.end = keep;
+    });
+  }
+  for (int l : dying.isolatedLoops) store_.modifyData<LoopData>(l, [&](LoopData& d) { d.isolatedVertex = keep; });
+  store_.modifyData<VertexData>(keep, [&](VertexData& d) {
+    for (int e : dying.edges) addOnce(d.edges, e);
+    d.isolatedLoops.insert(d.isolatedLoops.end(), dying.isolatedLoops.begin(), dying.isolatedLoops.end());
+  });
+  store_.modifyData<VertexData>(gone, [&](VertexData& d) { d.edges.clear(), d.isolatedLoops.clear(); });
+  std::vector<Vec3>& closed = closedVertex_[keep];
+  closed.push_back(vertexPosition(store_, gone));
+  const auto earlier = closedVertex_.find(gone);
+  if (earlier != closedVertex_.end()) {
+    closed.insert(closed.end(), earlier->second.begin(), earlier->second.end());
+    closedVertex_.erase(earlier);
+  }
+  moveAttributes(gone, keep);
+  mergedInto_[gone] = keep;
+  const int point = dying.point;
+  discardEntity(store_, gone);
+  if (point && !store_.inUse(point)) deleteEntities(store_, {point});
+}
+
+void EdgeMerger::moveAttributes(int from, int to) {
+  for (int a : std::vector<int>(store_.find(from)->attributes)) {
+    const int definition = store_.get<AttributeData>(a)->definition;
+    const AttributeDefinition* d = store_.definition(definition);
+    if (!d || (!d->severalPerEntity && carries(store_, to, definition))) continue;
+    store_.modifyData<AttributeData>(a, [&](AttributeData& x) { x.owner = to; });
+    store_.modify(from, [&](Entity& e) { eraseTag(e.attributes, a); });
+    store_.modify(to, [&](Entity& e) { e.attributes.push_back(a); });
+  }
+}
+
+void EdgeMerger::retire(const FreeEdge& gone) {
+  const EdgeData d = gone.edge.data();
+  for (int v : {d.start, d.end})
+    if (v && store_.alive(v))
+      store_.modifyData<VertexData>(v, [&](VertexData& x) { eraseTag(x.edges, gone.edge.tag()); });
+  discardEntity(store_, gone.edge.tag());
+  if (d.curve && !store_.inUse(d.curve)) deleteEntities(store_, {d.curve});
+}
+
+// A curve through a pole comes in several pieces, which one parameter curve cannot hold; such a
+// coedge takes the surviving edge's curve instead.
+void EdgeMerger::keepOwnImage(const FreeEdge& gone, int fin) {
+  const CoedgeData& c = *store_.get<CoedgeData>(fin);
+  if (c.pcurve) return;
+  const int face = store_.get<LoopData>(c.loop)->face;
+  const int surfaceTag = store_.get<FaceData>(face)->surface;
+  const SurfaceRef surface = surfaceOf(store_, surfaceTag);
+  if (!surface) return;
+  for (double tolerance : kImageTolerances) {
+    const auto pieces = projectCurve(*gone.curve, gone.interval, *surface, tolerance);
+    if (!pieces) continue;
+    if (pieces->size() != 1) return;
+    auto image = SurfaceParameterCurve::make(surface, pieces->front().curve2d);
+    if (!image) return;
+    Result<int> curve = createCurve(store_, ZORQMIL_CLASS_SP_CURVE, image, {surfaceTag});
+    if (!curve) return;
+    const Interval& i = pieces->front().interval;
+    TopologyEditor(store_).attachPCurve(Coedge(store_, fin), curve.value, i.low, i.high, gone.sense == c.sense);
+    return;
+  }
+}
+
+void EdgeMerger::merge(const FreeEdge& keep, const FreeEdge& gone, const EdgeMatch& match) {
+  if (!keep.ring()) {
+    mergeVertices(keep.start, match.sameDirection ? gone.start : gone.end);
+    mergeVertices(keep.end, match.sameDirection ? gone.end : gone.start);
+  }
+  const int fin = gone.edge.data().coedges.front();
+  if (match.deviation > 0.5 * store_.settings.precision) keepOwnImage(gone, fin);
+  store_.modifyData<CoedgeData>(fin, [&](CoedgeData& c) {
+    c.edge = keep.edge.tag();
+    if (!match.sameDirection) c.sense = !c.sense;
+  });
+  store_.modifyData<EdgeData>(keep.edge.tag(), [&](EdgeData& d) { d.coedges.push_back(fin); });
+  store_.modifyData<EdgeData>(gone.edge.tag(), [&](EdgeData& d) { d.coedges.clear(); });
+  moveAttributes(gone.edge.tag(), keep.edge.tag());
+  retire(gone);
+  double& gap = closedEdge_[keep.edge.tag()];
+  gap = std::max(gap, match.deviation);
+}
+
+// Moves the vertex to the middle of the positions it stands for, which halves the tolerance
+// that a corner loosened every way needs; its own point is one of them.
+Vec3 EdgeMerger::centreVertex(const Vertex& v, const std::vector<Vec3>& merged) {
+  const Vec3 own = vertexPosition(store_, v.tag());
+  Vec3 sum = own;
+  for (const Vec3& p : merged) sum += p;
+  const Vec3 centre = sum / double(merged.size() + 1);
+  store_.modifyData<PointData>(v.point(), [&](PointData& d) { d.position = {centre.x, centre.y, centre.z}; });
+  return centre;
+}
+
+void EdgeMerger::setTolerances() {
+  TopologyEditor edit(store_);
+  const double exact = 0.5 * store_.settings.precision;
+  auto widen = [&](auto handle, double gap) {
+    if (!handle || gap <= exact) return;
+    edit.setTolerance(handle, std::max(handle.tolerance().value_or(0), gap * kToleranceMargin));
+  };
+  for (const auto& [edge, gap] : closedEdge_) widen(Edge::of(store_, edge), gap);
+  for (const auto& [vertex, points] : closedVertex_) {
+    Vertex v = Vertex::of(store_, vertex);
+    if (!v) continue;
+    const Vec3 own = vertexPosition(store_, vertex);
+    const Vec3 at = centreVertex(v, points);
+    double gap = distance(at, own);
+    for (const Vec3& p : points) gap = std::max(gap, distance(at, p));
+    widen(v, gap);
+  }
+}
+
+void EdgeMerger::collapseShortEdges() {
+  TopologyEditor edit(store_);
+  std::set<int> edges;
+  for (const auto& [vertex, points] : closedVertex_)
+    if (const VertexData* v = store_.get<VertexData>(vertex)) edges.insert(v->edges.begin(), v->edges.end());
+  for (int tag : edges) {
+    Edge e = Edge::of(store_, tag);
+    if (!e || e.isRing() || e.isClosed()) continue;
+    Vertex keep = e.start(), gone = e.end();
+    const double tolKeep = keep.tolerance().value_or(0), tolGone = gone.tolerance().value_or(0);
+    const double apart = distance(vertexPosition(store_, keep.tag()), vertexPosition(store_, gone.tag()));
+    if (apart > tolKeep + tolGone) continue;
+    const int point = gone.point();
+    if (edit.collapseEdge(e, gone) != Error::None) continue;
+    if (point && !store_.inUse(point)) deleteEntities(store_, {point});
+    edit.setTolerance(keep, std::max(tolKeep, apart + tolGone));
+  }
+}
+
+}  // namespace kernel

@@ -1,0 +1,47 @@
+// Merging matched free edges into one edge used by both faces, and their vertices into one.
+// The first edge of a pair and its vertices survive, with their tags, curves and points;
+// attributes of the dying ones move to the survivors where they fit. The dying edge's face keeps
+// its own boundary as a parameter curve of its coedge, so that no face has to take a curve up to
+// the gap off its surface (which near a pole swings round the axis). What the gaps were is
+// remembered, so that the survivors get tolerances covering them at the end.
+#pragma once
+
+#include <map>
+#include <set>
+#include <vector>
+
+#include "algorithms/sewing/edge_matching.h"
+
+namespace kernel {
+
+class EdgeMerger {
+ public:
+  EdgeMerger(Store& store, const Body& body) : store_(store), body_(body) {}
+
+  void merge(const FreeEdge& keep, const FreeEdge& gone, const EdgeMatch& match);
+  // A vertex made by splitting, which gives way to the vertex it was made for.
+  void noteSplitVertex(int vertex) { splitMade_.insert(vertex); }
+  // Tolerances for the survivors: the largest gap each closed, with a margin for sampling;
+  // gaps within the precision leave an entity exact.
+  void setTolerances();
+  // Edges whose two vertices came to lie within each other's tolerances are shorter than the
+  // gaps around them: each collapses into one vertex that covers both.
+  void collapseShortEdges();
+
+ private:
+  int current(int vertex) const;
+  void mergeVertices(int keep, int gone);
+  void moveAttributes(int from, int to);
+  void retire(const FreeEdge& gone);
+  void keepOwnImage(const FreeEdge& gone, int fin);
+  Vec3 centreVertex(const Vertex& v, const std::vector<Vec3>& merged);
+
+  Store& store_;
+  Body body_;
+  std::map<int, int> mergedInto_;                  // dying vertex -> the one it merged into
+  std::map<int, std::vector<Vec3>> closedVertex_;  // survivor -> positions of those merged into it
+  std::map<int, double> closedEdge_;
+  std::set<int> splitMade_;  // survivor -> largest gap between its curves
+};
+
+}  // namespace kernel

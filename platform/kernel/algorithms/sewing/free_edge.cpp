@@ -1,0 +1,57 @@
+#include "algorithms/sewing/free_edge.h"
+
+#include "store/geometry.h"
+
+namespace kernel {
+
+namespace {
+
+bool hasPoint(const Store& store, int vertex) {
+  const VertexData* v = store.get<VertexData>(vertex);
+  return v && store.get<PointData>(v->point);
+}
+
+std::optional<FreeEdge> describe(const Store& store, Edge e) {
+  FreeEdge f;
+  f.edge = e;
+  f.curve = curveOf(store, e.curve());
+  if (!f.curve || !(e.low() < e.high())) return std::nullopt;
+  f.interval = {e.low(), e.high()};
+  f.sense = e.sense();
+  f.start = e.data().start;
+  f.end = e.data().end;
+  if (f.start && (!hasPoint(store, f.start) || !hasPoint(store, f.end))) return std::nullopt;
+  for (int i = 0; i <= kFreeEdgeSegments; ++i) {
+    const Vec3 p = f.curve->point(f.parameterAt(double(i) / kFreeEdgeSegments));
+    if (!isFinite(p)) return std::nullopt;
+    f.samples.push_back(p);
+  }
+  f.startPoint = f.start ? vertexPosition(store, f.start) : f.samples.front();
+  f.endPoint = f.end ? vertexPosition(store, f.end) : f.samples.back();
+  f.box = f.curve->box(f.interval);
+  f.box.add(f.startPoint);
+  f.box.add(f.endPoint);
+  return f;
+}
+
+}  // namespace
+
+Vec3 FreeEdge::tangentAt(double t) const {
+  const std::vector<Vec3> d = curve->derivatives(t, 1);
+  return unit(sense ? d[1] : -d[1]);
+}
+
+Vec3 vertexPosition(const Store& store, int vertex) {
+  const Coords3& c = store.get<PointData>(store.get<VertexData>(vertex)->point)->position;
+  return {c[0], c[1], c[2]};
+}
+
+std::vector<FreeEdge> freeEdges(const Body& body) {
+  std::vector<FreeEdge> out;
+  for (Edge e : body.edges())
+    if (e.data().coedges.size() == 1)
+      if (std::optional<FreeEdge> f = describe(body.store(), e)) out.push_back(std::move(*f));
+  return out;
+}
+
+}  // namespace kernel

@@ -1,0 +1,40 @@
+// The free edges of a body, those with exactly one fin, as sewing sees them: the curve over the
+// edge's interval, its ends and samples in the edge's direction, and a box round them.
+#pragma once
+
+#include <vector>
+
+#include "geometry/curve.h"
+#include "topology/handles.h"
+
+namespace kernel {
+
+struct FreeEdge {
+  Edge edge;
+  CurveRef curve;
+  Interval interval;  // in the curve's parameters, low < high
+  bool sense = true;  // the edge runs with its curve
+  int start = 0, end = 0;
+  Vec3 startPoint, endPoint;
+  std::vector<Vec3> samples;  // evenly in the curve's parameter, ends included, start first
+  Box box;
+
+  bool ring() const { return start == 0; }
+  bool closed() const { return start != 0 && start == end; }
+  // The curve parameter at a fraction of the way along the edge.
+  double parameterAt(double fraction) const { return interval.at(sense ? fraction : 1 - fraction); }
+  // The unit tangent in the edge's direction at a curve parameter.
+  Vec3 tangentAt(double t) const;
+  // The nearest point of the edge (not of the whole curve).
+  CurvePoint nearest(const Vec3& p) const { return curve->nearestWithin(p, interval); }
+};
+
+inline constexpr int kFreeEdgeSegments = 8;
+
+// Free edges with a curve and a point at each vertex; others cannot be sewn.
+std::vector<FreeEdge> freeEdges(const Body& body);
+
+// A vertex's position; the vertex must have a point.
+Vec3 vertexPosition(const Store& store, int vertex);
+
+}  // namespace kernel

@@ -1,0 +1,170 @@
+#include "postutil_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "jmil/assembly.h"
+#include "jmil/build.h"
+#include "jmil/check.h"
+#include "jmil/curve.h"
+#include "jmil/edit.h"
+#include "jmil/measure.h"
+#include "jmil/memory.h"
+#include "jmil/surface.h"
+#include "jmil/topology.h"
+#include "support/jgeneric/shapes.h"
+#include "support/kernel/test_bodies.h"
+#include "topology/ps_entitytag.h"
+
+namespace postutil_testing {
+
+namespace {
+
+ZORQMILTag point(const Point& at) {
+  const ZORQMILPointDef def{at[0], at[1], at[2]};
+  ZORQMILTag tag = 0;
+  EXPECT_EQ(ZORQMILCreatePoint(&def, &tag), ZORQMIL_OK);
+  return tag;
+}
+
+}  // namespace
+
+ZORQMILTag planeZ0() {
+  ZORQMILPlaneDef def;
+  ZORQMILTag tag = 0;
+  EXPECT_EQ(ZORQMILCreatePlane(&def, &tag), ZORQMIL_OK);
+  return tag;
+}
+
+ZORQMILTag rectangleSheet(double a, double b) {
+  const ZORQMILSpan span(0.0, 0.0, a, b);
+  ZORQMILTag sheet = 0;
+  EXPECT_EQ(ZORQMILSurfaceMakeSheetBody(planeZ0(), &span, &sheet), ZORQMIL_OK);
+  return sheet;
+}
+
+ZORQMILTag polygonSheet(const std::vector<Point>& corners) {
+  kernel::testing::Relations r;
+  const int shell = r.shell();
+  const int n = static_cast<int>(corners.size());
+  std::vector<int> v, e;
+  for (int i = 0; i < n; ++i) v.push_back(r.vertex());
+  for (int i = 0; i < n; ++i) e.push_back(r.edge(v[i], v[(i + 1) % n]));
+  const int face = r.face(shell);
+  const int loop = r.loop(face);
+  for (int i = 0; i < n; ++i) r.fin(loop, e[i], true);
+  const int closing = r.face(shell);
+  const int back = r.loop(closing);
+  for (int i = n - 1; i >= 0; --i) r.fin(back, e[i], false);
+  const kernel::testing::Relations::Built built = r.sheet();
+  EXPECT_EQ(built.result, ZORQMIL_OK);
+  EXPECT_EQ(ZORQMILFaceDeleteFromSheetBody(built.tags[closing]), ZORQMIL_OK);
+  std::vector<ZORQMILTag> vertices, edges, points, curves;
+  for (int i = 0; i < n; ++i) {
+    vertices.push_back(built.tags[v[i]]);
+    edges.push_back(built.tags[e[i]]);
+    points.push_back(point(corners[i]));
+    curves.push_back(line(corners[i], corners[(i + 1) % n]));
+  }
+  EXPECT_EQ(ZORQMILVertexAttachPoint(n, vertices.data(), points.data()), ZORQMIL_OK);
+  EXPECT_EQ(ZORQMILEdgeAttachCurves(n, edges.data(), curves.data()), ZORQMIL_OK);
+  const ZORQMILTag surface = planeZ0();
+  const ZORQMILTag faceTag = built.tags[face];
+  const bool sense = true;
+  EXPECT_EQ(ZORQMILFacesAttachSurfaces(1, &faceTag, &surface, &sense), ZORQMIL_OK);
+  return built.body;
+}
+
+ZORQMILTag cube(double side, const Point& corner) {
+  const ZORQMILTag body = kernel::testing::makeCube(true, side).body;
+  if (corner == Point{0, 0, 0}) return body;
+  ZORQMILMorphDef morph;
+  morph.m[3] = corner[0];
+  morph.m[7] = corner[1];
+  morph.m[11] = corner[2];
+  ZORQMILTag transform = 0;
+  EXPECT_EQ(ZORQMILCreateTransform(&morph, &transform), ZORQMIL_OK);
+  EXPECT_EQ(ZORQMILBodyTransform(body, transform, 1e-8), ZORQMIL_OK);
+  return body;
+}
+
+ZORQMILTag line(const Point& from, const Point& to) {
+  const double dx = to[0] - from[0], dy = to[1] - from[1], dz = to[2] - from[2];
+  const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
+  ZORQMILLineDef def;
+  def.location = {from[0], from[1], from[2]};
+  def.direction = {dx / length, dy / length, dz / length};
+  ZORQMILTag tag = 0;
+  EXPECT_EQ(ZORQMILCreateLine(&def, &tag), ZORQMIL_OK);
+  return tag;
+}
+
+ZORQMILTag polyline(const std::vector<Point>& points) {
+  std::vector<double> vertices, knots;
+  for (const Point& p : points) vertices.insert(vertices.end(), p.begin(), p.end());
+  knots.push_back(0.0);
+  for (size_t i = 0; i < points.size(); ++i) knots.push_back(static_cast<double>(i));
+  knots.push_back(static_cast<double>(points.size() - 1));
+  ZORQMILTag curve = 0;
+  EXPECT_EQ(
+      ZORQMILCreateBSplineCurve_2(3, 2, static_cast<int>(points.size()), vertices.data(), knots.data(), false, &curve),
+      ZORQMIL_OK);
+  return curve;
+}
+
+ZORQMILTag wire(const std::vector<ZORQMILTag>& curves, const std::vector<ZORQMILDomain>& intervals) {
+  const ZORQMILCreateWireBodyFromCurveOpt options;
+  ZORQMILTag body = 0;
+  int nEdges = 0;
+  ZORQMILTag* edges = nullptr;
+  int* indexes = nullptr;
+  EXPECT_EQ(ZORQMILCreateWireBodyFromCurve_2(static_cast<int>(curves.size()), curves.data(), intervals.data(), &options,
+                                             &body, &nEdges, &edges, &indexes),
+            ZORQMIL_OK);
+  if (edges) ZORQMILMemoryRelease(edges);
+  if (indexes) ZORQMILMemoryRelease(indexes);
+  return body;
+}
+
+std::vector<ZORQMILTag> facesOf(ZORQMILTag body) { return jgeneric::testing::listOf(ZORQMILBodyGetFaces, body); }
+std::vector<ZORQMILTag> edgesOf(ZORQMILTag body) { return jgeneric::testing::listOf(ZORQMILBodyGetEdges, body); }
+
+bool isClean(ZORQMILTag body) {
+  const ZORQMILBodyCheckOpt options;
+  int count = 0;
+  ZORQMILCheckError* faults = nullptr;
+  const bool ran = ZORQMILCheckBody(body, &options, &count, &faults) == ZORQMIL_OK;
+  if (faults) ZORQMILArrayDelete(faults);
+  return ran && count == 0;
+}
+
+double amountOf(ZORQMILTag entity) {
+  double amount = 0.0;
+  EXPECT_EQ(ZORQMILGetMassProps(1, &entity, 0.0, nullptr, &amount, nullptr, nullptr, nullptr, nullptr, false),
+            ZORQMIL_OK);
+  return amount;
+}
+
+double lengthOf(const std::vector<ZORQMILTag>& bodies) {
+  double total = 0.0;
+  for (ZORQMILTag body : bodies)
+    for (ZORQMILTag edge : edgesOf(body)) {
+      ZORQMILTag curve = 0;
+      ZORQMILDomain interval, used;
+      double length = 0.0;
+      EXPECT_EQ(ZORQMILEdgeGetCurve(edge, &curve), ZORQMIL_OK);
+      EXPECT_EQ(ZORQMILEdgeGetDomain(edge, &interval), ZORQMIL_OK);
+      EXPECT_EQ(ZORQMILGetCurveLength(curve, &interval, &length, &used), ZORQMIL_OK);
+      total += length;
+    }
+  return total;
+}
+
+std::vector<ZORQMILTag> tagsOf(const ZORQDynamicArray<Ps_BodyTag*>& bodies) {
+  std::vector<ZORQMILTag> tags;
+  for (Ps_BodyTag* body : bodies) tags.push_back(Ps_TagOf(body));
+  return tags;
+}
+
+}  // namespace postutil_testing

@@ -1,0 +1,132 @@
+#include "sewing_fixture.h"
+
+#include <cmath>
+
+namespace kernel::testing_sewing {
+
+namespace {
+
+std::vector<ZORQMILTag> taken(int count, ZORQMILTag* tags) {
+  std::vector<ZORQMILTag> out(tags, tags + count);
+  if (count) ZORQMILMemoryRelease(tags);
+  return out;
+}
+
+using Lister = ZORQMILResult (*)(ZORQMILTag, int*, ZORQMILTag**);
+
+std::vector<ZORQMILTag> listed(Lister list, ZORQMILTag body) {
+  int n = 0;
+  ZORQMILTag* tags = nullptr;
+  EXPECT_EQ(list(body, &n, &tags), ZORQMIL_OK);
+  return taken(n, tags);
+}
+
+ZORQMILTag rectangle(const Point& at, const Point& x, const Point& y, double a, double b) {
+  ZORQMILPlaneDef plane;
+  plane.basis.location = {at[0], at[1], at[2]};
+  plane.basis.refDirection = {x[0], x[1], x[2]};
+  plane.basis.axis = {x[1] * y[2] - x[2] * y[1], x[2] * y[0] - x[0] * y[2], x[0] * y[1] - x[1] * y[0]};
+  ZORQMILTag surface = 0, sheet = 0;
+  EXPECT_EQ(ZORQMILCreatePlane(&plane, &surface), ZORQMIL_OK);
+  ZORQMILSpan span;
+  span.umin = 0, span.vmin = 0, span.umax = a, span.vmax = b;
+  EXPECT_EQ(ZORQMILSurfaceMakeSheetBody(surface, &span, &sheet), ZORQMIL_OK);
+  return sheet;
+}
+
+}  // namespace
+
+std::vector<ZORQMILTag> SewingTest::boxSheets(const Point& d) {
+  const Point X{1, 0, 0}, Y{0, 1, 0}, Z{0, 0, 1};
+  return {rectangle({0, 0, 0}, Y, X, d[1], d[0]), rectangle({0, 0, d[2]}, X, Y, d[0], d[1]),
+          rectangle({0, 0, 0}, X, Z, d[0], d[2]), rectangle({0, d[1], 0}, Z, X, d[2], d[0]),
+          rectangle({0, 0, 0}, Z, Y, d[2], d[1]), rectangle({d[0], 0, 0}, Y, Z, d[1], d[2])};
+}
+
+std::vector<ZORQMILTag> SewingTest::sheetsOfFaces(ZORQMILTag body) {
+  std::vector<ZORQMILTag> sheets;
+  for (ZORQMILTag f : faces(body)) {
+    ZORQMILTag sheet = 0;
+    EXPECT_EQ(ZORQMILFaceMakeSheetBody(1, &f, &sheet), ZORQMIL_OK);
+    sheets.push_back(sheet);
+  }
+  EXPECT_EQ(ZORQMILDeleteEntity(1, &body), ZORQMIL_OK);
+  return sheets;
+}
+
+void SewingTest::move(ZORQMILTag body, const Point& by) {
+  ZORQMILMorphDef m;
+  m.m[3] = by[0], m.m[7] = by[1], m.m[11] = by[2];
+  ZORQMILTag transform = 0;
+  ASSERT_EQ(ZORQMILCreateTransform(&m, &transform), ZORQMIL_OK);
+  ASSERT_EQ(ZORQMILBodyTransform(body, transform, 1e-8), ZORQMIL_OK);
+}
+
+void SewingTest::loosen(const std::vector<ZORQMILTag>& sheets, double most) {
+  for (std::size_t i = 0; i < sheets.size(); ++i) {
+    const double k = double(i + 1);
+    move(sheets[i], {most * std::sin(1.3 * k), most * std::cos(2.1 * k), most * std::sin(0.7 * k + 1)});
+  }
+}
+
+Stitched SewingTest::stitch(const std::vector<ZORQMILTag>& bodies, double maxTolerance) {
+  std::vector<double> ladder;
+  for (double t = 1e-6; t < maxTolerance * 1.0001; t *= 10) ladder.push_back(t);
+  ZORQMILSewBodiesOpt o;
+  o.makeSolids = true;
+  o.orientSheets = true;
+  o.allowGeneral = false;
+  o.nTolerances = int(ladder.size());
+  o.tolerances = ladder.data();
+  o.splitResult = 1;
+  int nSewn = 0, nUnsewn = 0, nProblems = 0;
+  ZORQMILTag *sewn = nullptr, *unsewn = nullptr;
+  ZORQMILBodyProblemGroup* problems = nullptr;
+  Stitched out;
+  out.result = ZORQMILStitchBodies(int(bodies.size()), bodies.data(), maxTolerance, &o, &nSewn, &sewn, &nUnsewn,
+                                   &unsewn, &nProblems, &problems);
+  out.sewn = taken(nSewn, sewn);
+  out.unsewn = taken(nUnsewn, unsewn);
+  for (int i = 0; i < nProblems; ++i) {
+    out.problemKinds.push_back(problems[i].kind);
+    ZORQMILArrayDelete(problems[i].entities);
+  }
+  if (nProblems) ZORQMILArrayDelete(problems);
+  return out;
+}
+
+ZORQMILBodyTypeEnm SewingTest::typeOf(ZORQMILTag body) {
+  ZORQMILBodyTypeEnm type{};
+  EXPECT_EQ(ZORQMILBodyGetType(body, &type), ZORQMIL_OK);
+  return type;
+}
+
+std::vector<int> SewingTest::faultsOf(ZORQMILTag body) {
+  int n = 0;
+  ZORQMILCheckError* faults = nullptr;
+  EXPECT_EQ(ZORQMILCheckBody(body, nullptr, &n, &faults), ZORQMIL_OK);
+  std::vector<int> codes;
+  for (int i = 0; i < n; ++i) codes.push_back(faults[i].code);
+  if (n) ZORQMILArrayDelete(faults);
+  return codes;
+}
+
+double SewingTest::amountOf(ZORQMILTag body) {
+  double amount = 0;
+  EXPECT_EQ(ZORQMILGetMassProps(1, &body, 0.99, nullptr, &amount, nullptr, nullptr, nullptr, nullptr, false),
+            ZORQMIL_OK);
+  return amount;
+}
+
+double SewingTest::areaOf(ZORQMILTag solid) {
+  double area = 0;
+  EXPECT_EQ(ZORQMILGetMassProps(1, &solid, 0.99, nullptr, nullptr, nullptr, nullptr, nullptr, &area, false),
+            ZORQMIL_OK);
+  return area;
+}
+
+std::vector<ZORQMILTag> SewingTest::faces(ZORQMILTag body) { return listed(ZORQMILBodyGetFaces, body); }
+std::vector<ZORQMILTag> SewingTest::edges(ZORQMILTag body) { return listed(ZORQMILBodyGetEdges, body); }
+std::vector<ZORQMILTag> SewingTest::vertices(ZORQMILTag body) { return listed(ZORQMILBodyGetVertices, body); }
+
+}  // namespace kernel::testing_sewing

@@ -1,0 +1,46 @@
+// Loose sheets for the sewing tests, and what the tests ask of the sewn bodies, all through the
+// kernel's interface.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "support/kernel/geometry_session.h"
+
+namespace kernel::testing_sewing {
+
+using Point = std::array<double, 3>;
+
+struct Stitched {
+  ZORQMILResult result = -1;
+  std::vector<ZORQMILTag> sewn, unsewn;
+  std::vector<int> problemKinds;
+};
+
+class SewingTest : public testing_geometry::GeometrySession {
+ protected:
+  // The six faces of the box [0, d]: one sheet each, pointing out.
+  static std::vector<ZORQMILTag> boxSheets(const Point& d);
+  // A sheet of each face of the body, which is then deleted.
+  static std::vector<ZORQMILTag> sheetsOfFaces(ZORQMILTag body);
+  static void move(ZORQMILTag body, const Point& by);
+  // Moves each sheet by its own small offset, up to `most` along each axis.
+  static void loosen(const std::vector<ZORQMILTag>& sheets, double most);
+  // Sews over the ladder from 1e-6 up to maxTolerance by factors of ten, as the component does.
+  static Stitched stitch(const std::vector<ZORQMILTag>& bodies, double maxTolerance);
+
+  static ZORQMILBodyTypeEnm typeOf(ZORQMILTag body);
+  static std::vector<int> faultsOf(ZORQMILTag body);
+  static double amountOf(ZORQMILTag body);  // volume of a solid, area of a sheet
+  static double areaOf(ZORQMILTag solid);
+  static std::vector<ZORQMILTag> faces(ZORQMILTag body);
+  static std::vector<ZORQMILTag> edges(ZORQMILTag body);
+  static std::vector<ZORQMILTag> vertices(ZORQMILTag body);
+  static int euler(ZORQMILTag body) {
+    return int(vertices(body).size()) - int(edges(body).size()) + int(faces(body).size());
+  }
+};
+
+}  // namespace kernel::testing_sewing

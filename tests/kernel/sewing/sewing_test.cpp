@@ -1,0 +1,280 @@
+// Sewing loose sheets into solids: judged by the body check, closed-form volumes and areas, and
+// Euler's formula on the sewn topology.
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "sewing_fixture.h"
+#include "support/kernel/test_bodies.h"
+
+namespace kernel::testing_sewing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr double kSide = 0.01;   // a 10 mm cube
+constexpr double kShift = 2e-6;  // each sheet moves up to this along each axis
+
+// The cube is closed into one valid outward solid, whatever was done to its sheets first.
+struct CubeCase {
+  const char* name;
+  void (*prepare)(std::vector<ZORQMILTag>& sheets);
+  int vertices, edges;
+};
+
+void nothing(std::vector<ZORQMILTag>&) {}
+void reverseOne(std::vector<ZORQMILTag>& s) { ASSERT_EQ(ZORQMILReverseBodyOrientation(s[3]), ZORQMIL_OK); }
+void reverseAll(std::vector<ZORQMILTag>& s) {
+  for (ZORQMILTag b : s) ASSERT_EQ(ZORQMILReverseBodyOrientation(b), ZORQMIL_OK);
+}
+// One edge of the top gains a vertex at its middle, so that its neighbour's edge is longer.
+void splitOneEdge(std::vector<ZORQMILTag>& s) {
+  int n = 0;
+  ZORQMILTag* e = nullptr;
+  ASSERT_EQ(ZORQMILBodyGetEdges(s[1], &n, &e), ZORQMIL_OK);
+  ZORQMILBox box;
+  ASSERT_EQ(ZORQMILBounds(e[0], &box), ZORQMIL_OK);
+  const ZORQMILPointDef mid{0.5 * (box.lowX + box.highX), 0.5 * (box.lowY + box.highY), 0.5 * (box.lowZ + box.highZ)};
+  ZORQMILTag point = 0, vertex = 0, beyond = 0;
+  ASSERT_EQ(ZORQMILCreatePoint(&mid, &point), ZORQMIL_OK);
+  ASSERT_EQ(ZORQMILEdgeEtchPoint(e[0], point, &vertex, &beyond), ZORQMIL_OK);
+  ZORQMILMemoryRelease(e);
+}
+void shuffle(std::vector<ZORQMILTag>& s) { std::swap(s[0], s[4]), std::swap(s[1], s[5]); }
+
+class SewnCube : public SewingTest, public ::testing::WithParamInterface<CubeCase> {};
+
+TEST_P(SewnCube, BecomesOneValidOutwardSolid) {
+  std::vector<ZORQMILTag> sheets = boxSheets({kSide, kSide, kSide});
+  GetParam().prepare(sheets);
+  loosen(sheets, kShift);
+  const Stitched s = stitch(sheets, 1e-4);
+  ASSERT_EQ(s.result, ZORQMIL_OK);
+  ASSERT_THAT(s.sewn, ElementsAre(sheets[0]));  // the first input keeps its tag
+  EXPECT_THAT(s.unsewn, IsEmpty());
+  EXPECT_THAT(s.problemKinds, IsEmpty());
+  const ZORQMILTag solid = s.sewn[0];
+  EXPECT_EQ(typeOf(solid), ZORQMIL_BODY_SOLID);
+  EXPECT_THAT(faultsOf(solid), IsEmpty());
+  // Each face moved by at most kShift·√3 along its normal.
+  const double slack = 6 * kSide * kSide * kShift * std::sqrt(3.0);
+  EXPECT_NEAR(amountOf(solid), kSide * kSide * kSide, slack);
+  EXPECT_NEAR(areaOf(solid), 6 * kSide * kSide, 4 * 6 * kSide * kShift * 2);
+  EXPECT_EQ(vertices(solid).size(), std::size_t(GetParam().vertices));
+  EXPECT_EQ(edges(solid).size(), std::size_t(GetParam().edges));
+  EXPECT_EQ(euler(solid), 2);
+  for (std::size_t i = 1; i < sheets.size(); ++i) {
+    bool alive = true;
+    ASSERT_EQ(ZORQMILIsEntity(sheets[i], &alive), ZORQMIL_OK);
+    EXPECT_FALSE(alive) << "input " << i << " is consumed";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sewing, SewnCube,
+                         ::testing::Values(CubeCase{"Plain", nothing, 8, 12},
+                                           CubeCase{"OneSheetReversed", reverseOne, 8, 12},
+                                           CubeCase{"AllSheetsReversed", reverseAll, 8, 12},
+                                           CubeCase{"EdgesSplitDifferently", splitOneEdge, 9, 13},
+                                           CubeCase{"Shuffled", shuffle, 8, 12}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Caps bounded by ring edges, and a side whose circles close on a vertex each and which has a
+// seam: the rings gain the side's vertices, and the seam stays as it is.
+TEST_F(SewingTest, ClosesACylinderOfRingCapsAndASeamedSide) {
+  const double r = 0.005, h = 0.01;
+  std::vector<ZORQMILTag> caps = sheetsOfFaces(testing::makeSolidCylinder(r, h).body);
+  std::vector<ZORQMILTag> side = sheetsOfFaces(testing::makeSeamedCylinder(r, h).body);
+  ASSERT_EQ(caps.size(), 3u);
+  ASSERT_EQ(side.size(), 3u);
+  std::vector<ZORQMILTag> parts{side[1], caps[0], caps[2]};  // side, base, lid
+  ASSERT_EQ(ZORQMILDeleteEntity(3, std::vector<ZORQMILTag>{side[0], side[2], caps[1]}.data()), ZORQMIL_OK);
+  move(parts[1], {1e-6, -2e-6, -1.5e-6});
+  move(parts[2], {-2e-6, 1e-6, 2e-6});
+  const Stitched s = stitch(parts, 1e-3);
+  ASSERT_EQ(s.result, ZORQMIL_OK);
+  ASSERT_THAT(s.sewn, ElementsAre(parts[0]));
+  EXPECT_THAT(s.problemKinds, IsEmpty());
+  const ZORQMILTag solid = s.sewn[0];
+  EXPECT_EQ(typeOf(solid), ZORQMIL_BODY_SOLID);
+  EXPECT_THAT(faultsOf(solid), IsEmpty());
+  // The caps moved by 1.5e-6 and 2e-6 along the axis.
+  EXPECT_NEAR(amountOf(solid), std::numbers::pi * r * r * h, std::numbers::pi * r * r * 3.6e-6);
+  EXPECT_NEAR(areaOf(solid), 2 * std::numbers::pi * r * (r + h), 2 * std::numbers::pi * r * 3.6e-6);
+  EXPECT_EQ(vertices(solid).size(), 2u);
+  EXPECT_EQ(edges(solid).size(), 3u);
+  EXPECT_EQ(euler(solid), 2);
+}
+
+// A plate thinner than the largest tolerance: its short side edges are sewn at the rung that
+// fits their gaps, before a coarser rung could pair them with the wrong neighbours.
+TEST_F(SewingTest, SewsEdgesShorterThanTheLargestTolerance) {
+  const double thick = 5e-5;
+  std::vector<ZORQMILTag> sheets = boxSheets({kSide, kSide, thick});
+  loosen(sheets, 1e-6);
+  const Stitched s = stitch(sheets, 1e-3);
+  ASSERT_EQ(s.result, ZORQMIL_OK);
+  ASSERT_EQ(s.sewn.size(), 1u);
+  EXPECT_EQ(typeOf(s.sewn[0]), ZORQMIL_BODY_SOLID);
+  EXPECT_THAT(faultsOf(s.sewn[0]), IsEmpty());
+  EXPECT_NEAR(amountOf(s.sewn[0]), kSide * kSide * thick, 2 * kSide * kSide * 2e-6);
+  EXPECT_EQ(euler(s.sewn[0]), 2);
+}
+
+// A sheet further off than the largest tolerance is left alone, under its own tag; the rest
+// sews into an open box, which stays a sheet.
+TEST_F(SewingTest, LeavesAGapWiderThanTheToleranceOpen) {
+  std::vector<ZORQMILTag> sheets = boxSheets({kSide, kSide, kSide});
+  loosen(sheets, kShift);
+  move(sheets[1], {0, 0, 1e-3});
+  const double topArea = amountOf(sheets[1]);
+  const Stitched s = stitch(sheets, 1e-4);
+  ASSERT_EQ(s.result, ZORQMIL_OK);
+  ASSERT_EQ(s.sewn.size(), 1u);
+  EXPECT_THAT(s.unsewn, ElementsAre(sheets[1]));
+  EXPECT_THAT(s.problemKinds, IsEmpty());
+  EXPECT_EQ(typeOf(s.sewn[0]), ZORQMIL_BODY_SHEET);
+  EXPECT_THAT(faultsOf(s.sewn[0]), IsEmpty());
+  // Where two faces meet, one's boundary is now the other's curve, up to the gap away.
+  EXPECT_NEAR(amountOf(s.sewn[0]), 5 * kSide * kSide, 20 * kSide * 2 * std::sqrt(3.0) * kShift);
+  EXPECT_EQ(faces(s.sewn[0]).size(), 5u);
+  EXPECT_EQ(edges(s.sewn[0]).size(), 12u);  // four of them the free rim
+  EXPECT_EQ(typeOf(sheets[1]), ZORQMIL_BODY_SHEET);
+  EXPECT_THAT(faultsOf(sheets[1]), IsEmpty());
+  EXPECT_DOUBLE_EQ(amountOf(sheets[1]), topArea);
+}
+
+// Faces keep their attributes, and an edge that dies in a merge hands its attribute to the
+// edge that survives.
+TEST_F(SewingTest, KeepsFaceAndEdgeAttributes) {
+  std::vector<ZORQMILTag> sheets = boxSheets({kSide, kSide, kSide});
+  loosen(sheets, kShift);
+  ZORQMILTag colour = 0, name = 0;
+  ASSERT_EQ(ZORQMILGetAttribDefByName("ATTRIB_JGENERIC_COLOUR", &colour), ZORQMIL_OK);
+  ASSERT_EQ(ZORQMILGetAttribDefByName("ATTRIB_JGENERIC_NAME", &name), ZORQMIL_OK);
+  const ZORQMILTag face = faces(sheets[2])[0];
+  ZORQMILTag a = 0;
+  ASSERT_EQ(ZORQMILCreateEmptyAttrib(face, colour, &a), ZORQMIL_OK);
+  const double rgb = 0.25;
+  ASSERT_EQ(ZORQMILAttribSetDoubles(a, 0, 1, &rgb), ZORQMIL_OK);
+  // Names on every edge of one sheet: each of its edges meets another sheet.
+  std::vector<std::string> names;
+  for (ZORQMILTag e : edges(sheets[4])) {
+    names.push_back("edge" + std::to_string(names.size()));
+    ASSERT_EQ(ZORQMILCreateEmptyAttrib(e, name, &a), ZORQMIL_OK);
+    ASSERT_EQ(ZORQMILAttribSetString(a, 0, names.back().c_str()), ZORQMIL_OK);
+  }
+  const Stitched s = stitch(sheets, 1e-4);
+  ASSERT_EQ(s.result, ZORQMIL_OK);
+  ASSERT_EQ(s.sewn.size(), 1u);
+  auto attributesOf = [](ZORQMILTag entity, ZORQMILTag definition) {
+    int n = 0;
+    ZORQMILTag* tags = nullptr;
+    EXPECT_EQ(ZORQMILEntityGetAttribs(entity, definition, &n, &tags), ZORQMIL_OK);
+    std::vector<ZORQMILTag> out(tags, tags + n);
+    if (n) ZORQMILMemoryRelease(tags);
+    return out;
+  };
+  const std::vector<ZORQMILTag> kept = attributesOf(face, colour);
+  ASSERT_EQ(kept.size(), 1u);
+  int n = 0;
+  double* values = nullptr;
+  ASSERT_EQ(ZORQMILAttribGetDoubles(kept[0], 0, &n, &values), ZORQMIL_OK);
+  ASSERT_EQ(n, 1);
+  EXPECT_EQ(values[0], rgb);
+  ZORQMILArrayDelete(values);
+  std::vector<std::string> found;
+  for (ZORQMILTag e : edges(s.sewn[0]))
+    for (ZORQMILTag at : attributesOf(e, name)) {
+      char* text = nullptr;
+      ASSERT_EQ(ZORQMILAttribGetString(at, 0, &text), ZORQMIL_OK);
+      found.push_back(text);
+      ZORQMILMemoryRelease(text);
+    }
+  EXPECT_THAT(found, ::testing::UnorderedElementsAreArray(names));
+}
+
+// A solid opened by making its inside void is sewn on its own, in place.
+TEST_F(SewingTest, MakesASingleClosedSheetSolidUnderItsOwnTag) {
+  const ZORQMILTag cube = testing::makeCube(true, kSide).body;
+  int n = 0;
+  ZORQMILTag* regions = nullptr;
+  ASSERT_EQ(ZORQMILBodyGetLumps(cube, &n, &regions), ZORQMIL_OK);
+  ASSERT_EQ(n, 2);
+  ASSERT_EQ(ZORQMILRegionMakeVoid(regions[1]), ZORQMIL_OK);
+  ZORQMILMemoryRelease(regions);
+  ASSERT_EQ(typeOf(cube), ZORQMIL_BODY_SHEET);
+  const Stitched s = stitch({cube}, 1e-2);
+  ASSERT_EQ(s.result, ZORQMIL_OK);
+  EXPECT_THAT(s.sewn, ElementsAre(cube));
+  EXPECT_EQ(typeOf(cube), ZORQMIL_BODY_SOLID);
+  EXPECT_THAT(faultsOf(cube), IsEmpty());
+  EXPECT_NEAR(amountOf(cube), kSide * kSide * kSide, 1e-12);
+}
+
+// A sound solid has nothing to sew: its cavity stays a cavity.
+TEST_F(SewingTest, LeavesASoundSolidWithACavityAsItIs) {
+  const ZORQMILTag solid = testing::makeCubeWithCavityGeometry().body;
+  const Stitched s = stitch({solid}, 1e-2);
+  ASSERT_EQ(s.result, ZORQMIL_OK);
+  EXPECT_THAT(s.sewn, ElementsAre(solid));
+  EXPECT_EQ(typeOf(solid), ZORQMIL_BODY_SOLID);
+  EXPECT_NEAR(amountOf(solid), 27.0 - 1.0, 1e-9);
+}
+
+// Refusals change nothing: every sheet is still there, whole and unsewn.
+TEST_F(SewingTest, RefusesBadInputsAndLeavesTheSheetsAsTheyWere) {
+  std::vector<ZORQMILTag> sheets = boxSheets({kSide, kSide, kSide});
+  loosen(sheets, kShift);
+  ZORQMILTag face = faces(sheets[0])[0];
+  struct Refusal {
+    const char* name;
+    std::vector<ZORQMILTag> bodies;
+    double maxTolerance;
+    ZORQMILResult result;
+  };
+  std::vector<ZORQMILTag> withDead = sheets, twice = sheets, withFace = sheets;
+  withDead.push_back(999999);
+  twice.push_back(sheets[2]);
+  withFace.push_back(face);
+  const Refusal refusals[] = {
+      {"dead tag", withDead, 1e-4, ZORQMIL_ERR_NOT_AN_ENTITY},
+      {"a body twice", twice, 1e-4, ZORQMIL_ERR_BAD_VALUE},
+      {"a face for a body", withFace, 1e-4, ZORQMIL_ERR_WRONG_CLASS},
+      {"no tolerance", sheets, 0.0, ZORQMIL_ERR_BAD_VALUE},
+      {"no bodies", {}, 1e-4, ZORQMIL_ERR_BAD_VALUE},
+  };
+  for (const Refusal& r : refusals) {
+    EXPECT_EQ(stitch(r.bodies, r.maxTolerance).result, r.result) << r.name;
+    for (ZORQMILTag b : sheets) {
+      EXPECT_EQ(typeOf(b), ZORQMIL_BODY_SHEET) << r.name;
+      EXPECT_EQ(edges(b).size(), 4u) << r.name;
+      EXPECT_THAT(faultsOf(b), IsEmpty()) << r.name;
+    }
+  }
+  EXPECT_EQ(stitch(sheets, 1e-4).result, ZORQMIL_OK);  // and the same sheets still sew
+}
+
+// Two half spheres meet along meridians that run from pole to pole: each keeps its own boundary
+// on its surface, which a curve the gap away would swing round near the poles.
+TEST_F(SewingTest, ClosesASphereOfTwoHalvesMeetingAtThePoles) {
+  const double r = 0.005;
+  const ZORQMILTag sphere = testing::makeSurface(testing::SurfaceKind::Sphere, r);
+  const double pi = std::numbers::pi;
+  ZORQMILSpan east, west;
+  east.umin = 0, east.umax = pi, east.vmin = -pi / 2, east.vmax = pi / 2;
+  west.umin = pi, west.umax = 2 * pi, west.vmin = -pi / 2, west.vmax = pi / 2;
+  std::vector<ZORQMILTag> halves{testing::makeSpanSheet(sphere, &east), testing::makeSpanSheet(sphere, &west)};
+  move(halves[1], {1.5e-6, -1e-6, 2e-6});
+  const Stitched s = stitch(halves, 1e-3);
+  ASSERT_EQ(s.result, ZORQMIL_OK);
+  ASSERT_EQ(s.sewn.size(), 1u);
+  EXPECT_EQ(typeOf(s.sewn[0]), ZORQMIL_BODY_SOLID);
+  EXPECT_THAT(faultsOf(s.sewn[0]), IsEmpty());
+  EXPECT_NEAR(amountOf(s.sewn[0]), 4.0 / 3 * pi * r * r * r, 4 * pi * r * r * 3e-6);
+  EXPECT_EQ(euler(s.sewn[0]), 2);
+}
+
+}  // namespace
+}  // namespace kernel::testing_sewing
