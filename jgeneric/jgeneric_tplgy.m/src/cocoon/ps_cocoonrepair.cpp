@@ -1,6 +1,7 @@
 #include "healing/ps_healer2.h"
 #include "jmil/topology.h"
 #include "options/ps_optiondoc.h"
+#include "postprocessing/ps_curvefixseam.h"
 #include "processing/ps_partreplacement.h"
 #include "processing/ps_processingseams.h"
 #include "ps_cocoontag.h"
@@ -35,7 +36,7 @@ bool isCurveBody(ZORQMILBodyTypeEnm type) { return type == ZORQMIL_BODY_WIRE || 
 
 void appendCurveFixed(Ps_BodyTag* body, ZORQDynamicArray<Ps_BodyTag*>& result) {
   if (Ps_OptionDoc::FixCurveGeomErrors && ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::FixCurveGeomErrors))
-    result.append(Ps_ProcessingSeams::fixCurveGeomErrors(body));
+    result.append(Ps_CurveFixSeam::fixCurveGeomErrors(body));
   else
     result.add(body);
 }

@@ -7,10 +7,10 @@
 #include "jmil/entity.h"
 #include "jmil/topology.h"
 #include "options/ps_optiondoc.h"
+#include "postprocessing/ps_postprocessutil.h"
 #include "processing/ps_bodyfaults.h"
 #include "processing/ps_documentsolids.h"
 #include "processing/ps_partreplacement.h"
-#include "processing/ps_processingseams.h"
 #include "processing/ps_sliverremovaloff.h"
 #include "processing/zorqgenericpostprocessutils.h"
 #include "session/ps_guardedcall.h"
@@ -25,7 +25,7 @@
 namespace {
 
 using Bodies = ZORQDynamicArray<Ps_BodyTag*>;
-using Utility = Ps_ProcessingSeams::BodyUtility;
+using Utility = Ps_PostProcessUtil;
 
 // The tolerance at which curves are cut at their tangent breaks.
 constexpr double DiscontinuityTolerance = 0.0001;

@@ -4,8 +4,9 @@
 #include "healing/ps_healer2.h"
 #include "jmil/entity.h"
 #include "options/ps_optiondoc.h"
+#include "postprocessing/zorqassemduplrem.h"
+#include "preprocessing/ps_trimmingutil.h"
 #include "processing/ps_documentsolids.h"
-#include "processing/ps_processingseams.h"
 #include "processing/ps_sliverremovaloff.h"
 #include "processing/zorqgenericpostprocessutils.h"
 #include "sheet/ps_stitcher.h"
@@ -29,7 +30,7 @@ void deleteBody(int body) { ZORQMILDeleteEntity(1, &body); }
 // The healer points the instances that placed a replaced body at its replacements, and takes a discarded body
 // out of its instances, so what is left here is the kernel's clean-up.
 Healed healStepBody(Ps_BodyTag* body) {
-  Ps_ProcessingSeams::trimFaces(body);
+  Ps_TrimmingUtil().trimFaces(body);
   Ps_Healer2 healer(Ps_TagOf(body));
   healer.healBody();
   Healed healed;
@@ -81,8 +82,11 @@ void healAssemblyBodies(Ps_DocumentTag* document) {
 }
 
 void separateSharedParts(Ps_DocumentTag* document) {
+  ZORQDynamicArray<Ps_AssemblyTag*> roots = document->GetAssemblies();
+  ZORQAssemDuplRem remover(roots);
+  remover.removeDuplParts();
   ZORQHashMap<Ps_AssemblyTag*, Ps_AssemblyTag*> replaced;
-  Ps_ProcessingSeams::removeDuplicateParts(document->GetAssemblies(), replaced);
+  remover.getChangedPartMap(replaced);
   if (replaced.count() > 0) document->replaceAssemblies(replaced);
 }
 
