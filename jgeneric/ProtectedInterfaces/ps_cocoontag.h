@@ -33,7 +33,20 @@ class Ps_CocoonTag : public ZORQReferenceCount {
     if (at >= 0) bodies_.removeAt(at);
   }
 
+  // Heals every listed body with the healer that the option "DeepHealing" chooses and lists what the healing
+  // produced in place of the bodies; with containment resolution on, grouped by containment. Nothing changes
+  // while healing is switched off. Replaced and discarded bodies are deleted, and the instances that placed
+  // them are pointed at their replacements first.
+  void doRepair();
+
  private:
+  ZORQDynamicArray<Ps_BodyTag*> UseNewHealer(ZORQDynamicArray<Ps_BodyTag*>& bodies);
+  ZORQDynamicArray<Ps_BodyTag*> UseOldHealer(ZORQDynamicArray<Ps_BodyTag*>& bodies);
+  // Runs the face-face repairs of the body, the one at index in the list, and appends what they leave.
+  void fixFaceInconsistency(Ps_BodyTag* body, int index, ZORQDynamicArray<Ps_BodyTag*>& result);
+  // The healer's result tags as bodies; the listed body at index is deleted unless it is among them.
+  ZORQDynamicArray<Ps_BodyTag*> fillIntermediateBodyVec(ZORQDynamicArray<int>& tags, int index);
+
   ZORQDynamicArray<Ps_BodyTag*> bodies_;
 };
 

@@ -225,7 +225,7 @@ struct Repair {
 
 class RepairTest : public ImportTest, public ::testing::WithParamInterface<Repair> {};
 
-// The default repair runs only with healing on and no step recipe; it cannot run yet and says so.
+// The default repair runs only with healing on and no step recipe; it heals the sound cube as it was.
 TEST_P(RepairTest, TheDefaultRepairRunsWhenHealingIsOnAndNoRecipeReplacesIt) {
   setInternal(ZORQOptionName::JGeneric_DoHealing, GetParam().healing);
   setInternal("/JGeneric/HealBodyPostProcess|JStep", GetParam().stepRecipe);
@@ -236,7 +236,9 @@ TEST_P(RepairTest, TheDefaultRepairRunsWhenHealingIsOnAndNoRecipeReplacesIt) {
   ASSERT_TRUE(log.stage("ToGenericRepair"));
   EXPECT_EQ(log.stage("ToGenericRepair")->count, 1);
   EXPECT_DOUBLE_EQ(log.stage("ToGenericRepair")->weight, 0.4);
-  EXPECT_EQ(log.errors, GetParam().repaired ? std::vector<int>{ZORIResult::NotSupported} : std::vector<int>{});
+  EXPECT_TRUE(log.errors.empty());
+  EXPECT_EQ(log.repairs, GetParam().repaired ? std::vector<int>{1} : std::vector<int>{});
+  EXPECT_EQ(target().GetNumberOfSolids(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, RepairTest,

@@ -197,6 +197,7 @@ class EventLog : public ZORCEventListener {
     if (auto* start = dynamic_cast<ZORQStartTranslateEntityEvent*>(&event))
       entities.push_back(start->GetEntityKind() + " " + std::to_string(start->GetNumber()));
     if (auto* warning = dynamic_cast<ZORQWarningEvent*>(&event)) warnings.push_back(warning->GetText());
+    if (auto* repair = dynamic_cast<ZORQStartTranslateRepairEvent*>(&event)) repairs.push_back(repair->GetIndex());
   }
   struct Stage {
     std::string name;
@@ -211,6 +212,7 @@ class EventLog : public ZORCEventListener {
   }
   std::vector<Stage> stages;
   std::vector<int> errors;
+  std::vector<int> repairs;
   std::vector<std::string> entities;
   std::vector<std::string> warnings;
 };

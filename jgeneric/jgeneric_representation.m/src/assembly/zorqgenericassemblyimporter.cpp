@@ -6,6 +6,7 @@
 #include "gk_importcontext.h"
 #include "jmil/jmil.h"
 #include "options/ps_optiondoc.h"
+#include "processing/zorqgenericpostprocessutils.h"
 #include "topology/ps_assemblytag.h"
 #include "topology/ps_entitytag.h"
 #include "zorcconversionstageevent.h"
@@ -278,8 +279,10 @@ ZORIResult ZORQGenericAssemblyImporter::DoPostProcess() {
   AddAssembliesToSummary();
   {
     const Stage stage("ToGenericRepair", document_->GetNumberOfAssemblies(), 0.4, true);
-    // The assembly recipe of the post-processing belongs to the outermost conversion only; it runs here
-    // once the post-processing utilities exist.
+    // The assembly recipe of the post-processing belongs to the outermost conversion only.
+    const ZORQConverter* converter = document_->GetTranslationContext();
+    if (converter && !converter->GetAssemblyContext())
+      ZORQGenericPostprocessUtils::postProcessEntitiesAssembly(document_);
     ReleasePartDocuments();
   }
   return ZORIResult::Success;

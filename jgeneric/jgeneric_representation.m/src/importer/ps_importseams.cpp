@@ -1,20 +1,10 @@
 #include "importer/ps_importseams.h"
 
-#include <source_location>
-
 #include "document/ps_documenttag.h"
 #include "importer/zorqgenericbrepimporter.h"
 #include "layer/zorqgenericlayerimporter.h"
 #include "wire/zorqgenericwirecreator.h"
 #include "zorqtranslationevents.h"
-
-namespace {
-
-ZORIResult missing(const std::source_location where = std::source_location::current()) {
-  return ZORQErrorEvent::Fire(ZORIResult::NotSupported, where.file_name(), static_cast<int>(where.line()));
-}
-
-}  // namespace
 
 namespace Ps_ImportSeams {
 
@@ -24,10 +14,6 @@ ZORIResult importWires(ZORQGenericBRepImporter& importer, ZORQBRepExporter* sour
   creator.Run(body, fromSolid);
   return ZORIResult::Success;
 }
-
-ZORIResult postProcessDefaultBrep(Ps_DocumentTag*) { return missing(); }
-
-ZORIResult postProcessBrep(Ps_DocumentTag*) { return missing(); }
 
 ZORQGenericLayerImporter* makeLayerImporter() { return new ZORQGenericLayerImporter(); }
 

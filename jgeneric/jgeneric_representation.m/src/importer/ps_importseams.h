@@ -1,7 +1,5 @@
-// The steps of the writer road that belong to parts of the component not built yet: the default and
-// per-format post-processing, and the layer importer. Each answers that it could not do its work
-// (ZORIResult::NotSupported, or nothing made) and reports that through an error event, so that a conversion
-// never takes a missing step for a done one. When a part arrives, its seam here is replaced by the call into it.
+// The steps of the writer road that the B-rep importer reaches through one door: the wire route and the layer
+// importer.
 #pragma once
 
 #include "zoriresult.h"
@@ -22,9 +20,6 @@ namespace Ps_ImportSeams {
 // The wire route (the wire creator): wire, acorn and point bodies of the body go into `made`.
 ZORIResult importWires(ZORQGenericBRepImporter& importer, ZORQBRepExporter* source, const ZORQIdentifier& body,
                        Gk_ImportContext* context, bool fromSolid, Ps_CocoonTag& made);
-// The repair of the document's bodies, and the post-processing of the source's format.
-ZORIResult postProcessDefaultBrep(Ps_DocumentTag* document);
-ZORIResult postProcessBrep(Ps_DocumentTag* document);
 // A new layer importer, or null.
 ZORQGenericLayerImporter* makeLayerImporter();
 void releaseLayerImporter(ZORQGenericLayerImporter* importer);

@@ -17,6 +17,7 @@
 #include "importer/zorqgenericbrepimporter.h"
 #include "jmil/jmil.h"
 #include "options/ps_optiondoc.h"
+#include "processing/zorqgenericpostprocessutils.h"
 #include "session/ps_guardedcall.h"
 #include "session/ps_kernelarray.h"
 #include "topology/ps_assemblytag.h"
@@ -228,9 +229,9 @@ ZORIResult ZORQGenericBRepImporter::DoPostProcess() {
     Ps_ImportStage stage("ToGenericRepair", document_->GetNumberOfSolids(), RepairShare, true);
     if (Ps_OptionDoc::DoHealing && ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::DoHealing) &&
         Ps_OptionDoc::HealBodyPostProcessStep && !ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::HealBodyPostProcessStep))
-      Ps_ImportSeams::postProcessDefaultBrep(document_);
+      ZORQGenericPostprocessUtils::postProcessEntitiesDefaultBrep(document_);
     const ZORQConverter* converter = document_->GetTranslationContext();
-    if (converter && !converter->GetAssemblyContext()) Ps_ImportSeams::postProcessBrep(document_);
+    if (converter && !converter->GetAssemblyContext()) ZORQGenericPostprocessUtils::postProcessEntitiesBrep(document_);
   }
   if (ZORQOptionUtils::GetBoolValue(
           ZORQInternalOptionManager::GetOption(ZORQOptionName::JGeneric_Import_Mode_Free_true_Assem))) {

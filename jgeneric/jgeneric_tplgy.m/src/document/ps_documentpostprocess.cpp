@@ -3,6 +3,7 @@
 #include "document/ps_pendingkernel.h"
 #include "options/ps_optiondoc.h"
 #include "partition/zorqgenericpartitionmgr.h"
+#include "processing/ps_boxvalidity.h"
 #include "session/ps_kernelarray.h"
 #include "sheet/ps_stitcher.h"
 #include "topology/ps_entitytag.h"
@@ -80,7 +81,18 @@ ZORIResult Ps_DocumentTag::DoPostProcess() {
     CreateLayersForBodies(definition);
     CreateLayersForAssemblies(definition);
   }
+  if (result == ZORIResult::Success || result == ZORIResult::PartialSuccess)
+    result &= IsBoxValid(solids_, assemblies_, metresPerUnit());
   return result;
+}
+
+// 1.0 when the document has no unit.
+double Ps_DocumentTag::metresPerUnit() const {
+  ZORQUnit unit = ZORQUnitUnset;
+  Gk_Unit gkUnit;
+  if (GetUnit(unit) != ZORIResult::Success || unit == ZORQUnitUnset) return 1.0;
+  if (GetGkUnitFromZORQUnit(unit, gkUnit) != ZORIResult::Success) return 1.0;
+  return gkUnit.mapTo(Gk_Unit::meter);
 }
 
 bool Ps_DocumentTag::TransferEntitiesToOldPartition() {

@@ -181,6 +181,8 @@ class Ps_DocumentTag : public ZORQDocument {
   void finalize();
   static void emptyCaches();
   ZORIResult unitAfterContext();
+  // The factor from the document's length unit to metres.
+  double metresPerUnit() const;
   // The file path of the document's file handle; false when it has none.
   bool filePath(ZORQString& path) const;
 

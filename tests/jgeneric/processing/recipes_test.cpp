@@ -1,0 +1,207 @@
+#include "document/ps_documenttag.h"
+#include "jmil/assembly.h"
+#include "jmil/entity.h"
+#include "jmil/topology.h"
+#include "options/ps_optiondoc.h"
+#include "processing/zorqgenericpostprocessutils.h"
+#include "processing_fixture.h"
+#include "support/jgeneric/shapes.h"
+#include "support/kernel/test_bodies.h"
+#include "topology/ps_assemblytag.h"
+#include "topology/ps_entitytag.h"
+#include "zorqoptionname.h"
+
+namespace processing_testing {
+namespace {
+
+using Utils = ZORQGenericPostprocessUtils;
+using jgeneric::testing::isEntity;
+using jgeneric::testing::listOf;
+
+class Recipes : public ProcessingTest {
+ protected:
+  // Every body of the document: its solids, then the bodies placed under its assemblies.
+  std::vector<ZORQMILTag> everyBody() {
+    std::vector<ZORQMILTag> bodies = solids();
+    for (Ps_AssemblyTag* assembly : document().GetAssemblies())
+      for (int body : Ps_DocumentTag::bodiesUnder(assembly)) bodies.push_back(body);
+    return bodies;
+  }
+};
+
+struct Recipe {
+  const char* name;
+  ZORIResult (*run)(Ps_DocumentTag*);
+};
+
+const Recipe everyRecipe[] = {
+    {"JMerinV4", Utils::postProcessEntitiesV4},
+    {"JMerinV5", Utils::postProcessEntitiesV5},
+    {"VdaFs", Utils::postProcessEntitiesVda},
+    {"IgesBrep", Utils::postProcessEntitiesIgesBrep},
+    {"Iges", Utils::postProcessEntitiesIges},
+    {"IgesAssembly", Utils::postProcessEntitiesIgesAssembly},
+    {"TovuBrep", Utils::postProcessEntitiesTovuBrep},
+    {"StepBrep", Utils::postProcessEntitiesStepBrep},
+    {"Step", Utils::postProcessEntitiesStep},
+    {"StepAssembly", Utils::postProcessEntitiesStepAssembly},
+    {"DefaultBrep", Utils::postProcessEntitiesDefaultBrep},
+    {"InDefaultWay", Utils::postProcessEntitiesInDefaultWay},
+    {"DefaultAssembly", Utils::postProcessEntitiesDefaultAssembly},
+};
+
+TEST_F(Recipes, EveryRecipeLeavesASoundModelValidAndOfTheSameVolume) {
+  for (const Recipe& recipe : everyRecipe) {
+    const ZORQMILTag assembly = jgeneric::testing::makeAssembly();
+    jgeneric::testing::place(assembly, makeCubeAt(1.0, {-5, 0, 0}));
+    setSolids({makeCube(), makeCubeAt(2.0, {5, 0, 0})});
+    document().EmptyAssemblyVector();
+    document().appendAssembly(Ps_AsTag<Ps_AssemblyTag>(assembly));
+
+    EXPECT_EQ(recipe.run(&document()), ZORIResult::Success) << recipe.name;
+    const std::vector<ZORQMILTag> bodies = everyBody();
+    EXPECT_EQ(bodies.size(), 3u) << recipe.name;
+    double volume = 0.0;
+    for (ZORQMILTag body : bodies) {
+      EXPECT_EQ(faultCodes(body), std::vector<int>{}) << recipe.name;
+      volume += amountOf(body);
+    }
+    EXPECT_NEAR(volume, 10.0, 1e-9) << recipe.name;
+    EXPECT_EQ(recipe.run(nullptr), ZORIResult::Success) << recipe.name;
+  }
+}
+
+TEST_F(Recipes, DispatchRunsOnlyTheFirstChosenRecipeAndReportsWhatIsLeft) {
+  const ZORQMILTag point = kernel::testing::makePointBody({0, 0, 0}), cube = makeCube();
+  setSolids({point, cube});
+  EXPECT_EQ(Utils::postProcessEntitiesBrep(&document()), ZORIResult::Success);
+  EXPECT_EQ(solids(), (std::vector<ZORQMILTag>{point, cube}));
+  // The IGES recipe lists sewn bodies before points; the JMerinV4 one keeps the order, and comes first.
+  setBool("/JGeneric/HealBodyPostProcess|JMerinV4", true);
+  setBool("/JGeneric/HealBodyPostProcess|JIges", true);
+  EXPECT_EQ(Utils::postProcessEntitiesBrep(&document()), ZORIResult::Success);
+  EXPECT_EQ(solids(), (std::vector<ZORQMILTag>{point, cube}));
+  setBool("/JGeneric/HealBodyPostProcess|JMerinV4", false);
+  EXPECT_EQ(Utils::postProcessEntities(&document()), ZORIResult::Success);
+  EXPECT_EQ(solids(), (std::vector<ZORQMILTag>{cube, point}));
+
+  setSolids({});
+  EXPECT_EQ(Utils::postProcessEntitiesBrep(&document()), ZORIResult::Failure);
+  EXPECT_EQ(Utils::postProcessEntities(&document()), ZORIResult::Failure);
+  EXPECT_EQ(Utils::postProcessEntitiesBrep(nullptr), ZORIResult::Success);
+}
+
+TEST_F(Recipes, AssemblyDispatchAnswersAtOnceForFormatsWithoutAssemblyRepairs) {
+  struct Case {
+    const char* option;
+    int expected;
+  };
+  const Case cases[] = {
+      {nullptr, ZORIResult::Failure},
+      {"/JGeneric/HealBodyPostProcess|JMerinV4", ZORIResult::Success},
+      {"/JGeneric/HealBodyPostProcess|JMerinV5", ZORIResult::Success},
+      {"/JGeneric/HealBodyPostProcess|JVda", ZORIResult::Success},
+      {"/JGeneric/HealBodyPostProcess|JIges", ZORIResult::Failure},
+      {"/JGeneric/HealBodyPostProcess|JStep", ZORIResult::Failure},
+  };
+  for (const Case& c : cases) {
+    Ps_OptionDoc::initialize();
+    if (c.option) setBool(c.option, true);
+    EXPECT_EQ(Utils::postProcessEntitiesAssembly(&document()), c.expected) << (c.option ? c.option : "none");
+  }
+  document().appendAssembly(Ps_AsTag<Ps_AssemblyTag>(jgeneric::testing::makeAssembly()));
+  jgeneric::testing::place(Ps_TagOf(document().GetAssemblies()[0]), makeCube());
+  EXPECT_EQ(Utils::postProcessEntitiesAssembly(&document()), ZORIResult::Success);
+}
+
+TEST_F(Recipes, KeepsOnlySolidsThatPassTheCheckOnRequest) {
+  setBool("/JGeneric/OutPutOnlyValidParts", true);
+  const ZORQMILTag good = makeCube(), broken = cubeWithReversedFace(), gone = makeCube();
+  ZORQMILDeleteEntity(1, &gone);
+  setSolids({broken, good, gone});
+  EXPECT_EQ(Utils::postProcessEntitiesBrep(&document()), ZORIResult::Success);
+  EXPECT_EQ(solids(), std::vector<ZORQMILTag>{good});
+  EXPECT_TRUE(isEntity(broken));
+
+  setSolids({broken, gone});
+  EXPECT_EQ(Utils::postProcessEntitiesBrep(&document()), ZORIResult::Failure);
+  EXPECT_TRUE(solids().empty());
+}
+
+// Solids imported by trimmed faces come back as one sheet per face; bodies without faces stay, after them.
+TEST_F(Recipes, JMerinV5MakesFaceSheetsOfSolidsAndKeepsBodiesWithoutFaces) {
+  const ZORQMILTag cube = makeCube(), wire = kernel::testing::makeWire(2).body;
+  const ZORQMILTag point = kernel::testing::makePointBody({3, 0, 0});
+  setSolids({cube, wire, point});
+  RepairEvents events;
+  Utils::postProcessEntitiesV5(&document());
+  EXPECT_EQ(events.indexes, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(solids(), (std::vector<ZORQMILTag>{cube, wire, point}));
+
+  setBool(ZORQOptionName::JGeneric_Import_Mode_Solid_Tplgy, false);
+  setBool(ZORQOptionName::JGeneric_Import_Mode_Solid_Tplgy_false_Trim, true);
+  Utils::postProcessEntitiesV5(&document());
+  const std::vector<ZORQMILTag> after = solids();
+  ASSERT_EQ(after.size(), 8u);
+  EXPECT_FALSE(isEntity(cube));
+  double area = 0.0;
+  for (int i = 0; i < 6; ++i) {
+    ZORQMILBodyTypeEnm type = ZORQMIL_BODY_SOLID;
+    ZORQMILBodyGetType(after[i], &type);
+    EXPECT_EQ(type, ZORQMIL_BODY_SHEET);
+    area += amountOf(after[i]);
+  }
+  EXPECT_NEAR(area, 6.0, 1e-9);
+  EXPECT_EQ(after[6], wire);
+  EXPECT_EQ(after[7], point);
+}
+
+TEST_F(Recipes, JMerinV4DropsBodiesThatNoLongerExist) {
+  const ZORQMILTag cube = makeCube(), gone = makeCube(), wire = kernel::testing::makeWire(2).body;
+  ZORQMILDeleteEntity(1, &gone);
+  setSolids({cube, gone, wire});
+  RepairEvents events;
+  Utils::postProcessEntitiesV4(&document());
+  EXPECT_EQ(solids(), (std::vector<ZORQMILTag>{cube, wire}));
+  EXPECT_EQ(events.indexes, (std::vector<int>{0, 1, 2}));
+}
+
+// The healer splits the sheet of crossing faces into one sheet per face; the pieces go to the end of the list
+// and the repair events count the bodies that stayed.
+TEST_F(Recipes, StepRecipeHealsEachSolidAndMovesReplacementsToTheEnd) {
+  setInt("DeepHealing", 1);
+  setBool(ZORQOptionName::JGeneric_SewBody, false);
+  const ZORQMILTag crossing = crossingFacesSheet(), inside = insideOutCube(), cube = makeCubeAt(1.0, {5, 0, 0});
+  ASSERT_EQ(faultCodes(crossing), std::vector<int>{ZORQMIL_FAULT_FACES_CLASH});
+  setSolids({crossing, inside, cube});
+  RepairEvents events;
+  EXPECT_EQ(Utils::postProcessEntitiesStepBrep(&document()), ZORIResult::Success);
+  EXPECT_EQ(events.indexes, (std::vector<int>{0, 1, 2}));
+  const std::vector<ZORQMILTag> after = solids();
+  ASSERT_EQ(after.size(), 4u);
+  EXPECT_EQ(after[0], inside);
+  EXPECT_EQ(after[1], cube);
+  EXPECT_FALSE(isEntity(crossing));
+  EXPECT_NEAR(amountOf(inside), 1.0, 1e-9);
+  EXPECT_NEAR(amountOf(after[2]) + amountOf(after[3]), 1.25, 1e-9);
+}
+
+TEST_F(Recipes, StepRecipeSewsWithSliverRemovalOffAndPutsTheOptionBack) {
+  setBool(ZORQOptionName::JGeneric_RemoveSliverSheets, true);
+  setSolids({makeCube()});
+  Utils::postProcessEntitiesStepBrep(&document());
+  EXPECT_TRUE(ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::RemoveSliverSheets));
+  EXPECT_EQ(solids().size(), 1u);
+}
+
+TEST_F(Recipes, StepDocumentRecipeDropsAssembliesWithoutParts) {
+  const ZORQMILTag empty = jgeneric::testing::makeAssembly();
+  document().appendAssembly(Ps_AsTag<Ps_AssemblyTag>(empty));
+  setSolids({makeCube()});
+  Utils::postProcessEntitiesStep(&document());
+  EXPECT_EQ(document().GetNumberOfAssemblies(), 0);
+  EXPECT_EQ(solids().size(), 1u);
+}
+
+}  // namespace
+}  // namespace processing_testing
