@@ -1,9 +1,8 @@
+#include "healing/ps_healer.h"
 #include "healing/ps_healer2.h"
 #include "jmil/topology.h"
 #include "options/ps_optiondoc.h"
-#include "postprocessing/ps_curvefixseam.h"
 #include "processing/ps_partreplacement.h"
-#include "processing/ps_processingseams.h"
 #include "ps_cocoontag.h"
 #include "topology/ps_bodytag.h"
 #include "topology/ps_createbody.h"
@@ -36,14 +35,14 @@ bool isCurveBody(ZORQMILBodyTypeEnm type) { return type == ZORQMIL_BODY_WIRE || 
 
 void appendCurveFixed(Ps_BodyTag* body, ZORQDynamicArray<Ps_BodyTag*>& result) {
   if (Ps_OptionDoc::FixCurveGeomErrors && ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::FixCurveGeomErrors))
-    result.append(Ps_CurveFixSeam::fixCurveGeomErrors(body));
+    result.append(Ps_Healer::fixCurveGeomErrors(body));
   else
     result.add(body);
 }
 
 // The body replaced by the face-face repair's pieces, or the body itself when the repair did nothing.
 void appendFaceFaceFixed(Ps_BodyTag* body, ZORQDynamicArray<Ps_BodyTag*>& result) {
-  const ZORQDynamicArray<Ps_BodyTag*> fixed = Ps_ProcessingSeams::fixFaFaInconsistency(body);
+  const ZORQDynamicArray<Ps_BodyTag*> fixed = Ps_Healer::fixFaFaInconsistency(body, false);
   if (fixed.isEmpty()) {
     result.add(body);
     return;
@@ -112,7 +111,7 @@ ZORQDynamicArray<Ps_BodyTag*> Ps_CocoonTag::UseOldHealer(ZORQDynamicArray<Ps_Bod
       fireRepairEvent(i);
       continue;
     }
-    Ps_ProcessingSeams::OlderHealer healer(Ps_TagOf(body));
+    Ps_Healer healer(Ps_TagOf(body));
     healer.healBody();
     ZORQDynamicArray<int> tags = healer.getCocoon();
     if (!tags.isEmpty() && !healer.shdRemoveBody()) {
@@ -135,7 +134,7 @@ ZORQDynamicArray<Ps_BodyTag*> Ps_CocoonTag::UseOldHealer(ZORQDynamicArray<Ps_Bod
 }
 
 void Ps_CocoonTag::fixFaceInconsistency(Ps_BodyTag* body, int, ZORQDynamicArray<Ps_BodyTag*>& result) {
-  const ZORQDynamicArray<Ps_BodyTag*> regions = Ps_ProcessingSeams::fixFaFaInconsistencyAcrossRegions(body);
+  const ZORQDynamicArray<Ps_BodyTag*> regions = Ps_Healer::fixFaFaInconsistencyAcrossRegions(body, false);
   if (regions.isEmpty()) {
     appendFaceFaceFixed(body, result);
     return;
