@@ -147,7 +147,12 @@ Result<double> ExtentFinder::of(int entity, const Vec3& d) const {
 Result<double> ExtentFinder::face(Face f, const Vec3& d) const {
   Result<FaceBoundaryRef> b = boundaries_(f);
   if (!b) return b.error;
-  return faceExtent(*b.value, store_, d);
+  const FaceBoundary& boundary = *b.value;
+  for (const auto& [direction, reach] : boundary.extents)
+    if (direction[0] == d[0] && direction[1] == d[1] && direction[2] == d[2]) return reach;
+  const double reach = faceExtent(boundary, store_, d);
+  boundary.extents.emplace_back(d, reach);
+  return reach;
 }
 
 Result<double> ExtentFinder::edge(Edge e, const Vec3& d) const {

@@ -77,6 +77,9 @@ struct FaceBoundary {
   Span span;  // of the loops, or the surface's for a face without loops
   // What went into the answer: tags and their revisions when it was traced.
   std::vector<std::pair<int, std::uint64_t>> inputs;
+  // How far the face reaches along the directions asked so far (see extent.h); they last as long as the
+  // boundary, which is served only while nothing it was made from has changed.
+  mutable std::vector<std::pair<Vec3, double>> extents;
 
   bool loopless() const { return loops.empty(); }
   // +1 when the face's material lies to the left of its loops in (u, v), -1 when to the right.
