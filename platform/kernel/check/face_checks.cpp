@@ -239,7 +239,7 @@ void Checker::vertexTouches(Face f) {
   std::vector<Reach> reaches;
   for (Edge e : faceEdges(f)) {
     CurveRef c = curveOf(store_, e.curve());
-    if (!c) continue;  // a tolerant edge's reach is its coedges', which the crossings have seen
+    if (!c) continue;  // a tolerant edge has no curve of its own to reach a vertex
     const Interval interval{e.low(), e.high()};
     reaches.push_back({e, c, interval, c->box(interval), tolerance(e.tolerance())});
   }
