@@ -153,31 +153,6 @@ ZORQMILTag makeFigureOfEight(bool wrongOrder) {
   return b.body;
 }
 
-ZORQMILTag makePolygonSheet(const std::vector<Vec3>& corners) {
-  const int n = int(corners.size());
-  Relations r;
-  int s = r.shell();
-  std::vector<int> v, e;
-  for (int i = 0; i < n; ++i) v.push_back(r.vertex());
-  for (int i = 0; i < n; ++i) e.push_back(r.edge(v[i], v[(i + 1) % n]));
-  int face = r.face(s), loop = r.loop(face);
-  for (int i = 0; i < n; ++i) r.fin(loop, e[i], true);
-  int closing = r.face(s), back = r.loop(closing);
-  for (int i = n - 1; i >= 0; --i) r.fin(back, e[i], false);
-  Relations::Built b = r.sheet();
-  if (b.result != ZORQMIL_OK || ZORQMILFaceDeleteFromSheetBody(b.tags[closing]) != ZORQMIL_OK) return 0;
-  std::vector<ZORQMILTag> vertices, points, edges, curves;
-  for (int i = 0; i < n; ++i) {
-    vertices.push_back(b.tags[v[i]]), points.push_back(newPoint(corners[i]));
-    edges.push_back(b.tags[e[i]]);
-    curves.push_back(newCurve(ZORQMIL_CLASS_LINE, Line::make(corners[i], corners[(i + 1) % n] - corners[i])));
-  }
-  ZORQMILVertexAttachPoint(n, vertices.data(), points.data());
-  ZORQMILEdgeAttachCurves(n, edges.data(), curves.data());
-  attachSurfaces({b.tags[face]}, {newSurface(ZORQMIL_CLASS_PLANE, Plane::make(Frame({}, kZ, kX)))});
-  return b.body;
-}
-
 BuiltBody makeWireThrough(const std::vector<std::array<double, 3>>& points) {
   BuiltBody b = makeWire(int(points.size()) - 1);
   std::vector<ZORQMILTag> vertices = entriesOf(b, ZORQMIL_CLASS_VERTEX), edges = entriesOf(b, ZORQMIL_CLASS_EDGE);

@@ -25,8 +25,6 @@ ZORQMILTag makeCircleWithTwoVertices();
 // (1, -0.5), (1, 0.5), then round the one to (-1, 0.5), (-1, -0.5); in the wrong order the second
 // is run the other way, so that the loop crosses itself at the origin.
 ZORQMILTag makeFigureOfEight(bool wrongOrder);
-// A one-face sheet in z = 0 round the corners, one line per edge.
-ZORQMILTag makePolygonSheet(const std::vector<Vec3>& corners);
 
 // Breaking edits.
 void movePoint(Vertex v, const Vec3& by);

@@ -82,6 +82,8 @@ BuiltBody makeCubeWithCavityGeometry();
 // A sheet of one plane face in z = 0: the square [-h, h]² with a circular hole of radius r at
 // the origin; the face's first loop is the square, its second the hole.
 BuiltBody makePlateWithHole(double half, double radius);
+// A one-face sheet on the plane z = 0 round the corners (in z = 0, anticlockwise), one line per edge.
+ZORQMILTag makePolygonSheet(const std::vector<std::array<double, 3>>& corners);
 // A one-face sheet over a span of a surface made with ZORQMILSurfaceMakeSheetBody; span null is
 // the whole surface. Surfaces: sphere, cylinder, cone and torus about z through the origin.
 enum class SurfaceKind { Plane, Cylinder, Cone, Sphere, Torus };
