@@ -388,6 +388,17 @@ BuiltBody makePlateWithHole(double half, double radius) {
   return t;
 }
 
+BuiltBody makeCubeWithLooplessFace() {
+  Relations r;
+  CubeEntries c = addCube(r, false);
+  const int loopless = r.face(c.shell);
+  BuiltBody t = finish(r, r.solid());
+  if (!t.body) return t;
+  attachCubeGeometry(c, t, 1.0);
+  attach({t.tags[loopless]}, {planeAt(2, true)});
+  return t;
+}
+
 ZORQMILTag makePolygonSheet(const std::vector<std::array<double, 3>>& corners) {
   const int n = int(corners.size());
   Relations r;

@@ -52,6 +52,8 @@ struct BuiltBody {
 // The unit cube [0, 1]³ by relations: one shell, six faces, twelve edges, eight vertices.
 // With geometry, points, lines and planes are attached through the interface.
 BuiltBody makeCube(bool withGeometry = false, double size = 1.0);
+// The unit cube with geometry and a seventh face in its shell without any loop, on the plane z = 2.
+BuiltBody makeCubeWithLooplessFace();
 // A solid cylinder of radius 1 and height 1: two discs and a side, two ring edges, no vertex.
 BuiltBody makeCylinder();
 // A cube of side 3 with a cube cavity of side 1 inside: two shells.

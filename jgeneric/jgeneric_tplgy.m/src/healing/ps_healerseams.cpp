@@ -1,7 +1,5 @@
 #include "healing/ps_healerseams.h"
 
-#include "zoriresult.h"
-
 namespace Ps_HealerSeams {
 
 namespace {
@@ -19,7 +17,5 @@ ZORQMILResult Loft::loftUWithoutSelfIntersectingCurves() { return NotYetProvided
 ZORQMILResult Loft::loftVWithoutSelfIntersectingCurves() { return NotYetProvided; }
 
 ZORQMILResult replaceFaceSurface(int, int) { return NotYetProvided; }
-
-int stitchBodies(ZORQDynamicArray<Ps_BodyTag*>&, bool) { return static_cast<int>(ZORIResult::SewingFailure); }
 
 }  // namespace Ps_HealerSeams

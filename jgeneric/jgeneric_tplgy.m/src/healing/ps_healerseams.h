@@ -1,14 +1,11 @@
-// What the default healer needs of the surface-rebuild utilities and of sewing, which other parts of the
-// component provide and which are not in this library yet. Until they are, each answers honestly that it
-// did nothing: no lofted surface, no replaced surface, no sewing. The healer then takes its documented
-// fallbacks (a face keeps its surface, an unsewn sheet is kept).
+// What the default healer needs of the surface-rebuild utilities, which other parts of the component
+// provide and which are not in this library yet. Until they are, each answers honestly that it did nothing:
+// no lofted surface, no replaced surface. The healer then takes its documented fallback (a face keeps its
+// surface).
 #pragma once
 
 #include "jmil/types.h"
 #include "jmil/values.h"
-#include "zorqdynamicarray.h"
-
-class Ps_BodyTag;
 
 namespace Ps_HealerSeams {
 
@@ -35,9 +32,5 @@ class Loft {
 
 // Puts the face on the surface, its parameter curves made again on it; 0 when the face now lies on it.
 ZORQMILResult replaceFaceSurface(int face, int surface);
-
-// Sews the bodies of the list, replacing them by the sewn ones; a single body is sewn too unless
-// leaveSingleBody. 0 when the sewing succeeded.
-int stitchBodies(ZORQDynamicArray<Ps_BodyTag*>& bodies, bool leaveSingleBody);
 
 }  // namespace Ps_HealerSeams
