@@ -92,9 +92,13 @@ class Tracer {
     const Interval interval{e.low(), e.high()};
     // A collapsed edge (at an apex) has no extent in space; the loop closes across its pole.
     if (std::abs(curve->length(interval)) <= out_.tolerance) return std::vector<BoundaryPiece>{};
+    // Never tighter than the edge's own tolerance, which may lie beyond the ladder's top.
     const double start = e.tolerance() ? *e.tolerance() : 0.0;
-    for (double tolerance : kProjectionLadder) {
-      if (tolerance < start) continue;
+    double tried = 0.0;
+    for (double rung : kProjectionLadder) {
+      const double tolerance = std::max(rung, start);
+      if (tolerance == tried) continue;
+      tried = tolerance;
       if (auto pieces = projectCurve(*curve, interval, surface_, tolerance))
         return piecesOf(*pieces, c, e.sense() == c.sense());
     }

@@ -64,6 +64,7 @@ class Checker {
   void singularPoints(Face f);
   void loopsBoundRegion(Face f);
   void boundaryCrossings(Face f);
+  void vertexTouches(Face f);
   void loopOrder(Face f);
 
   // Shells (3, 4, 28), wire edges (11) and faces against faces (25).

@@ -1,6 +1,6 @@
 // Faces against their surfaces (17, 18), loops passing a vertex twice in the wrong order (19), singular
 // points without a vertex (20), loops that bound
-// no finite region (21), and boundaries that cross themselves (22), read from the face's
+// no finite region (21), and boundaries that cross or touch themselves (22), read from the face's
 // boundary in its surface's parameters. Where the boundary cannot be traced, these checks find
 // nothing: a false fault costs a good model, a missed one only a repair.
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <map>
 #include <numeric>
 #include <optional>
+#include <set>
 
 #include "algorithms/face_queries.h"
 #include "algorithms/trimmed/singular_points.h"
@@ -220,6 +221,46 @@ void Checker::boundaryCrossings(Face f) {
       faults_.add(ZORQMIL_FAULT_BOUNDARY_SELF_X, f.tag(), 0, &p);
       return;
     }
+  vertexTouches(f);
+}
+
+// A loop that touches itself or another loop at a vertex passes through that vertex without
+// ending an edge there: the vertex lies on an edge of the face of which it is no end (an omega, a
+// hole touching the outer loop). These meetings are no proper crossing, so they are found in
+// space, vertex against edge.
+void Checker::vertexTouches(Face f) {
+  struct Reach {
+    Edge edge;
+    CurveRef curve;
+    Interval interval;
+    Box box;
+    double tolerance = 0;
+  };
+  std::vector<Reach> reaches;
+  for (Edge e : faceEdges(f)) {
+    CurveRef c = curveOf(store_, e.curve());
+    if (!c) continue;  // a tolerant edge has no curve of its own to reach a vertex
+    const Interval interval{e.low(), e.high()};
+    reaches.push_back({e, c, interval, c->box(interval), tolerance(e.tolerance())});
+  }
+  // A ring edge has no vertex to share: a seam that ends on it meets it legally.
+  std::set<Vertex> seamEnds;
+  std::map<Edge, int> uses;
+  for (Loop l : f.loops())
+    for (Coedge c : l.coedges())
+      if (++uses[c.edge()] == 2) seamEnds.insert(c.edge().start()), seamEnds.insert(c.edge().end());
+  for (Vertex v : faceVertices(f)) {
+    if (!hasPosition(v)) continue;
+    const Vec3 p = position(v);
+    for (const Reach& r : reaches) {
+      if (r.edge.start() == v || r.edge.end() == v) continue;
+      if (!r.edge.start() && seamEnds.count(v)) continue;
+      const double allowed = tolerance(v.tolerance()) + r.tolerance;
+      if (!r.box.contains(p, allowed)) continue;
+      if (r.curve->nearestWithin(p, r.interval).distance > allowed) continue;
+      return faults_.add(ZORQMIL_FAULT_BOUNDARY_SELF_X, f.tag(), 0, &p);
+    }
+  }
 }
 
 void Checker::loopOrder(Face f) {

@@ -4,6 +4,7 @@
 // found: the test errs towards no fault, since a false clash unstitches a good model.
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "algorithms/face_queries.h"
 #include "check/checker.h"
@@ -75,6 +76,7 @@ void Checker::faceClashes(Body b) {
   }
   std::sort(faces.begin(), faces.end(), [](const Placed& x, const Placed& y) { return x.box.low.x < y.box.low.x; });
   const double slack = 1e-7;
+  std::map<int, Box> edgeBoxes;
   for (std::size_t i = 0; i < faces.size(); ++i)
     for (std::size_t j = i + 1; j < faces.size() && faces[j].box.low.x <= faces[i].box.high.x + slack; ++j) {
       const Placed &p = faces[i], &q = faces[j];
@@ -85,11 +87,23 @@ void Checker::faceClashes(Body b) {
       auto shared = [](const std::vector<Edge>& edges, Edge e) {
         return std::find(edges.begin(), edges.end(), e) != edges.end();
       };
+      // Only an edge that reaches into the other face's box can pass through that face.
+      auto reaches = [&](Edge e, const Box& box) {
+        auto found = edgeBoxes.find(e.tag());
+        if (found == edgeBoxes.end()) {
+          const CurveRef c = curveOf(store_, e.curve());
+          found = edgeBoxes.emplace(e.tag(), c ? c->box({e.low(), e.high()}) : Box{}).first;
+        }
+        const Box& b = found->second;
+        return b.empty() ||
+               (b.low.x <= box.high.x + slack && box.low.x <= b.high.x + slack && b.low.y <= box.high.y + slack &&
+                box.low.y <= b.high.y + slack && b.low.z <= box.high.z + slack && box.low.z <= b.high.z + slack);
+      };
       std::optional<Vec3> at;
       for (Edge e : pEdges)
-        if (!at && !shared(qEdges, e)) at = edgeThroughFace(e, *q.boundary, *q.surface);
+        if (!at && !shared(qEdges, e) && reaches(e, q.box)) at = edgeThroughFace(e, *q.boundary, *q.surface);
       for (Edge e : qEdges)
-        if (!at && !shared(pEdges, e)) at = edgeThroughFace(e, *p.boundary, *p.surface);
+        if (!at && !shared(pEdges, e) && reaches(e, p.box)) at = edgeThroughFace(e, *p.boundary, *p.surface);
       if (!at) continue;
       const Face first = std::min(p.face, q.face), second = std::max(p.face, q.face);
       faults_.add(ZORQMIL_FAULT_FACES_CLASH, first.tag(), second.tag(), &*at);

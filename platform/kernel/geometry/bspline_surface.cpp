@@ -29,6 +29,7 @@ struct BSplineSurface::Data {
   BSplineSurfaceRecord record;
   Handle(Geom_BSplineSurface) occ;
   Span domain;
+  SurfaceRange range;  // found once: every search of the surface asks for it
 };
 
 namespace {
@@ -210,6 +211,25 @@ std::optional<BSplineSurfaceRecord> joinAlongV(const BSplineSurfaceRecord& a, co
   return transposed(*joined);
 }
 
+SurfaceRange rangeOf(const BSplineSurface::Data& data) {
+  const BSplineSurfaceRecord& r = data.record;
+  auto kind = [&data](bool atV, bool high) {
+    // A side collapsed to one point is a pole.
+    const Span& d = data.domain;
+    const double fixed = atV ? (high ? d.v.high : d.v.low) : (high ? d.u.high : d.u.low);
+    double extent = 0;
+    const gp_Pnt first = atV ? data.occ->Value(d.u.low, fixed) : data.occ->Value(fixed, d.v.low);
+    for (int k = 1; k <= kG1Samples; ++k) {
+      const double t = (atV ? d.u : d.v).at(double(k) / kG1Samples);
+      const gp_Pnt p = atV ? data.occ->Value(t, fixed) : data.occ->Value(fixed, t);
+      extent = std::max(extent, fromOcc(first.Distance(p)));
+    }
+    return extent <= kLinearPrecision ? ZORQMIL_LIMIT_POLE : ZORQMIL_LIMIT_BOUNDED;
+  };
+  return {{data.domain.u, kind(false, false), kind(false, true), r.uPeriodic},
+          {data.domain.v, kind(true, false), kind(true, true), r.vPeriodic}};
+}
+
 }  // namespace
 
 BSplineSurfaceMade BSplineSurface::make(const BSplineSurfaceRecord& record) {
@@ -228,29 +248,13 @@ BSplineSurfaceMade BSplineSurface::make(const BSplineSurfaceRecord& record) {
   data->record.vClosed = closureGap(data->occ, data->domain, false) <= kLinearPrecision;
   if ((record.uPeriodic && !data->record.uClosed) || (record.vPeriodic && !data->record.vClosed))
     return {nullptr, BSplineRecordError::Counts};
+  data->range = rangeOf(*data);
   return {std::make_shared<const BSplineSurface>(std::move(data)), BSplineRecordError::None};
 }
 
 BSplineSurfaceRecord BSplineSurface::record() const { return data_->record; }
 
-SurfaceRange BSplineSurface::range() const {
-  const BSplineSurfaceRecord& r = data_->record;
-  auto kind = [this](bool atV, bool high) {
-    // A side collapsed to one point is a pole.
-    const Span& d = data_->domain;
-    const double fixed = atV ? (high ? d.v.high : d.v.low) : (high ? d.u.high : d.u.low);
-    double extent = 0;
-    const gp_Pnt first = atV ? data_->occ->Value(d.u.low, fixed) : data_->occ->Value(fixed, d.v.low);
-    for (int k = 1; k <= kG1Samples; ++k) {
-      const double t = (atV ? d.u : d.v).at(double(k) / kG1Samples);
-      const gp_Pnt p = atV ? data_->occ->Value(t, fixed) : data_->occ->Value(fixed, t);
-      extent = std::max(extent, fromOcc(first.Distance(p)));
-    }
-    return extent <= kLinearPrecision ? ZORQMIL_LIMIT_POLE : ZORQMIL_LIMIT_BOUNDED;
-  };
-  return {{data_->domain.u, kind(false, false), kind(false, true), r.uPeriodic},
-          {data_->domain.v, kind(true, false), kind(true, true), r.vPeriodic}};
-}
+SurfaceRange BSplineSurface::range() const { return data_->range; }
 
 void BSplineSurface::evaluate(double u, double v, int nu, int nv, Vec3* out) const {
   const SurfaceRange r{{data_->domain.u, ZORQMIL_LIMIT_BOUNDED, ZORQMIL_LIMIT_BOUNDED, data_->record.uPeriodic},

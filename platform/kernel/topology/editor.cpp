@@ -280,6 +280,24 @@ Error TopologyEditor::mergeShells(Shell into, Shell from) {
   return removeShell(from);
 }
 
+Error TopologyEditor::moveFaces(const std::vector<Face>& faces, Shell into) {
+  if (!live(store_, into)) return Error::NotAnEntity;
+  for (Face f : faces) {
+    if (!live(store_, f)) return Error::NotAnEntity;
+    if (!sameBody(into.tag(), f.tag())) return Error::BadTopology;
+  }
+  for (Face f : faces)
+    for (int s = 0; s < 2; ++s) {
+      const int from = f.data().shells[s];
+      if (!from || from == into.tag()) continue;
+      const FaceUse use{f.tag(), static_cast<Side>(s)};
+      store_.modifyData<ShellData>(from, [&](ShellData& d) { std::erase(d.faces, use); });
+      store_.modifyData<ShellData>(into.tag(), [&](ShellData& d) { d.faces.push_back(use); });
+      store_.modifyData<FaceData>(f.tag(), [&](FaceData& d) { d.shells[s] = into.tag(); });
+    }
+  return Error::None;
+}
+
 Error TopologyEditor::moveShell(Shell shell, Region into) {
   if (!live(store_, shell) || !live(store_, into)) return Error::NotAnEntity;
   if (!sameBody(shell.tag(), into.tag())) return Error::BadTopology;
@@ -420,6 +438,24 @@ Error TopologyEditor::collapseEdge(Edge edge, Vertex dying) {
     });
   }
   discardEntity(store_, edge.tag());
+  discardEntity(store_, dying.tag());
+  return Error::None;
+}
+
+Error TopologyEditor::mergeVertices(Vertex into, Vertex dying) {
+  if (!live(store_, into) || !live(store_, dying)) return Error::NotAnEntity;
+  if (into == dying) return Error::None;
+  if (!sameBody(into.tag(), dying.tag())) return Error::BadTopology;
+  if (!dying.data().isolatedLoops.empty() || dying.data().acornShell) return Error::BadTopology;
+  for (int edge : std::vector<int>(dying.data().edges)) {
+    store_.modifyData<EdgeData>(edge, [&](EdgeData& d) {
+      if (d.start == dying.tag()) d.start = into.tag();
+      if (d.end == dying.tag()) d.end = into.tag();
+    });
+    store_.modifyData<VertexData>(into.tag(), [&](VertexData& d) {
+      if (std::find(d.edges.begin(), d.edges.end(), edge) == d.edges.end()) d.edges.push_back(edge);
+    });
+  }
   discardEntity(store_, dying.tag());
   return Error::None;
 }

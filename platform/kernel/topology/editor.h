@@ -57,6 +57,8 @@ class TopologyEditor {
   // Moves the face uses, wire edges and lone vertex of `from` into `into` (same body), then
   // deletes `from`. A face held by both then has `into` on both sides.
   Error mergeShells(Shell into, Shell from);
+  // Moves every use of the faces from their shells into `into` (same body), on the same sides.
+  Error moveFaces(const std::vector<Face>& faces, Shell into);
   // Moves a shell into another region of its body.
   Error moveShell(Shell shell, Region into);
   // Deletes a shell that holds nothing, or a region other than the outside that holds no shell.
@@ -92,6 +94,9 @@ class TopologyEditor {
   // other vertex, which stays where it is. Refused for a ring, a closed edge, a vertex that is
   // no end of the edge (BadValue), or an edge that is the only one of a loop.
   Error collapseEdge(Edge edge, Vertex dying);
+  // Ends every edge of `dying` at `into` instead, and deletes `dying`; `into` stays where it is.
+  // Refused for a vertex with an isolated loop or a shell of its own.
+  Error mergeVertices(Vertex into, Vertex dying);
 
  private:
   template <class H>

@@ -78,8 +78,16 @@ ZORQMILTag sheetWithLooplessFace() {
 }
 
 ZORQMILTag squareWithTinyEdge() {
-  const Polygon p = makePolygon({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 1 - 5e-6, 0}});
+  // The kernel refuses a tolerance that swallows an edge, so the tolerances are set while the edge is long and
+  // its end is then moved along the side, as a file would bring the two.
+  const Polygon p = makePolygon({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0.5, 0}});
   for (int end : {3, 4}) EXPECT_EQ(ZORQMILVertexSetTolerance(p.vertices[end], 5e-6), ZORQMIL_OK);
+  movePoint(p.vertices[4], {0, 1 - 5e-6, 0});
+  for (int moved : {3, 4}) {  // their lines stay, their intervals follow the vertex
+    ZORQMILTag curve = 0;
+    EXPECT_EQ(ZORQMILEdgeGetCurve(p.edges[moved], &curve), ZORQMIL_OK);
+    EXPECT_EQ(ZORQMILEdgeAttachCurves(1, &p.edges[moved], &curve), ZORQMIL_OK);
+  }
   return p.body;
 }
 

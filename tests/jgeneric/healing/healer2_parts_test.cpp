@@ -225,6 +225,33 @@ TEST_F(Healer2Parts, ABodyOfLooplessFacesOnlyIsDropped) {
   EXPECT_TRUE(healer.getCocoon().isEmpty());
 }
 
+// A solid with a face without loops is rebuilt from its other faces: one sheet of them, sewn back into the
+// solid when sheets are to be stitched, and kept unsewn where the sewing fails (as while the kernel cannot sew).
+TEST_F(Healer2Parts, ASolidIsRebuiltWithoutItsLooplessFaceAndSewnWhenAsked) {
+  const bool sews = Ps_KernelOffers(&ZORQMILStitchBodies);
+  for (bool stitch : {false, true}) {
+    setDeepHealing(1);
+    Ps_OptionDoc::StitchSheetBodies->SetValue(stitch);
+    const bool removeSlivers = ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::RemoveSliverSheets);
+    const ZORQMILTag body = kernel::testing::makeCubeWithLooplessFace().body;
+    ASSERT_NE(body, 0);
+    ASSERT_TRUE(hasFault(body, ZORQMIL_FAULT_BAD_LOOPS));
+    Ps_Healer2 healer(body);
+    healer.healBody();
+    EXPECT_FALSE(healer.shdRemoveBody());
+    const ZORQDynamicArray<int> results = healer.getCocoon();
+    ASSERT_EQ(results.count(), 1) << "stitch " << stitch;
+    ZORQMILBodyTypeEnm type = ZORQMIL_BODY_GENERAL;
+    ASSERT_EQ(ZORQMILBodyGetType(results[0], &type), ZORQMIL_OK);
+    EXPECT_EQ(type, stitch && sews ? ZORQMIL_BODY_SOLID : ZORQMIL_BODY_SHEET);
+    EXPECT_EQ(facesOf(results[0]).size(), 6u);
+    EXPECT_NEAR(areaOf({results[0]}), 6.0, 1e-9);
+    EXPECT_EQ(faultCodes(results[0]), std::vector<int>{});
+    EXPECT_EQ(ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::RemoveSliverSheets), removeSlivers);
+  }
+  Ps_OptionDoc::StitchSheetBodies->SetValue(false);
+}
+
 TEST_F(Healer2Parts, WithoutDeepHealingBadLoopsAreLeftAlone) {
   setDeepHealing(0);
   const ZORQMILTag body = cubeWithReversedFace();

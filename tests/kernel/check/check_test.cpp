@@ -16,6 +16,11 @@ ZORQMILTag spanSheet(SurfaceKind kind, double u0, double v0, double u1, double v
   return makeSpanSheet(makeSurface(kind, 1.0), &s);
 }
 
+// A 2 x 2 square with a triangular notch from its top side whose tip stops `gap` above the bottom side.
+ZORQMILTag notchedSquare(double gap) {
+  return makePolygonSheet({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {1.5, 2, 0}, {1, gap, 0}, {0.5, 2, 0}, {0, 2, 0}});
+}
+
 struct Sound {
   std::string name;
   std::function<ZORQMILTag()> make;
@@ -55,6 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Sound{"SpherePatch", [] { return spanSheet(SurfaceKind::Sphere, 1, -0.5, 2, 0.5); }},
                       Sound{"TorusWhole", [] { return makeSpanSheet(makeSurface(SurfaceKind::Torus, 1.0), nullptr); }},
                       Sound{"FigureOfEight", [] { return makeFigureOfEight(false); }},
+                      // A notch whose tip stops 1e-6 short of the opposite side.
+                      Sound{"DeepNotch", [] { return notchedSquare(1e-6); }},
                       Sound{"Point",
                             [] {
                               return makePointBody({1, 2, 3});
@@ -191,6 +198,11 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"HoleCrossesOuterLoop", ZORQMIL_FAULT_BOUNDARY_SELF_X,
                [] {
                  const ZORQMILTag body = makePlateWithHole(1.0, 1.2).body;
+                 return std::pair{body, (*bodyOf(body).faces().begin()).tag()};
+               }},
+        Broken{"LoopTouchesItselfAtAVertex", ZORQMIL_FAULT_BOUNDARY_SELF_X,
+               [] {
+                 const ZORQMILTag body = notchedSquare(0);
                  return std::pair{body, (*bodyOf(body).faces().begin()).tag()};
                }},
         Broken{"CavityOutsideInward", ZORQMIL_FAULT_SHELLS_MISPLACED,

@@ -124,6 +124,25 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"TorusInFour", Solid::Torus, {{0, kU, 0}, {kPi, kU, 1}, {0, kV, 0}, {kPi, kV, 1}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A 2 x 2 square with a notch from its top side whose tip touches the bottom side at (1, 0): the
+// line u = 1 meets the face only there, and parts it into its two halves, a sheet of two shells.
+TEST_F(Split, ALineThroughAnOmegasWaistPartsItIntoItsHalves) {
+  const ZORQMILTag body =
+      makePolygonSheet({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {1.5, 2, 0}, {1, 0, 0}, {0.5, 2, 0}, {0, 2, 0}});
+  const ZORQMILTag face = facesOf(body)[0];
+  ASSERT_EQ(codesOf(checkBody(body)), std::vector<int>{ZORQMIL_FAULT_BOUNDARY_SELF_X});
+  int nFaces = 0;
+  ZORQMILTag* faces = nullptr;
+  ZORQMILFaceSplitAtParamOpt options;
+  ASSERT_EQ(ZORQMILFaceSplitAtParam(face, 1.0, kU, &options, nullptr, nullptr, &nFaces, &faces), ZORQMIL_OK);
+  ASSERT_EQ(nFaces, 1);
+  EXPECT_NEAR(amountOf(face), 1.5, 1e-9);
+  EXPECT_NEAR(amountOf(faces[0]), 1.5, 1e-9);
+  ZORQMILMemoryRelease(faces);
+  EXPECT_EQ(listOf(ZORQMILBodyGetShells, body).size(), 2u);
+  expectClean(body);
+}
+
 TEST_F(Split, ARefusedCutLeavesTheFaceAsItWas) {
   const BuiltBody b = makeCube(true);
   const ZORQMILTag face = facesOf(b.body)[0];

@@ -195,6 +195,26 @@ TEST_F(Tolerances, EdgeRepairReintersectsAnExactEdgeOffItsFaces) {
   EXPECT_EQ(codesOf(checkBody(cube)), std::vector<int>{});
 }
 
+TEST_F(Tolerances, AnEdgeWiderThanTheProjectionLadderStillBoundsItsFaces) {
+  const Edge e = anEdge();
+  const Vec3 a = at(e.start()), b = at(e.end());
+  // The line 5e-5 off both faces, covered by the edge's tolerance as a widening repair leaves it.
+  const Vec3 off = unit(cross(b - a, {1, 1, 1})) * 5e-5;
+  const int moved = createCurve(store(), ZORQMIL_CLASS_LINE, Line::make(a + off, unit(b - a))).value;
+  TopologyEditor edit(store());
+  edit.attachCurve(e, moved, 0, distance(a, b), true);
+  edit.setTolerance(e, 1e-4);
+  for (Coedge c : e.coedges()) {
+    const ZORQMILTag face = c.face().tag();
+    ZORQMILSpan span;
+    EXPECT_EQ(ZORQMILFaceGetSpan(face, &span), ZORQMIL_OK);
+    double area = 0;
+    ASSERT_EQ(ZORQMILGetMassProps(1, &face, 0.0, nullptr, &area, nullptr, nullptr, nullptr, nullptr, false),
+              ZORQMIL_OK);
+    EXPECT_NEAR(area, 1.0, 1e-3);
+  }
+}
+
 TEST_F(Tolerances, MendenListsWhatIsBeyondItsReach) {
   const Vertex near = aVertex();
   Vertex far;

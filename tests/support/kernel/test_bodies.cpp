@@ -388,6 +388,43 @@ BuiltBody makePlateWithHole(double half, double radius) {
   return t;
 }
 
+BuiltBody makeCubeWithLooplessFace() {
+  Relations r;
+  CubeEntries c = addCube(r, false);
+  const int loopless = r.face(c.shell);
+  BuiltBody t = finish(r, r.solid());
+  if (!t.body) return t;
+  attachCubeGeometry(c, t, 1.0);
+  attach({t.tags[loopless]}, {planeAt(2, true)});
+  return t;
+}
+
+ZORQMILTag makePolygonSheet(const std::vector<std::array<double, 3>>& corners) {
+  const int n = int(corners.size());
+  Relations r;
+  int s = r.shell();
+  std::vector<int> v, e;
+  for (int i = 0; i < n; ++i) v.push_back(r.vertex());
+  for (int i = 0; i < n; ++i) e.push_back(r.edge(v[i], v[(i + 1) % n]));
+  int face = r.face(s), loop = r.loop(face);
+  for (int i = 0; i < n; ++i) r.fin(loop, e[i], true);
+  int closing = r.face(s), back = r.loop(closing);
+  for (int i = n - 1; i >= 0; --i) r.fin(back, e[i], false);
+  BuiltBody t = finish(r, r.sheet());
+  if (!t.body || ZORQMILFaceDeleteFromSheetBody(t.tags[closing]) != ZORQMIL_OK) return 0;
+  std::vector<ZORQMILTag> vertices, points, edges, curves;
+  for (int i = 0; i < n; ++i) {
+    const auto &a = corners[i], &b = corners[(i + 1) % n];
+    vertices.push_back(t.tags[v[i]]), points.push_back(newPoint(a));
+    edges.push_back(t.tags[e[i]]);
+    curves.push_back(newCurve(ZORQMIL_CLASS_LINE, Line::make({a[0], a[1], a[2]}, Vec3{b[0] - a[0], b[1] - a[1], 0})));
+  }
+  ZORQMILVertexAttachPoint(n, vertices.data(), points.data());
+  ZORQMILEdgeAttachCurves(n, edges.data(), curves.data());
+  attach({t.tags[face]}, {planeAt(0, true)});
+  return t.body;
+}
+
 ZORQMILTag makeSurface(SurfaceKind kind, double size) {
   const Frame frame({}, kZ, kX);
   switch (kind) {

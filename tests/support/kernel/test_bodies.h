@@ -52,6 +52,8 @@ struct BuiltBody {
 // The unit cube [0, 1]³ by relations: one shell, six faces, twelve edges, eight vertices.
 // With geometry, points, lines and planes are attached through the interface.
 BuiltBody makeCube(bool withGeometry = false, double size = 1.0);
+// The unit cube with geometry and a seventh face in its shell without any loop, on the plane z = 2.
+BuiltBody makeCubeWithLooplessFace();
 // A solid cylinder of radius 1 and height 1: two discs and a side, two ring edges, no vertex.
 BuiltBody makeCylinder();
 // A cube of side 3 with a cube cavity of side 1 inside: two shells.
@@ -82,6 +84,8 @@ BuiltBody makeCubeWithCavityGeometry();
 // A sheet of one plane face in z = 0: the square [-h, h]² with a circular hole of radius r at
 // the origin; the face's first loop is the square, its second the hole.
 BuiltBody makePlateWithHole(double half, double radius);
+// A one-face sheet on the plane z = 0 round the corners (in z = 0, anticlockwise), one line per edge.
+ZORQMILTag makePolygonSheet(const std::vector<std::array<double, 3>>& corners);
 // A one-face sheet over a span of a surface made with ZORQMILSurfaceMakeSheetBody; span null is
 // the whole surface. Surfaces: sphere, cylinder, cone and torus about z through the origin.
 enum class SurfaceKind { Plane, Cylinder, Cone, Sphere, Torus };

@@ -2,7 +2,6 @@
 // faces that clash with others, and faces without any loop.
 #include "healing/ps_healer2.h"
 #include "healing/ps_healercheck.h"
-#include "healing/ps_healerseams.h"
 #include "jmil/assembly.h"
 #include "jmil/build.h"
 #include "jmil/edit.h"
@@ -10,6 +9,7 @@
 #include "jmil/topology.h"
 #include "options/ps_optiondoc.h"
 #include "session/ps_kernelarray.h"
+#include "sheet/ps_stitcher.h"
 #include "topology/ps_entitytag.h"
 #include "zorqhashlist.h"
 #include "zorqoption.h"
@@ -155,9 +155,9 @@ ZORQMILResult Ps_Healer2::RemoveBadFacesFromBody() {
   sewn.add(Ps_AsTag<Ps_BodyTag>(sheet));
   const bool removeSlivers = optionOn(Ps_OptionDoc::RemoveSliverSheets);
   Ps_OptionDoc::RemoveSliverSheets->SetValue(false);
-  const int sewing = Ps_HealerSeams::stitchBodies(sewn, false);
+  const ZORIResult sewing = Ps_Stitcher().stitchBodies(sewn, false);
   Ps_OptionDoc::RemoveSliverSheets->SetValue(removeSlivers);
-  if (sewing == 0 && !sewn.isEmpty()) {
+  if (sewing == ZORIResult::Success && !sewn.isEmpty()) {
     for (Ps_BodyTag* made : sewn) cocoon.add(Ps_TagOf(made));
   } else {
     cocoon.add(sheet);

@@ -7,7 +7,6 @@
 #include "attributes/ps_attribtransfer.h"
 #include "document/ps_pendingkernel.h"
 #include "healing/ps_healer2.h"
-#include "healing/ps_healerseams.h"
 #include "healing/ps_healerstep.h"
 #include "jmil/evaluate.h"
 #include "jmil/surface.h"

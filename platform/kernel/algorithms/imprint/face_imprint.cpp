@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <set>
 
 #include "algorithms/face_queries.h"
 #include "algorithms/imprint/curve_on_face.h"
@@ -80,9 +81,13 @@ class Imprinter {
     FaceBoundaryRef boundary = need(traceFaceBoundary(store_, face_));
     const CurveOnFace clip =
         clipCurveToFace(*boundary, *curve_, interval, edgeCrossings(store_, face_, *curve_, interval));
-    // Parts off the surface (beyond a bounded one) are outside; nothing inside is nothing to do.
-    if (clip.inside.empty()) fail(Error::BadValue);
     faces_.push_back(face_.tag());
+    // Parts off the surface (beyond a bounded one) are outside; nothing inside is nothing to do,
+    // unless the curve passes where the face's boundary touches itself.
+    if (clip.inside.empty()) {
+      if (!pinchApart(interval)) fail(Error::BadValue);
+      return out_;
+    }
     const bool whole = clip.inside.size() == 1 && clip.inside[0].interval.low <= interval.low &&
                        clip.inside[0].interval.high >= interval.high &&
                        distance(curve_->point(interval.low), curve_->point(interval.high)) <= kAtVertex;
@@ -234,6 +239,83 @@ class Imprinter {
     const int split = cut_.addLoop(f.tag());
     cut_.setCycle(split, two);
     separate(f, {split});
+  }
+
+  // Where the curve passes a point at which one loop of the face touches itself (the waist of
+  // an omega), the loop is parted there: the two ends of coedges that meet at the point become
+  // one vertex, and the loop falls into two, the second a new face. A vertex lying inside an
+  // edge of its loop is first given that edge's vertex there.
+  bool pinchApart(const Interval& interval) {
+    const auto onCurve = [&](Vertex v) {
+      return curve_->nearestWithin(positionOf(store_, v.point()), interval).distance <= kOnEdge;
+    };
+    for (Loop l : face_.loops()) {
+      etchWhereTouched(l, onCurve);
+      const std::vector<int> cycle = cut_.cycle(l.tag());
+      const std::size_t n = cycle.size();
+      for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 2; j < n; ++j) {
+          if (i == 0 && j + 1 == n) continue;  // one coedge apart round the loop's start
+          const Coedge ci(store_, cycle[i]), cj(store_, cycle[j]);
+          const Vertex a = ci.end(), b = cj.end();
+          if (!a || !b || !onCurve(a)) continue;
+          const double reach = reachOf(store_, a.tolerance(), kAtVertex) + reachOf(store_, b.tolerance(), kAtVertex);
+          if (distance(positionOf(store_, a.point()), positionOf(store_, b.point())) > reach) continue;
+          need(cut_.editor().mergeVertices(a, b));
+          const std::vector<int> one = cut_.walk(ci.next().tag(), cj.tag());
+          const std::vector<int> two = cut_.walk(cj.next().tag(), ci.tag());
+          cut_.setCycle(l.tag(), one);
+          const int split = cut_.addLoop(face_.tag());
+          cut_.setCycle(split, two);
+          separate(face_, {split});
+          shellApart(Face(store_, out_.faces.back()));
+          return true;
+        }
+    }
+    return false;
+  }
+
+  // Gives a vertex of the loop on the curve a vertex of the loop's edge that passes through it.
+  template <class OnCurve>
+  void etchWhereTouched(Loop l, const OnCurve& onCurve) {
+    for (int c : cut_.cycle(l.tag())) {
+      const Vertex v = Coedge(store_, c).end();
+      if (!v || !onCurve(v)) continue;
+      const Vec3 p = positionOf(store_, v.point());
+      for (int other : cut_.cycle(l.tag())) {
+        const Edge e = Coedge(store_, other).edge();
+        if (e.start() == v || e.end() == v) continue;
+        CurveRef ec = curveOf(store_, e.curve());
+        if (!ec || ec->nearestWithin(p, {e.low(), e.high()}).distance > reachOf(store_, v.tolerance(), kAtVertex))
+          continue;
+        const Result<double> at = etchParameter(store_, e, p);
+        if (!at) continue;
+        need(etchEdge(store_, e, makePoint(store_, p), at.value));
+        return;
+      }
+    }
+  }
+
+  // A face that no edge joins to the rest of its shells any more goes, with the faces joined to
+  // it, into a shell of its own in the same region.
+  void shellApart(const Face& piece) {
+    for (int s = 0; s < 2; ++s) {
+      const Shell shell = Shell::of(store_, piece.data().shells[s]);
+      if (!shell) continue;
+      std::set<int> members;
+      for (const FaceUse& u : shell.faceUses()) members.insert(u.face);
+      std::vector<Face> joined{piece};
+      std::set<int> seen{piece.tag()};
+      for (std::size_t k = 0; k < joined.size(); ++k)
+        for (Loop l : joined[k].loops())
+          for (Coedge c : l.coedges())
+            for (Coedge round : c.edge().coedges()) {
+              const int g = round.face().tag();
+              if (members.count(g) && seen.insert(g).second) joined.push_back(Face(store_, g));
+            }
+      if (seen.size() == members.size()) continue;
+      need(cut_.editor().moveFaces(joined, cut_.editor().addShell(shell.region())));
+    }
   }
 
   // Moves the given loops of f to a new face, with every other loop that lies in that piece.

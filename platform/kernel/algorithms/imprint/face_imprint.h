@@ -21,9 +21,11 @@ struct Imprinted {
   std::vector<int> edges, faces;  // new ones only; the face keeps its tag for one piece
 };
 
-// Fails, leaving a partial change for the caller to undo, with BadValue when no stretch of the
-// curve lies inside the face (parts off the surface count as outside), and NotSupported for a
-// case it cannot cut.
+// A curve that meets the face only where a loop touches itself (an omega's waist) parts the loop
+// there into two, the second a new face; faces no longer joined by an edge to the rest of their
+// shell take a shell of their own. Fails, leaving a partial change for the caller to undo, with
+// BadValue when no stretch of the curve lies inside the face and it meets no such point (parts
+// off the surface count as outside), and NotSupported for a case it cannot cut.
 Result<Imprinted> imprintCurve(Store& store, Face face, int curve, const Interval& interval);
 
 // Imprints a point of the face: an end or inner point of an edge becomes (or is) a vertex, one
