@@ -11,7 +11,7 @@ bool hasPoint(const Store& store, int vertex) {
   return v && store.get<PointData>(v->point);
 }
 
-std::optional<FreeEdge> describe(const Store& store, Edge e) {
+std::optional<FreeEdge> describe(const Store& store, Edge e, CurveBoxes* boxes) {
   FreeEdge f;
   f.edge = e;
   f.curve = curveOf(store, e.curve());
@@ -28,13 +28,20 @@ std::optional<FreeEdge> describe(const Store& store, Edge e) {
   }
   f.startPoint = f.start ? vertexPosition(store, f.start) : f.samples.front();
   f.endPoint = f.end ? vertexPosition(store, f.end) : f.samples.back();
-  f.box = f.curve->box(f.interval);
+  f.box = boxes ? boxes->of(store, e.curve(), *f.curve, f.interval) : f.curve->box(f.interval);
   f.box.add(f.startPoint);
   f.box.add(f.endPoint);
   return f;
 }
 
 }  // namespace
+
+Box CurveBoxes::of(const Store& store, int curve, const Curve& geometry, const Interval& interval) {
+  const auto key = std::make_tuple(curve, store.revision(curve), interval.low, interval.high);
+  const auto found = boxes_.find(key);
+  if (found != boxes_.end()) return found->second;
+  return boxes_.emplace(key, geometry.box(interval)).first->second;
+}
 
 Vec3 FreeEdge::tangentAt(double t) const {
   const std::vector<Vec3> d = curve->derivatives(t, 1);
@@ -46,11 +53,11 @@ Vec3 vertexPosition(const Store& store, int vertex) {
   return {c[0], c[1], c[2]};
 }
 
-std::vector<FreeEdge> freeEdges(const Body& body) {
+std::vector<FreeEdge> freeEdges(const Body& body, CurveBoxes* boxes) {
   std::vector<FreeEdge> out;
   for (Edge e : body.edges())
     if (e.data().coedges.size() == 1)
-      if (std::optional<FreeEdge> f = describe(body.store(), e)) out.push_back(std::move(*f));
+      if (std::optional<FreeEdge> f = describe(body.store(), e, boxes)) out.push_back(std::move(*f));
   return out;
 }
 

@@ -65,14 +65,14 @@ class Sewing {
   // Edges that match as they are are sewn first, so that only the rest is split.
   void sewAt(double tolerance) {
     mergeMatches(tolerance);
-    const std::vector<int> made = splitAtForeignVertices(store_, gathering_.target, tolerance);
+    const std::vector<int> made = splitAtForeignVertices(store_, gathering_.target, tolerance, boxes_);
     for (int v : made) merger_.noteSplitVertex(v);
     if (!made.empty()) mergeMatches(tolerance);
   }
 
   void mergeMatches(double tolerance) {
     const Body& body = gathering_.target;
-    const std::vector<FreeEdge> edges = freeEdges(body);
+    const std::vector<FreeEdge> edges = freeEdges(body, &boxes_);
     const OrientationPlan plan =
         planOrientation(body, edges, matchFreeEdges(edges, tolerance, kBelievableRungs * settings_.ladder.front()),
                         settings_.orientSheets);
@@ -90,7 +90,7 @@ class Sewing {
   // An input without free edges needs nothing sewn to it: it counts as sewn, not as left over.
   void noteClosedInputs() {
     std::set<int> open;
-    for (const FreeEdge& e : freeEdges(gathering_.target)) {
+    for (const FreeEdge& e : freeEdges(gathering_.target, &boxes_)) {
       const int face = e.edge.coedges().toVector().front().face().tag();
       if (gathering_.inputOfFace.count(face)) open.insert(gathering_.inputOfFace.at(face));
     }
@@ -125,6 +125,7 @@ class Sewing {
   Gathering gathering_;
   EdgeMerger merger_;
   std::set<int> sewnInputs_;
+  CurveBoxes boxes_;
   SewOutcome outcome_;
 };
 
