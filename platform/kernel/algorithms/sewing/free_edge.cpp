@@ -1,10 +1,30 @@
 #include "algorithms/sewing/free_edge.h"
 
+#include <algorithm>
+
+#include "algorithms/sewing/box_tree.h"
 #include "store/geometry.h"
 
 namespace kernel {
 
 namespace {
+
+// Chords between this many samples of a smooth curve sag by far less than an eighth of their length.
+constexpr int kBoxSegments = 4 * kFreeEdgeSegments;
+constexpr double kMostSagPerChord = 0.125;
+
+Box sampledBox(const Curve& curve, const Interval& interval) {
+  Box box;
+  Vec3 previous;
+  double longest = 0;
+  for (int i = 0; i <= kBoxSegments; ++i) {
+    const Vec3 p = curve.point(interval.at(double(i) / kBoxSegments));
+    if (i > 0) longest = std::max(longest, distance(p, previous));
+    box.add(p);
+    previous = p;
+  }
+  return widened(box, kMostSagPerChord * longest);
+}
 
 bool hasPoint(const Store& store, int vertex) {
   const VertexData* v = store.get<VertexData>(vertex);
@@ -40,7 +60,7 @@ Box CurveBoxes::of(const Store& store, int curve, const Curve& geometry, const I
   const auto key = std::make_tuple(curve, store.revision(curve), interval.low, interval.high);
   const auto found = boxes_.find(key);
   if (found != boxes_.end()) return found->second;
-  return boxes_.emplace(key, geometry.box(interval)).first->second;
+  return boxes_.emplace(key, sampledBox(geometry, interval)).first->second;
 }
 
 Vec3 FreeEdge::tangentAt(double t) const {

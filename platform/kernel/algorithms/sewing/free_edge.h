@@ -34,8 +34,9 @@ struct FreeEdge {
 
 inline constexpr int kFreeEdgeSegments = 8;
 
-// Boxes of edge curves over their intervals, each found once: bounding a curve exactly takes a
-// search for each extreme, and sewing lists the free edges again after every change.
+// Boxes round edge curves over their intervals, each found once, as sewing lists the free edges
+// again after every change. They only prune the search for pairs, so a dense sampling widened by
+// the sag a chord can have stands in for the exact bound, which needs a search per extreme.
 class CurveBoxes {
  public:
   Box of(const Store& store, int curve, const Curve& geometry, const Interval& interval);
