@@ -43,11 +43,14 @@ struct Choice {
   double gap = 0, jump = 0;
 };
 
-// Whether a is a better way on than b: nearer in space by more than rounding, else running the
-// way it was given, else continuing in (u, v) with the smaller jump.
+// Whether a is a better way on than b: nearer in space by more than rounding, else going on
+// rather than closing (the pieces were given as one loop: a closed piece that could close on
+// itself where a seam leaves it is only part of it), else running the way it was given, else
+// continuing in (u, v) with the smaller jump.
 bool better(const Choice& a, const Choice& b, double slack) {
   if (a.gap < b.gap - slack) return true;
   if (b.gap < a.gap - slack) return false;
+  if (a.piece.has_value() != b.piece.has_value()) return a.piece.has_value();
   if (a.reversed != b.reversed) return !a.reversed;
   return a.jump < b.jump;
 }
