@@ -43,14 +43,20 @@ struct Choice {
   double gap = 0, jump = 0;
 };
 
-// Whether a is a better way on than b: nearer in space by more than rounding, else going on
-// rather than closing (the pieces were given as one loop: a closed piece that could close on
-// itself where a seam leaves it is only part of it), else running the way it was given, else
-// continuing in (u, v) with the smaller jump.
+// Jumps in (u, v) below this are rounding: a chain closing over one closes in (u, v) too.
+constexpr double kClosedInParameters = 1e-6;
+
+// Whether a is a better way on than b: nearer in space by more than rounding; else closing only
+// where the chain closes in (u, v) as well, going on where closing would jump a period (the pieces
+// were given as one loop, and a closed piece that a seam leaves is only part of it); else running
+// the way it was given, else continuing in (u, v) with the smaller jump.
 bool better(const Choice& a, const Choice& b, double slack) {
   if (a.gap < b.gap - slack) return true;
   if (b.gap < a.gap - slack) return false;
-  if (a.piece.has_value() != b.piece.has_value()) return a.piece.has_value();
+  if (a.piece.has_value() != b.piece.has_value()) {
+    const Choice& closing = a.piece ? b : a;
+    return (closing.jump <= kClosedInParameters) == !a.piece;
+  }
   if (a.reversed != b.reversed) return !a.reversed;
   return a.jump < b.jump;
 }
