@@ -131,7 +131,7 @@ TEST_F(Stitching, AFailedSewingLeavesTheInputUntouched) {
 }
 
 // Six faces of the unit cube, each a little short of the cube's edges: the gaps close within the ladder and
-// the sheets become one valid solid of the cube's volume, with or without rollback.
+// the sheets become one valid solid of the cube's volume, with or without rollback, and all else goes.
 TEST_F(Stitching, SheetsWithGapsSewIntoAValidSolid) {
   const double h = 0.5 - 2e-6;
   const struct {
@@ -141,6 +141,7 @@ TEST_F(Stitching, SheetsWithGapsSewIntoAValidSolid) {
                {{0, 0.5, 0.5}, {-1, 0, 0}, {0, 1, 0}}, {{1, 0.5, 0.5}, {1, 0, 0}, {0, 1, 0}}};
   for (bool rollback : {true, false}) {
     Ps_OptionDoc::RollbackSewOnError->SetValue(rollback);
+    std::vector<ZORQMILTag> left = bodiesInSession();
     std::vector<ZORQMILTag> sheets;
     for (const auto& f : faces) sheets.push_back(rectangleSheet(plane(f.centre, f.normal, f.ref), -h, -h, h, h));
     ZORQDynamicArray<Ps_BodyTag*> bodies = asBodies(sheets);
@@ -158,6 +159,9 @@ TEST_F(Stitching, SheetsWithGapsSewIntoAValidSolid) {
         EXPECT_FALSE(isEntity(sheet));
       }
     }
+    // Neither the sheets nor copies of them are left behind: only the solid is new.
+    left.push_back(solid);
+    EXPECT_THAT(bodiesInSession(), ::testing::UnorderedElementsAreArray(left));
   }
 }
 

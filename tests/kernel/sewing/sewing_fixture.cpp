@@ -2,6 +2,11 @@
 
 #include <cmath>
 
+#include "api/session.h"
+#include "geometry/bspline_curve.h"
+#include "geometry/bspline_record.h"
+#include "store/geometry.h"
+
 namespace kernel::testing_sewing {
 
 namespace {
@@ -34,7 +39,48 @@ ZORQMILTag rectangle(const Point& at, const Point& x, const Point& y, double a, 
   return sheet;
 }
 
+// The circle of the radius about the origin of (u, v), anticlockwise from (radius, 0), as an exact
+// rational quadratic B-spline on the surface.
+ZORQMILTag circleOn(ZORQMILTag surface, double radius) {
+  const double w = std::sqrt(0.5);
+  const double x[9] = {1, 1, 0, -1, -1, -1, 0, 1, 1}, y[9] = {0, 1, 1, 1, 0, -1, -1, -1, 0};
+  BSplineCurveRecord r;
+  r.degree = 2, r.coordinates = 2, r.rational = true;
+  for (int i = 0; i < 9; ++i) {
+    const double weight = i % 2 ? w : 1.0;
+    r.vertices.insert(r.vertices.end(), {radius * x[i] * weight, radius * y[i] * weight, weight});
+  }
+  r.knots = {0, 0.25, 0.5, 0.75, 1}, r.multiplicities = {3, 2, 2, 2, 3};
+  Store& store = runningSession()->store;
+  ZORQMILPCurveDef def;
+  def.curve2D = createCurve(store, ZORQMIL_CLASS_BCURVE, BSplineCurve::make(r).curve).value;
+  def.surface = surface, def.interval = {0, 1};
+  ZORQMILTag pcurve = 0;
+  EXPECT_EQ(ZORQMILPCurveCreate(&def, &pcurve), ZORQMIL_OK);
+  return pcurve;
+}
+
 }  // namespace
+
+ZORQMILTag SewingTest::tracedDisc(double radius, double height, bool up) {
+  ZORQMILPlaneDef plane;
+  plane.basis.location = {0, 0, height};
+  plane.basis.refDirection = {1, 0, 0};
+  plane.basis.axis = {0, 0, up ? 1.0 : -1.0};
+  ZORQMILTag surface = 0;
+  EXPECT_EQ(ZORQMILCreatePlane(&plane, &surface), ZORQMIL_OK);
+  ZORQMILTag pcurve = circleOn(surface, radius);
+  ZORQMILDomain interval{0, 1};
+  int loop = 1, region = 1;
+  ZORQMILSurfaceTrimDataDef data;
+  data.count = 1, data.pcurves = &pcurve, data.intervals = &interval, data.loops = &loop, data.regions = &region;
+  ZORQMILSurfaceMakeTrimmedSheetOpt options;
+  options.closeGaps = options.crossSeams = options.orderCurves = true;
+  ZORQMILTag sheet = 0;
+  int state = 0;
+  EXPECT_EQ(ZORQMILSurfaceMakeSheetBodyFromTrimmedPCurves(surface, data, 1e-6, &options, &sheet, &state), ZORQMIL_OK);
+  return sheet;
+}
 
 std::vector<ZORQMILTag> SewingTest::boxSheets(const Point& d) {
   const Point X{1, 0, 0}, Y{0, 1, 0}, Z{0, 0, 1};
@@ -69,7 +115,7 @@ void SewingTest::loosen(const std::vector<ZORQMILTag>& sheets, double most) {
   }
 }
 
-Stitched SewingTest::stitch(const std::vector<ZORQMILTag>& bodies, double maxTolerance) {
+Stitched SewingTest::stitch(const std::vector<ZORQMILTag>& bodies, double maxTolerance, int splitResult) {
   std::vector<double> ladder;
   for (double t = 1e-6; t < maxTolerance * 1.0001; t *= 10) ladder.push_back(t);
   ZORQMILSewBodiesOpt o;
@@ -78,7 +124,7 @@ Stitched SewingTest::stitch(const std::vector<ZORQMILTag>& bodies, double maxTol
   o.allowGeneral = false;
   o.nTolerances = int(ladder.size());
   o.tolerances = ladder.data();
-  o.splitResult = 1;
+  o.splitResult = splitResult;
   int nSewn = 0, nUnsewn = 0, nProblems = 0;
   ZORQMILTag *sewn = nullptr, *unsewn = nullptr;
   ZORQMILBodyProblemGroup* problems = nullptr;

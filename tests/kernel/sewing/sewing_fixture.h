@@ -23,13 +23,17 @@ class SewingTest : public testing_geometry::GeometrySession {
  protected:
   // The six faces of the box [0, d]: one sheet each, pointing out.
   static std::vector<ZORQMILTag> boxSheets(const Point& d);
+  // A disc of the radius in the plane z = height, facing +z or -z, bounded as a trimmed face is:
+  // one ring edge on a closed curve that is not periodic, starting at (radius, 0, height).
+  static ZORQMILTag tracedDisc(double radius, double height, bool up);
   // A sheet of each face of the body, which is then deleted.
   static std::vector<ZORQMILTag> sheetsOfFaces(ZORQMILTag body);
   static void move(ZORQMILTag body, const Point& by);
   // Moves each sheet by its own small offset, up to `most` along each axis.
   static void loosen(const std::vector<ZORQMILTag>& sheets, double most);
-  // Sews over the ladder from 1e-6 up to maxTolerance by factors of ten, as the component does.
-  static Stitched stitch(const std::vector<ZORQMILTag>& bodies, double maxTolerance);
+  // Sews over the ladder from 1e-6 up to maxTolerance by factors of ten, as the component does;
+  // one body per connected piece, or with splitResult 0 everything sewn in one body.
+  static Stitched stitch(const std::vector<ZORQMILTag>& bodies, double maxTolerance, int splitResult = 1);
 
   static ZORQMILBodyTypeEnm typeOf(ZORQMILTag body);
   static std::vector<int> faultsOf(ZORQMILTag body);

@@ -80,32 +80,103 @@ INSTANTIATE_TEST_SUITE_P(Sewing, SewnCube,
                                            CubeCase{"Shuffled", shuffle, 8, 12}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Caps bounded by ring edges, and a side whose circles close on a vertex each and which has a
-// seam: the rings gain the side's vertices, and the seam stays as it is.
-TEST_F(SewingTest, ClosesACylinderOfRingCapsAndASeamedSide) {
+// A side whose circles close on a vertex each and which has a seam, and caps bounded by ring
+// edges: the rings gain the side's vertices, and the seam stays as it is. A ring on a periodic
+// circle may start anywhere; a trimmed face's ring, on a closed curve that is not periodic, only
+// where its curve starts.
+struct CapsCase {
+  const char* name;
+  bool traced;  // discs bounded as trimmed faces are, or the faces of a solid cylinder
+};
+
+class SewnCylinder : public SewingTest, public ::testing::WithParamInterface<CapsCase> {};
+
+TEST_P(SewnCylinder, ClosesOnTheSidesSeamedCircles) {
   const double r = 0.005, h = 0.01;
-  std::vector<ZORQMILTag> caps = sheetsOfFaces(testing::makeSolidCylinder(r, h).body);
-  std::vector<ZORQMILTag> side = sheetsOfFaces(testing::makeSeamedCylinder(r, h).body);
-  ASSERT_EQ(caps.size(), 3u);
-  ASSERT_EQ(side.size(), 3u);
-  std::vector<ZORQMILTag> parts{side[1], caps[0], caps[2]};  // side, base, lid
-  ASSERT_EQ(ZORQMILDeleteEntity(3, std::vector<ZORQMILTag>{side[0], side[2], caps[1]}.data()), ZORQMIL_OK);
-  move(parts[1], {1e-6, -2e-6, -1.5e-6});
-  move(parts[2], {-2e-6, 1e-6, 2e-6});
-  const Stitched s = stitch(parts, 1e-3);
-  ASSERT_EQ(s.result, ZORQMIL_OK);
-  ASSERT_THAT(s.sewn, ElementsAre(parts[0]));
-  EXPECT_THAT(s.problemKinds, IsEmpty());
-  const ZORQMILTag solid = s.sewn[0];
-  EXPECT_EQ(typeOf(solid), ZORQMIL_BODY_SOLID);
-  EXPECT_THAT(faultsOf(solid), IsEmpty());
-  // The caps moved by 1.5e-6 and 2e-6 along the axis.
-  EXPECT_NEAR(amountOf(solid), std::numbers::pi * r * r * h, std::numbers::pi * r * r * 3.6e-6);
-  EXPECT_NEAR(areaOf(solid), 2 * std::numbers::pi * r * (r + h), 2 * std::numbers::pi * r * 3.6e-6);
-  EXPECT_EQ(vertices(solid).size(), 2u);
-  EXPECT_EQ(edges(solid).size(), 3u);
-  EXPECT_EQ(euler(solid), 2);
+  for (int split : {1, 0}) {
+    SCOPED_TRACE(split);
+    std::vector<ZORQMILTag> side = sheetsOfFaces(testing::makeSeamedCylinder(r, h).body);
+    ASSERT_EQ(side.size(), 3u);
+    ASSERT_EQ(ZORQMILDeleteEntity(2, std::vector<ZORQMILTag>{side[0], side[2]}.data()), ZORQMIL_OK);
+    std::vector<ZORQMILTag> parts{side[1]};
+    if (GetParam().traced) {
+      parts.insert(parts.end(), {tracedDisc(r, 0, false), tracedDisc(r, h, true)});
+    } else {
+      std::vector<ZORQMILTag> caps = sheetsOfFaces(testing::makeSolidCylinder(r, h).body);
+      ASSERT_EQ(caps.size(), 3u);
+      ASSERT_EQ(ZORQMILDeleteEntity(1, &caps[1]), ZORQMIL_OK);
+      parts.insert(parts.end(), {caps[0], caps[2]});
+    }
+    move(parts[1], {1e-6, -2e-6, -1.5e-6});
+    move(parts[2], {-2e-6, 1e-6, 2e-6});
+    const Stitched s = stitch(parts, 1e-3, split);
+    ASSERT_EQ(s.result, ZORQMIL_OK);
+    ASSERT_THAT(s.sewn, ElementsAre(parts[0]));
+    EXPECT_THAT(s.unsewn, IsEmpty());
+    EXPECT_THAT(s.problemKinds, IsEmpty());
+    const ZORQMILTag solid = s.sewn[0];
+    EXPECT_EQ(typeOf(solid), ZORQMIL_BODY_SOLID);
+    EXPECT_THAT(faultsOf(solid), IsEmpty());
+    // The caps moved by 1.5e-6 and 2e-6 along the axis.
+    EXPECT_NEAR(amountOf(solid), std::numbers::pi * r * r * h, std::numbers::pi * r * r * 3.6e-6);
+    EXPECT_NEAR(areaOf(solid), 2 * std::numbers::pi * r * (r + h), 2 * std::numbers::pi * r * 3.6e-6);
+    EXPECT_EQ(vertices(solid).size(), 2u);
+    EXPECT_EQ(edges(solid).size(), 3u);
+    EXPECT_EQ(euler(solid), 2);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sewing, SewnCylinder,
+                         ::testing::Values(CapsCase{"CircleCaps", false}, CapsCase{"TracedCaps", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Closed pieces sewn into one body nest: one inside another's material is a cavity of it, one
+// inside that cavity a solid of its own again, and one beside it a second solid. A closed sheet
+// has nothing to sew and is no leftover. Every input but the first is consumed.
+struct Inner {
+  double size;  // of a cube, or the radius of a closed sphere sheet when negative
+  Point at;     // the cube's lowest corner, or the sphere's centre
+};
+
+struct NestCase {
+  const char* name;
+  std::vector<Inner> inner;
+  double volume;
+};
+
+class SewnNest : public SewingTest, public ::testing::WithParamInterface<NestCase> {};
+
+TEST_P(SewnNest, BecomesOneSolidOfTheRightVolume) {
+  std::vector<ZORQMILTag> sheets = boxSheets({3, 3, 3});
+  for (const Inner& in : GetParam().inner) {
+    std::vector<ZORQMILTag> more =
+        in.size > 0 ? boxSheets({in.size, in.size, in.size}) : sheetsOfFaces(testing::makeSolidSphere(-in.size).body);
+    for (ZORQMILTag b : more) move(b, in.at);
+    sheets.insert(sheets.end(), more.begin(), more.end());
+  }
+  loosen(sheets, kShift);
+  const Stitched s = stitch(sheets, 1e-4, 0);
+  ASSERT_EQ(s.result, ZORQMIL_OK);
+  ASSERT_THAT(s.sewn, ElementsAre(sheets[0]));
+  EXPECT_THAT(s.unsewn, IsEmpty());
+  EXPECT_THAT(s.problemKinds, IsEmpty());
+  EXPECT_EQ(typeOf(sheets[0]), ZORQMIL_BODY_SOLID);
+  EXPECT_THAT(faultsOf(sheets[0]), IsEmpty());
+  EXPECT_NEAR(amountOf(sheets[0]), GetParam().volume, 1e-4);
+  for (std::size_t i = 1; i < sheets.size(); ++i) {
+    bool alive = true;
+    ASSERT_EQ(ZORQMILIsEntity(sheets[i], &alive), ZORQMIL_OK);
+    EXPECT_FALSE(alive) << "input " << i << " is consumed";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sewing, SewnNest,
+    ::testing::Values(NestCase{"CubeCavity", {{1, {1, 1, 1}}}, 26},
+                      NestCase{"SphereCavity", {{-0.5, {1.5, 1.5, 1.5}}}, 27 - std::numbers::pi / 6},
+                      NestCase{"SolidInTheCavity", {{1, {1, 1, 1}}, {0.5, {1.25, 1.25, 1.25}}}, 26.125},
+                      NestCase{"SolidBeside", {{1, {5, 0, 0}}}, 28}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A plate thinner than the largest tolerance: its short side edges are sewn at the rung that
 // fits their gaps, before a coarser rung could pair them with the wrong neighbours.

@@ -157,6 +157,29 @@ TEST_P(SheetCases, MakesAValidSheetOfTheRightArea) {
 INSTANTIATE_TEST_SUITE_P(Trimmed, SheetCases, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A seamed band with both seam copies on one line of u, given top circle first or seam first:
+// a circle could close a loop on its own where a seam leaves or reaches it, but the four pieces
+// stay the one loop given.
+TEST_F(TrimmedSheets, ASeamedBandInAnyOrderStaysOneLoop) {
+  for (bool circleFirst : {true, false}) {
+    SCOPED_TRACE(circleFirst);
+    const ZORQMILTag surface = makeSurface(SurfaceKind::Cylinder, 1);
+    const Trim top{line(surface, {kPi, 1}, {-kPi, 1})}, down{line(surface, {kPi, 1}, {kPi, 0})},
+        bottom{line(surface, {kPi, 0}, {3 * kPi, 0})}, up{line(surface, {kPi, 0}, {kPi, 1})};
+    const std::vector<Trim> trims =
+        circleFirst ? std::vector<Trim>{top, down, bottom, up} : std::vector<Trim>{up, top, down, bottom};
+    const Sheet sheet = make(surface, trims);
+    ASSERT_EQ(sheet.result, ZORQMIL_OK);
+    EXPECT_EQ(codesOf(checkBody(sheet.body)), std::vector<int>{});
+    EXPECT_NEAR(area(sheet.body), 2 * kPi, 1e-6);
+    const Body b = bodyOf(sheet.body);
+    const Face face = *b.faces().begin();
+    ASSERT_EQ(face.loops().size(), 1u);
+    EXPECT_EQ((*face.loops().begin()).coedges().size(), 4u);
+    for (Edge e : b.edges()) EXPECT_FALSE(e.isRing()) << e.tag();
+  }
+}
+
 TEST_F(TrimmedSheets, GapsWithinTheToleranceGetATolerantVertex) {
   const ZORQMILTag plane = makeSurface(SurfaceKind::Plane, 1);
   const double gap = 4e-7;

@@ -1,5 +1,6 @@
 #include "algorithms/sewing/body_gathering.h"
 
+#include <map>
 #include <set>
 
 #include "store/deletion.h"
@@ -61,31 +62,54 @@ Gathering gatherBodies(Store& store, const std::vector<Body>& inputs) {
   return g;
 }
 
-std::vector<Body> handBackPieces(Store& store, const Gathering& g, bool onePerPiece) {
-  std::vector<Body> out;
-  if (!onePerPiece) {
-    rebuildAsSheet(store, g.target);
-    out.push_back(g.target);
-  } else {
-    std::vector<bool> taken(g.inputs.size(), false);
-    TopologyEditor edit(store);
-    for (const Piece& piece : connectedPieces(g.target)) {
-      int owner = -1;
-      for (int f : piece.faces) {
-        const int i = g.inputOfFace.count(f) ? g.inputOfFace.at(f) : -1;
-        if (i >= 0 && !taken[i] && (owner < 0 || i < owner)) owner = i;
-      }
-      Body body = owner >= 0 ? g.inputs[owner] : edit.makeBody(g.target.entity().partition);
-      if (owner >= 0) taken[owner] = true;
-      moveInto(store, topologyOf(store, piece.faces), body);
-      out.push_back(body);
+namespace {
+
+// The faces that go back into one body each: every connected piece on its own, or, with
+// onePerPiece false, each input that nothing was sewn to on its own and everything else together.
+std::vector<std::vector<int>> groupsOf(const Gathering& g, bool onePerPiece, const std::set<int>& sewnInputs) {
+  std::vector<std::vector<int>> groups;
+  std::map<int, std::size_t> groupOfKey;  // an input nothing was sewn to, or -1 for the rest
+  for (const Piece& piece : connectedPieces(g.target)) {
+    if (piece.faces.empty()) continue;
+    if (onePerPiece) {
+      groups.push_back(piece.faces);
+      continue;
     }
-    std::vector<int> empty;
-    for (std::size_t i = 0; i < g.inputs.size(); ++i)
-      if (!taken[i]) empty.push_back(g.inputs[i].tag());
-    deleteEntities(store, empty);
-    for (const Body& b : out) rebuildAsSheet(store, b);
+    const auto input = g.inputOfFace.find(piece.faces.front());
+    const int key = input != g.inputOfFace.end() && !sewnInputs.count(input->second) ? input->second : -1;
+    if (!groupOfKey.count(key)) {
+      groupOfKey[key] = groups.size();
+      groups.emplace_back();
+    }
+    std::vector<int>& group = groups[groupOfKey.at(key)];
+    group.insert(group.end(), piece.faces.begin(), piece.faces.end());
   }
+  return groups;
+}
+
+}  // namespace
+
+std::vector<Body> handBackPieces(Store& store, const Gathering& g, bool onePerPiece, const std::set<int>& sewnInputs) {
+  std::vector<Body> out;
+  std::vector<bool> taken(g.inputs.size(), false);
+  TopologyEditor edit(store);
+  for (const std::vector<int>& faces : groupsOf(g, onePerPiece, sewnInputs)) {
+    int owner = -1;
+    for (int f : faces) {
+      const int i = g.inputOfFace.count(f) ? g.inputOfFace.at(f) : -1;
+      if (i >= 0 && !taken[i] && (owner < 0 || i < owner)) owner = i;
+    }
+    Body body = owner >= 0 ? g.inputs[owner] : edit.makeBody(g.target.entity().partition);
+    if (owner >= 0) taken[owner] = true;
+    moveInto(store, topologyOf(store, faces), body);
+    out.push_back(body);
+  }
+  // The inputs are consumed: those that hold nothing any more go.
+  std::vector<int> empty;
+  for (std::size_t i = 0; i < g.inputs.size(); ++i)
+    if (!taken[i]) empty.push_back(g.inputs[i].tag());
+  deleteEntities(store, empty);
+  for (const Body& b : out) rebuildAsSheet(store, b);
   return out;
 }
 

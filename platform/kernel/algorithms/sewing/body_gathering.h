@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <vector>
 
 #include "topology/handles.h"
@@ -20,8 +21,9 @@ struct Gathering {
 // The inputs must be bodies of faces only, in one partition; shells and regions are dropped.
 Gathering gatherBodies(Store& store, const std::vector<Body>& inputs);
 
-// The bodies that hold the pieces, each rebuilt as a sheet (closed pieces with a void inside);
-// inputs left empty are deleted. With onePerPiece false, everything stays in the target.
-std::vector<Body> handBackPieces(Store& store, const Gathering& g, bool onePerPiece);
+// The bodies that hold the pieces, each rebuilt as a sheet (closed pieces with a void inside):
+// one body per connected piece, or with onePerPiece false one body for everything sewn and each
+// input nothing was sewn to (not in sewnInputs) on its own. Inputs left empty are deleted.
+std::vector<Body> handBackPieces(Store& store, const Gathering& g, bool onePerPiece, const std::set<int>& sewnInputs);
 
 }  // namespace kernel

@@ -55,8 +55,15 @@ std::optional<Split> splitFor(const FreeEdge& e, int index, int vertex, const Ve
                               const std::vector<Leaving>& leaving, double tolerance) {
   // Splitting cuts no coedge of a ring, so only other edges need their coedge curves cut too.
   if (e.start == vertex || e.end == vertex || (!e.ring() && hasParameterCurves(e.edge))) return std::nullopt;
-  // A ring can only start at the vertex when its curve runs round a period.
-  if (e.ring() && !e.curve->range().periodic) return std::nullopt;
+  // A ring can only start at the vertex when its curve runs round a period, or already starts
+  // there: a closed curve that is not periodic (a face's boundary lifted off its parameters).
+  if (e.ring() && !e.curve->range().periodic) {
+    if (distance(p, e.samples.front()) > tolerance) return std::nullopt;
+    for (const Leaving& l : leaving)
+      if (l.edge != index && std::abs(dot(l.direction, e.tangentAt(e.parameterAt(0)))) >= kAlongCosine)
+        return Split{index, e.parameterAt(0), e.samples.front()};
+    return std::nullopt;
+  }
   if (!e.ring() &&
       (distance(p, e.startPoint) <= kEndMargin * tolerance || distance(p, e.endPoint) <= kEndMargin * tolerance))
     return std::nullopt;
@@ -94,7 +101,8 @@ int applySplit(Store& store, const Body& body, const FreeEdge& e, const Split& s
   Vertex v = edit.addVertex(body);
   edit.attachPoint(v, createPoint(store, {s.point.x, s.point.y, s.point.z}));
   const bool ring = e.ring();
-  // A ring only gains the vertex, wherever it lies; its interval is set to start there below.
+  // A ring only gains the vertex, wherever it lies; its interval is set to start there below
+  // when its curve is periodic (otherwise the vertex is where the curve starts already).
   if (!edit.splitEdge(e.edge, v, ring ? e.interval.mid() : s.t)) return 0;
   // A ring that gains a vertex starts and ends there, once round its periodic curve.
   if (ring && e.curve->range().periodic)
@@ -104,10 +112,10 @@ int applySplit(Store& store, const Body& body, const FreeEdge& e, const Split& s
 
 }  // namespace
 
-std::vector<int> splitAtForeignVertices(Store& store, const Body& body, double tolerance) {
+std::vector<int> splitAtForeignVertices(Store& store, const Body& body, double tolerance, CurveBoxes& boxes) {
   std::vector<int> made;
   for (int pass = 0; pass < kMostPasses; ++pass) {
-    const std::vector<FreeEdge> edges = freeEdges(body);
+    const std::vector<FreeEdge> edges = freeEdges(body, &boxes);
     const std::vector<Split> splits = findSplits(store, edges, tolerance);
     if (splits.empty()) break;
     for (const Split& s : splits)

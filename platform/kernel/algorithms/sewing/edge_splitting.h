@@ -5,11 +5,11 @@
 
 #include <vector>
 
-#include "topology/handles.h"
+#include "algorithms/sewing/free_edge.h"
 
 namespace kernel {
 
 // Splits once per edge and pass, and passes until nothing is split; answers the vertices made.
-std::vector<int> splitAtForeignVertices(Store& store, const Body& body, double tolerance);
+std::vector<int> splitAtForeignVertices(Store& store, const Body& body, double tolerance, CurveBoxes& boxes);
 
 }  // namespace kernel

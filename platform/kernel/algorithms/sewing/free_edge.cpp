@@ -1,17 +1,37 @@
 #include "algorithms/sewing/free_edge.h"
 
+#include <algorithm>
+
+#include "algorithms/sewing/box_tree.h"
 #include "store/geometry.h"
 
 namespace kernel {
 
 namespace {
 
+// Chords between this many samples of a smooth curve sag by far less than an eighth of their length.
+constexpr int kBoxSegments = 4 * kFreeEdgeSegments;
+constexpr double kMostSagPerChord = 0.125;
+
+Box sampledBox(const Curve& curve, const Interval& interval) {
+  Box box;
+  Vec3 previous;
+  double longest = 0;
+  for (int i = 0; i <= kBoxSegments; ++i) {
+    const Vec3 p = curve.point(interval.at(double(i) / kBoxSegments));
+    if (i > 0) longest = std::max(longest, distance(p, previous));
+    box.add(p);
+    previous = p;
+  }
+  return widened(box, kMostSagPerChord * longest);
+}
+
 bool hasPoint(const Store& store, int vertex) {
   const VertexData* v = store.get<VertexData>(vertex);
   return v && store.get<PointData>(v->point);
 }
 
-std::optional<FreeEdge> describe(const Store& store, Edge e) {
+std::optional<FreeEdge> describe(const Store& store, Edge e, CurveBoxes* boxes) {
   FreeEdge f;
   f.edge = e;
   f.curve = curveOf(store, e.curve());
@@ -28,13 +48,20 @@ std::optional<FreeEdge> describe(const Store& store, Edge e) {
   }
   f.startPoint = f.start ? vertexPosition(store, f.start) : f.samples.front();
   f.endPoint = f.end ? vertexPosition(store, f.end) : f.samples.back();
-  f.box = f.curve->box(f.interval);
+  f.box = boxes ? boxes->of(store, e.curve(), *f.curve, f.interval) : f.curve->box(f.interval);
   f.box.add(f.startPoint);
   f.box.add(f.endPoint);
   return f;
 }
 
 }  // namespace
+
+Box CurveBoxes::of(const Store& store, int curve, const Curve& geometry, const Interval& interval) {
+  const auto key = std::make_tuple(curve, store.revision(curve), interval.low, interval.high);
+  const auto found = boxes_.find(key);
+  if (found != boxes_.end()) return found->second;
+  return boxes_.emplace(key, sampledBox(geometry, interval)).first->second;
+}
 
 Vec3 FreeEdge::tangentAt(double t) const {
   const std::vector<Vec3> d = curve->derivatives(t, 1);
@@ -46,11 +73,11 @@ Vec3 vertexPosition(const Store& store, int vertex) {
   return {c[0], c[1], c[2]};
 }
 
-std::vector<FreeEdge> freeEdges(const Body& body) {
+std::vector<FreeEdge> freeEdges(const Body& body, CurveBoxes* boxes) {
   std::vector<FreeEdge> out;
   for (Edge e : body.edges())
     if (e.data().coedges.size() == 1)
-      if (std::optional<FreeEdge> f = describe(body.store(), e)) out.push_back(std::move(*f));
+      if (std::optional<FreeEdge> f = describe(body.store(), e, boxes)) out.push_back(std::move(*f));
   return out;
 }
 

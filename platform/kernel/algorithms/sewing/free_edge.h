@@ -2,6 +2,9 @@
 // edge's interval, its ends and samples in the edge's direction, and a box round them.
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "geometry/curve.h"
@@ -31,8 +34,19 @@ struct FreeEdge {
 
 inline constexpr int kFreeEdgeSegments = 8;
 
+// Boxes round edge curves over their intervals, each found once, as sewing lists the free edges
+// again after every change. They only prune the search for pairs, so a dense sampling widened by
+// the sag a chord can have stands in for the exact bound, which needs a search per extreme.
+class CurveBoxes {
+ public:
+  Box of(const Store& store, int curve, const Curve& geometry, const Interval& interval);
+
+ private:
+  std::map<std::tuple<int, std::uint64_t, double, double>, Box> boxes_;
+};
+
 // Free edges with a curve and a point at each vertex; others cannot be sewn.
-std::vector<FreeEdge> freeEdges(const Body& body);
+std::vector<FreeEdge> freeEdges(const Body& body, CurveBoxes* boxes = nullptr);
 
 // A vertex's position; the vertex must have a point.
 Vec3 vertexPosition(const Store& store, int vertex);

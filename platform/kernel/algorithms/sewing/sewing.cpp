@@ -53,10 +53,11 @@ class Sewing {
         merger_(store, gathering_.target) {}
 
   SewOutcome run() {
+    noteClosedInputs();
     for (double tolerance : settings_.ladder) sewAt(tolerance);
     merger_.setTolerances();
     merger_.collapseShortEdges();
-    for (Body b : handBackPieces(store_, gathering_, settings_.onePerPiece)) finish(b);
+    for (Body b : handBackPieces(store_, gathering_, settings_.onePerPiece, sewnInputs_)) finish(b);
     return std::move(outcome_);
   }
 
@@ -64,14 +65,14 @@ class Sewing {
   // Edges that match as they are are sewn first, so that only the rest is split.
   void sewAt(double tolerance) {
     mergeMatches(tolerance);
-    const std::vector<int> made = splitAtForeignVertices(store_, gathering_.target, tolerance);
+    const std::vector<int> made = splitAtForeignVertices(store_, gathering_.target, tolerance, boxes_);
     for (int v : made) merger_.noteSplitVertex(v);
     if (!made.empty()) mergeMatches(tolerance);
   }
 
   void mergeMatches(double tolerance) {
     const Body& body = gathering_.target;
-    const std::vector<FreeEdge> edges = freeEdges(body);
+    const std::vector<FreeEdge> edges = freeEdges(body, &boxes_);
     const OrientationPlan plan =
         planOrientation(body, edges, matchFreeEdges(edges, tolerance, kBelievableRungs * settings_.ladder.front()),
                         settings_.orientSheets);
@@ -84,6 +85,17 @@ class Sewing {
     for (const EdgeMatch& m : plan.conflicting)
       outcome_.problems.push_back({ZORQMIL_SEW_MISMATCH, {edges[m.a].edge.tag(), edges[m.b].edge.tag()}, tolerance});
     outcome_.merged += static_cast<int>(plan.kept.size());
+  }
+
+  // An input without free edges needs nothing sewn to it: it counts as sewn, not as left over.
+  void noteClosedInputs() {
+    std::set<int> open;
+    for (const FreeEdge& e : freeEdges(gathering_.target, &boxes_)) {
+      const int face = e.edge.coedges().toVector().front().face().tag();
+      if (gathering_.inputOfFace.count(face)) open.insert(gathering_.inputOfFace.at(face));
+    }
+    for (std::size_t i = 0; i < gathering_.inputs.size(); ++i)
+      if (!open.count(static_cast<int>(i))) sewnInputs_.insert(static_cast<int>(i));
   }
 
   void noteSewn(const FreeEdge& e) {
@@ -113,6 +125,7 @@ class Sewing {
   Gathering gathering_;
   EdgeMerger merger_;
   std::set<int> sewnInputs_;
+  CurveBoxes boxes_;
   SewOutcome outcome_;
 };
 

@@ -41,13 +41,22 @@ struct Choice {
   std::optional<std::size_t> piece;  // none: close the chain
   bool reversed = false;
   double gap = 0, jump = 0;
+  bool ring = false;  // the piece, or the chain when closing, is a closed curve in space alone
 };
 
-// Whether a is a better way on than b: nearer in space by more than rounding, else running the
-// way it was given, else continuing in (u, v) with the smaller jump.
+// Whether a is a better way on than b: nearer in space by more than rounding; else going on
+// rather than closing where a closed piece is involved (the pieces were given as one loop, and a
+// circle that a seam leaves or reaches is only part of it); else running the way it was given,
+// else continuing in (u, v) with the smaller jump.
 bool better(const Choice& a, const Choice& b, double slack) {
   if (a.gap < b.gap - slack) return true;
   if (b.gap < a.gap - slack) return false;
+  if (a.piece.has_value() != b.piece.has_value()) {
+    const Choice& going = a.piece ? a : b;
+    const Choice& closing = a.piece ? b : a;
+    const bool goOn = going.ring || closing.ring;
+    return goOn == a.piece.has_value();
+  }
   if (a.reversed != b.reversed) return !a.reversed;
   return a.jump < b.jump;
 }
@@ -67,12 +76,14 @@ Result<std::vector<std::vector<TrimPiece>>> chainPieces(std::vector<TrimPiece> p
         if (c.gap <= rules.gap && (!best || better(c, *best, slack))) best = c;
       };
       consider({std::nullopt, false, distance(last.end(), chain.front().start()),
-                planeDistance(last.uvEnd(), chain.front().uvStart())});
+                planeDistance(last.uvEnd(), chain.front().uvStart()), chain.size() == 1});
       const std::size_t candidates = rules.order ? pieces.size() : std::min<std::size_t>(1, pieces.size());
       for (std::size_t k = 0; k < candidates; ++k) {
-        consider({k, false, distance(last.end(), pieces[k].low), planeDistance(last.uvEnd(), pieces[k].uvLow)});
+        const bool ring = distance(pieces[k].low, pieces[k].high) <= rules.gap;
+        consider({k, false, distance(last.end(), pieces[k].low), planeDistance(last.uvEnd(), pieces[k].uvLow), ring});
         if (rules.order)
-          consider({k, true, distance(last.end(), pieces[k].high), planeDistance(last.uvEnd(), pieces[k].uvHigh)});
+          consider(
+              {k, true, distance(last.end(), pieces[k].high), planeDistance(last.uvEnd(), pieces[k].uvHigh), ring});
       }
       if (!best) return Error::BadTopology;
       if (!best->piece) break;

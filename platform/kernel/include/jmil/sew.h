@@ -10,7 +10,7 @@ struct ZORQMILSewBodiesOpt {
   bool makeSolids = false;    // closed shells become outward solids
   bool orientSheets = false;  // flip sheets to agree with their neighbours
   bool allowGeneral = true;   // the result may be a general (non-manifold) body
-  int splitResult = 1;        // 1: one result body per connected piece
+  int splitResult = 1;        // 1: one result body per connected piece; 0: one for all that was sewn
   int keepPartial = 0;        // 1: keep what was sewn when the sewing cannot finish
   int nTolerances = 0;
   const double* tolerances = nullptr;  // the ladder, ascending; none: the maximum alone
