@@ -106,10 +106,15 @@ ZORQMILResult ZORQMILEdgeGetDeviation(ZORQMILTag first, ZORQMILTag second, int m
     const auto [b, bInterval] = needEdgeCurve(s.store, need<Edge>(s.store, second));
     if (mode != 1 && mode != 2) refuse(ZORQMIL_ERR_BAD_VALUE);
     std::vector<Deviation> found = ::deviations(*a, aInterval, *b, bInterval);
-    // The second edge may stray further from the first than the first from it.
     std::vector<Deviation> back = ::deviations(*b, bInterval, *a, aInterval);
-    if (back[0].distance > found[0].distance) {
-      found.insert(found.begin(), {back[0].distance, back[0].onSecond, back[0].onFirst});
+    // Mode 1 answers how far apart the edges are at worst: the second may stray further from the first
+    // than the first from it. Mode 2 measures along their overlap: how far the edge that runs along the
+    // other strays from it, so that a short edge doubling back over part of a long one counts as lying on it.
+    const bool backFirst = mode == 1 ? back[0].distance > found[0].distance : back[0].distance < found[0].distance;
+    if (backFirst) {
+      std::vector<Deviation> swapped;
+      for (const Deviation& d : back) swapped.push_back({d.distance, d.onSecond, d.onFirst});
+      found = std::move(swapped);
     }
     if (mode == 1) found.resize(1);
     std::vector<double> distances;

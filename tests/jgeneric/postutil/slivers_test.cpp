@@ -132,6 +132,7 @@ TEST_F(Slivers, SpikeOfUnequalEdgesEtchesTheLonger) {
                                          {0, 1, 0}});
   EXPECT_TRUE(Ps_PostProcessUtil(sheet).fixSpikes());
   EXPECT_NEAR(amountOf(facesOf(sheet)[0]), 1.0 + 0.05, 1e-9);
+  EXPECT_EQ(edgesOf(sheet).size(), 8u);  // the spike's tip is gone
   EXPECT_TRUE(isClean(sheet));
 }
 

@@ -64,7 +64,9 @@ TEST_F(Edges, PointsLieOnVerticesFirstThenEdges) {
   EXPECT_EQ(preset, 42);
 }
 
-TEST_F(Edges, TheLargestDeviationComesFirstWhicheverEdgeStraysFurther) {
+// Mode 1 gives the larger of the two edges' distances from each other, mode 2 samples the edge that keeps
+// closer to the other, its largest distance first.
+TEST_F(Edges, ModeOneTakesTheEdgeThatStraysFurtherAndModeTwoTheOneThatKeepsCloser) {
   // A side of the plate [-1, 1]² against the rim of a unit cylinder's base: the line keeps within
   // √2 - 1 of the circle, while the circle's far side is 2 from the line.
   ZORQMILTag line = edgeThrough(makePlateWithHole(1.0, 0.5).body, {0, -1, 0});
@@ -79,12 +81,15 @@ TEST_F(Edges, TheLargestDeviationComesFirstWhicheverEdgeStraysFurther) {
     ASSERT_GE(n, 1);
     if (mode == 1) {
       EXPECT_EQ(n, 1);
+      EXPECT_NEAR(d[0], 2.0, 1e-9);
+      EXPECT_NEAR(a[0].y, -1.0, 1e-9);  // on the first edge
+      EXPECT_NEAR(b[0].y, 1.0, 1e-6);   // on the second
     } else {
       EXPECT_GT(n, 10);
+      EXPECT_NEAR(d[0], std::sqrt(2.0) - 1.0, 1e-6);  // at a corner of the plate
+      EXPECT_NEAR(std::fabs(a[0].x), 1.0, 1e-6);
+      EXPECT_NEAR(a[0].y, -1.0, 1e-9);
     }
-    EXPECT_NEAR(d[0], 2.0, 1e-9);
-    EXPECT_NEAR(a[0].y, -1.0, 1e-9);  // on the first edge
-    EXPECT_NEAR(b[0].y, 1.0, 1e-6);   // on the second
     for (int i = 1; i < n; ++i) EXPECT_LE(d[i], d[0]);
     ZORQMILMemoryRelease(d);
     ZORQMILArrayDelete(a);

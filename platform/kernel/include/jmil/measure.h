@@ -114,9 +114,10 @@ ZORQMILResult ZORQMILGeomGetMinDistance(ZORQMILTag first, ZORQMILTag second, con
 // against unbounded geometry, are not supported (ZORQMIL_ERR_NOT_SUPPORTED).
 ZORQMILResult ZORQMILGetMinDistance(ZORQMILTag first, ZORQMILTag second, const ZORQMILTplgyRangeOpt* options,
                                     ZORQMIRangeResultEnm* result, ZORQMILRangeDualReport* report);
-// Deviation of two edges (of any bodies): mode 1 the largest only, 2 also samples along them.
-// The first deviation is the largest; points on the first edge, then on the second
-// (ZORQMILArrayDelete); deviations go to ZORQMILMemoryRelease.
+// Deviation of two edges (of any bodies). Mode 1: the largest distance of either edge from the other,
+// alone. Mode 2: samples along the edge that lies closer along the other, its largest distance first, so
+// that an edge running back over part of a longer one deviates by nothing. Points on the first edge, then
+// on the second (ZORQMILArrayDelete); deviations go to ZORQMILMemoryRelease.
 ZORQMILResult ZORQMILEdgeGetDeviation(ZORQMILTag first, ZORQMILTag second, int mode, int* count, double** deviations,
                                       ZORQMILVector** firstPoints, ZORQMILVector** secondPoints);
 // Which part of the edge holds the point within tolerance: a vertex first, then the edge, else 0.
