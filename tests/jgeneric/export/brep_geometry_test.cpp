@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "attributes/ps_attent.h"
-#include "document/ps_pendingkernel.h"
 #include "export_fixture.h"
+#include "jmil/jmil.h"
+#include "session/ps_guardedcall.h"
 #include "topology/ps_bodytag.h"
 #include "zorqcurve3d.h"
 #include "zorqgkgeometryexporter.h"

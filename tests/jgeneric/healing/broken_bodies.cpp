@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "document/ps_pendingkernel.h"
 #include "healing_fixture.h"
 #include "jmil/build.h"
 #include "jmil/curve.h"
 #include "jmil/edit.h"
+#include "jmil/jmil.h"
 #include "jmil/session.h"
 #include "jmil/topology.h"
+#include "session/ps_guardedcall.h"
 #include "support/kernel/test_bodies.h"
 
 namespace healing_testing {

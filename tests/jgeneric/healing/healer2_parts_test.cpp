@@ -2,15 +2,16 @@
 // probe step of the omega split, the face-face split and its instances, the result list and the session
 // flags.
 #include "broken_bodies.h"
-#include "document/ps_pendingkernel.h"
 #include "gk_errmgr.h"
 #include "healing/ps_healer2.h"
 #include "healing/ps_healerremovefaceselfintersection.h"
 #include "healing_fixture.h"
 #include "jmil/curve.h"
 #include "jmil/file.h"
+#include "jmil/jmil.h"
 #include "jmil/session.h"
 #include "options/ps_optiondoc.h"
+#include "session/ps_guardedcall.h"
 #include "support/jgeneric/shapes.h"
 #include "support/kernel/test_bodies.h"
 #include "topology/ps_entitytag.h"
@@ -226,9 +227,8 @@ TEST_F(Healer2Parts, ABodyOfLooplessFacesOnlyIsDropped) {
 }
 
 // A solid with a face without loops is rebuilt from its other faces: one sheet of them, sewn back into the
-// solid when sheets are to be stitched, and kept unsewn where the sewing fails (as while the kernel cannot sew).
+// solid when sheets are to be stitched.
 TEST_F(Healer2Parts, ASolidIsRebuiltWithoutItsLooplessFaceAndSewnWhenAsked) {
-  const bool sews = Ps_KernelOffers(&ZORQMILStitchBodies);
   for (bool stitch : {false, true}) {
     setDeepHealing(1);
     Ps_OptionDoc::StitchSheetBodies->SetValue(stitch);
@@ -243,7 +243,7 @@ TEST_F(Healer2Parts, ASolidIsRebuiltWithoutItsLooplessFaceAndSewnWhenAsked) {
     ASSERT_EQ(results.count(), 1) << "stitch " << stitch;
     ZORQMILBodyTypeEnm type = ZORQMIL_BODY_GENERAL;
     ASSERT_EQ(ZORQMILBodyGetType(results[0], &type), ZORQMIL_OK);
-    EXPECT_EQ(type, stitch && sews ? ZORQMIL_BODY_SOLID : ZORQMIL_BODY_SHEET);
+    EXPECT_EQ(type, stitch ? ZORQMIL_BODY_SOLID : ZORQMIL_BODY_SHEET);
     EXPECT_EQ(facesOf(results[0]).size(), 6u);
     EXPECT_NEAR(areaOf({results[0]}), 6.0, 1e-9);
     EXPECT_EQ(faultCodes(results[0]), std::vector<int>{});

@@ -4,10 +4,11 @@
 #include <set>
 
 #include "broken_bodies.h"
-#include "document/ps_pendingkernel.h"
 #include "gk_errmgr.h"
 #include "healing/ps_healer2.h"
 #include "healing_fixture.h"
+#include "jmil/jmil.h"
+#include "session/ps_guardedcall.h"
 #include "support/jgeneric/shapes.h"
 #include "support/kernel/test_bodies.h"
 

@@ -1,9 +1,9 @@
 // Bodies of another format's source through the importer's topology route, into kernel bodies in metres.
 #include <algorithm>
 
-#include "document/ps_pendingkernel.h"
 #include "import_fixture.h"
 #include "jmil/jmil.h"
+#include "session/ps_guardedcall.h"
 #include "support/jgeneric/memorysource.h"
 #include "topology/ps_entitytag.h"
 

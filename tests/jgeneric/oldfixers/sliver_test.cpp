@@ -1,8 +1,9 @@
 // A solid with a sliver face between two coincident copies of an edge: the older healer opens it, deletes
 // the sliver and sews it closed again.
-#include "document/ps_pendingkernel.h"
 #include "fixer_access.h"
 #include "jmil/check.h"
+#include "jmil/jmil.h"
+#include "session/ps_guardedcall.h"
 
 namespace {
 
@@ -30,7 +31,6 @@ TEST_P(SliverFace, IsDeletedAndTheSolidSewnClosed) {
   EXPECT_FALSE(jgeneric::testing::isEntity(sliver));
   EXPECT_EQ(facesOf(solid).size(), 6u);
   EXPECT_NEAR(areaOf({solid}), 6.0, 1e-9);
-  if (!Ps_KernelOffers(&ZORQMILStitchBodies)) GTEST_SKIP() << "the kernel does not sew yet";
   EXPECT_EQ(edgesOf(solid).size(), 12u);
   EXPECT_TRUE(faultCodes(solid).empty());
   ZORQMILBodyTypeEnm type = ZORQMIL_BODY_SHEET;

@@ -1,6 +1,7 @@
 // Sheets of imported faces: faces with loops made from their edges' curves, faces with holes, a face without
 // loops made over its surface's span, and the faces of a box sewn back into the box.
-#include "document/ps_pendingkernel.h"
+#include "jmil/jmil.h"
+#include "session/ps_guardedcall.h"
 #include "sheet/ps_stitcher.h"
 #include "sheets_fixture.h"
 #include "support/jgeneric/memorysource.h"

@@ -6,9 +6,10 @@
 #include <numbers>
 #include <string>
 
-#include "document/ps_pendingkernel.h"
 #include "gk_importcontext.h"
+#include "jmil/jmil.h"
 #include "reader/step_reader_document.h"
+#include "session/ps_guardedcall.h"
 #include "sheet/ps_stitcher.h"
 #include "sheets_fixture.h"
 #include "support/jgeneric/memorysource.h"

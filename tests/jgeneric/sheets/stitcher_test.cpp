@@ -6,8 +6,9 @@
 #include <gmock/gmock.h>
 
 #include "document/ps_documenttag.h"
-#include "document/ps_pendingkernel.h"
+#include "jmil/jmil.h"
 #include "options/ps_optiondoc.h"
+#include "session/ps_guardedcall.h"
 #include "sheet/ps_sewladder.h"
 #include "sheet/ps_stitcher.h"
 #include "sheets_fixture.h"

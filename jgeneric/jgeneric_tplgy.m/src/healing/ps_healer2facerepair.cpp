@@ -5,13 +5,14 @@
 #include <cmath>
 
 #include "attributes/ps_attribtransfer.h"
-#include "document/ps_pendingkernel.h"
 #include "healing/ps_healer2.h"
 #include "healing/ps_healerstep.h"
 #include "jmil/evaluate.h"
+#include "jmil/jmil.h"
 #include "jmil/surface.h"
 #include "postprocessing/zorqsurfaceloftutil.h"
 #include "session/ps_checkguards.h"
+#include "session/ps_guardedcall.h"
 #include "session/ps_kernelarray.h"
 
 namespace {

@@ -1,12 +1,13 @@
 // Tolerant modelling and mending of the default healer: the fault codes of the body check choose the edge,
 // vertex and face repairs that make a body the check rejects for tolerance reasons acceptable again, and
 // decide whether the pipeline later deletes redundant topology.
-#include "document/ps_pendingkernel.h"
 #include "healing/ps_healer2.h"
 #include "healing/ps_healercheck.h"
+#include "jmil/jmil.h"
 #include "jmil/memory.h"
 #include "options/ps_optiondoc.h"
 #include "session/ps_checkguards.h"
+#include "session/ps_guardedcall.h"
 #include "session/ps_rollback.h"
 #include "zorqhashlist.h"
 #include "zorqinternaloptionmanager.h"

@@ -1,10 +1,11 @@
 // The default healer's pipeline: a fixed order of repairs on the body, and the post-processing of the
 // bodies that replace it.
-#include "document/ps_pendingkernel.h"
 #include "healing/ps_healer2.h"
 #include "jmil/assembly.h"
 #include "jmil/entity.h"
+#include "jmil/jmil.h"
 #include "options/ps_optiondoc.h"
+#include "session/ps_guardedcall.h"
 #include "session/ps_kernelarray.h"
 #include "session/ps_rollback.h"
 #include "topology/ps_entitytag.h"

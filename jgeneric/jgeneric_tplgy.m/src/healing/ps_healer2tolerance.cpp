@@ -3,13 +3,14 @@
 // healer's bounds.
 #include <algorithm>
 
-#include "document/ps_pendingkernel.h"
 #include "healing/ps_healer2.h"
 #include "healing/ps_healercheck.h"
 #include "healing/ps_healerstep.h"
 #include "jmil/curve.h"
 #include "jmil/evaluate.h"
+#include "jmil/jmil.h"
 #include "options/ps_optiondoc.h"
+#include "session/ps_guardedcall.h"
 #include "session/ps_rollback.h"
 #include "zorqoption.h"
 

@@ -3,7 +3,6 @@
 // sewn closed again.
 #include <vector>
 
-#include "document/ps_pendingkernel.h"
 #include "gk_def.h"
 #include "gk_domain.h"
 #include "healing/ps_healer.h"
@@ -11,6 +10,7 @@
 #include "jmil/build.h"
 #include "jmil/edit.h"
 #include "jmil/entity.h"
+#include "jmil/jmil.h"
 #include "jmil/measure.h"
 #include "jmil/sew.h"
 #include "jmil/topology.h"
@@ -151,8 +151,7 @@ void sewAlone(int body) {
   ZORQMILBodyProblemGroup* problems = nullptr;
   const double maxTolerance = ZORQOptionUtils::GetDoubleValue(Ps_OptionDoc::MaxSewTol);
   if (!Ps_Rollback::protect([&] {
-        PS_PENDING(ZORQMILStitchBodies, 1, &body, maxTolerance, &options, &nSewn, &sewn, &nUnsewn, &unsewn, &nProblems,
-                   &problems);
+        ZORQMILStitchBodies(1, &body, maxTolerance, &options, &nSewn, &sewn, &nUnsewn, &unsewn, &nProblems, &problems);
       }))
     return;  // undone: the outputs are not the kernel's any more
   if (nSewn && sewn) ZORQMILMemoryRelease(sewn);

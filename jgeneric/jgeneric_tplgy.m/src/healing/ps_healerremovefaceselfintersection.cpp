@@ -2,11 +2,12 @@
 
 #include <cmath>
 
-#include "document/ps_pendingkernel.h"
 #include "healing/ps_healer2.h"
 #include "healing/ps_healercheck.h"
 #include "jmil/curve.h"
 #include "jmil/evaluate.h"
+#include "jmil/jmil.h"
+#include "session/ps_guardedcall.h"
 #include "session/ps_rollback.h"
 
 namespace {

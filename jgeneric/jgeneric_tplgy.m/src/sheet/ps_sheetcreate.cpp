@@ -6,11 +6,12 @@
 #include <memory>
 #include <vector>
 
-#include "document/ps_pendingkernel.h"
 #include "gk_def.h"
 #include "jmil/curve.h"
+#include "jmil/jmil.h"
 #include "jmil/pcurve.h"
 #include "options/ps_optiondoc.h"
+#include "session/ps_guardedcall.h"
 #include "session/ps_kernelarray.h"
 #include "session/ps_rollback.h"
 #include "sheet/ps_sheetbody.h"

@@ -2,8 +2,8 @@
 // minus the sheets of the others.
 #include <vector>
 
-#include "document/ps_pendingkernel.h"
 #include "jmil/boolean.h"
+#include "jmil/jmil.h"
 #include "session/ps_guardedcall.h"
 #include "session/ps_kernelarray.h"
 #include "session/ps_rollback.h"

@@ -4,10 +4,11 @@
 #include <cmath>
 #include <vector>
 
-#include "document/ps_pendingkernel.h"
 #include "jmil/curve.h"
+#include "jmil/jmil.h"
 #include "jmil/measure.h"
 #include "options/ps_optiondoc.h"
+#include "session/ps_guardedcall.h"
 #include "session/ps_kernelarray.h"
 #include "session/ps_rollback.h"
 #include "sheet/ps_sewladder.h"
@@ -64,8 +65,8 @@ struct Sewing {
     const double maxTolerance = doubleOption(Ps_OptionDoc::MaxSewTol);
     ZORQMILResult made = ZORQMIL_OK;
     if (Ps_Rollback::protect([&] {
-          made = ZORQMILStitchBodies(static_cast<int>(inputs.size()), inputs.data(), maxTolerance, &options,
-                            &nSewn, &sewn, &nUnsewn, &unsewn, &nProblems, &problems);
+          made = ZORQMILStitchBodies(static_cast<int>(inputs.size()), inputs.data(), maxTolerance, &options, &nSewn,
+                                     &sewn, &nUnsewn, &unsewn, &nProblems, &problems);
         })) {
       result = made;
     } else {

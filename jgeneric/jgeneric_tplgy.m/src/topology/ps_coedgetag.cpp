@@ -4,12 +4,12 @@
 
 #include "attributes/ps_attent.h"
 #include "conversion/ps_domain.h"
-#include "document/ps_pendingkernel.h"
 #include "geometry/ps_pcurvetag.h"
 #include "geometry/ps_surfacetag.h"
 #include "gk_def.h"
 #include "gk_linmap.h"
 #include "jmil/curve.h"
+#include "jmil/jmil.h"
 #include "jmil/pcurve.h"
 #include "jmil/topology.h"
 #include "options/ps_optiondoc.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "conversion/ps_domain.h"
-#include "document/ps_pendingkernel.h"
 #include "gk_linmap.h"
+#include "jmil/jmil.h"
 #include "jmil/repair.h"
 #include "jmil/topology.h"
 #include "options/ps_optiondoc.h"

@@ -1,8 +1,9 @@
 #include "topology/ps_looptag.h"
 
 #include "attributes/ps_attmark.h"
-#include "document/ps_pendingkernel.h"
+#include "jmil/jmil.h"
 #include "jmil/topology.h"
+#include "session/ps_guardedcall.h"
 #include "topology/ps_coedgetag.h"
 #include "topology/ps_facetag.h"
 #include "topology/ps_loopcoedgemap.h"

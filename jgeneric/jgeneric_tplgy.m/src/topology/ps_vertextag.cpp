@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "document/ps_pendingkernel.h"
 #include "jmil/curve.h"
+#include "jmil/jmil.h"
 #include "jmil/partition.h"
 #include "jmil/repair.h"
 #include "jmil/topology.h"

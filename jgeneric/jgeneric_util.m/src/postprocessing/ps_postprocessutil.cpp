@@ -2,16 +2,17 @@
 
 #include <cmath>
 
-#include "document/ps_pendingkernel.h"
 #include "jmil/boolean.h"
 #include "jmil/build.h"
 #include "jmil/edit.h"
 #include "jmil/entity.h"
+#include "jmil/jmil.h"
 #include "jmil/measure.h"
 #include "jmil/surface.h"
 #include "jmil/topology.h"
 #include "options/ps_optiondoc.h"
 #include "postprocessing/ps_postprocesskernel.h"
+#include "session/ps_guardedcall.h"
 #include "session/ps_rollback.h"
 #include "sheet/ps_sewladder.h"
 #include "topology/ps_bodytag.h"
@@ -272,8 +273,7 @@ bool Ps_PostProcessUtil::sewBody() {
   ZORQMILTag *sewn = nullptr, *unsewn = nullptr;
   ZORQMILBodyProblemGroup* problems = nullptr;
   const bool done = Ps_Rollback::protect([&] {
-    PS_PENDING(ZORQMILStitchBodies, 1, &body, maxTolerance, &options, &nSewn, &sewn, &nUnsewn, &unsewn, &nProblems,
-               &problems);
+    ZORQMILStitchBodies(1, &body, maxTolerance, &options, &nSewn, &sewn, &nUnsewn, &unsewn, &nProblems, &problems);
   });
   if (!done) return false;  // undone: what the step handed out is gone with it
   if (nSewn && sewn) PS_CALL(ZORQMILMemoryRelease, sewn);
