@@ -22,6 +22,7 @@
 #include "jmil/topology.h"
 #include "jmil/trim.h"
 #include "options/ps_optiondoc.h"
+#include "postprocessing/ps_postprocessutil.h"
 #include "session/ps_guardedcall.h"
 #include "session/ps_kernelarray.h"
 #include "session/ps_rollback.h"
@@ -465,16 +466,39 @@ Ps_HealerRun::After Ps_HealerRun::badLoops(const ZORQMILCheckError& fault, int) 
   return After::Next;
 }
 
+// The spike cure of a sheet that is no sliver and whose face has not too many loops: the pass takes the
+// faults of a fresh check, a first bad loop is mended, and the spikes of the body go.
+void Ps_HealerRun::cureSpikes(int face) {
+  constexpr int MostLoopsForSpikeCure = 575;
+  int loops = 0;
+  ZORQMILFaceGetLoops(face, &loops, nullptr);
+  Ps_PostProcessUtil util(body);
+  ZORQMILResult sliverResult = ZORQMIL_OK;
+  if (loops >= MostLoopsForSpikeCure || util.isSliverSheet(sliverResult)) return;
+  ZORQMILBodyCheckOpt options;
+  options.maxFaults = 1;
+  options.geometry = ZORQMIL_GEOMCHECK_BASIC;
+  options.topologyGeometry = options.sizeBox = options.localStructure = options.loops = 1;
+  options.shellsAndRegions = options.wireEdges = options.faceClash = 1;
+  const Ps_BodyCheck check(body, options, Ps_CheckStep::Protected);
+  current.clear();
+  for (const ZORQMILCheckError& found : check) current.add(found);
+  lastFaultCount = check.count();
+  if (!current.isEmpty() && current[0].code == ZORQMIL_FAULT_BAD_LOOPS) healer.fixBadLoops(current[0].entity);
+  util.fixSpikes();
+}
+
 // A face whose boundary crosses or touches itself: the special case of crossing faces first, then vertex
 // merges at the point, tighter tolerances, the unslitting of a degenerate two-edge face and a split at
 // overlapping vertices.
-Ps_HealerRun::After Ps_HealerRun::boundarySelfIntersection(const ZORQMILCheckError& fault, int index) {
+Ps_HealerRun::After Ps_HealerRun::boundarySelfIntersection(const ZORQMILCheckError& listed, int index) {
   if (index == 0 && healer.fixSpecialFaceXCase(current)) return After::StopList;
+  // The spike cure replaces the pass's list, which holds the record passed in.
+  const ZORQMILCheckError fault = listed;
   const int face = fault.entity;
-  // The spike cure of sheets (first fault, JGeneric_CureSpikes) belongs to the post-processing utility,
-  // which is not in this library yet; without it the face goes straight on to the vertex repairs.
   const bool spikeCure =
       index == 0 && healer.bodyType == ZORQMIL_BODY_SHEET && ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::CureSpikes);
+  if (spikeCure) cureSpikes(face);
   if (!spikeCure && mergeVerticesAtFaceSelfIntersection(face, fault.point, true)) {
     if (pass == 3) pass = 2;
     return After::Next;

@@ -74,6 +74,8 @@ class Ps_HealerRun {
   void removeZeroAreaFaces(const ZORQDynamicArray<int>& edges);
   void sewBodyAlone();
   void removeSliverFace(int curve);
+  // Piece of the repair of code 22.
+  void cureSpikes(int face);
 
   Ps_Healer& healer;
   int& body;
