@@ -123,7 +123,8 @@ TEST_F(LayerImport, FillsALayerAddedUnfilledFromTheFirstEntityOnIt) {
   ZORQGenericLayerImporter importer;
   ZORQHashMap<ZORQGenericLayer*, bool> filled;
   importer.SetLayerAttMap(&filled);
-  auto* seven = new ZORQGenericLayer();  // layers outlive their importers
+  static ZORQGenericLayer layer;  // layers outlive their importers and stay on the process-wide list
+  ZORQGenericLayer* seven = &layer;
   ASSERT_EQ(importer.AddLayer(seven, 7, nullptr), ZORIResult::Success);
   bool value = true;
   ASSERT_TRUE(filled.get(seven, value));

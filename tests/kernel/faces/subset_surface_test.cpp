@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <set>
 #include <vector>
@@ -21,6 +22,11 @@ namespace {
 
 using Subsets = KernelSession;
 
+struct Released {
+  void operator()(const void* block) const { ZORQMILMemoryRelease(block); }
+};
+
+// Owns the arrays the kernel handed out, so that they go back when the subset goes.
 struct Subset {
   ZORQMILTag surface = 0;
   bool sense = false;
@@ -28,6 +34,7 @@ struct Subset {
   ZORQMILTag* curves = nullptr;
   ZORQMILDomain* intervals = nullptr;
   ZORQMILTag* coedges = nullptr;
+  std::vector<std::unique_ptr<const void, Released>> owned;
 };
 
 Subset subsetOf(ZORQMILTag face) {
@@ -35,6 +42,11 @@ Subset subsetOf(ZORQMILTag face) {
   ZORQMILOutputTrimmedSurfaceOpt o;
   EXPECT_EQ(ZORQMILFaceSubsetSurface(face, &o, &s.surface, &s.sense, &s.trim, &s.curves, &s.intervals, &s.coedges),
             ZORQMIL_OK);
+  for (const void* block :
+       {static_cast<const void*>(s.trim.pcurves), static_cast<const void*>(s.trim.intervals),
+        static_cast<const void*>(s.trim.loops), static_cast<const void*>(s.trim.regions),
+        static_cast<const void*>(s.curves), static_cast<const void*>(s.intervals), static_cast<const void*>(s.coedges)})
+    s.owned.emplace_back(block);
   return s;
 }
 
@@ -115,13 +127,6 @@ TEST_F(Subsets, PlateWithAHoleGivesItsOuterLoopFirstAndEveryCoedge) {
   for (int i = 0; i < 5; ++i) EXPECT_LT(s.intervals[i].low, s.intervals[i].high);
   EXPECT_EQ(coedgesOf(face), before);
   for (int i = 0; i < s.trim.count; ++i) ZORQMILDeleteEntity(1, &s.trim.pcurves[i]);
-  ZORQMILMemoryRelease(s.trim.pcurves);
-  ZORQMILArrayDelete(s.trim.intervals);
-  ZORQMILMemoryRelease(s.trim.loops);
-  ZORQMILMemoryRelease(s.trim.regions);
-  ZORQMILMemoryRelease(s.curves);
-  ZORQMILArrayDelete(s.intervals);
-  ZORQMILMemoryRelease(s.coedges);
 }
 
 // Each entry's record names a 2D curve of its own and the output surface, and the 2D curve gives

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <limits>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "geometry/analytic_curves.h"
@@ -197,7 +198,8 @@ int wire(Store& store) {
     EXPECT_EQ(editor.attachCurve(Edge::of(store, e[k]), line, 0, 1, true), Error::None);
   }
   EXPECT_EQ(editor.setTolerance(Edge::of(store, e[1]), 1e-5), Error::None);
-  const auto& v = store.members(body, ZORQMIL_CLASS_VERTEX);
+  // A copy: attaching a point re-indexes the vertex, which takes it out of the body's member set and puts it back.
+  const std::set<int> v = store.members(body, ZORQMIL_CLASS_VERTEX);
   int k = 0;
   for (int vertex : v)
     EXPECT_EQ(editor.attachPoint(Vertex::of(store, vertex), createPoint(store, {double(k++), 0, 0})), Error::None);

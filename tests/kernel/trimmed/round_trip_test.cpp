@@ -2,6 +2,7 @@
 // the sheet must have the face's area and check clean, on every surface kind.
 #include <functional>
 
+#include "jmil/memory.h"
 #include "trim_fixture.h"
 
 namespace kernel::testing {
@@ -52,6 +53,17 @@ const Source kSources[] = {
     {"TorusBand", [] { return spanSheet(SurfaceKind::Torus, 1.0, 0, 2 * M_PI, 0.5, 2.0); }},
 };
 
+// Gives the trim data's arrays back to the kernel at the end of each face.
+struct TrimArrays {
+  const ZORQMILSurfaceTrimDataDef& data;
+  ~TrimArrays() {
+    ZORQMILMemoryRelease(data.pcurves);
+    ZORQMILArrayDelete(data.intervals);
+    ZORQMILMemoryRelease(data.loops);
+    ZORQMILMemoryRelease(data.regions);
+  }
+};
+
 TEST_P(RoundTrip, SheetOfAFacesTrimmedSurfaceHasItsArea) {
   const ZORQMILTag body = GetParam().body();
   ASSERT_NE(body, 0);
@@ -60,10 +72,8 @@ TEST_P(RoundTrip, SheetOfAFacesTrimmedSurfaceHasItsArea) {
     ZORQMILTag surface = 0;
     bool sense = true;
     ZORQMILSurfaceTrimDataDef data;
-    ZORQMILTag *curves = nullptr, *coedges = nullptr;
-    ZORQMILDomain* intervals = nullptr;
-    ASSERT_EQ(ZORQMILFaceSubsetSurface(f.tag(), &o, &surface, &sense, &data, &curves, &intervals, &coedges),
-              ZORQMIL_OK);
+    ASSERT_EQ(ZORQMILFaceSubsetSurface(f.tag(), &o, &surface, &sense, &data, nullptr, nullptr, nullptr), ZORQMIL_OK);
+    const TrimArrays owned{data};
     if (data.count == 0) continue;  // a whole closed surface: nothing to trim
     ZORQMILSurfaceMakeTrimmedSheetOpt all = allFlags();
     ZORQMILTag sheet = 0;

@@ -89,7 +89,8 @@ class Ps_AttFaceID : public Ps_AttSingleton<Ps_AttFaceID> {
 
 class Ps_AttGroupType : public Ps_AttSingleton<Ps_AttGroupType> {
  public:
-  enum ZORQGenericGroupType { UnknownGroup = 0, NoteGroup = 9, CoordinateSystemGroup = 12 };
+  // Int-based: the facade carries any integer through, not only the named kinds.
+  enum ZORQGenericGroupType : int { UnknownGroup = 0, NoteGroup = 9, CoordinateSystemGroup = 12 };
   static constexpr int owners[] = {ZORQMIL_CLASS_GROUP, ZORQMIL_CLASS_BODY};
   static constexpr Ps_AttDefinition definition{"ZORATTRIB_GROUP_TYPE", ZORQMIL_DEFCLASS_PLAIN, owners, Ps_OneInteger};
   bool set(int entity, ZORQGenericGroupType type) const { return setInteger(entity, 0, type); }
