@@ -30,6 +30,8 @@
 
 namespace kernel {
 
+struct FaceMoments;
+
 // One stretch of a loop's image.
 struct BoundaryPiece {
   enum class Kind {
@@ -80,6 +82,8 @@ struct FaceBoundary {
   // How far the face reaches along the directions asked so far (see extent.h); they last as long as the
   // boundary, which is served only while nothing it was made from has changed.
   mutable std::vector<std::pair<Vec3, double>> extents;
+  // The moments found so far (see mass_properties.h), each with the relative tolerance it was found to.
+  mutable std::vector<std::pair<double, std::shared_ptr<const FaceMoments>>> moments;
 
   bool loopless() const { return loops.empty(); }
   // +1 when the face's material lies to the left of its loops in (u, v), -1 when to the right.

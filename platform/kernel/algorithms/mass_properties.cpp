@@ -47,7 +47,8 @@ class Quadrature {
     if (a == b) return {};
     Terms coarse;
     const Terms whole = rule(f, a, b, coarse);
-    return refine(f, a, b, whole, coarse, 0, scaleOf(whole), relative_ * density);
+    int splitsLeft = kMostSplits;
+    return refine(f, a, b, whole, coarse, 0, scaleOf(whole), relative_ * density, splitsLeft);
   }
 
  private:
@@ -72,17 +73,23 @@ class Quadrature {
     return kronrod;
   }
 
+  // An integral is split at most this often, wherever it needs it most first, so that a face whose integrand
+  // never settles (damaged geometry) costs a bounded time; nested in two directions it is squared.
+  static constexpr int kMostSplits = 400;
+
   Terms refine(const Integrand& f, double a, double b, const Terms& fine, const Terms& coarse, int depth, double scale,
-               double absolute) const {
+               double absolute, int& splitsLeft) const {
     double error = 0;
     for (int k = 0; k < kTerms; ++k) error = std::max(error, std::abs(fine[k] - coarse[k]));
     constexpr int kDeepest = 20;
-    if (error <= std::max(relative_ * scale, absolute * std::abs(b - a)) || depth >= kDeepest) return fine;
+    if (error <= std::max(relative_ * scale, absolute * std::abs(b - a)) || depth >= kDeepest || splitsLeft <= 0)
+      return fine;
+    --splitsLeft;
     const double m = 0.5 * (a + b);
     Terms g1, g2;
     const Terms f1 = rule(f, a, m, g1), f2 = rule(f, m, b, g2);
-    Terms sum = refine(f, a, m, f1, g1, depth + 1, scale, absolute);
-    addTo(sum, refine(f, m, b, f2, g2, depth + 1, scale, absolute));
+    Terms sum = refine(f, a, m, f1, g1, depth + 1, scale, absolute, splitsLeft);
+    addTo(sum, refine(f, m, b, f2, g2, depth + 1, scale, absolute, splitsLeft));
     return sum;
   }
 
@@ -139,7 +146,7 @@ bool unbounded(const ParamRange& r) {
 
 }  // namespace
 
-Result<FaceMoments> faceMoments(const FaceBoundary& face, double relativeTolerance) {
+static Result<FaceMoments> integrateFace(const FaceBoundary& face, double relativeTolerance) {
   const Quadrature q(relativeTolerance);
   const FaceIntegrand F(*face.surface, face.orientation());
   // Sizes of the integrand and of the whole integral, against which errors are judged.
@@ -182,6 +189,16 @@ Result<FaceMoments> faceMoments(const FaceBoundary& face, double relativeToleran
   }
   addTo(total, scaled(boundary, face.orientation()));
   return momentsOf(total);
+}
+
+// A face's moments are found once for each tolerance while its traced boundary lasts; a result found more
+// tightly serves a looser request too.
+Result<FaceMoments> faceMoments(const FaceBoundary& face, double relativeTolerance) {
+  for (const auto& [tolerance, found] : face.moments)
+    if (tolerance <= relativeTolerance) return *found;
+  Result<FaceMoments> m = integrateFace(face, relativeTolerance);
+  if (m) face.moments.emplace_back(relativeTolerance, std::make_shared<const FaceMoments>(m.value));
+  return m;
 }
 
 }  // namespace kernel
