@@ -1,4 +1,6 @@
 option(ZORQ_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+# Fuzz targets need clang's libFuzzer; the normal build never builds them.
+option(ZORQ_FUZZ "Build the fuzz targets of tests/fuzz (clang only)" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -24,5 +26,14 @@ add_link_options(-fuse-ld=mold LINKER:--as-needed)
 
 if(ZORQ_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(ZORQ_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "ZORQ_FUZZ needs clang++ (libFuzzer)")
+  endif()
+  # Every library is instrumented for coverage; only the fuzz targets link libFuzzer's main.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()

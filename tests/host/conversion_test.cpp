@@ -138,6 +138,12 @@ TEST_F(Conversion, ACrashWhileSavingStaysACrashAndLeavesNoStrayFile) {
   EXPECT_EQ(folder.names(), (std::set<std::string>{"in.x_t", "out.step"}));
 }
 
+TEST_F(Conversion, RunningOutOfMemoryWhileSavingSaysSoAndLeavesTheEarlierOutputAlone) {
+  folder.write("out.step", earlier);
+  const ProgramRun run = convert("fake\nbody a\noom-save\n");
+  expectRefused(run, "out of memory");
+}
+
 TEST_F(Conversion, ALostBodyIsWrittenWithStatusThreeAndNamed) {
   const ProgramRun run = convert("fake\nlose\nbody a\nbody b\n");
   EXPECT_EQ(run.status, 3);

@@ -269,7 +269,7 @@ class BinarySource final : public Source {
     return out;
   }
   std::u16string text16() override {
-    std::size_t n = std::size_t(integer(0, std::int64_t(remaining() / 2)));
+    std::size_t n = std::size_t(count(2));
     std::u16string out;
     for (std::size_t i = 0; i < n; ++i) out += char16_t(get(2));
     return out;

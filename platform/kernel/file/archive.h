@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,8 +44,13 @@ class Source {
   virtual void label(const char* word) = 0;
   virtual bool atEnd() const = 0;
 
-  // A count of items still to come: each takes at least one byte, so no count exceeds what is left.
-  int count() { return static_cast<int>(integer(0, static_cast<std::int64_t>(remaining()))); }
+  // A count of items still to come, each `width` bytes or more: no count exceeds what is left once
+  // the count itself has been read.
+  int count(std::size_t width = 1) {
+    const std::int64_t n = integer(0, std::numeric_limits<int>::max());
+    if (static_cast<std::uint64_t>(n) > remaining() / width) throw Malformed{};
+    return static_cast<int>(n);
+  }
 
  protected:
   virtual std::size_t remaining() const = 0;

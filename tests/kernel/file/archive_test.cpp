@@ -1,5 +1,6 @@
 // The encodings' values: every double comes back bit for bit in both, the text form is the C
-// library's %a in the C locale, and the text reader takes that one form only.
+// library's %a in the C locale, the text reader takes that one form only, and no length reads
+// past the end.
 #include "file/archive.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,10 @@
 #include <bit>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <limits>
+
+#include "file/schema.h"
 
 namespace kernel::partfile {
 namespace {
@@ -57,6 +61,27 @@ TEST(PartFileArchive, TextReaderTakesOneFormPerNumberAndNothingElse) {
     auto source = makeSource(false, token);
     EXPECT_THROW(source->number(), Malformed) << token;
   }
+}
+
+// A length is checked against the bytes left after it: one that counted its own bytes ran the
+// reader past the end of the body.
+TEST(PartFileArchive, BinaryLengthsCannotReachPastTheEnd) {
+  using namespace std::string_literals;
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::function<void(Source&)> read;
+  };
+  const Case cases[] = {
+      {"text", "\x04\0\0\0"s, [](Source& s) { s.text(); }},
+      {"count", "\x04\0\0\0"s, [](Source& s) { s.count(); }},
+  };
+  for (const Case& c : cases) {
+    auto source = makeSource(true, c.bytes);
+    EXPECT_THROW(c.read(*source), Malformed) << c.what;
+  }
+  // The body that showed it: one definition whose name claims the four bytes of its own length.
+  EXPECT_THROW(decode("\x01\0\0\0\x04\0\0\0"s, true, kSchemaVersion), Malformed);
 }
 
 }  // namespace

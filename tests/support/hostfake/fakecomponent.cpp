@@ -4,6 +4,7 @@
 //   lose         the writer's importer reports the first body as failed
 //   fail-save    the writer stops halfway through saving, and says so
 //   crash-save   the writer crashes halfway through saving
+//   oom-save     the writer runs out of memory halfway through saving
 //   assembly P   two root components, "left" and "right", place the part P, whose document holds one body
 //                named "P body"
 //   slow         loading waits, up to 20 s, for the conversion to be aborted
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <new>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -85,6 +87,7 @@ class FakeReader : public ZORQDocument {
       if (line == "lose") lose = true;
       if (line == "fail-save") failSave = true;
       if (line == "crash-save") crashSave = true;
+      if (line == "oom-save") exhaustSave = true;
       if (line.rfind("assembly ", 0) == 0) part = line.substr(9);
       if (line == "slow") waitForAbort();
     }
@@ -96,7 +99,7 @@ class FakeReader : public ZORQDocument {
   }
   ZORIResult GetTrevaneExportRep(ZORQRepType& type, ZORQExportRepresentation*& representation) override;
 
-  static bool failSave, crashSave;
+  static bool failSave, crashSave, exhaustSave;
 
  private:
   const char* type_;
@@ -108,7 +111,7 @@ class FakeReader : public ZORQDocument {
     }
   }
 };
-bool FakeReader::failSave = false, FakeReader::crashSave = false;
+bool FakeReader::failSave = false, FakeReader::crashSave = false, FakeReader::exhaustSave = false;
 
 class FakeAttributes : public ZORQAttributeExporter {
  public:
@@ -249,10 +252,11 @@ class FakeWriter : public ZORQDocument {
     text << levelKey << '=' << ZORQOptionUtils::GetIntValue(ZORQInternalOptionManager::GetOption(levelKey)) << '\n';
     text << std::string(2000, '.') << '\n';
     std::string content = text.str();
-    if (FakeReader::failSave || FakeReader::crashSave) content.resize(content.size() / 2);
+    if (FakeReader::failSave || FakeReader::crashSave || FakeReader::exhaustSave) content.resize(content.size() / 2);
     std::ofstream out(path, std::ios::binary);
     out << content;
     out.close();
+    if (FakeReader::exhaustSave) throw std::bad_alloc();
     if (FakeReader::crashSave) std::raise(SIGSEGV);
     return out && !FakeReader::failSave ? ZORIResult::Success : ZORIResult::CannotOpenFile;
   }

@@ -1,6 +1,7 @@
 #include "zorqconverter.h"
 
 #include <exception>
+#include <new>
 #include <string>
 
 #include "gk_errmgr.h"
@@ -335,6 +336,9 @@ ZORIResult ZORQConverter::Convert(ZORQDocument& reader, ZORQDocument& writer, bo
       restoreOptions(saved);
       throw;  // the outermost conversion ends it
     }
+  } catch (const std::bad_alloc&) {
+    // what() of a failed allocation names a type, not the cause.
+    Outermost().report_.failedAssertions.push_back({"stopped: out of memory", ZORIResult::Failure});
   } catch (const std::exception& raised) {
     // A representation gave up by throwing: the conversion fails, and the user hears why.
     Outermost().report_.failedAssertions.push_back({std::string("stopped by ") + raised.what(), ZORIResult::Failure});
