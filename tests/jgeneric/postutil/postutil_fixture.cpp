@@ -19,17 +19,6 @@
 
 namespace postutil_testing {
 
-namespace {
-
-ZORQMILTag point(const Point& at) {
-  const ZORQMILPointDef def{at[0], at[1], at[2]};
-  ZORQMILTag tag = 0;
-  EXPECT_EQ(ZORQMILCreatePoint(&def, &tag), ZORQMIL_OK);
-  return tag;
-}
-
-}  // namespace
-
 ZORQMILTag planeZ0() {
   ZORQMILPlaneDef def;
   ZORQMILTag tag = 0;
@@ -45,35 +34,9 @@ ZORQMILTag rectangleSheet(double a, double b) {
 }
 
 ZORQMILTag polygonSheet(const std::vector<Point>& corners) {
-  kernel::testing::Relations r;
-  const int shell = r.shell();
-  const int n = static_cast<int>(corners.size());
-  std::vector<int> v, e;
-  for (int i = 0; i < n; ++i) v.push_back(r.vertex());
-  for (int i = 0; i < n; ++i) e.push_back(r.edge(v[i], v[(i + 1) % n]));
-  const int face = r.face(shell);
-  const int loop = r.loop(face);
-  for (int i = 0; i < n; ++i) r.fin(loop, e[i], true);
-  const int closing = r.face(shell);
-  const int back = r.loop(closing);
-  for (int i = n - 1; i >= 0; --i) r.fin(back, e[i], false);
-  const kernel::testing::Relations::Built built = r.sheet();
-  EXPECT_EQ(built.result, ZORQMIL_OK);
-  EXPECT_EQ(ZORQMILFaceDeleteFromSheetBody(built.tags[closing]), ZORQMIL_OK);
-  std::vector<ZORQMILTag> vertices, edges, points, curves;
-  for (int i = 0; i < n; ++i) {
-    vertices.push_back(built.tags[v[i]]);
-    edges.push_back(built.tags[e[i]]);
-    points.push_back(point(corners[i]));
-    curves.push_back(line(corners[i], corners[(i + 1) % n]));
-  }
-  EXPECT_EQ(ZORQMILVertexAttachPoint(n, vertices.data(), points.data()), ZORQMIL_OK);
-  EXPECT_EQ(ZORQMILEdgeAttachCurves(n, edges.data(), curves.data()), ZORQMIL_OK);
-  const ZORQMILTag surface = planeZ0();
-  const ZORQMILTag faceTag = built.tags[face];
-  const bool sense = true;
-  EXPECT_EQ(ZORQMILFacesAttachSurfaces(1, &faceTag, &surface, &sense), ZORQMIL_OK);
-  return built.body;
+  const ZORQMILTag sheet = kernel::testing::makePolygonSheet(corners);
+  EXPECT_NE(sheet, 0);
+  return sheet;
 }
 
 ZORQMILTag cube(double side, const Point& corner) {
