@@ -171,6 +171,25 @@ TEST_F(Topology, MergingMovesBodiesIntoTheFirstBodysVoidWithoutBooleans) {
   }
 }
 
+TEST_F(Topology, ASolidOfSeveralPiecesTakesTheOthersByABoolean) {
+  const auto cubeAt = [](double x) {
+    Ps_BodyTag* cube = as<Ps_BodyTag>(makeCube(true).body);
+    cube->apply(ZORQMorph3D(ZORQAffine3D(), ZORQPoint3D(x, 0, 0)));
+    return cube;
+  };
+  Ps_BodyTag* twoPieces = Ps_BodyTag::mergeBodies(bodiesOf({Ps_TagOf(cubeAt(0)), Ps_TagOf(cubeAt(2))}));
+  ASSERT_EQ(twoPieces->getNumberOfLumps(), 2);
+  Ps_BodyTag* single = cubeAt(4);
+
+  Ps_BodyTag* merged = Ps_BodyTag::mergeBodies(bodiesOf({Ps_TagOf(single), Ps_TagOf(twoPieces)}));
+
+  EXPECT_EQ(merged, twoPieces) << "the solid of several pieces is the target";
+  EXPECT_FALSE(isEntity(Ps_TagOf(single)));
+  EXPECT_EQ(merged->getNumberOfFaces(), 18);
+  EXPECT_EQ(merged->getNumberOfLumps(), 3);
+  EXPECT_NEAR(vertexBoxVolume(Ps_TagOf(merged)), 5.0, 1e-9) << "x from 0 to 5";
+}
+
 ZORQMILTag curveOf(ZORQMILTag edge) {
   ZORQMILTag curve = 0;
   bool sense = true;
