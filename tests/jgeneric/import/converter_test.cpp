@@ -1,18 +1,16 @@
 // The writer road as a converter drives it: a STEP reader's cube into this component's writer document, the
 // part file read back by this component's reader.
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 
 #include "import_fixture.h"
 #include "jmil/jmil.h"
 #include "support/models/models.h"
+#include "support/models/step_source.h"
 #include "topology/ps_entitytag.h"
 #include "zorqcomponentlibrary.h"
 #include "zorqconverter.h"
 #include "zorqdocumentfactory.h"
-#include "zorqfile.h"
 
 extern "C" {
 int ZORQStepLoader();
@@ -24,22 +22,11 @@ int ZORQStepCreateWriterDocument(ZORQDocument** document);
 namespace import_test {
 namespace {
 
-ZORQFileHandle fileHandle(const std::filesystem::path& path) {
-  return ZORQFileHandle(new ZORQFile(ZORQFilePath(ZORQString(path.c_str()))));
-}
+using models::fileHandle;
 
 class ConverterTest : public ImportTest {
  protected:
-  void SetUp() override {
-    ImportTest::SetUp();
-    folder_ = std::filesystem::temp_directory_path() / ("import-test-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(folder_);
-    ImportTest::TearDown();
-  }
-  std::filesystem::path folder_;
+  models::ScratchFolder folder_{"import-test"};
 };
 
 struct Model {
@@ -57,11 +44,11 @@ TEST_P(CubeConversion, AStepCubeArrivesByTopologyWithItsCornersInMetres) {
   ZORQConverter converter;
   converter.SetDocumentFactory(&factory);
 
-  const std::filesystem::path partFile = folder_ / "cube.x_t";
+  const std::filesystem::path partFile = folder_.path() / "cube.x_t";
   {
     ZORQDocumentHandle reader, writer(new Ps_DocumentTag(false, true));
     ASSERT_EQ(step.CreateReaderDocument(reader), ZORIResult::Success);
-    reader->SetFileHandle(fileHandle(GetParam().make(folder_)));
+    reader->SetFileHandle(fileHandle(GetParam().make(folder_.path())));
     writer->SetFileHandle(fileHandle(partFile));
     converter.Convert(*reader, *writer);
   }
