@@ -10,6 +10,7 @@
 #include "gk_errmgr.h"
 #include "jmil/jmil.h"
 #include "support/jgeneric/component.h"
+#include "support/jgeneric/plainattributes.h"
 #include "support/jgeneric/tagreadings.h"
 #include "support/kernel/test_bodies.h"
 #include "topology/ps_entitytag.h"
@@ -20,30 +21,11 @@ class Topology : public jgeneric::testing::LoadedComponent {};
 
 using jgeneric::testing::as;
 using jgeneric::testing::kernelList;
+using jgeneric::testing::plainAttribute;
+using jgeneric::testing::setInteger;
+using jgeneric::testing::setText;
 using jgeneric::testing::tagsOf;
 using jgeneric::testing::takeAssertions;
-
-// Gives the entity the attribute of the named definition (made when the session lacks it) with one field.
-inline ZORQMILTag attribute(ZORQMILTag entity, const char* definitionName, ZORQMILAttbFieldTypeEnm field) {
-  const int owners[] = {ZORQMIL_CLASS_BODY, ZORQMIL_CLASS_ASSEMBLY, ZORQMIL_CLASS_INSTANCE, ZORQMIL_CLASS_FACE};
-  const ZORQMILAttribDefnDef def(definitionName, ZORQMIL_DEFCLASS_PLAIN, 4, owners, 1, &field);
-  ZORQMILTag definition = 0, made = 0;
-  ZORQMILGetAttribDefByName(definitionName, &definition);
-  if (definition == 0) {
-    EXPECT_EQ(ZORQMILCreateAttribDef(&def, &definition), ZORQMIL_OK);
-  }
-  EXPECT_EQ(ZORQMILCreateEmptyAttrib(entity, definition, &made), ZORQMIL_OK);
-  return made;
-}
-
-inline void setText(ZORQMILTag entity, const char* definitionName, const char* text) {
-  EXPECT_EQ(ZORQMILAttribSetString(attribute(entity, definitionName, ZORQMIL_FIELD_STRING), 0, text), ZORQMIL_OK);
-}
-
-inline void setFlag(ZORQMILTag entity, const char* definitionName, int value) {
-  EXPECT_EQ(ZORQMILAttribSetIntegers(attribute(entity, definitionName, ZORQMIL_FIELD_INTEGER), 0, 1, &value),
-            ZORQMIL_OK);
-}
 
 // The positions of the body's vertices.
 inline std::vector<ZORQMILPointDef> vertexPoints(ZORQMILTag body) {
