@@ -7,6 +7,7 @@
 #include "jmil/entity.h"
 #include "jmil/evaluate.h"
 #include "options/ps_optiondoc.h"
+#include "records/ps_bcurvedef.h"
 #include "session/ps_guardedcall.h"
 #include "session/ps_kernelarray.h"
 #include "session/ps_system.h"
@@ -54,6 +55,33 @@ int Ps_LineForRejectedPolyline(int curve, const std::vector<double>& knots, int 
   ZORQMILTag replacement = ZORQMIL_NO_TAG;
   ZORQMILCreateLine(&line, &replacement);
   return replacement;
+}
+
+bool Ps_EndsMatch(int curve) {
+  if (curve == ZORQMIL_NO_TAG) return false;
+  ZORQMILDomain domain;
+  ZORQMILGetCurveDomain(curve, &domain);
+  ZORQMILVector low[2], high[2];
+  ZORQMILEvaluateCurve(curve, domain.low, 1, low);
+  ZORQMILEvaluateCurve(curve, domain.high, 1, high);
+  return low[0] == high[0] && low[1] == high[1];
+}
+
+ZORQMILResult Ps_RemakePeriodic(int& curve, bool (*passesCheck)(int curve)) {
+  if (curve == ZORQMIL_NO_TAG) return ZORQMIL_ERR_NOTHING_DONE;
+  if (healingOff()) return ZORQMIL_OK;
+  Ps_KernelBCurveRecord record;
+  ZORQMILResult result = ZORQMILGetBSplineCurve(curve, record.get());
+  if (result != ZORQMIL_OK) return result;
+  if (!record->closed || record->periodic || !Ps_EndsMatch(curve)) return result;
+  record->periodic = true;
+  ZORQMILTag periodic = ZORQMIL_NO_TAG;
+  result = ZORQMILCreateBSplineCurve(record.get(), &periodic);
+  if (result != ZORQMIL_OK || !periodic) return result;
+  if (passesCheck(curve) && !passesCheck(periodic)) return result;
+  result = ZORQMILDeleteEntity(1, &curve);
+  curve = periodic;
+  return result;
 }
 
 bool Ps_TangentBreakRepair::hasBreaks(int curve) {

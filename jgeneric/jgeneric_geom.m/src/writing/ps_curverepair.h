@@ -1,11 +1,12 @@
 // The mends that both writers of 3D B-spline curves (the curve translator and the curve importer) make on the way
-// into the kernel: coincident control vertices spread, degree-1 curves the check rejects replaced by a line, and
-// tangent breaks smoothed.
+// into the kernel: coincident control vertices spread, degree-1 curves the check rejects replaced by a line, closed
+// curves made periodic, and tangent breaks smoothed.
 #pragma once
 
 #include <functional>
 #include <vector>
 
+#include "jmil/types.h"
 #include "zorqbsplinedef.h"
 
 // The definition to hand the kernel: its coincident control vertices spread, when the user option asks for it and
@@ -15,6 +16,13 @@ ZORQBSplineDef3D Ps_WithCoincidentVerticesSpread(const ZORQBSplineDef3D& def, do
 // For a degree-1 curve that the geometry check finds invalid or degenerate, the line through its middle; else the
 // curve itself. knots and vertexCount are those the curve was made with.
 int Ps_LineForRejectedPolyline(int curve, const std::vector<double>& knots, int vertexCount);
+
+// Whether the curve's ends agree in point and first derivative; false for tag 0.
+bool Ps_EndsMatch(int curve);
+
+// Re-makes a closed, non-periodic B-spline curve whose ends match as a periodic one, replacing the tag, unless the
+// original passes the check and the periodic one does not. 157 for tag 0; 0 and nothing done when healing is off.
+ZORQMILResult Ps_RemakePeriodic(int& curve, bool (*passesCheck)(int curve));
 
 // Smooths the tangent breaks of a kernel B-spline curve by re-making it from a mended definition. make builds a
 // kernel curve from a definition (0 when the kernel makes none); a curve made replaces the old one, which is

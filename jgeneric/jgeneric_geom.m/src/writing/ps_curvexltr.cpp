@@ -37,17 +37,6 @@ bool makeG1() { return ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::MakeG1, true)
 
 void report(const char* message) { Ps_System::getSink() << message << ZORQStreamFormatter::endl; }
 
-// Ends that agree in point and first derivative.
-bool HasMatchingCurveEnds(int curve) {
-  if (curve == ZORQMIL_NO_TAG) return false;
-  ZORQMILDomain domain;
-  ZORQMILGetCurveDomain(curve, &domain);
-  ZORQMILVector low[2], high[2];
-  ZORQMILEvaluateCurve(curve, domain.low, 1, low);
-  ZORQMILEvaluateCurve(curve, domain.high, 1, high);
-  return low[0] == high[0] && low[1] == high[1];
-}
-
 }  // namespace
 
 // The kernel curve of a framework B-spline moved by the morph; 0 when the kernel makes none.
@@ -140,20 +129,7 @@ void Ps_CurveTranslator::doCallback(const ZORQBSCurveDef3D& bs) {
 }
 
 ZORQMILResult Ps_CurveTranslator::setPsPeriodicCurveFlag(int& curve) {
-  if (curve == ZORQMIL_NO_TAG) return ZORQMIL_ERR_NOTHING_DONE;
-  if (healingOff()) return ZORQMIL_OK;
-  Ps_KernelBCurveRecord record;
-  ZORQMILResult result = ZORQMILGetBSplineCurve(curve, record.get());
-  if (result != ZORQMIL_OK) return result;
-  if (!(record->closed && !record->periodic && HasMatchingCurveEnds(curve))) return result;
-  record->periodic = true;
-  ZORQMILTag periodic = ZORQMIL_NO_TAG;
-  result = ZORQMILCreateBSplineCurve(record.get(), &periodic);
-  if (result != ZORQMIL_OK || !periodic) return result;
-  if (Ps_PassesGeometryCheck(curve) && !Ps_PassesGeometryCheck(periodic)) return result;
-  result = ZORQMILDeleteEntity(1, &curve);
-  curve = periodic;
-  return result;
+  return Ps_RemakePeriodic(curve, Ps_PassesGeometryCheck);
 }
 
 void Ps_CurveCreator::doCallback(const ZORQBSCurveDef3D& def) {

@@ -190,32 +190,9 @@ int ZORQGenericCurveImporter::kernelCurveFromBSplineDef(const ZORQBSplineDef3D& 
   return curve;
 }
 
-int ZORQGenericCurveImporter::MakePeriodic(int& curve) {
-  if (curve == ZORQMIL_NO_TAG) return ZORQMIL_ERR_NOTHING_DONE;
-  if (healingOff()) return ZORQMIL_OK;
-  Ps_KernelBCurveRecord record;
-  ZORQMILResult result = ZORQMILGetBSplineCurve(curve, record.get());
-  if (result != ZORQMIL_OK) return result;
-  if (!record->closed || record->periodic || !IsClosedAndSmooth(curve)) return result;
-  record->periodic = true;
-  ZORQMILTag periodic = ZORQMIL_NO_TAG;
-  result = ZORQMILCreateBSplineCurve(record.get(), &periodic);
-  if (result != ZORQMIL_OK || !periodic) return result;
-  if (CheckCurve(curve) && !CheckCurve(periodic)) return result;
-  result = ZORQMILDeleteEntity(1, &curve);
-  curve = periodic;
-  return result;
-}
+int ZORQGenericCurveImporter::MakePeriodic(int& curve) { return Ps_RemakePeriodic(curve, CheckCurve); }
 
-bool ZORQGenericCurveImporter::IsClosedAndSmooth(int curve) {
-  if (curve == ZORQMIL_NO_TAG) return false;
-  ZORQMILDomain domain;
-  ZORQMILGetCurveDomain(curve, &domain);
-  ZORQMILVector low[2], high[2];
-  ZORQMILEvaluateCurve(curve, domain.low, 1, low);
-  ZORQMILEvaluateCurve(curve, domain.high, 1, high);
-  return low[0] == high[0] && low[1] == high[1];
-}
+bool ZORQGenericCurveImporter::IsClosedAndSmooth(int curve) { return Ps_EndsMatch(curve); }
 
 bool ZORQGenericCurveImporter::CheckCurve(int curve) {
   if (curve == ZORQMIL_NO_TAG) return false;
