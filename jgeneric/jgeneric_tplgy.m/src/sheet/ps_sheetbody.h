@@ -57,6 +57,7 @@ class Ps_SheetBody {
   bool createEdgeCurve(const ZORQIdentifier& edge, ZORQBRepExporter* source, Gk_Domain& domain, bool sameSense);
 
   // The sheet from the collected curves, and its repairs.
+  struct Ladder;  // the climb over the tolerances, in ps_sheetcreate.cpp
   bool createSheetBody();
   ZORQMILResult rectifySheet();
   bool seedBySubtraction(const ZORQIdentifier& face, ZORQBRepExporter* source);
