@@ -8,6 +8,8 @@
 // the imported surface stays in the kernel, since every sheet is made on a copy of it.
 #pragma once
 
+#include <vector>
+
 #include "jmil/values.h"
 #include "sheet/ps_trimimportcontext.h"
 #include "zorqdynamicarray.h"
@@ -55,6 +57,12 @@ class Ps_SheetBody {
   bool seedWithLoop(const ZORQIdentifier& loop, ZORQBRepExporter* source);
   bool seedWithPCurve(const ZORQIdentifier& pcurve, Gk_Domain domain, ZORQBRepExporter* source);
   bool createEdgeCurve(const ZORQIdentifier& edge, ZORQBRepExporter* source, Gk_Domain& domain, bool sameSense);
+  struct CheckedCurves;  // the geometry check's faults of the curves met so far, in ps_sheetloops.cpp
+  // Appends the projected pieces in the loop's order; true when an invalid piece had the edge rebuilt from its 3D
+  // curve instead, which took that curve.
+  bool appendProjected(int curve, const std::vector<int>& projected, bool healing, CheckedCurves& checked);
+  // Records the edge's projected pieces, and deletes those that joined no array.
+  void recordEdgePCurves(const ZORQIdentifier& edge, const std::vector<int>& projected);
 
   // The sheet from the collected curves, and its repairs.
   struct Ladder;  // the climb over the tolerances, in ps_sheetcreate.cpp
