@@ -21,6 +21,7 @@ class Gk_ImportContext;
 class Ps_BodyTag;
 class Ps_PCurveTag;
 class ZORQBRepExporter;
+class ZORQGeometryExporter;
 
 class Ps_SheetBody {
  public:
@@ -89,6 +90,14 @@ class Ps_SheetBody {
   // The seeding passes of seed: every loop of the face in order; false when one could not be seeded.
   bool seedLoops(const ZORQIdentifier& face, ZORQBRepExporter* source, bool testContours,
                  ZORQDynamicArray<int>& loopEnds);
+  // The other steps of seed: the face's surface imported (false, said on the sink, when none); the sheet made
+  // again from the other coedge geometry after a missing or faulty first one (false when a loop could not be
+  // seeded); and the sheet handed out, or its pieces once slivers are cut off.
+  bool importFaceSurface(const ZORQIdentifier& face, ZORQBRepExporter* source, ZORQGeometryExporter* geometry);
+  struct FirstSheet;
+  bool rebuildFromOtherGeometry(const ZORQIdentifier& face, ZORQBRepExporter* source, const FirstSheet& first,
+                                ZORQDynamicArray<int>& loopEnds, ZORQDynamicArray<int>& seeded, bool& firstSurvived);
+  bool handOutSheet(bool noHealing);
   bool loopHasPreferredGeometry(const ZORQIdentifier& loop, ZORQBRepExporter* source) const;
   bool splitExclusiveLoops(const ZORQDynamicArray<int>& loopEnds);
 
