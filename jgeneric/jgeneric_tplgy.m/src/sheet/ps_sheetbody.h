@@ -70,6 +70,8 @@ class Ps_SheetBody {
   bool createSheetBody();
   ZORQMILResult rectifySheet();
   bool seedBySubtraction(const ZORQIdentifier& face, ZORQBRepExporter* source);
+  // The sheet of each loop alone: the first loop's is the outer one.
+  void sheetOfEachLoop(const ZORQIdentifier& face, ZORQBRepExporter* source, int& outer, std::vector<int>& inners);
 
   // Parameter-curve preparation.
   ZORQMILResult preProcess2DCurves(int& curve, ZORQMILDomain& domain, ZORQDynamicArray<int>& pieces);
