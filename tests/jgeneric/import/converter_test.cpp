@@ -1,10 +1,11 @@
 // The writer road as a converter drives it: a STEP reader's cube into this component's writer document, the
 // part file read back by this component's reader.
-#include <algorithm>
+#include <array>
 #include <filesystem>
 
 #include "import_fixture.h"
 #include "jmil/jmil.h"
+#include "support/jgeneric/tagreadings.h"
 #include "support/models/models.h"
 #include "support/models/step_source.h"
 #include "topology/ps_entitytag.h"
@@ -66,21 +67,8 @@ TEST_P(CubeConversion, AStepCubeArrivesByTopologyWithItsCornersInMetres) {
   ZORQMILBodyGetType(body, &type);
   EXPECT_EQ(type, ZORQMIL_BODY_SOLID);
 
-  ZORQMILTag* vertices = nullptr;
-  int count = 0;
-  ASSERT_EQ(ZORQMILBodyGetVertices(body, &count, &vertices), ZORQMIL_OK);
-  EXPECT_EQ(count, 8);
-  double extent[3] = {0, 0, 0}, low[3] = {1e300, 1e300, 1e300}, high[3] = {-1e300, -1e300, -1e300};
-  for (int i = 0; i < count; ++i) {
-    ZORQMILTag point = 0;
-    ZORQMILPointDef at;
-    ZORQMILVertexGetPoint(vertices[i], &point);
-    ZORQMILGetPoint(point, &at);
-    const double xyz[3] = {at.x, at.y, at.z};
-    for (int k = 0; k < 3; ++k) low[k] = std::min(low[k], xyz[k]), high[k] = std::max(high[k], xyz[k]);
-  }
-  ZORQMILMemoryRelease(vertices);
-  for (int k = 0; k < 3; ++k) extent[k] = high[k] - low[k];
+  EXPECT_EQ(jgeneric::testing::kernelList(ZORQMILBodyGetVertices, body).size(), 8u);
+  const std::array<double, 3> extent = jgeneric::testing::vertexExtent(body);
   for (int k = 0; k < 3; ++k) EXPECT_NEAR(extent[k], GetParam().metres[k], 1e-9) << k;
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -26,31 +27,12 @@ using jgeneric::testing::setInteger;
 using jgeneric::testing::setText;
 using jgeneric::testing::tagsOf;
 using jgeneric::testing::takeAssertions;
-
-// The positions of the body's vertices.
-inline std::vector<ZORQMILPointDef> vertexPoints(ZORQMILTag body) {
-  std::vector<ZORQMILPointDef> points;
-  for (ZORQMILTag vertex : kernelList(ZORQMILBodyGetVertices, body)) {
-    ZORQMILTag point = 0;
-    ZORQMILPointDef at;
-    EXPECT_EQ(ZORQMILVertexGetPoint(vertex, &point), ZORQMIL_OK);
-    EXPECT_EQ(ZORQMILGetPoint(point, &at), ZORQMIL_OK);
-    points.push_back(at);
-  }
-  return points;
-}
+using jgeneric::testing::vertexPoints;
 
 // The volume of the axis-aligned box round the body's vertices: the volume of a box-shaped body.
 inline double vertexBoxVolume(ZORQMILTag body) {
-  double low[3] = {1e300, 1e300, 1e300}, high[3] = {-1e300, -1e300, -1e300};
-  for (const ZORQMILPointDef& p : vertexPoints(body)) {
-    const double xyz[3] = {p.x, p.y, p.z};
-    for (int i = 0; i < 3; ++i) {
-      low[i] = std::min(low[i], xyz[i]);
-      high[i] = std::max(high[i], xyz[i]);
-    }
-  }
-  return (high[0] - low[0]) * (high[1] - low[1]) * (high[2] - low[2]);
+  const std::array<double, 3> e = jgeneric::testing::vertexExtent(body);
+  return e[0] * e[1] * e[2];
 }
 
 inline int bodyType(ZORQMILTag body) {
