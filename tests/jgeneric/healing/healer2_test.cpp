@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <set>
 
-#include "broken_bodies.h"
 #include "gk_errmgr.h"
 #include "healing/ps_healer2.h"
-#include "healing_fixture.h"
 #include "jmil/jmil.h"
 #include "session/ps_guardedcall.h"
+#include "support/healing/broken_bodies.h"
+#include "support/healing/healing_fixture.h"
 #include "support/jgeneric/shapes.h"
 #include "support/kernel/test_bodies.h"
 
@@ -117,43 +117,7 @@ TEST_F(Healer2, CollapsesATinyEdgeIntoItsNeighbourLeavingFourCorners) {
 }
 
 // Sound bodies of every surface kind: the healer leaves them as they are, entities and all.
-struct Sound {
-  std::string name;
-  ZORQMILTag (*make)();
-};
-
-ZORQMILTag cube() { return kernel::testing::makeCube(true).body; }
-ZORQMILTag cylinder() { return kernel::testing::makeSolidCylinder(1.0, 2.0).body; }
-ZORQMILTag seamedCylinder() { return kernel::testing::makeSeamedCylinder(1.0, 2.0).body; }
-ZORQMILTag sphere() { return kernel::testing::makeSolidSphere(1.0).body; }
-ZORQMILTag torus() { return kernel::testing::makeSolidTorus(2.0, 0.5).body; }
-ZORQMILTag cubeWithCavity() { return kernel::testing::makeCubeWithCavityGeometry().body; }
-ZORQMILTag plateWithHole() { return kernel::testing::makePlateWithHole(2.0, 1.0).body; }
-// A sheet over the whole of a closed surface, or over a span of an open one.
-ZORQMILTag sheetOn(SurfaceKind kind, const ZORQMILSpan* span = nullptr) {
-  return kernel::testing::makeSpanSheet(kernel::testing::makeSurface(kind, 1.0), span);
-}
-const ZORQMILSpan halfBand(0.0, 0.5, 3.0, 1.5);
-ZORQMILTag cylinderSheet() { return sheetOn(SurfaceKind::Cylinder, &halfBand); }
-ZORQMILTag sphereSheet() { return sheetOn(SurfaceKind::Sphere); }
-ZORQMILTag torusSheet() { return sheetOn(SurfaceKind::Torus); }
-ZORQMILTag squareSheet() { return makeSquare(0, 0, 1).body; }
-
-const Sound soundBodies[] = {
-    {"Cube", cube},
-    {"Cylinder", cylinder},
-    {"SeamedCylinder", seamedCylinder},
-    {"Sphere", sphere},
-    {"Torus", torus},
-    {"CubeWithCavity", cubeWithCavity},
-    {"PlateWithHole", plateWithHole},
-    {"SquareSheet", squareSheet},
-    {"CylinderSheet", cylinderSheet},
-    {"SphereSheet", sphereSheet},
-    {"TorusSheet", torusSheet},
-};
-
-class LeavesSoundBody : public Healer2, public ::testing::WithParamInterface<std::tuple<Sound, int>> {};
+class LeavesSoundBody : public Healer2, public ::testing::WithParamInterface<std::tuple<Case, int>> {};
 
 TEST_P(LeavesSoundBody, Unchanged) {
   const auto& [c, deepHealing] = GetParam();
@@ -177,7 +141,7 @@ TEST_P(LeavesSoundBody, Unchanged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LeavesSoundBody,
-                         ::testing::Combine(::testing::ValuesIn(soundBodies), ::testing::Values(0, 1)),
+                         ::testing::Combine(::testing::ValuesIn(soundBodies()), ::testing::Values(0, 1)),
                          [](const auto& info) {
                            return std::get<0>(info.param).name + "_DeepHealing" +
                                   std::to_string(std::get<1>(info.param));

@@ -26,6 +26,16 @@ Polygon makePolygon(const std::vector<Point>& corners, const ZORQMILVector& norm
 // The square [x, x + side] x [y, y + side] in the plane z.
 Polygon makeSquare(double x, double y, double side, double z = 0.0);
 
+// Kernel geometry at given places: a point, the line from one point through another, the plane through the
+// origin with that normal and reference direction.
+ZORQMILTag makePoint(const Point& at);
+ZORQMILTag makeLine(const Point& from, const Point& to);
+ZORQMILTag makePlane(const ZORQMILVector& origin, const ZORQMILVector& normal, const ZORQMILVector& reference);
+// Puts the vertex on a new point.
+void movePoint(ZORQMILTag vertex, const Point& to);
+// A degree-1 B-spline curve through the points, made with the session's continuity check off.
+ZORQMILTag makePolyline(const std::vector<Point>& points);
+
 // The fault codes of the default body check, in the kernel's order.
 std::vector<int> faultCodes(ZORQMILTag body);
 bool hasFault(ZORQMILTag body, int code);
