@@ -15,22 +15,8 @@
 namespace {
 
 using namespace healing_testing;
-using kernel::testing::SurfaceKind;
 
 class Healer2 : public jgeneric::testing::LoadedComponent {};
-
-// The bodies that stand for the healed body: what replaces it, or the body itself.
-std::vector<ZORQMILTag> resultsOf(const Ps_Healer2& healer, ZORQMILTag body) {
-  const ZORQDynamicArray<int> cocoon = healer.getCocoon();
-  if (cocoon.isEmpty()) return {body};
-  return {cocoon.begin(), cocoon.end()};
-}
-
-int faceCount(const std::vector<ZORQMILTag>& bodies) {
-  int count = 0;
-  for (ZORQMILTag body : bodies) count += static_cast<int>(facesOf(body).size());
-  return count;
-}
 
 // Heals as the repair dispatch and the recipes do: the pipeline, then the result list.
 void heal(Ps_Healer2& healer) {
@@ -124,20 +110,14 @@ TEST_P(LeavesSoundBody, Unchanged) {
   setDeepHealing(deepHealing);
   const ZORQMILTag body = c.make();
   ASSERT_NE(body, 0);
-  ASSERT_EQ(faultCodes(body), std::vector<int>{});
-  const std::vector<ZORQMILTag> faces = facesOf(body);
-  const std::vector<ZORQMILTag> edges = jgeneric::testing::listOf(ZORQMILBodyGetEdges, body);
-  const double area = areaOf({body});
+  const SoundReading before = readSound(body);
 
   Ps_Healer2 healer(body);
   heal(healer);
 
   EXPECT_FALSE(healer.shdRemoveBody());
   EXPECT_TRUE(healer.getCocoon().isEmpty());
-  EXPECT_EQ(faultCodes(body), std::vector<int>{});
-  EXPECT_EQ(facesOf(body), faces);
-  EXPECT_EQ(jgeneric::testing::listOf(ZORQMILBodyGetEdges, body), edges);
-  EXPECT_NEAR(areaOf({body}), area, 1e-9 * area);
+  expectUnchanged(before, body);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LeavesSoundBody,

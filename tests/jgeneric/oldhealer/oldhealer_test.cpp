@@ -31,19 +31,6 @@ using namespace healing_testing;
 
 class OldHealer : public jgeneric::testing::LoadedComponent {};
 
-// The bodies that stand for the healed body: what replaces it, or the body itself.
-std::vector<ZORQMILTag> resultsOf(const Ps_Healer& healer, ZORQMILTag body) {
-  const ZORQDynamicArray<int> cocoon = healer.getCocoon();
-  if (cocoon.isEmpty()) return {body};
-  return {cocoon.begin(), cocoon.end()};
-}
-
-int faceCount(const std::vector<ZORQMILTag>& bodies) {
-  int count = 0;
-  for (ZORQMILTag body : bodies) count += static_cast<int>(facesOf(body).size());
-  return count;
-}
-
 // The unit square whose plane lies 1e-4 above its vertices and edges.
 ZORQMILTag squareBelowItsPlane() {
   const Polygon square = makeSquare(0, 0, 1);
@@ -134,10 +121,7 @@ TEST_P(LeavesSoundBody, Unchanged) {
   const Case& c = GetParam();
   const ZORQMILTag body = c.make();
   ASSERT_NE(body, 0);
-  ASSERT_EQ(faultCodes(body), std::vector<int>{});
-  const std::vector<ZORQMILTag> faces = facesOf(body);
-  const std::vector<ZORQMILTag> edges = jgeneric::testing::listOf(ZORQMILBodyGetEdges, body);
-  const double area = areaOf({body});
+  const SoundReading before = readSound(body);
 
   Ps_Healer healer(body);
   EXPECT_TRUE(healer.healBody());
@@ -145,10 +129,7 @@ TEST_P(LeavesSoundBody, Unchanged) {
   EXPECT_FALSE(healer.shdRemoveBody());
   EXPECT_TRUE(healer.getCocoon().isEmpty());
   EXPECT_EQ(healer.getFinalBody(), 0);
-  EXPECT_EQ(faultCodes(body), std::vector<int>{});
-  EXPECT_EQ(facesOf(body), faces);
-  EXPECT_EQ(jgeneric::testing::listOf(ZORQMILBodyGetEdges, body), edges);
-  EXPECT_NEAR(areaOf({body}), area, 1e-9 * area);
+  expectUnchanged(before, body);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LeavesSoundBody, ::testing::ValuesIn(soundBodies()),

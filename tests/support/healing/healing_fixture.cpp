@@ -134,6 +134,12 @@ bool hasFault(ZORQMILTag body, int code) {
 
 std::vector<ZORQMILTag> facesOf(ZORQMILTag body) { return jgeneric::testing::listOf(ZORQMILBodyGetFaces, body); }
 
+int faceCount(const std::vector<ZORQMILTag>& bodies) {
+  int count = 0;
+  for (ZORQMILTag body : bodies) count += static_cast<int>(facesOf(body).size());
+  return count;
+}
+
 double areaOf(const std::vector<ZORQMILTag>& bodies) {
   double total = 0.0;
   for (ZORQMILTag body : bodies) {
@@ -145,6 +151,18 @@ double areaOf(const std::vector<ZORQMILTag>& bodies) {
     total += area;
   }
   return total;
+}
+
+SoundReading readSound(ZORQMILTag body) {
+  EXPECT_EQ(faultCodes(body), std::vector<int>{});
+  return {facesOf(body), jgeneric::testing::listOf(ZORQMILBodyGetEdges, body), areaOf({body})};
+}
+
+void expectUnchanged(const SoundReading& before, ZORQMILTag body) {
+  EXPECT_EQ(faultCodes(body), std::vector<int>{});
+  EXPECT_EQ(facesOf(body), before.faces);
+  EXPECT_EQ(jgeneric::testing::listOf(ZORQMILBodyGetEdges, body), before.edges);
+  EXPECT_NEAR(areaOf({body}), before.area, 1e-9 * before.area);
 }
 
 void setDeepHealing(int level) { Ps_OptionDoc::_deepHealing->SetValue(level); }

@@ -41,8 +41,25 @@ std::vector<int> faultCodes(ZORQMILTag body);
 bool hasFault(ZORQMILTag body, int code);
 
 std::vector<ZORQMILTag> facesOf(ZORQMILTag body);
+// The number of faces of the bodies together.
+int faceCount(const std::vector<ZORQMILTag>& bodies);
+// The bodies that stand for a healed body: those of the healer's result list, or the body itself.
+template <class Healer>
+std::vector<ZORQMILTag> resultsOf(const Healer& healer, ZORQMILTag body) {
+  const auto cocoon = healer.getCocoon();
+  if (cocoon.isEmpty()) return {body};
+  return {cocoon.begin(), cocoon.end()};
+}
 // The summed area of the faces of the bodies.
 double areaOf(const std::vector<ZORQMILTag>& bodies);
+
+// What a healer must keep of a sound body, entities and all; reading it checks that the body is clean.
+struct SoundReading {
+  std::vector<ZORQMILTag> faces, edges;
+  double area = 0.0;
+};
+SoundReading readSound(ZORQMILTag body);
+void expectUnchanged(const SoundReading& before, ZORQMILTag body);
 
 // Sets the option "DeepHealing" for the length of a test.
 void setDeepHealing(int level);
