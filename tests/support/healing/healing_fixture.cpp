@@ -68,10 +68,7 @@ ZORQMILTag makePolyline(const std::vector<Point>& points) {
   return curve;
 }
 
-namespace {
-
-// A polygon sheet with its geometry, the corners in space and the plane given.
-Polygon polygonSheet(const std::vector<Point>& corners, ZORQMILTag surface) {
+Polygon makePolygonOn(const std::vector<Point>& corners, ZORQMILTag surface) {
   kernel::testing::Relations r;
   const int shell = r.shell();
   const int n = static_cast<int>(corners.size());
@@ -104,11 +101,10 @@ Polygon polygonSheet(const std::vector<Point>& corners, ZORQMILTag surface) {
   return p;
 }
 
-}  // namespace
 
 Polygon makePolygon(const std::vector<Point>& corners, const ZORQMILVector& normal, const ZORQMILVector& reference) {
   const Point& o = corners.front();
-  return polygonSheet(corners, makePlane({o[0], o[1], o[2]}, normal, reference));
+  return makePolygonOn(corners, makePlane({o[0], o[1], o[2]}, normal, reference));
 }
 
 Polygon makeSquare(double x, double y, double side, double z) {

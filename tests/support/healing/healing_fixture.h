@@ -23,6 +23,8 @@ struct Polygon {
 };
 Polygon makePolygon(const std::vector<Point>& corners, const ZORQMILVector& normal = {0, 0, 1},
                     const ZORQMILVector& reference = {1, 0, 0});
+// The same on a surface of the caller's, which the corners must lie on.
+Polygon makePolygonOn(const std::vector<Point>& corners, ZORQMILTag surface);
 // The square [x, x + side] x [y, y + side] in the plane z.
 Polygon makeSquare(double x, double y, double side, double z = 0.0);
 
