@@ -286,4 +286,34 @@ TEST_F(OldHealerRoutes, AWireItCannotCloseKeepsItsCurve) {
   EXPECT_EQ(kept, curve);
 }
 
+// A wire along a polyline whose corners are tangent breaks: split at them, its pieces on one curve are
+// joined again by the clean-up, and the run ends with the wire's whole length.
+TEST_F(OldHealerRoutes, EndsOnAWireSplitAtItsCorners) {
+  const bool continuity = ZORQMILSessionIsContinuityCheckEnabled();
+  ZORQMILSessionSetContinuityCheckFlag(false);
+  const ZORQMILTag curve = makePolyline({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 3, 0}});
+  ZORQMILDomain interval;
+  ZORQMILGetCurveDomain(curve, &interval);
+  ZORQMILTag wire = 0;
+  ASSERT_EQ(ZORQMILCreateWireBodyFromCurve(curve, &interval, &wire), ZORQMIL_OK);
+  ZORQMILSessionSetContinuityCheckFlag(continuity);
+  ASSERT_TRUE(hasFault(wire, ZORQMIL_FAULT_G1_DISCONTINUITY));
+
+  Ps_Healer healer(wire);
+  healer.healBody();
+  EXPECT_TRUE(healer.getCocoon().isEmpty());
+  double length = 0.0;
+  for (ZORQMILTag edge : jgeneric::testing::listOf(ZORQMILBodyGetEdges, wire)) {
+    ZORQMILTag on = 0;
+    ZORQMILDomain over;
+    double piece = 0.0;
+    ZORQMILEdgeGetCurve(edge, &on);
+    ZORQMILEdgeGetDomain(edge, &over);
+    ZORQMILDomain used;
+    ASSERT_EQ(ZORQMILGetCurveLength(on, &over, &piece, &used), ZORQMIL_OK);
+    length += piece;
+  }
+  EXPECT_NEAR(length, 5.0, 1e-5);  // lengths as the kernel measures them, to about 1e-6
+}
+
 }  // namespace
