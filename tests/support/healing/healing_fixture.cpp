@@ -101,7 +101,6 @@ Polygon makePolygonOn(const std::vector<Point>& corners, ZORQMILTag surface) {
   return p;
 }
 
-
 Polygon makePolygon(const std::vector<Point>& corners, const ZORQMILVector& normal, const ZORQMILVector& reference) {
   const Point& o = corners.front();
   return makePolygonOn(corners, makePlane({o[0], o[1], o[2]}, normal, reference));
