@@ -105,10 +105,10 @@ class Cleaner {
       gone.push_back(after.tag());
     }
     if (gone.size() != b.coedges().size()) return false;
-    if (a.isWire()) {
-      TopologyEditor(store_).removeWireEdge(b);  // held by the shell only; a takes its place below
-    }
     const EdgeData bd = b.data();
+    // A wire's b is held by its shell only; a takes its place, and b's end, below.
+    if (bd.wireShell)
+      store_.modifyData<ShellData>(bd.wireShell, [&](ShellData& d) { std::erase(d.wireEdges, b.tag()); });
     for (int c : gone) {
       const Coedge gc(store_, c);
       const int loop = gc.loop().tag();
@@ -119,14 +119,15 @@ class Cleaner {
       d.end = bd.end;
       (d.sense ? d.high : d.low) = d.sense ? bd.high : bd.low;
     });
-    if (Edge::of(store_, b.tag())) {
-      store_.modifyData<EdgeData>(b.tag(), [&](EdgeData& d) { d.coedges.clear(); });
-      dropEdge(b.tag());
-    }
+    // b's end passes to a before b goes, so that a wire's last vertex, which only b held, is kept.
     store_.modifyData<VertexData>(bd.end, [&](VertexData& d) {
       std::erase(d.edges, b.tag());
       if (std::find(d.edges.begin(), d.edges.end(), a.tag()) == d.edges.end()) d.edges.push_back(a.tag());
     });
+    if (Edge::of(store_, b.tag())) {
+      store_.modifyData<EdgeData>(b.tag(), [&](EdgeData& d) { d.coedges.clear(); });
+      dropEdge(b.tag());
+    }
     store_.modifyData<VertexData>(v.tag(), [&](VertexData& d) { d.edges.clear(); });
     discardEntity(store_, v.tag());
     return true;
