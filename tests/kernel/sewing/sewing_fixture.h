@@ -42,6 +42,8 @@ class SewingTest : public testing_geometry::GeometrySession {
   static std::vector<ZORQMILTag> faces(ZORQMILTag body);
   static std::vector<ZORQMILTag> edges(ZORQMILTag body);
   static std::vector<ZORQMILTag> vertices(ZORQMILTag body);
+  // How far the vertex of any edge that closes on one vertex lies from where its curve closes.
+  static double closedEdgeVertexOffset(ZORQMILTag body);
   static int euler(ZORQMILTag body) {
     return int(vertices(body).size()) - int(edges(body).size()) + int(faces(body).size());
   }

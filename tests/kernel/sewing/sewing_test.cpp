@@ -81,9 +81,9 @@ INSTANTIATE_TEST_SUITE_P(Sewing, SewnCube,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A side whose circles close on a vertex each and which has a seam, and caps bounded by ring
-// edges: the rings gain the side's vertices, and the seam stays as it is. A ring on a periodic
-// circle may start anywhere; a trimmed face's ring, on a closed curve that is not periodic, only
-// where its curve starts.
+// edges: the rings gain the side's vertices, each where the kept circle closes, and the seam stays
+// as it is. A ring on a periodic circle may start anywhere; a trimmed face's ring, on a closed
+// curve that is not periodic, only where its curve starts.
 struct CapsCase {
   const char* name;
   bool traced;  // discs bounded as trimmed faces are, or the faces of a solid cylinder
@@ -123,6 +123,8 @@ TEST_P(SewnCylinder, ClosesOnTheSidesSeamedCircles) {
     EXPECT_EQ(vertices(solid).size(), 2u);
     EXPECT_EQ(edges(solid).size(), 3u);
     EXPECT_EQ(euler(solid), 2);
+    // A reader that places a closed edge by its one vertex finds the whole circle only there.
+    EXPECT_LT(closedEdgeVertexOffset(solid), 1e-9);
   }
 }
 
