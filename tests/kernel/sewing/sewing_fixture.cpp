@@ -90,6 +90,8 @@ std::vector<ZORQMILTag> SewingTest::boxSheets(const Point& d) {
           rectangle({0, 0, 0}, Z, Y, d[2], d[1]), rectangle({d[0], 0, 0}, Y, Z, d[1], d[2])};
 }
 
+ZORQMILTag SewingTest::plate(const Point& at, double a, double b) { return rectangle(at, {1, 0, 0}, {0, 1, 0}, a, b); }
+
 std::vector<ZORQMILTag> SewingTest::sheetsOfFaces(ZORQMILTag body) {
   std::vector<ZORQMILTag> sheets;
   for (ZORQMILTag f : faces(body)) {

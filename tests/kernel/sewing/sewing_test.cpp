@@ -195,6 +195,21 @@ TEST_F(SewingTest, SewsEdgesShorterThanTheLargestTolerance) {
   EXPECT_EQ(euler(s.sewn[0]), 2);
 }
 
+// A strip narrower than the finest rung, off its neighbour by more than that: its two long sides
+// lie within the rung of each other, but a face on a surface that cannot close is never sewn to
+// itself (that would leave a slit), so the strip waits for the rung that reaches its neighbour.
+TEST_F(SewingTest, NeverSewsAStripNarrowerThanTheToleranceToItself) {
+  const double narrow = 5e-7, off = 2e-6;
+  const std::vector<ZORQMILTag> sheets{plate({0, 0, 0}, kSide, kSide), plate({0, kSide + off, 0}, kSide, narrow)};
+  const Stitched s = stitch(sheets, 1e-3);
+  ASSERT_EQ(s.result, ZORQMIL_OK);
+  ASSERT_THAT(s.sewn, ElementsAre(sheets[0]));
+  EXPECT_THAT(s.unsewn, IsEmpty());
+  EXPECT_THAT(faultsOf(s.sewn[0]), IsEmpty());
+  EXPECT_NEAR(amountOf(s.sewn[0]), kSide * (kSide + narrow), kSide * off);
+  EXPECT_EQ(faces(s.sewn[0]).size(), 2u);
+}
+
 // A sheet further off than the largest tolerance is left alone, under its own tag; the rest
 // sews into an open box, which stays a sheet.
 TEST_F(SewingTest, LeavesAGapWiderThanTheToleranceOpen) {
