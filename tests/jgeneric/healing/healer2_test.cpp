@@ -38,6 +38,7 @@ const Broken brokenBodies[] = {
     {"ReversedFace", cubeWithReversedFace, ZORQMIL_FAULT_BAD_LOOPS, 1, false, 6, 6.0},
     {"LooplessFace", sheetWithLooplessFace, ZORQMIL_FAULT_BAD_LOOPS, 1, true, 1, 1.0},
     {"TinyEdge", squareWithTinyEdge, ZORQMIL_FAULT_EDGE_VERTICES_CLOSE, 0, false, 1, 1.0},
+    {"DoubledTinyEdge", squareWithDoubledTinyEdge, ZORQMIL_FAULT_EDGE_VERTICES_CLOSE, 0, false, 1, 1.0},
     {"InsideOut", insideOutCube, ZORQMIL_FAULT_INSIDE_OUT, 1, false, 6, 6.0},
     {"CrossingFaces", crossingSquares, ZORQMIL_FAULT_FACES_CLASH, 1, true, 2, 6.0},
     {"Omega", notchedSquare, ZORQMIL_FAULT_BOUNDARY_SELF_X, 0, false, 2, 3.0},
@@ -94,12 +95,16 @@ TEST_F(Healer2, TurnsAnInsideOutSolidBackSoThatItEnclosesItsVolume) {
   EXPECT_NEAR(volume, 1.0, 1e-9);
 }
 
-TEST_F(Healer2, CollapsesATinyEdgeIntoItsNeighbourLeavingFourCorners) {
-  const ZORQMILTag body = squareWithTinyEdge();
-  Ps_Healer2 healer(body);
-  heal(healer);
-  EXPECT_EQ(jgeneric::testing::listOf(ZORQMILBodyGetEdges, body).size(), 4u);
-  EXPECT_EQ(jgeneric::testing::listOf(ZORQMILBodyGetVertices, body).size(), 4u);
+// A tiny edge is collapsed; a second one between the same two vertices, closed by that collapse, goes when the
+// healer cleans the model.
+TEST_F(Healer2, CollapsesTinyEdgesLeavingFourCorners) {
+  for (ZORQMILTag (*make)() : {squareWithTinyEdge, squareWithDoubledTinyEdge}) {
+    const ZORQMILTag body = make();
+    Ps_Healer2 healer(body);
+    heal(healer);
+    EXPECT_EQ(jgeneric::testing::listOf(ZORQMILBodyGetEdges, body).size(), 4u);
+    EXPECT_EQ(jgeneric::testing::listOf(ZORQMILBodyGetVertices, body).size(), 4u);
+  }
 }
 
 // Sound bodies of every surface kind: the healer leaves them as they are, entities and all.

@@ -115,6 +115,11 @@ ZORQMILTag squareWithTinyEdge() {
   return p.body;
 }
 
+ZORQMILTag squareWithDoubledTinyEdge() {
+  return kernel::testing::makeLoopSheet({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {1, 1, 0}, {0, 1, 0}},
+                                        {{0, 1}, {1, 2}, {2, 3}, {3, 2}, {2, 4}, {4, 0}});
+}
+
 ZORQMILTag insideOutCube() {
   const ZORQMILTag body = kernel::testing::makeCube(true).body;
   EXPECT_EQ(ZORQMILReverseBodyOrientation(body), ZORQMIL_OK);

@@ -18,6 +18,9 @@ ZORQMILTag twoSquaresInOneShell();
 // The unit square with a fifth vertex 5e-6 from a corner, both with tolerance 5e-6: an edge shorter than its
 // vertices' tolerances. Needs the kernel's vertex tolerances.
 ZORQMILTag squareWithTinyEdge();
+// The unit square whose loop runs from the corner (1, 1) to a second vertex there and back along a second
+// edge: two edges without length between the same two vertices, so that collapsing one closes the other.
+ZORQMILTag squareWithDoubledTinyEdge();
 // The unit cube turned inside out.
 ZORQMILTag insideOutCube();
 // One sheet body of a 2 x 2 square and a 1 x 2 one whose sides pierce it at right angles.

@@ -20,7 +20,7 @@ class Cleaner {
     for (bool changed = true; changed;) {
       changed = false;
       for (Edge e : body_.edges().toVector())
-        if (Edge::of(store_, e.tag()) && joinFacesAcross(e)) changed = true;
+        if (Edge::of(store_, e.tag()) && (joinFacesAcross(e) || dropPointEdge(e))) changed = true;
       for (Vertex v : body_.vertices().toVector())
         if (Vertex::of(store_, v.tag()) && (joinEdgesAt(v) || ringOf(v))) changed = true;
     }
@@ -67,6 +67,31 @@ class Cleaner {
     }
     dropEdge(e.tag());
     if (f2 != f1) cut_.dropFace(f2.tag());
+    return true;
+  }
+
+  // A closed edge without length, as collapsing another edge between its two vertices leaves it:
+  // its coedges leave their loops, which still close on its vertex. The only edge of a loop stays,
+  // since its loop would be left with nothing.
+  bool dropPointEdge(const Edge& e) {
+    if (!e.isClosed() || e.isWire() || !plainCoedges(e)) return false;
+    const CurveRef curve = curveOf(store_, e.curve());
+    if (!curve || std::abs(curve->length({e.low(), e.high()})) > store_.settings.precision) return false;
+    std::vector<int> coedges;
+    for (Coedge c : e.coedges()) coedges.push_back(c.tag());
+    for (int tag : coedges) {
+      const std::vector<int> cycle = cut_.cycle(Coedge(store_, tag).loop().tag());
+      const bool othersInLoop = std::any_of(cycle.begin(), cycle.end(), [&](int c) {
+        return std::find(coedges.begin(), coedges.end(), c) == coedges.end();
+      });
+      if (!othersInLoop) return false;
+    }
+    for (int tag : coedges) {
+      const Coedge c(store_, tag);
+      cut_.setCycle(c.loop().tag(), without(c));
+      cut_.dropCoedge(tag);
+    }
+    dropEdge(e.tag());
     return true;
   }
 
