@@ -103,6 +103,23 @@ TEST_F(Wires, KinkedEdgeOfALongerWireKeepsTheOtherEdges) {
   EXPECT_NEAR(lengthOf(tagsOf(result)), 3.0 - 2 * Gap, 1e-9);
 }
 
+// Once the kink is etched, each edge of the L runs over its own leg of the kinked curve. Cut at the break
+// that ends it, the first edge keeps its leg; the other edge, whose curve the kernel refuses whole for the
+// break beyond the edge, comes along as a wire of its leg alone.
+TEST_F(Wires, EdgesOfAnEtchedKinkAllComeAlong) {
+  const ZORQMILTag curve = polyline({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});
+  const ZORQMILTag body = wire({curve, curve}, {ZORQMILDomain(0, 1), ZORQMILDomain(1, 2)});
+  ASSERT_EQ(edgesOf(body).size(), 2u);
+  for (ZORQMILTag faulty : edgesOf(body)) {
+    ZORQDynamicArray<Ps_BodyTag*> result;
+    EXPECT_TRUE(Ps_PostProcessUtil(body).fixCurveDiscontinuity(faulty, result, Gap));
+    const std::vector<ZORQMILTag> pieces = tagsOf(result);
+    ASSERT_EQ(pieces.size(), 2u);
+    for (ZORQMILTag piece : pieces) EXPECT_NE(piece, body);
+    EXPECT_NEAR(lengthOf(pieces), 2.0 - Gap, 1e-9);
+  }
+}
+
 TEST_F(Wires, KinkedEdgesEtchedInPlace) {
   const ZORQMILTag body = kinkedWire();
   EXPECT_TRUE(Ps_PostProcessUtil(body).fixCurveDiscontinuity(0));
