@@ -102,34 +102,6 @@ TEST_F(Repair, EachDeepHealingLevelReplacesTheCrossingSheetAsItsRouteSays) {
   }
 }
 
-// One B-spline edge from the origin to (1, 0, 0) and on to (1, 1, 0), kinked at its middle parameter 1.
-ZORQMILTag kinkedWire() {
-  const std::vector<double> vertices{0, 0, 0, 1, 0, 0, 1, 1, 0};
-  const std::vector<double> knots{0, 0, 1, 2, 2};
-  ZORQMILTag curve = 0;
-  EXPECT_EQ(ZORQMILCreateBSplineCurve_2(3, 2, 3, vertices.data(), knots.data(), false, &curve), ZORQMIL_OK);
-  ZORQMILTag body = 0;
-  const ZORQMILDomain interval(0, 2);
-  EXPECT_EQ(ZORQMILCreateWireBodyFromCurve_2(1, &curve, &interval, nullptr, &body, nullptr, nullptr, nullptr),
-            ZORQMIL_OK);
-  return body;
-}
-
-double wireLength(const std::vector<ZORQMILTag>& bodies) {
-  double total = 0.0;
-  for (ZORQMILTag body : bodies)
-    for (ZORQMILTag edge : jgeneric::testing::listOf(ZORQMILBodyGetEdges, body)) {
-      ZORQMILTag curve = 0;
-      ZORQMILDomain interval, used;
-      double length = 0.0;
-      EXPECT_EQ(ZORQMILEdgeGetCurve(edge, &curve), ZORQMIL_OK);
-      EXPECT_EQ(ZORQMILEdgeGetDomain(edge, &interval), ZORQMIL_OK);
-      EXPECT_EQ(ZORQMILGetCurveLength(curve, &interval, &length, &used), ZORQMIL_OK);
-      total += length;
-    }
-  return total;
-}
-
 // On both healers' routes a kinked wire is handed to the curve fixes when asked: it comes back as wires of its
 // smooth legs, short only of the gaps at the kink.
 TEST_F(Repair, CurveFixesCutAKinkedWireIntoItsLegsOnBothRoutes) {
