@@ -37,9 +37,8 @@ struct Subset {
   std::vector<std::unique_ptr<const void, Released>> owned;
 };
 
-Subset subsetOf(ZORQMILTag face) {
+Subset subsetOf(ZORQMILTag face, const ZORQMILOutputTrimmedSurfaceOpt& o = ZORQMILOutputTrimmedSurfaceOpt()) {
   Subset s;
-  ZORQMILOutputTrimmedSurfaceOpt o;
   EXPECT_EQ(ZORQMILFaceSubsetSurface(face, &o, &s.surface, &s.sense, &s.trim, &s.curves, &s.intervals, &s.coedges),
             ZORQMIL_OK);
   for (const void* block :
@@ -203,14 +202,9 @@ TEST_F(Subsets, ABSplineOfAThinCylinderRunsAtEvenSpeedsAndKeepsItsTrims) {
   ZORQMILBodyGetFaces(cylinder.body, &n, &faces);
   const ZORQMILTag side = faces[1];
   ZORQMILMemoryRelease(faces);
-  Subset s;
-  ZORQMILOutputTrimmedSurfaceOpt o;
-  o.keepSurfaceKind = 0;
-  ASSERT_EQ(ZORQMILFaceSubsetSurface(side, &o, &s.surface, &s.sense, &s.trim, &s.curves, &s.intervals, &s.coedges),
-            ZORQMIL_OK);
-  for (const void* block : {static_cast<const void*>(s.trim.pcurves), static_cast<const void*>(s.trim.intervals),
-                            static_cast<const void*>(s.trim.loops), static_cast<const void*>(s.trim.regions)})
-    s.owned.emplace_back(block);
+  ZORQMILOutputTrimmedSurfaceOpt asBSpline;
+  asBSpline.keepSurfaceKind = 0;
+  Subset s = subsetOf(side, asBSpline);
   const auto surface = surfaceOf(runningSession()->store, s.surface);
   ASSERT_TRUE(surface);
   EXPECT_EQ(surface->classCode(), ZORQMIL_CLASS_BSURFACE);
