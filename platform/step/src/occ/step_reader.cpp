@@ -4,11 +4,13 @@
 #include <IFSelect_ReturnStatus.hxx>
 #include <STEPCAFControl_Reader.hxx>
 #include <Standard_Failure.hxx>
+#include <Standard_OutOfMemory.hxx>
 #include <StepData_StepModel.hxx>
 #include <TColStd_SequenceOfAsciiString.hxx>
 #include <TCollection_HAsciiString.hxx>
 #include <TDF_LabelSequence.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
+#include <new>
 
 #include <NCollection_DataMap.hxx>
 #include <TDF_LabelMapHasher.hxx>
@@ -139,10 +141,10 @@ class TreeReader {
 }  // namespace
 
 Outcome readStep(const std::filesystem::path& file, Model& model) {
-  initialiseTranslator();
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) return Outcome::failure(file.string() + ": no such file");
   try {
+    initialiseTranslator();
     STEPCAFControl_Reader reader;
     reader.SetColorMode(true);
     reader.SetNameMode(true);
@@ -160,6 +162,8 @@ Outcome readStep(const std::filesystem::path& file, Model& model) {
     if (read.roots.empty()) return Outcome::failure(file.string() + ": holds no shape");
     model = std::move(read);
     return {};
+  } catch (const Standard_OutOfMemory&) {
+    throw std::bad_alloc();  // the converter tells every component's shortage alike
   } catch (const Standard_Failure& failure) {
     return Outcome::failure(file.string() + ": " + failure.GetMessageString());
   }
