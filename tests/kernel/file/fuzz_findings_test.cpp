@@ -1,0 +1,129 @@
+// Part files that once broke the kernel after a read accepted them, each cut down to what shows the
+// fault: read, walked and queried as a component would, every answer must be an answer.
+#include <gtest/gtest.h>
+#include <jmil/jmil.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "api/session.h"
+#include "file/container.h"
+#include "file/image.h"
+
+namespace kernel::testing {
+namespace {
+
+// A solid cylinder of radius 1 and height 2 whose top circle has a radius of 2^-736: the top face's
+// one edge has no length, so its loop has nothing to trace.
+constexpr const char* kVanishingTopCircle = R"(definitions 0
+nodes 5
+node 326 0 0 10 0x0p+0 0x0p+0 0x0p+0 0x0p+0 0x0p+0 0x1p+0 0x1p+0 0x0p+0 0x0p+0 0x1p+0
+node 326 0 0 10 0x0p+0 0x0p+0 0x1p+1 0x0p+0 0x0p+0 0x1p+0 0x1p+0 0x0p+0 0x0p+0 0x1p-736
+node 314 0 0 9 0x0p+0 0x0p+0 0x0p+0 0x0p+0 0x0p+0 -0x1p+0 0x1p+0 0x0p+0 0x0p+0
+node 315 0 0 10 0x0p+0 0x0p+0 0x0p+0 0x0p+0 0x0p+0 0x1p+0 0x1p+0 0x0p+0 0x0p+0 0x1p+0
+node 314 0 0 9 0x0p+0 0x0p+0 0x1p+1 0x0p+0 0x0p+0 0x1p+0 0x1p+0 0x0p+0 0x0p+0
+entities 23
+entity 333 0 0 0 2 2 5 0
+entity 305 1 0 0 0 1 7
+entity 309 1 0 0 19 0x0p+0 0x1.921fb54442d18p+2 1 0 0 0 2 10 13 0
+entity 309 1 0 0 20 0x0p+0 0x1.921fb54442d18p+2 1 0 0 0 2 15 18 0
+entity 305 1 0 0 1 1 6
+entity 306 1 0 0 5 3 8 1 11 1 16 1 0 0
+entity 306 1 0 0 2 3 8 0 11 0 16 0 0 0
+entity 307 1 0 0 21 1 1 9 7 6
+entity 308 1 0 0 8 10 0
+entity 310 1 0 0 9 3 0 10 10 0 0x0p+0 0x0p+0 1
+entity 307 1 0 0 22 1 2 12 14 7 6
+entity 308 1 0 0 11 13 0
+entity 310 1 0 0 12 3 1 13 13 0 0x0p+0 0x0p+0 1
+entity 308 1 0 0 11 15 0
+entity 310 1 0 0 14 4 0 15 15 0 0x0p+0 0x0p+0 1
+entity 307 1 0 0 23 1 1 17 7 6
+entity 308 1 0 0 16 18 0
+entity 310 1 0 0 17 4 1 18 18 0 0x0p+0 0x0p+0 1
+entity 326 0 0 0 1 0
+entity 326 0 0 0 2 0
+entity 314 0 0 0 3 0
+entity 315 0 0 0 4 0
+entity 314 0 0 0 5 0
+tops 1 1
+)";
+
+// Frees a tag array the kernel handed out.
+struct Tags {
+  int count = 0;
+  ZORQMILTag* tags = nullptr;
+  ~Tags() {
+    if (tags) ZORQMILMemoryRelease(tags);
+  }
+  std::vector<ZORQMILTag> all() const { return {tags, tags + count}; }
+};
+
+class FuzzFinding : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_NE(startSession(), nullptr); }
+  void TearDown() override {
+    endSession();
+    std::filesystem::remove(path_);
+  }
+
+  // The body of the one part that the text file of `body` holds.
+  ZORQMILTag readBody(const std::string& body) {
+    const partfile::Header header{partfile::kSchemaVersion, ZORQMIL_FORMAT_TEXT, nativeVersion()};
+    std::ofstream(path_, std::ios::binary) << partfile::wrap(header, body);
+    ZORQMILFileReadOpt options;
+    options.format = ZORQMIL_FORMAT_TEXT;
+    options.retry = 1;
+    Tags parts;
+    const std::u16string path(path_.begin(), path_.end());
+    EXPECT_EQ(ZORQMILRead(path.c_str(), &options, &parts.count, &parts.tags), ZORQMIL_OK);
+    return parts.count == 1 ? parts.tags[0] : 0;
+  }
+
+  static std::vector<ZORQMILTag> facesOf(ZORQMILTag body) {
+    Tags faces;
+    ZORQMILBodyGetFaces(body, &faces.count, &faces.tags);
+    return faces.all();
+  }
+
+  static int faultsOf(ZORQMILTag body) {
+    ZORQMILBodyCheckOpt options;
+    int count = 0;
+    ZORQMILCheckError* faults = nullptr;
+    EXPECT_EQ(ZORQMILCheckBody(body, &options, &count, &faults), ZORQMIL_OK);
+    if (faults) ZORQMILArrayDelete(faults);
+    return count;
+  }
+
+ private:
+  const std::string path_ = "/tmp/fuzz-finding-" + std::to_string(::getpid());
+};
+
+TEST_F(FuzzFinding, AFaceWhoseOnlyEdgeHasNoLengthHasAFiniteSpanAndFailsTheCheck) {
+  const ZORQMILTag body = readBody(kVanishingTopCircle);
+  ASSERT_NE(body, 0);
+  const std::vector<ZORQMILTag> faces = facesOf(body);
+  ASSERT_EQ(faces.size(), 3u);
+  for (ZORQMILTag face : faces) {
+    ZORQMILSpan span;
+    ASSERT_EQ(ZORQMILFaceGetSpan(face, &span), ZORQMIL_OK) << face;
+    for (double end : {span.umin, span.umax, span.vmin, span.vmax}) EXPECT_TRUE(std::isfinite(end)) << face;
+    EXPECT_LE(span.umin, span.umax);
+    EXPECT_LE(span.vmin, span.vmax);
+  }
+  EXPECT_GT(faultsOf(body), 0);
+  ZORQMILTplgyMassPropsOpt mass;
+  mass.amount = 2;
+  double amount = 0, weight = 0, centre[3], inertia[9], periphery = 0;
+  const ZORQMILResult measured =
+      ZORQMILGetMassProps(1, &body, 0.99, &mass, &amount, &weight, centre, inertia, &periphery, false);
+  EXPECT_TRUE(measured == ZORQMIL_OK ? std::isfinite(amount) : measured == ZORQMIL_ERR_BAD_TOPOLOGY) << measured;
+}
+
+}  // namespace
+}  // namespace kernel::testing
