@@ -6,6 +6,7 @@
 
 #include "documentsetup.h"
 #include "interruption.h"
+#include "memoryshortage.h"
 #include "outcome.h"
 #include "plugins.h"
 #include "progress.h"
@@ -62,9 +63,11 @@ ExitStatus convertModel(const Command& command) {
   TemporaryOutput output(command.output);
   interrupts.watch(output.path(), output.folder());
 
+  const MemoryShortageWatch memory;
   const Outcome outcome = convertDocuments(command, from, to, plugins, options, converter, output);
   const ZORQConversionReport& report = converter.GetReport();
-  if (report.aborted || outcome.result.isFailure()) failure(failureLine(report, command.input, command.output));
+  if (report.aborted || outcome.result.isFailure())
+    failure(failureLine(report, command.input, command.output, memory.seen()));
   output.commit();
 
   if (isatty(STDERR_FILENO) || command.verbose)
