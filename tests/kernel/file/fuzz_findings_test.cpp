@@ -125,5 +125,28 @@ TEST_F(FuzzFinding, AFaceWhoseOnlyEdgeHasNoLengthHasAFiniteSpanAndFailsTheCheck)
   EXPECT_TRUE(measured == ZORQMIL_OK ? std::isfinite(amount) : measured == ZORQMIL_ERR_BAD_TOPOLOGY) << measured;
 }
 
+// A line read with the direction (1.3e200, 4e-316, 0) once came out with no direction at all, since the
+// square of its length overflowed, and the faces bounded by it took seconds to trace.
+TEST_F(FuzzFinding, ALineKeepsItsDirectionHoweverLongOrShortItIsGiven) {
+  struct Case {
+    ZORQMILVector given, wanted;
+  };
+  const double half = std::sqrt(0.5);
+  const Case cases[] = {{{0x1.469746e65p+664, 0x0.0000000207365p-1022, 0}, {1, 0, 0}},
+                        {{0, -1e300, 1e300}, {0, -half, half}},
+                        {{3e-170, 0, -3e-170}, {half, 0, -half}}};
+  for (const Case& c : cases) {
+    ZORQMILLineDef def;
+    def.direction = c.given;
+    ZORQMILTag line = 0;
+    ASSERT_EQ(ZORQMILCreateLine(&def, &line), ZORQMIL_OK);
+    ZORQMILLineDef made;
+    ASSERT_EQ(ZORQMILGetLine(line, &made), ZORQMIL_OK);
+    EXPECT_NEAR(made.direction.x, c.wanted.x, 1e-15);
+    EXPECT_NEAR(made.direction.y, c.wanted.y, 1e-15);
+    EXPECT_NEAR(made.direction.z, c.wanted.z, 1e-15);
+  }
+}
+
 }  // namespace
 }  // namespace kernel::testing
