@@ -54,6 +54,32 @@ entity 314 0 0 0 5 0
 tops 1 1
 )";
 
+// A unit ball cut along one meridian, a circle about x: one face, one loop, the seam edge met twice. The edge's
+// end is left out, for each case to give.
+constexpr const char* kBallCutAlongAMeridian = R"(definitions 0
+nodes 2
+node 326 0 0 10 0x0p+0 0x0p+0 0x0p+0 0x1p+0 0x0p+0 0x0p+0 0x0p+0 0x1p+0 0x0p+0 0x1p+0
+node 317 0 0 10 0x0p+0 0x0p+0 0x0p+0 0x0p+0 0x0p+0 0x1p+0 0x1p+0 0x0p+0 0x0p+0 0x1p+0
+entities 16
+entity 333 0 0 0 2 2 6 0
+entity 305 1 0 0 0 1 8
+entity 311 1 0 0 13 0 1 5 0 0
+entity 311 1 0 0 14 0 1 5 0 0
+entity 309 1 0 0 15 0x0p+0 EDGE_END 1 0 3 4 2 11 12 0
+entity 305 1 0 0 1 1 7
+entity 306 1 0 0 6 1 9 1 0 0
+entity 306 1 0 0 2 1 9 0 0 0
+entity 307 1 0 0 16 1 1 10 8 7
+entity 308 1 0 0 9 11 0
+entity 310 1 0 0 10 5 1 12 12 0 0x0p+0 0x0p+0 1
+entity 310 1 0 0 10 5 0 11 11 0 0x0p+0 0x0p+0 1
+entity 331 0 0 0 0x0p+0 0x0p+0 -0x1p+0
+entity 331 0 0 0 0x0p+0 0x0p+0 0x1p+0
+entity 326 0 0 0 1 0
+entity 317 0 0 0 2 0
+tops 1 1
+)";
+
 // Frees a tag array the kernel handed out.
 struct Tags {
   int count = 0;
@@ -72,8 +98,8 @@ class FuzzFinding : public ::testing::Test {
     std::filesystem::remove(path_);
   }
 
-  // The body of the one part that the text file of `body` holds.
-  ZORQMILTag readBody(const std::string& body) {
+  // Reads the text file of `body`: the result, and the body of its one part when it has one.
+  std::pair<ZORQMILResult, ZORQMILTag> read(const std::string& body) {
     const partfile::Header header{partfile::kSchemaVersion, ZORQMIL_FORMAT_TEXT, nativeVersion()};
     std::ofstream(path_, std::ios::binary) << partfile::wrap(header, body);
     ZORQMILFileReadOpt options;
@@ -81,8 +107,13 @@ class FuzzFinding : public ::testing::Test {
     options.retry = 1;
     Tags parts;
     const std::u16string path(path_.begin(), path_.end());
-    EXPECT_EQ(ZORQMILRead(path.c_str(), &options, &parts.count, &parts.tags), ZORQMIL_OK);
-    return parts.count == 1 ? parts.tags[0] : 0;
+    const ZORQMILResult result = ZORQMILRead(path.c_str(), &options, &parts.count, &parts.tags);
+    return {result, parts.count == 1 ? parts.tags[0] : 0};
+  }
+  ZORQMILTag readBody(const std::string& body) {
+    const auto [result, part] = read(body);
+    EXPECT_EQ(result, ZORQMIL_OK);
+    return part;
   }
 
   static std::vector<ZORQMILTag> facesOf(ZORQMILTag body) {
@@ -146,6 +177,18 @@ TEST_F(FuzzFinding, ALineKeepsItsDirectionHoweverLongOrShortItIsGiven) {
     EXPECT_NEAR(made.direction.y, c.wanted.y, 1e-15);
     EXPECT_NEAR(made.direction.z, c.wanted.z, 1e-15);
   }
+}
+
+// An edge that went 77 times round its circle once took seconds to trace; more than once round is no edge.
+TEST_F(FuzzFinding, AnEdgeGoingMoreThanOnceRoundItsCircleIsRefused) {
+  auto ball = [](const std::string& end) {
+    std::string text = kBallCutAlongAMeridian;
+    return text.replace(text.find("EDGE_END"), 8, end);
+  };
+  EXPECT_EQ(read(ball("0x1.921fb54442d18p+2")).first, ZORQMIL_OK);  // once round: 2 pi
+  const auto [result, part] = read(ball("0x1.e1f6ac7557aa1p+8"));   // 481
+  EXPECT_NE(result, ZORQMIL_OK);
+  EXPECT_EQ(part, 0);
 }
 
 }  // namespace
