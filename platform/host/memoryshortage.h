@@ -1,6 +1,6 @@
 // Whether memory ran out while a conversion ran. A component may turn a failed allocation into a failure of
-// its own kind (an unreadable input, a lost body), so the host watches for the shortage itself, to tell the
-// user the cause.
+// its own kind (an unreadable input), so the host watches for the shortage itself, to tell the user the cause
+// when the conversion fails.
 #pragma once
 
 class MemoryShortageWatch {
