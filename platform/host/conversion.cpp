@@ -6,6 +6,7 @@
 
 #include "documentsetup.h"
 #include "interruption.h"
+#include "memoryshortage.h"
 #include "outcome.h"
 #include "plugins.h"
 #include "progress.h"
@@ -38,7 +39,6 @@ Outcome convertDocuments(const Command& command, const Format& from, const Forma
   converter.SetInternalOptionOverrides(internalOverrides(options));
 
   ProgressDisplay progress(std::cerr, isatty(STDERR_FILENO), command.verbose);
-  const InterruptGuard interrupts(output.path(), output.folder());
   const ZORIResult result = converter.Convert(*reader, *writer);
   progress.finish();
   return {result, progress.written()};
@@ -58,11 +58,16 @@ ExitStatus convertModel(const Command& command) {
   if (command.verbose) plugins.setMessageStream(&std::cerr);
   ZORQConverter converter;
   converter.SetDocumentFactory(&plugins.factory());
+  // From before the private folder exists until it is gone, Ctrl-C asks the conversion to stop.
+  InterruptGuard interrupts;
   TemporaryOutput output(command.output);
+  interrupts.watch(output.path(), output.folder());
 
+  const MemoryShortageWatch memory;
   const Outcome outcome = convertDocuments(command, from, to, plugins, options, converter, output);
   const ZORQConversionReport& report = converter.GetReport();
-  if (report.aborted || outcome.result.isFailure()) failure(failureLine(report, command.input, command.output));
+  if (report.aborted || outcome.result.isFailure())
+    failure(failureLine(report, command.input, command.output, memory.seen()));
   output.commit();
 
   if (isatty(STDERR_FILENO) || command.verbose)

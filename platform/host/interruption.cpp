@@ -50,12 +50,16 @@ void handle(const int (&signals)[N], void (*handler)(int), int flags = 0) {
 
 }  // namespace
 
-InterruptGuard::InterruptGuard(const std::filesystem::path& unfinished, const std::filesystem::path& folder) {
-  std::strncpy(unfinishedPath, unfinished.c_str(), sizeof unfinishedPath - 1);
-  std::strncpy(unfinishedFolder, folder.c_str(), sizeof unfinishedFolder - 1);
+InterruptGuard::InterruptGuard() {
+  unfinishedPath[0] = unfinishedFolder[0] = '\0';
   requests = 0;
   handle(stopSignals, &onStopSignal);
   handle(crashSignals, &onCrash, SA_RESETHAND);
+}
+
+void InterruptGuard::watch(const std::filesystem::path& unfinished, const std::filesystem::path& folder) {
+  std::strncpy(unfinishedPath, unfinished.c_str(), sizeof unfinishedPath - 1);
+  std::strncpy(unfinishedFolder, folder.c_str(), sizeof unfinishedFolder - 1);
 }
 
 InterruptGuard::~InterruptGuard() {

@@ -7,10 +7,12 @@
 
 class InterruptGuard {
  public:
-  // The unfinished output, and the private folder that holds it.
-  InterruptGuard(const std::filesystem::path& unfinished, const std::filesystem::path& folder);
+  // Made before the unfinished output exists, so that no signal finds it unguarded.
+  InterruptGuard();
   // The usual handling again.
   ~InterruptGuard();
+  // The unfinished output, and the private folder that holds it, to remove when the program must end at once.
+  void watch(const std::filesystem::path& unfinished, const std::filesystem::path& folder);
   InterruptGuard(const InterruptGuard&) = delete;
   InterruptGuard& operator=(const InterruptGuard&) = delete;
 };

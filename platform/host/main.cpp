@@ -1,6 +1,7 @@
 // quorbel: converts models between the formats of the components beside it, and shows what a file holds.
 #include <exception>
 #include <iostream>
+#include <new>
 
 #include "commandline.h"
 #include "conversion.h"
@@ -30,6 +31,10 @@ int main(int argc, char** argv) {
   } catch (const HostFailure& failed) {
     std::cerr << "quorbel: " << failed.what() << '\n';
     status = failed.status();
+  } catch (const std::bad_alloc&) {
+    // Said without allocating: there may be no memory left to make a line of.
+    std::cerr << "quorbel: " << command->input.c_str() << ": out of memory\n";
+    status = ExitStatus::Failed;
   } catch (const std::exception& failed) {
     std::cerr << "quorbel: " << failed.what() << '\n';
     status = ExitStatus::Failed;

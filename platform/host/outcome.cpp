@@ -58,11 +58,12 @@ void tellImporterSummary(std::ostream& out, const ZORQConversionReport& report) 
 }  // namespace
 
 std::string failureLine(const ZORQConversionReport& report, const std::filesystem::path& input,
-                        const std::filesystem::path& output) {
+                        const std::filesystem::path& output, bool memoryRanOut) {
   if (report.aborted) return input.string() + ": interrupted";
-  const std::string said = firstErrorText(report);
+  const std::string said = memoryRanOut ? "out of memory" : firstErrorText(report);
   if (const auto* step = fatalStep(report)) {
     const std::filesystem::path& file = isSaving(step->what) ? output : input;
+    if (memoryRanOut) return file.string() + ": " + step->what + " failed: " + said;
     return file.string() + ": " + step->what + " failed, " + describeResult(step->result) +
            (said.empty() ? "" : ": " + said);
   }

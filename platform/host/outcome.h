@@ -8,9 +8,10 @@
 
 struct WrittenBodies;
 
-// The failure line: the file the failing step worked on, the step, and why.
+// The failure line: the file the failing step worked on, the step, and why; when memory ran out during the
+// conversion, that is why, whatever the step reported.
 std::string failureLine(const ZORQConversionReport& report, const std::filesystem::path& input,
-                        const std::filesystem::path& output);
+                        const std::filesystem::path& output, bool memoryRanOut);
 // Entities that failed, and steps that did only part of their work: what makes a written file incomplete.
 bool somethingLost(const ZORQConversionReport& report);
 void tellLosses(std::ostream& out, const ZORQConversionReport& report, const std::filesystem::path& output);

@@ -28,7 +28,11 @@ std::filesystem::path privateFolderBeside(const std::filesystem::path& target) {
 TemporaryOutput::TemporaryOutput(const std::filesystem::path& target)
     : target_(target), folder_(privateFolderBeside(target)), file_(folder_ / target.filename()) {}
 
+// After a shortage of memory the removal must not need any: the saved file and the folder go by the names
+// already held, and only a folder that a writer left more in is walked.
 TemporaryOutput::~TemporaryOutput() {
+  unlink(file_.c_str());
+  if (rmdir(folder_.c_str()) == 0 || errno == ENOENT) return;
   std::error_code ignored;
   std::filesystem::remove_all(folder_, ignored);
 }

@@ -1,7 +1,9 @@
 // Fuzzes the part-file reader: each input is a whole part file whose frame is mended before it
 // is read (body lengths and the CRC recomputed over the mutated bytes), so that mutations reach
-// the decoder and the checks behind it rather than stopping at the checksum. Whatever the read
-// accepts is walked and queried as a component would, then deleted, in a fresh session.
+// the decoder and the checks behind it rather than stopping at the checksum. The compressed
+// formats' inputs hold their bodies plain and are deflated here, since mutating a deflate stream
+// would only test zlib. Whatever the read accepts is walked and queried as a component would,
+// then deleted, in a fresh session.
 #include <jmil/jmil.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -35,6 +37,16 @@ std::vector<std::string> headerFields(std::string_view line) {
   return fields;
 }
 
+std::string deflated(std::string_view plain) {
+  uLongf size = compressBound(uLong(plain.size()));
+  std::string out(size, '\0');
+  if (compress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(plain.data()),
+               uLong(plain.size())) != Z_OK)
+    std::abort();
+  out.resize(size);
+  return out;
+}
+
 struct Mended {
   std::string file;
   int format = ZORQMIL_FORMAT_TEXT;  // the header's, so that the read goes past its format check
@@ -50,16 +62,18 @@ Mended mendFrame(std::string_view input) {
   std::vector<std::string> fields = headerFields(input.substr(kMagic.size(), end - kMagic.size()));
   const std::string_view body = input.substr(end + 1, input.size() - end - 1 - kTrailerSize);
   int format = ZORQMIL_FORMAT_TEXT;
+  std::string stored(body);
   if (fields.size() == 10) {
     if (fields[1].size() == 1 && fields[1][0] >= '0' && fields[1][0] <= '3') format = fields[1][0] - '0';
-    fields[8] = std::to_string(body.size());
-    // Uncompressed formats store the body as it is.
-    if (fields[1] == "0" || fields[1] == "1") fields[9] = fields[8];
+    const bool compressed = format == ZORQMIL_FORMAT_TEXT_COMPRESSED || format == ZORQMIL_FORMAT_BINARY_COMPRESSED;
+    if (compressed) stored = deflated(body);
+    fields[8] = std::to_string(stored.size());
+    fields[9] = std::to_string(body.size());
   }
   std::string file(kMagic);
   for (std::size_t i = 0; i < fields.size(); ++i) file += (i ? " " : "") + fields[i];
   file += '\n';
-  file += body;
+  file += stored;
   char trailer[kTrailerSize + 1];
   const auto crc = std::uint32_t(crc32(0L, reinterpret_cast<const Bytef*>(file.data()), uInt(file.size())));
   std::snprintf(trailer, sizeof trailer, "%s%08" PRIx32 "\n", kTrailerWord.data(), crc);
@@ -137,13 +151,16 @@ void walkBody(ZORQMILTag body) {
   ZORQMILGetMassProps(1, &body, 0.99, &mass, &amount, &weight, centre, inertia, &periphery, false);
 }
 
-// A folder of its own for each fuzzing process.
+// A file of its own for each fuzzing process, gone when the process ends.
 const std::string& inputPath() {
-  static const std::string path = [] {
+  static const std::string* path = [] {
     const char* folder = std::getenv("TMPDIR");
-    return std::string(folder ? folder : "/tmp") + "/part-file-fuzz-" + std::to_string(::getpid());
+    auto* made =
+        new std::string(std::string(folder ? folder : "/tmp") + "/part-file-fuzz-" + std::to_string(::getpid()));
+    std::atexit([] { std::remove(inputPath().c_str()); });
+    return made;
   }();
-  return path;
+  return *path;
 }
 
 }  // namespace

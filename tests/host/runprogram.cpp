@@ -38,6 +38,46 @@ std::string contentOf(const std::filesystem::path& file) {
   _exit(127);
 }
 
+bool savingIn(const std::filesystem::path& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().filename().string().find(".quorbel-") != std::string::npos) return true;
+  return false;
+}
+
+// The size of the child's address space, in bytes, as the kernel counts it against RLIMIT_AS.
+rlim_t addressSpaceOf(pid_t child) {
+  std::ifstream status("/proc/" + std::to_string(child) + "/status");
+  std::string word;
+  while (status >> word)
+    if (word == "VmSize:") {
+      rlim_t kilobytes = 0;
+      status >> kilobytes;
+      return kilobytes * 1024;
+    }
+  return RLIM_INFINITY;
+}
+
+// Halts the child while its limit changes, so that the limit is the size it has when it runs on.
+void stopGrowing(pid_t child) {
+  kill(child, SIGSTOP);
+  int status = 0;
+  waitpid(child, &status, WUNTRACED);
+  const rlimit limit{addressSpaceOf(child), RLIM_INFINITY};
+  prlimit(child, RLIMIT_AS, &limit, nullptr);
+  kill(child, SIGCONT);
+}
+
+// Waits for the conversion to be under way and acts on it; false when the child ended first, its status kept.
+bool actWhileConverting(pid_t child, const RunSettings& settings, int& status) {
+  while (!savingIn(settings.outputFolder)) {
+    if (waitpid(child, &status, WNOHANG) == child) return false;
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  if (settings.whileConverting == WhileConverting::Interrupt) kill(child, SIGINT);
+  if (settings.whileConverting == WhileConverting::StopGrowing) stopGrowing(child);
+  return true;
+}
+
 }  // namespace
 
 ProgramRun runProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
@@ -52,7 +92,8 @@ ProgramRun runProgram(const std::filesystem::path& program, const std::vector<st
     kill(child, SIGINT);
   }
   int status = 0;
-  waitpid(child, &status, 0);
+  if (settings.whileConverting == WhileConverting::Nothing || actWhileConverting(child, settings, status))
+    waitpid(child, &status, 0);
   ProgramRun run;
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   run.out = contentOf(out);

@@ -315,6 +315,7 @@ class Tracer {
       for (const UV& p : loop.polygon) addTo(loop.box, p);
       return;
     }
+    if (loop.pieces.empty()) return;  // broken, with nothing to sample: its box stays empty
     loop.polygon.clear();
     loop.polygonPiece.clear();
     for (std::size_t i = 0; i < loop.pieces.size(); ++i) sample(loop, int(i));
@@ -372,13 +373,16 @@ class Tracer {
     l.box.v = {l.box.v.low + by.v, l.box.v.high + by.v};
   }
 
+  static bool sampled(const LoopBoundary& l) { return l.box.u.low <= l.box.u.high; }
+
   void placeLoopsTogether() {
-    if (out_.loops.empty()) return;
-    auto reference = std::find_if(out_.loops.begin(), out_.loops.end(), [&](const auto& l) { return isOuter(l); });
-    if (reference == out_.loops.end()) reference = out_.loops.begin();
+    auto reference =
+        std::find_if(out_.loops.begin(), out_.loops.end(), [&](const auto& l) { return sampled(l) && isOuter(l); });
+    if (reference == out_.loops.end()) reference = std::find_if(out_.loops.begin(), out_.loops.end(), sampled);
+    if (reference == out_.loops.end()) return;
     const UV centre{reference->box.u.mid(), reference->box.v.mid()};
     for (LoopBoundary& l : out_.loops) {
-      if (&l == &*reference) continue;
+      if (&l == &*reference || !sampled(l)) continue;
       shiftLoop(l, nearestCopy({l.box.u.mid(), l.box.v.mid()}, centre));
       placeAcrossPeriod(*reference, l);
     }
@@ -416,12 +420,13 @@ class Tracer {
 
   // The span of the loops, moved by whole periods to start inside the surface's range.
   void settleSpan() {
-    if (out_.loops.empty() || out_.coversSurface) {
+    if (out_.coversSurface || std::none_of(out_.loops.begin(), out_.loops.end(), sampled)) {
       out_.span = range_.span();
       return;
     }
     Span s{{1, 0}, {1, 0}};
     for (const LoopBoundary& l : out_.loops) {
+      if (!sampled(l)) continue;
       addTo(s, {l.box.u.low, l.box.v.low});
       addTo(s, {l.box.u.high, l.box.v.high});
     }

@@ -15,6 +15,9 @@ namespace kernel::partfile {
 
 namespace {
 
+// Parameters of a closed curve closer than this to a whole period are one.
+constexpr double kPeriodFuzz = 1e-9;
+
 void expect(bool ok) {
   if (!ok) throw Malformed{};
 }
@@ -183,6 +186,7 @@ class Checker {
   void checkRecord(int id, const EdgeData& d) {
     expect(d.curve == 0 || isCurveClass(cls(d.curve)));
     expect(finite(d.low) && finite(d.high) && (d.curve == 0 || d.low <= d.high));
+    if (d.curve) expect(goesRoundOnceAtMost(d.curve, d.high - d.low));
     expect(optionalTolerance(d.tolerance));
     expect((d.start == 0) == (d.end == 0));
     if (d.start) {
@@ -240,6 +244,13 @@ class Checker {
     const SurfaceRef& surface = checked_.payloads[std::size_t(image_.entities[std::size_t(id - 1)].node - 1)].surface;
     expect(surface && surface->classCode() == cls(id));
     checkUses(d.uses);
+  }
+  // An edge on a closed curve covers it once at most: more would lay the edge over itself.
+  bool goesRoundOnceAtMost(int curve, double length) const {
+    const CurveRef& c = checked_.payloads[std::size_t(image_.entities[std::size_t(curve - 1)].node - 1)].curve;
+    if (!c) return true;  // not a curve: refused as such
+    const ParamRange range = c->range();
+    return !range.periodic || length <= range.period() + kPeriodFuzz;
   }
   void checkUses(const std::vector<int>& uses) const {
     for (int u : uses) expect(isCurveClass(cls(u)) || isSurfaceClass(cls(u)));

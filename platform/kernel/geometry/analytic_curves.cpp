@@ -19,7 +19,7 @@ Frame reversedFrame(const Frame& f) { return Frame(f.location(), -f.z(), f.x());
 }  // namespace
 
 std::shared_ptr<const Line> Line::make(const Vec3& location, const Vec3& direction) {
-  if (!isFinite(location) || !isFinite(direction) || !(norm(direction) > 0)) return nullptr;
+  if (!isFinite(location) || unit(direction) == Vec3{}) return nullptr;
   return std::make_shared<const Line>(location, unit(direction));
 }
 

@@ -105,6 +105,9 @@ std::optional<Vec3> selfCrossing(const Curve& c) {
   const bool closed = distance(ps[0], ps[n]) <= kLinearPrecision;
   double longest = 0;
   for (int i = 0; i < n; ++i) longest = std::max(longest, distance(ps[i], ps[i + 1]));
+  // A curve collapsed to a point meets itself everywhere without crossing: that is degeneracy, and every pair
+  // of its stretches would be searched in vain.
+  if (longest <= kLinearPrecision) return std::nullopt;
   for (int i = 0; i < n; ++i) {
     for (int j = i + 2; j < n; ++j) {
       if (closed && i == 0 && j == n - 1) continue;

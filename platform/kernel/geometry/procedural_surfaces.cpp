@@ -172,7 +172,7 @@ SurfaceRef OffsetSurface::transformed(const Transform& t) const {
 }
 
 std::shared_ptr<const SweptSurface> SweptSurface::make(CurveRef profile, const Vec3& direction) {
-  if (!profile || !isFinite(direction) || !(norm(direction) > 0)) return nullptr;
+  if (!profile || unit(direction) == Vec3{}) return nullptr;
   return std::make_shared<const SweptSurface>(std::move(profile), unit(direction));
 }
 
@@ -250,7 +250,7 @@ CurveRef SweptSurface::isoU(double u) const { return Line::make(profile_->point(
 CurveRef SweptSurface::isoV(double v) const { return profile_->transformed(Transform::translation(v * w_)); }
 
 std::shared_ptr<const SpunSurface> SpunSurface::make(CurveRef profile, const Vec3& axisPoint, const Vec3& axis) {
-  if (!profile || !isFinite(axisPoint) || !isFinite(axis) || !(norm(axis) > 0)) return nullptr;
+  if (!profile || !isFinite(axisPoint) || unit(axis) == Vec3{}) return nullptr;
   const Vec3 a = unit(axis);
   // The profile may touch the axis at its ends (poles) but not cross it between them.
   const Interval d = profile->range().interval;

@@ -2,6 +2,7 @@
 // z = 0 too, so that 2D curves share every algorithm of 3D ones.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 namespace kernel {
@@ -27,10 +28,16 @@ constexpr Vec3 cross(const Vec3& a, const Vec3& b) {
 }
 inline double norm(const Vec3& v) { return std::sqrt(dot(v, v)); }
 inline double distance(const Vec3& a, const Vec3& b) { return norm(a - b); }
-// The unit vector along v; the zero vector stays zero.
+// The unit vector along v; the zero vector, and a vector that is not finite, give zero. Where the squared
+// length would overflow or lose its digits, v is scaled by its largest component first, so that a long
+// direction does not come out as zero.
 inline Vec3 unit(const Vec3& v) {
   const double n = norm(v);
-  return n > 0 ? v / n : Vec3{};
+  if (n > 1e-150 && n < 1e150) return v / n;
+  const double largest = std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)});
+  if (std::isnan(n) || !(largest > 0) || !std::isfinite(largest)) return Vec3{};
+  const Vec3 scaled = v / largest;
+  return scaled / norm(scaled);
 }
 inline bool isFinite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 

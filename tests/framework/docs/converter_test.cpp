@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -293,13 +294,26 @@ TEST_F(Conversion, GathersWhatTheImportersSayTheyMade) {
   EXPECT_EQ(converter.GetReport().summary[0].count, 2);
 }
 
-TEST_F(Conversion, FailsWithoutSavingWhenARepresentationThrows) {
-  writer.onImport = []() -> ZORIResult { throw Gk_Exception("no surface"); };
-  EXPECT_EQ(converter.Convert(reader, writer), ZORIResult::Failure);
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "writer DoSave"), 0);
-  ASSERT_FALSE(converter.GetReport().failedAssertions.empty());
-  EXPECT_NE(converter.GetReport().failedAssertions.back().what.find("no surface"), std::string::npos);
-  EXPECT_EQ(reader.GetTranslationContext(), nullptr);
+TEST_F(Conversion, FailsWithoutSavingWhenARepresentationThrowsAndSaysWhy) {
+  struct Thrown {
+    std::function<void()> raise;
+    const char* said;
+  };
+  const Thrown cases[] = {{[] { throw Gk_Exception("no surface"); }, "no surface"},
+                          {[] { throw std::bad_alloc(); }, "out of memory"},
+                          {[] { throw 7; }, "unknown kind"}};  // as a library beneath a component might
+  for (const Thrown& thrown : cases) {
+    calls.clear();
+    writer.onImport = [&]() -> ZORIResult {
+      thrown.raise();
+      return ZORIResult::Success;
+    };
+    EXPECT_EQ(converter.Convert(reader, writer), ZORIResult::Failure) << thrown.said;
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "writer DoSave"), 0);
+    ASSERT_FALSE(converter.GetReport().failedAssertions.empty());
+    EXPECT_NE(converter.GetReport().failedAssertions.back().what.find(thrown.said), std::string::npos);
+    EXPECT_EQ(reader.GetTranslationContext(), nullptr);
+  }
 }
 
 }  // namespace

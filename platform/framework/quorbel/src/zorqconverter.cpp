@@ -342,6 +342,9 @@ ZORIResult ZORQConverter::Convert(ZORQDocument& reader, ZORQDocument& writer, bo
   } catch (const std::exception& raised) {
     // A representation gave up by throwing: the conversion fails, and the user hears why.
     Outermost().report_.failedAssertions.push_back({std::string("stopped by ") + raised.what(), ZORIResult::Failure});
+  } catch (...) {
+    // A library beneath a component threw what is no standard exception: the conversion fails all the same.
+    Outermost().report_.failedAssertions.push_back({"stopped by a failure of unknown kind", ZORIResult::Failure});
   }
 
   reader.SetTranslationContext(nullptr);

@@ -4,11 +4,14 @@
 #include <IFSelect_ReturnStatus.hxx>
 #include <STEPCAFControl_Reader.hxx>
 #include <Standard_Failure.hxx>
+#include <Standard_OutOfMemory.hxx>
 #include <StepData_StepModel.hxx>
 #include <TColStd_SequenceOfAsciiString.hxx>
 #include <TCollection_HAsciiString.hxx>
 #include <TDF_LabelSequence.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
+#include <cerrno>
+#include <new>
 
 #include <NCollection_DataMap.hxx>
 #include <TDF_LabelMapHasher.hxx>
@@ -136,30 +139,39 @@ class TreeReader {
   NCollection_DataMap<TDF_Label, Id, TDF_LabelMapHasher> definitions_;
 };
 
+// The geometry library catches its own failed allocations and says only that a step failed; the C library's
+// errno still tells a shortage of memory, which the converter reports as such.
+Outcome refusal(const std::string& why) {
+  if (errno == ENOMEM) throw std::bad_alloc();
+  return Outcome::failure(why);
+}
+
 }  // namespace
 
 Outcome readStep(const std::filesystem::path& file, Model& model) {
-  initialiseTranslator();
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) return Outcome::failure(file.string() + ": no such file");
   try {
+    errno = 0;
+    initialiseTranslator();
     STEPCAFControl_Reader reader;
     reader.SetColorMode(true);
     reader.SetNameMode(true);
     reader.SetLayerMode(true);
-    if (reader.ReadFile(file.c_str()) != IFSelect_RetDone)
-      return Outcome::failure(file.string() + ": not a readable STEP file");
+    if (reader.ReadFile(file.c_str()) != IFSelect_RetDone) return refusal(file.string() + ": not a readable STEP file");
     Model read;
     read.unit = fileUnit(reader);
     read.header = fileHeader(reader);
     Handle(TDocStd_Document) document = newDocument();
     // Lengths stay in the file's unit: the translator scales them into the document's.
     XCAFDoc_DocumentTool::SetLengthUnit(document, read.unit.millimetres, UnitsMethods_LengthUnit_Millimeter);
-    if (!reader.Transfer(document)) return Outcome::failure(file.string() + ": no shape could be read");
+    if (!reader.Transfer(document)) return refusal(file.string() + ": no shape could be read");
     TreeReader(document, read).readRoots();
-    if (read.roots.empty()) return Outcome::failure(file.string() + ": holds no shape");
+    if (read.roots.empty()) return refusal(file.string() + ": holds no shape");
     model = std::move(read);
     return {};
+  } catch (const Standard_OutOfMemory&) {
+    throw std::bad_alloc();  // the converter tells every component's shortage alike
   } catch (const Standard_Failure& failure) {
     return Outcome::failure(file.string() + ": " + failure.GetMessageString());
   }

@@ -6,7 +6,9 @@
 #include <STEPCAFControl_Writer.hxx>
 #include <STEPControl_StepModelType.hxx>
 #include <Standard_Failure.hxx>
+#include <Standard_OutOfMemory.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
+#include <new>
 
 #include <map>
 #include <optional>
@@ -154,9 +156,9 @@ class TreeWriter {
 }  // namespace
 
 Outcome writeStep(const Model& model, const std::filesystem::path& file, const WriteOptions& options) {
-  initialiseTranslator();
   if (model.roots.empty()) return Outcome::failure(file.string() + ": the model holds nothing to write");
   try {
+    initialiseTranslator();
     Handle(TDocStd_Document) document = newDocument();
     XCAFDoc_DocumentTool::SetLengthUnit(document, model.unit.millimetres, UnitsMethods_LengthUnit_Millimeter);
     TreeWriter(model, document).writeRoots();
@@ -176,6 +178,8 @@ Outcome writeStep(const Model& model, const std::filesystem::path& file, const W
       return Outcome::failure(file.string() + ": the file could not be written");
     if (!output.commit()) return Outcome::failure(file.string() + ": cannot replace the file");
     return {};
+  } catch (const Standard_OutOfMemory&) {
+    throw std::bad_alloc();  // the converter tells every component's shortage alike
   } catch (const Standard_Failure& failure) {
     return Outcome::failure(file.string() + ": " + failure.GetMessageString());
   } catch (const std::out_of_range&) {
