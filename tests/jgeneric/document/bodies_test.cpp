@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "attributes/ps_attent.h"
 #include "document_fixture.h"
 #include "jmil/assembly.h"
 #include "jmil/attribute.h"
@@ -14,6 +15,7 @@
 #include "session/ps_kernelarray.h"
 #include "support/jgeneric/shapes.h"
 #include "support/kernel/test_bodies.h"
+#include "topology/ps_facetag.h"
 
 namespace document_test {
 namespace {
@@ -267,6 +269,29 @@ TEST_F(Bodies, ApplyingAUnitRescalesTheSolidsOnceAndTakesTheUnit) {
   ZORQUnit unit = ZORQUnitUnset;
   document().GetUnit(unit);
   EXPECT_EQ(unit, ZORQUnitMillimetre);
+}
+
+TEST_F(Bodies, ADocumentsEndForgetsTheNativeGeometryOnlyWhenItWasUsed) {
+  for (bool useNativeRegion : {false, true}) {
+    setOption(ZORQOptionName::JGeneric_UseNativeRegion, useNativeRegion);
+    const ZORQMILTag cube = kernel::testing::makeCube(true).body;
+    const ZORQMILTag face = jgeneric::testing::listOf(ZORQMILBodyGetFaces, cube)[0];
+    ZORQMILTag surface = 0;
+    ZORQMILFaceGetSurface(face, &surface);
+    ZORQDynamicArray<int> senseAndSurface;
+    senseAndSurface.add(1);
+    senseAndSurface.add(surface);
+    ASSERT_TRUE(Ps_AttEnt::Instance().setIntegerAttribs(face, senseAndSurface));
+    {
+      ZORQDocumentHandle reader = makeDocument(true);
+      tagOf(reader).appendSolid(Ps_AsTag<Ps_BodyTag>(cube));
+    }
+    bool recorded = false;
+    Ps_AsTag<Ps_FaceTag>(face)->extractAttributeSurf(recorded);
+    EXPECT_EQ(recorded, !useNativeRegion) << useNativeRegion;
+    EXPECT_TRUE(isEntity(cube));
+  }
+  setOption(ZORQOptionName::JGeneric_UseNativeRegion, false);
 }
 
 }  // namespace
