@@ -8,6 +8,7 @@
 #include "jmil/assembly.h"
 #include "jmil/attribute.h"
 #include "jmil/curve.h"
+#include "jmil/edit.h"
 #include "jmil/entity.h"
 #include "jmil/topology.h"
 #include "layer/zorqgenericlayer.h"
@@ -15,6 +16,7 @@
 #include "session/ps_kernelarray.h"
 #include "support/jgeneric/shapes.h"
 #include "support/kernel/test_bodies.h"
+#include "topology/ps_bodytag.h"
 #include "topology/ps_facetag.h"
 
 namespace document_test {
@@ -218,6 +220,25 @@ TEST_F(Bodies, FillsTheCachesOncePerBody) {
   EXPECT_EQ(Ps_DocumentTag::bodyCacheMap.count(), 1);
   makeDocument(true);  // any other document's life empties the caches
   EXPECT_EQ(Ps_DocumentTag::bodyCacheMap.count(), 0);
+}
+
+// Wire edges are known only to the wire-frame shells' entries, so a body with lumps needs them too.
+TEST_F(Bodies, FillsTheCachesForTheWireFramesOfAGeneralBodyAndForPlacedBodies) {
+  const kernel::testing::BuiltBody general = kernel::testing::makeCube(), wire = kernel::testing::makeWire(2);
+  ASSERT_EQ(ZORQMILRegionCombineBodies(jgeneric::testing::listOf(ZORQMILBodyGetLumps, general.body)[0], wire.body),
+            ZORQMIL_OK);
+  const int assembly = makeAssembly();
+  place(assembly, solid.body);
+  document().appendSolid(Ps_AsTag<Ps_BodyTag>(general.body));
+  document().appendAssembly(Ps_AsTag<Ps_AssemblyTag>(assembly));
+  document().FillCache();
+  const Ps_BodyTag* body = Ps_AsTag<Ps_BodyTag>(general.body);
+  ASSERT_GT(body->getNumberOfLumps(), 0);
+  ASSERT_EQ(body->getNumberOfWireFrameShells(), 1);
+  const ZORQPSShellCache* wireFrame = Ps_DocumentTag::shellCacheMap.find(body->getWireFrameShellAt(0));
+  ASSERT_NE(wireFrame, nullptr);
+  EXPECT_EQ(wireFrame->getNumberOfWireEdges(), 2);
+  EXPECT_NE(Ps_DocumentTag::bodyCacheMap.find(Ps_AsTag<Ps_BodyTag>(solid.body)), nullptr);
 }
 
 TEST_F(Bodies, ACaptiveDocumentDeletesWhatItListsAtItsEnd) {
