@@ -220,7 +220,7 @@ ZORIResult Ps_DocumentTag::CreateGroupUnderDummyPointBody(int& group) {
     if (ZORQMILCreatePoint(&origin, &point) != ZORQMIL_OK ||
         ZORQMILCreatePointMinimumBody(point, &body) != ZORQMIL_OK || body < 1)
       return ZORIResult::Failure;
-    Ps_AttMIPointBody::Instance().set(body);
+    ZORQGenericMfgAttributeTransfer::SetAttMIPointBody(body);
     SetManufacturingPointBody(body);
   }
   int made = 0;
@@ -236,8 +236,9 @@ int Ps_DocumentTag::GetNumberOfWCS() const {
   ZORQMILPartGetGroups(manufacturingPointBody_, groups.count(), groups.data());
   int systems = 0;
   for (int group : groups) {
-    Ps_AttGroupType::ZORQGenericGroupType type = Ps_AttGroupType::UnknownGroup;
-    if (Ps_AttGroupType::Instance().get(group, type) && type == Ps_AttGroupType::CoordinateSystemGroup) ++systems;
+    int type = -1;
+    if (ZORQGenericMfgAttributeTransfer::GetAttGroupType(group, type) && type == Ps_AttGroupType::CoordinateSystemGroup)
+      ++systems;
   }
   return systems;
 }
