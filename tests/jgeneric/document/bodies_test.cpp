@@ -176,6 +176,18 @@ TEST_F(Bodies, FacesOnTheirBodysLayerAreNotListedAgain) {
   EXPECT_TRUE(hasAttribute(solid.faces[0], "ATTRIB_JGENERIC_LAYER"));  // kept without a definition
 }
 
+TEST_F(Bodies, MakingTheLayersTakesTheLayerNumbersOffUnlessTheyAreKept) {
+  document().appendSolid(Ps_AsTag<Ps_BodyTag>(solid.body));
+  for (bool keep : {false, true}) {
+    setInteger(solid.faces[0], "ATTRIB_JGENERIC_LAYER", 4);
+    EXPECT_EQ(document().CreateLayers(&keep), ZORIResult::Success);
+    EXPECT_EQ(entitiesOf(layer(4)), (std::vector<int>{solid.faces[0], solid.body})) << keep;
+    EXPECT_EQ(hasAttribute(solid.faces[0], "ATTRIB_JGENERIC_LAYER"), keep);
+    delete layer(4);
+    Ps_DocumentTag::_layerVec.clear();
+  }
+}
+
 TEST_F(Bodies, ABodyWithoutALayerJoinsItsFacesMajority) {
   const int layers[] = {2, 3, 2, 2};
   for (int i = 0; i < 4; ++i) setInteger(solid.faces[i], "ATTRIB_JGENERIC_LAYER", layers[i]);
