@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "attributes/ps_attent.h"
 #include "document_fixture.h"
 #include "jmil/assembly.h"
 #include "jmil/attribute.h"
 #include "jmil/curve.h"
+#include "jmil/edit.h"
 #include "jmil/entity.h"
 #include "jmil/topology.h"
 #include "layer/zorqgenericlayer.h"
@@ -14,6 +16,8 @@
 #include "session/ps_kernelarray.h"
 #include "support/jgeneric/shapes.h"
 #include "support/kernel/test_bodies.h"
+#include "topology/ps_bodytag.h"
+#include "topology/ps_facetag.h"
 
 namespace document_test {
 namespace {
@@ -172,6 +176,18 @@ TEST_F(Bodies, FacesOnTheirBodysLayerAreNotListedAgain) {
   EXPECT_TRUE(hasAttribute(solid.faces[0], "ATTRIB_JGENERIC_LAYER"));  // kept without a definition
 }
 
+TEST_F(Bodies, MakingTheLayersTakesTheLayerNumbersOffUnlessTheyAreKept) {
+  document().appendSolid(Ps_AsTag<Ps_BodyTag>(solid.body));
+  for (bool keep : {false, true}) {
+    setInteger(solid.faces[0], "ATTRIB_JGENERIC_LAYER", 4);
+    EXPECT_EQ(document().CreateLayers(&keep), ZORIResult::Success);
+    EXPECT_EQ(entitiesOf(layer(4)), (std::vector<int>{solid.faces[0], solid.body})) << keep;
+    EXPECT_EQ(hasAttribute(solid.faces[0], "ATTRIB_JGENERIC_LAYER"), keep);
+    delete layer(4);
+    Ps_DocumentTag::_layerVec.clear();
+  }
+}
+
 TEST_F(Bodies, ABodyWithoutALayerJoinsItsFacesMajority) {
   const int layers[] = {2, 3, 2, 2};
   for (int i = 0; i < 4; ++i) setInteger(solid.faces[i], "ATTRIB_JGENERIC_LAYER", layers[i]);
@@ -216,6 +232,25 @@ TEST_F(Bodies, FillsTheCachesOncePerBody) {
   EXPECT_EQ(Ps_DocumentTag::bodyCacheMap.count(), 1);
   makeDocument(true);  // any other document's life empties the caches
   EXPECT_EQ(Ps_DocumentTag::bodyCacheMap.count(), 0);
+}
+
+// Wire edges are known only to the wire-frame shells' entries, so a body with lumps needs them too.
+TEST_F(Bodies, FillsTheCachesForTheWireFramesOfAGeneralBodyAndForPlacedBodies) {
+  const kernel::testing::BuiltBody general = kernel::testing::makeCube(), wire = kernel::testing::makeWire(2);
+  ASSERT_EQ(ZORQMILRegionCombineBodies(jgeneric::testing::listOf(ZORQMILBodyGetLumps, general.body)[0], wire.body),
+            ZORQMIL_OK);
+  const int assembly = makeAssembly();
+  place(assembly, solid.body);
+  document().appendSolid(Ps_AsTag<Ps_BodyTag>(general.body));
+  document().appendAssembly(Ps_AsTag<Ps_AssemblyTag>(assembly));
+  document().FillCache();
+  const Ps_BodyTag* body = Ps_AsTag<Ps_BodyTag>(general.body);
+  ASSERT_GT(body->getNumberOfLumps(), 0);
+  ASSERT_EQ(body->getNumberOfWireFrameShells(), 1);
+  const ZORQPSShellCache* wireFrame = Ps_DocumentTag::shellCacheMap.find(body->getWireFrameShellAt(0));
+  ASSERT_NE(wireFrame, nullptr);
+  EXPECT_EQ(wireFrame->getNumberOfWireEdges(), 2);
+  EXPECT_NE(Ps_DocumentTag::bodyCacheMap.find(Ps_AsTag<Ps_BodyTag>(solid.body)), nullptr);
 }
 
 TEST_F(Bodies, ACaptiveDocumentDeletesWhatItListsAtItsEnd) {
@@ -267,6 +302,29 @@ TEST_F(Bodies, ApplyingAUnitRescalesTheSolidsOnceAndTakesTheUnit) {
   ZORQUnit unit = ZORQUnitUnset;
   document().GetUnit(unit);
   EXPECT_EQ(unit, ZORQUnitMillimetre);
+}
+
+TEST_F(Bodies, ADocumentsEndForgetsTheNativeGeometryOnlyWhenItWasUsed) {
+  for (bool useNativeRegion : {false, true}) {
+    setOption(ZORQOptionName::JGeneric_UseNativeRegion, useNativeRegion);
+    const ZORQMILTag cube = kernel::testing::makeCube(true).body;
+    const ZORQMILTag face = jgeneric::testing::listOf(ZORQMILBodyGetFaces, cube)[0];
+    ZORQMILTag surface = 0;
+    ZORQMILFaceGetSurface(face, &surface);
+    ZORQDynamicArray<int> senseAndSurface;
+    senseAndSurface.add(1);
+    senseAndSurface.add(surface);
+    ASSERT_TRUE(Ps_AttEnt::Instance().setIntegerAttribs(face, senseAndSurface));
+    {
+      ZORQDocumentHandle reader = makeDocument(true);
+      tagOf(reader).appendSolid(Ps_AsTag<Ps_BodyTag>(cube));
+    }
+    bool recorded = false;
+    Ps_AsTag<Ps_FaceTag>(face)->extractAttributeSurf(recorded);
+    EXPECT_EQ(recorded, !useNativeRegion) << useNativeRegion;
+    EXPECT_TRUE(isEntity(cube));
+  }
+  setOption(ZORQOptionName::JGeneric_UseNativeRegion, false);
 }
 
 }  // namespace

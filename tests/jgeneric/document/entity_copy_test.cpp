@@ -2,6 +2,7 @@
 // transforms and attributes, each shared part copied once.
 #include <vector>
 
+#include "attributes/ps_attribtransfer.h"
 #include "document_fixture.h"
 #include "jmil/assembly.h"
 #include "jmil/attribute.h"
@@ -94,6 +95,8 @@ TEST_F(AssemblyCopy, RebuildsTheTreeWithEachSubAssemblyCopiedOnce) {
 }
 
 TEST_F(AssemblyCopy, CarriesTheAttributesOfAssembliesAndInstances) {
+  ASSERT_TRUE(Ps_AttribTransfer::setAttLabel(movedInstance, "moved"));
+  ASSERT_TRUE(Ps_AttribTransfer::setAttSuppressed(movedInstance, 1));
   int copy = 0;
   ZORQDynamicArray<int> created;
   ASSERT_TRUE(Ps_DocumentTag::entityCopy(top, copy, created, false));
@@ -103,6 +106,11 @@ TEST_F(AssemblyCopy, CarriesTheAttributesOfAssembliesAndInstances) {
   ASSERT_EQ(instances.size(), 2);
   EXPECT_EQ(showOf(instances[0]), -1);
   EXPECT_EQ(showOf(instances[1]), 0);
+  ZORQString label;
+  int suppressed = 0;
+  EXPECT_TRUE(Ps_AttribTransfer::getAttLabel(instances[1], label) && label == "moved");
+  EXPECT_TRUE(Ps_AttribTransfer::getAttSuppressed(instances[1], suppressed) && suppressed == 1);
+  EXPECT_FALSE(Ps_AttribTransfer::getAttLabel(instances[0], label));
 }
 
 TEST_F(AssemblyCopy, ANativeDocumentTakesCopiesAndLeavesOutWhatCannotBeCopied) {

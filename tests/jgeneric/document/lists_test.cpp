@@ -70,6 +70,14 @@ TEST_F(Lists, EmptyingTouchesOnlyTheLists) {
 
 std::vector<int> asVector(const ZORQDynamicArray<int>& tags) { return {tags.begin(), tags.end()}; }
 
+TEST_F(Lists, MakesAnEmptyCocoonAndReadsTheBodiesOfOne) {
+  Ps_CocoonTagHandle cocoon = Ps_DocumentTag::createCocoon();
+  ASSERT_NE(cocoon.get(), nullptr);
+  EXPECT_TRUE(Ps_DocumentTag::extractSolids(cocoon).isEmpty());  // the document's solids stay out of it
+  cocoon->appendSolids(lists().GetSolids());
+  EXPECT_TRUE(Ps_DocumentTag::extractSolids(cocoon) == lists().GetSolids());
+}
+
 TEST_F(Lists, HandsOverSolidsThenAssembliesAsNativeEntities) {
   ZORQDynamicArray<int> tags;
   tags.add(1);

@@ -123,6 +123,19 @@ TEST_F(PartFiles, AReaderSettlesItsUnitOnlyOnceInAConversion) {
   EXPECT_EQ(unit, ZORQUnitMillimetre);
 }
 
+TEST_F(PartFiles, AWriterReceivesInTheUsersWriteUnitOutsideAHost) {
+  UserWriteUnit = ZORQUnitInch;
+  set_receiving_system_unit(ZORQUnitUnset);
+  ZORQConverter converter;
+  ZORQDocumentHandle writer = makeDocument(false);
+  writer->SetTranslationContext(&converter);
+  EXPECT_EQ(get_receiving_system_unit(), ZORQUnitUnset);  // a fresh document settles nothing
+  EXPECT_EQ(writer->SetTranslationContext(&converter), ZORIResult::Success);
+  EXPECT_EQ(get_receiving_system_unit(), ZORQUnitInch);
+  UserWriteUnit = ZORQUnitUnset;
+  set_receiving_system_unit(ZORQUnitUnset);
+}
+
 TEST_F(PartFiles, ClassifyingNoPartsLeavesNothingToTranslate) {
   ZORQDocumentHandle reader = makeDocument(true);
   EXPECT_EQ(reader->DoLoad(), ZORIResult::NothingDone);

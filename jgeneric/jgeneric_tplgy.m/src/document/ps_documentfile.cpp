@@ -2,12 +2,13 @@
 #include <memory>
 
 #include "attributes/ps_attidentity.h"
-#include "attributes/ps_attribtransfer.h"
+#include "attributes/zorqgenericmfgattributetransfer.h"
 #include "document/ps_documenttag.h"
 #include "jmil/jmil.h"
 #include "options/ps_optiondoc.h"
 #include "session/ps_guardedcall.h"
 #include "session/ps_kernelarray.h"
+#include "topology/ps_assemblytag.h"
 #include "topology/ps_entitytag.h"
 #include "zorqerror.h"
 
@@ -55,19 +56,14 @@ struct PartFilter {
 
   static bool isManufacturingPointBody(int body) {
     bool flag = false;
-    return Ps_AttMIPointBody::Instance().get(body, flag) && flag;
+    return ZORQGenericMfgAttributeTransfer::GetAttMIPointBody(body, flag) && flag;
   }
 };
 
 bool isShown(int part) {
   int shown = 1;
-  Ps_AttribTransfer::getAttShow(part, shown);
+  Ps_AttShow::Instance().get(part, shown);
   return shown == 1;
-}
-
-bool isFreePartsNode(int assembly) {
-  ZORQString text;
-  return Ps_AttribTransfer::getAttPartDefinition(assembly, text) && text == "true";
 }
 
 }  // namespace
@@ -129,7 +125,7 @@ ZORIResult Ps_DocumentTag::PopulateEntities() {
       ZORQMILBodyGetType(part, &type);
       if (filter.keepsBody(part, type)) solids_.add(Ps_AsTag<Ps_BodyTag>(part));
     } else if (partClass == ZORQMIL_CLASS_ASSEMBLY && filter.assemblies) {
-      if (isFreePartsNode(part))
+      if (Ps_AsTag<Ps_AssemblyTag>(part)->IsFreePartAssemblyNode())
         appendAssemblyAsBodies(Ps_AsTag<Ps_AssemblyTag>(part));
       else
         assemblies_.add(Ps_AsTag<Ps_AssemblyTag>(part));

@@ -109,7 +109,8 @@ ZORQDynamicArray<int> Ps_DocumentTag::bodiesUnder(Ps_AssemblyTag* assembly) {
 
 ZORIResult Ps_DocumentTag::CreateLayers(bool* keepAttributes) {
   const bool keep = keepAttributes ? *keepAttributes : ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::TransferAttribute);
-  const int definition = keep ? 0 : Ps_AttLayer::Instance().getDefinition();
+  int definition = 0;
+  if (!keep) ZORQMILGetAttribDefByName(Ps_AttLayer::definition.name, &definition);
   CreateLayersForBodies(definition);
   CreateLayersForAssemblies(definition);
   return ZORIResult::Success;

@@ -1,5 +1,6 @@
 #include "attributes/ps_attidentity.h"
 #include "attributes/ps_attribtransfer.h"
+#include "attributes/zorqgenericmfgattributetransfer.h"
 #include "document/ps_documenttag.h"
 #include "jmil/curve.h"
 #include "jmil/jmil.h"
@@ -52,9 +53,13 @@ struct AssemblyCopy {
 // The attributes an instance keeps through a copy: shown, suppressed, its label and the stored tag.
 void copyInstanceAttributes(int from, int to) {
   if (from == 0 || to == 0) return;
-  for (const char* definition : {"ATTRIB_JGENERIC_SHOW", "ATTRIB_JGENERIC_SUPPRESSED", "ZORATTRIB_UNICODENAME",
-                                 "ATTRIB_JGENERIC_NAME", "ZORATTRIB_TAG"})
-    Ps_AttribTransfer::transferAttribs(from, to, definition);
+  int flag = 0;
+  if (Ps_AttribTransfer::getAttShow(from, flag)) Ps_AttribTransfer::setAttShow(to, flag);
+  if (Ps_AttribTransfer::getAttSuppressed(from, flag)) Ps_AttribTransfer::setAttSuppressed(to, flag);
+  ZORQString label;
+  if (Ps_AttribTransfer::getAttLabel(from, label)) Ps_AttribTransfer::setAttLabel(to, label);
+  int tag = 0;
+  if (ZORQGenericMfgAttributeTransfer::GetAttTag(from, tag)) ZORQGenericMfgAttributeTransfer::SetAttTag(to, tag);
 }
 
 int copyAssemblyTree(int assembly, AssemblyCopy& copies);
@@ -215,7 +220,7 @@ ZORIResult Ps_DocumentTag::CreateGroupUnderDummyPointBody(int& group) {
     if (ZORQMILCreatePoint(&origin, &point) != ZORQMIL_OK ||
         ZORQMILCreatePointMinimumBody(point, &body) != ZORQMIL_OK || body < 1)
       return ZORIResult::Failure;
-    Ps_AttMIPointBody::Instance().set(body);
+    ZORQGenericMfgAttributeTransfer::SetAttMIPointBody(body);
     SetManufacturingPointBody(body);
   }
   int made = 0;
@@ -231,8 +236,9 @@ int Ps_DocumentTag::GetNumberOfWCS() const {
   ZORQMILPartGetGroups(manufacturingPointBody_, groups.count(), groups.data());
   int systems = 0;
   for (int group : groups) {
-    Ps_AttGroupType::ZORQGenericGroupType type = Ps_AttGroupType::UnknownGroup;
-    if (Ps_AttGroupType::Instance().get(group, type) && type == Ps_AttGroupType::CoordinateSystemGroup) ++systems;
+    int type = -1;
+    if (ZORQGenericMfgAttributeTransfer::GetAttGroupType(group, type) && type == Ps_AttGroupType::CoordinateSystemGroup)
+      ++systems;
   }
   return systems;
 }

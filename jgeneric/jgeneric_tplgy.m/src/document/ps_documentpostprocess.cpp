@@ -1,4 +1,3 @@
-#include "attributes/ps_attidentity.h"
 #include "document/ps_documenttag.h"
 #include "jmil/jmil.h"
 #include "options/ps_optiondoc.h"
@@ -7,7 +6,10 @@
 #include "session/ps_guardedcall.h"
 #include "session/ps_kernelarray.h"
 #include "sheet/ps_stitcher.h"
+#include "topology/ps_assemblytag.h"
+#include "topology/ps_bodytag.h"
 #include "topology/ps_entitytag.h"
+#include "topology/ps_lumptag.h"
 #include "zorqconverter.h"
 #include "zorqerror.h"
 #include "zorqtranslationevents.h"
@@ -76,14 +78,8 @@ ZORIResult Ps_DocumentTag::DoPostProcess() {
     ZORQError::Printf("Some bodies or assemblies could not be kept and are missing from the result.");
     result &= ZORIResult::PartialSuccess;
   }
-  if (ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::TransferLayer)) {
-    const bool keep = ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::TransferAttribute);
-    const int definition = keep ? 0 : Ps_AttLayer::Instance().getDefinition();
-    CreateLayersForBodies(definition);
-    CreateLayersForAssemblies(definition);
-  }
-  if (result == ZORIResult::Success || result == ZORIResult::PartialSuccess)
-    result &= IsBoxValid(solids_, assemblies_, metresPerUnit());
+  if (ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::TransferLayer)) CreateLayers(nullptr);
+  result &= IsBoxValid(solids_, assemblies_, metresPerUnit());
   return result;
 }
 
@@ -120,13 +116,11 @@ void fillBodyEntries(Ps_BodyTag* body, bool wireFrames) {
   auto* entry = new ZORQPSBodyCache();
   entry->fill(body);
   Ps_DocumentTag::bodyCacheMap.insert(body, entry);
-  for (int i = 0; i < entry->getNumberOfLumps(); ++i) {
-    Ps_KernelArray<int> shells;
-    PS_CALL(ZORQMILRegionGetShells, Ps_TagOf(entry->getLumpAt(i)), shells.count(), shells.data());
-    for (int shell : shells) fillShellEntry(shell);
-  }
+  // From here on the body's own getters answer from its entry.
+  for (int i = 0; i < body->getNumberOfLumps(); ++i)
+    for (Ps_ShellTag* shell : body->getLumpAt(i)->getShells()) fillShellEntry(Ps_TagOf(shell));
   if (!wireFrames) return;
-  for (int i = 0; i < entry->getNumberOfWireFrameShells(); ++i) fillShellEntry(Ps_TagOf(entry->getWireFrameShellAt(i)));
+  for (int i = 0; i < body->getNumberOfWireFrameShells(); ++i) fillShellEntry(Ps_TagOf(body->getWireFrameShellAt(i)));
 }
 
 }  // namespace
@@ -134,7 +128,7 @@ void fillBodyEntries(Ps_BodyTag* body, bool wireFrames) {
 void Ps_DocumentTag::FillCache() {
   for (Ps_BodyTag* solid : solids_) fillBodyEntries(solid, true);
   for (Ps_AssemblyTag* assembly : assemblies_)
-    for (int body : bodiesUnder(assembly)) fillBodyEntries(Ps_AsTag<Ps_BodyTag>(body), true);
+    for (Ps_BodyTag* body : assembly->getSolidsEnum(assembly)) fillBodyEntries(body, true);
 }
 
 void Ps_DocumentTag::FillCache(const ZORQDynamicArray<Ps_BodyTag*>& bodies) {

@@ -14,6 +14,7 @@
 #include "topology/ps_entitytag.h"
 #include "zorqconverter.h"
 #include "zorqdate.h"
+#include "zorqinternaloptionmanager.h"
 #include "zorqmorph.h"
 #include "zorqoptionname.h"
 #include "zorqrepresentation.h"
@@ -185,11 +186,16 @@ void Ps_DocumentTag::emptyCaches() {
 }
 
 void Ps_DocumentTag::finalize() {
+  // The native trimmed geometry recorded at import is the reader's aid only; it must not reach the file.
+  const ZORQOption* nativeRegion = ZORQInternalOptionManager::GetOption(ZORQOptionName::JGeneric_UseNativeRegion);
+  bool useNativeRegion = false;
+  if (nativeRegion && nativeRegion->GetValue(useNativeRegion) == ZORIResult::Success && useNativeRegion)
+    for (Ps_BodyTag* solid : solids_) Ps_BodyTag::releaseNativeRegionNodes(solid);
   if (!GetNativeDocumentCaptive()) return;
   // A captive document owns what it lists; an assembly goes with every part it places.
-  for (Ps_BodyTag* solid : solids_) Ps_EntityTag::deleteEntity(Ps_TagOf(solid));
+  for (Ps_BodyTag* solid : solids_) solid->release();
   EmptyBodyVector();
-  for (Ps_AssemblyTag* assembly : assemblies_) Ps_EntityTag::deleteEntity(Ps_TagOf(assembly));
+  for (Ps_AssemblyTag* assembly : assemblies_) assembly->release();
   EmptyAssemblyVector();
 }
 
@@ -290,7 +296,13 @@ ZORIResult Ps_DocumentTag::SetTranslationContext(ZORQConverter* context) {
   // conversion settles its unit here.
   const bool hadContext = GetTranslationContext() != nullptr;
   ZORIResult result = ZORQDocument::SetTranslationContext(context);
-  if (hadContext && reader_) result = unitAfterContext();
+  if (!hadContext) return result;
+  if (reader_) {
+    result = unitAfterContext();
+  } else if (writer_) {
+    // What the writer receives is measured in the unit its user works in.
+    set_receiving_system_unit(Ps_System::Instance.IsApplication() ? UserApplicationUnit : UserWriteUnit);
+  }
   return result;
 }
 

@@ -1,14 +1,13 @@
 #include "topology/ps_entitytag.h"
 
 #include "attributes/ps_attmark.h"
-#include "gk_def.h"
+#include "conversion/ps_box.h"
 #include "jmil/entity.h"
 #include "jmil/jmil.h"
 #include "jmil/topology.h"
 #include "session/ps_guardedcall.h"
 #include "session/ps_rollback.h"
 #include "topology/ps_assemblytag.h"
-#include "zorqbox.h"
 
 namespace {
 
@@ -66,8 +65,7 @@ void* Ps_EntityTag::getPtr(const Gk_Marker& mark) const { return Ps_Attmark::get
 ZORIResult Ps_EntityTag::GetBoundingBox(ZORQBox3D& box) const {
   ZORQMILBox bounds;
   PS_CALL(ZORQMILBounds, getDef(), &bounds);
-  box = ZORQBox3D(ZORQPoint3D(bounds.lowX, bounds.lowY, bounds.lowZ),
-                  ZORQPoint3D(bounds.highX, bounds.highY, bounds.highZ), Gk_Def::FuzzKnot);
+  box = Ps_Box3(bounds);
   return ZORIResult::Success;
 }
 

@@ -62,8 +62,6 @@ class Ps_AttribTransfer {
   // again on the target with all its fields; the target's attributes of those definitions go first. False
   // only when the session's definitions cannot be listed.
   static bool transferAttribs(int source, int target);
-  // The same for one definition, found by name; true when the session has none.
-  static bool transferAttribs(int source, int target, const char* definitionName);
   // What the source's exporter says of the entity, written on the target; layers are skipped when asked.
   // False only for no target, an invalid identifier or no exporter.
   static bool transferAttribs(const ZORQIdentifier& source, Ps_EntityTag* target, ZORQAttributeExporter* exporter,

@@ -96,14 +96,6 @@ bool Ps_AttribTransfer::transferAttribs(int source, int target) {
   return true;
 }
 
-bool Ps_AttribTransfer::transferAttribs(int source, int target, const char* definitionName) {
-  if (source == target) return true;
-  int definition = 0;
-  if (ZORQMILGetAttribDefByName(definitionName, &definition) != ZORQMIL_OK) return false;
-  if (definition != 0) transferDefinition(source, target, definition);
-  return true;
-}
-
 bool Ps_AttribTransfer::GetPlaneUnboundedness(int entity, bool& unbounded) {
   int entityClass = ZORQMIL_CLASS_NONE;
   ZORQMILEntityGetClass(entity, &entityClass);
