@@ -68,13 +68,13 @@ TEST_F(SplineUtil, BothRoadsMakeTheNetsSurfaceMovedByTheMorph) {
 
 TEST_F(SplineUtil, ATubeThatClosesSmoothlyBecomesPeriodic) {
   const int surface = Ps_SplineUtil::createSplineSurface(tube(), ZORQMorph3D());
-  EXPECT_TRUE(Ps_HasMatchingSurfaceUEnds(surface));
-  EXPECT_FALSE(Ps_HasMatchingSurfaceVEnds(surface));
+  EXPECT_TRUE(HasMatchingSurfaceUEnds(surface));
+  EXPECT_FALSE(HasMatchingSurfaceVEnds(surface));
   EXPECT_TRUE(uPeriodic(surface));
 
   Ps_OptionDoc::AbsolutelyNoHealing->SetValue(true);
   EXPECT_FALSE(uPeriodic(Ps_SplineUtil::createSplineSurface(tube(), ZORQMorph3D())));
-  EXPECT_FALSE(Ps_HasMatchingSurfaceUEnds(ZORQMIL_NO_TAG));
+  EXPECT_FALSE(HasMatchingSurfaceUEnds(ZORQMIL_NO_TAG));
 }
 
 TEST_F(SplineUtil, DegenerateNetsAreSpreadBeforeCreation) {

@@ -172,7 +172,7 @@ TEST_F(Writing, ATangentBreakIsMendedByTheRouteTheOptionsChoose) {
     Ps_SurfaceTranslator translator{ZORQMorph3D()};
     translator.doCallback(Gk_BSSurface3Def(kinkedNet()), true);
     ASSERT_NE(translator.getSurface(), ZORQMIL_NO_TAG) << row.name;
-    EXPECT_EQ(Ps_HasSurfaceG1Discontinuity(translator.getSurface()), row.breakStays) << row.name;
+    EXPECT_EQ(HasSurfaceG1Discontinuity(translator.getSurface()), row.breakStays) << row.name;
     EXPECT_EQ(sink.text(), row.message) << row.name;
     // The main route's rebuild keeps the net's own knots; knot surgery adds one.
     ZORQMILBSplSrfDef record;
@@ -184,10 +184,10 @@ TEST_F(Writing, ATangentBreakIsMendedByTheRouteTheOptionsChoose) {
 
 TEST_F(Writing, KnotSurgerySplitsFullKnotsWhereItMendsTheBreak) {
   const int kinked = Ps_SplineUtil::createSplineSurface(kinkedNet(), ZORQMorph3D());
-  ASSERT_TRUE(Ps_HasSurfaceG1Discontinuity(kinked));
+  ASSERT_TRUE(HasSurfaceG1Discontinuity(kinked));
   const int mended = Ps_SurfaceTranslator::makeG1Continuous(kinked);
   ASSERT_NE(mended, kinked);
-  EXPECT_FALSE(Ps_HasSurfaceG1Discontinuity(mended));
+  EXPECT_FALSE(HasSurfaceG1Discontinuity(mended));
   ZORQMILBSplSrfDef record;
   ZORQMILGetBSplineSurface(mended, &record);
   ASSERT_EQ(record.nuKnots, 4);
