@@ -182,6 +182,26 @@ TEST_F(Writing, ATangentBreakIsMendedByTheRouteTheOptionsChoose) {
   }
 }
 
+// The kernel refuses to offset a surface with a tangent-plane break, whichever way: the base is smoothed and
+// offset again, also for a negative distance.
+TEST_F(Writing, AnOffsetOfAKinkedBaseIsMadeFromTheSmoothedBase) {
+  Ps_OptionDoc::MakeG1->SetValue(false);  // so that the nested translator keeps the kink
+  for (double distance : {0.1, -0.1}) {
+    const int kinked = Ps_SplineUtil::createSplineSurface(kinkedNet(), ZORQMorph3D());
+    ASSERT_TRUE(HasSurfaceG1Discontinuity(kinked));
+    Ps_SurfaceTranslator translator{ZORQMorph3D()};
+    translator.doCallback(
+        Gk_OffsetSurface3Def(Gk_BaseSurface3Handle(new Ps_BaseSurface(Ps_AsTag<Ps_SurfaceTag>(kinked), Gk_Span())),
+                             distance),
+        true);
+    Gk_ErrMgr::resetAssertions();
+    ASSERT_EQ(classOf(translator.getSurface()), ZORQMIL_CLASS_OFFSET_SURFACE) << distance;
+    ZORQMILOffsetSurfaceDef offset;
+    ZORQMILGetOffsetSurface(translator.getSurface(), &offset);
+    EXPECT_FALSE(HasSurfaceG1Discontinuity(offset.base)) << distance;
+  }
+}
+
 TEST_F(Writing, KnotSurgerySplitsFullKnotsWhereItMendsTheBreak) {
   const int kinked = Ps_SplineUtil::createSplineSurface(kinkedNet(), ZORQMorph3D());
   ASSERT_TRUE(HasSurfaceG1Discontinuity(kinked));
