@@ -239,6 +239,16 @@ TEST_F(Writing, AProfileAcrossTheAxisIsSpunBetweenItsCrossings) {
   }
 }
 
+TEST_F(Writing, AProfileCrossingTheAxisOnceLeavesNothingToSpin) {
+  const ZORQMILTag profile = bcurve({-1, 0, 0, 1, 0, 1}, {0, 0, 1, 1}, 2);
+  const Gk_SpunSurface3Def def(ZORQBaseCurve3DHandle(new Ps_BaseCurve(Ps_AsTag<Ps_CurveTag>(profile), Gk_Domain())),
+                               kOrigin, kZ, kOrigin, Gk_Domain(0.0, 1.0));
+  Ps_SurfaceTranslator translator{ZORQMorph3D()};
+  translator.doCallback(def, true);
+  Gk_ErrMgr::resetAssertions();
+  EXPECT_EQ(translator.getSurface(), ZORQMIL_NO_TAG);
+}
+
 TEST_F(Writing, ASurfaceDumpsAsASheetToAPartFile) {
   const std::string path = ::testing::TempDir() + "surface-dump.x_t";
   EXPECT_TRUE(Ps_AsTag<Ps_SurfaceTag>(torus().tag)->dump(Gk_String(ZORQString(path.c_str()))));
