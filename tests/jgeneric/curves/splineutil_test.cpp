@@ -68,13 +68,28 @@ TEST_F(SplineUtil, BothRoadsMakeTheNetsSurfaceMovedByTheMorph) {
 
 TEST_F(SplineUtil, ATubeThatClosesSmoothlyBecomesPeriodic) {
   const int surface = Ps_SplineUtil::createSplineSurface(tube(), ZORQMorph3D());
-  EXPECT_TRUE(Ps_HasMatchingSurfaceUEnds(surface));
-  EXPECT_FALSE(Ps_HasMatchingSurfaceVEnds(surface));
+  EXPECT_TRUE(HasMatchingSurfaceUEnds(surface));
+  EXPECT_FALSE(HasMatchingSurfaceVEnds(surface));
   EXPECT_TRUE(uPeriodic(surface));
 
   Ps_OptionDoc::AbsolutelyNoHealing->SetValue(true);
   EXPECT_FALSE(uPeriodic(Ps_SplineUtil::createSplineSurface(tube(), ZORQMorph3D())));
-  EXPECT_FALSE(Ps_HasMatchingSurfaceUEnds(ZORQMIL_NO_TAG));
+  EXPECT_FALSE(HasMatchingSurfaceUEnds(ZORQMIL_NO_TAG));
+}
+
+// The tube's u knots are clamped: marked periodic, it closes but cannot wrap.
+TEST_F(SplineUtil, APeriodicNetWithClampedEndsGoesInThroughTheRecordClosedButNotPeriodic) {
+  const ZORQBSplineNetDef3D open = tube();
+  const ZORQBSplineNetDef3D net(open.uKnots(), open.vKnots(), open.controlNet(), true, false);
+  ASSERT_TRUE(net.isUClampedEnds());
+  Ps_OptionDoc::AbsolutelyNoHealing->SetValue(true);  // so that no periodic re-creation follows
+  const int surface = Ps_SplineUtil::createPKSplineSurface(net, ZORQMorph3D());
+  ASSERT_NE(surface, ZORQMIL_NO_TAG);
+  ZORQMILBSplSrfDef record;
+  ASSERT_EQ(ZORQMILGetBSplineSurface(surface, &record), ZORQMIL_OK);
+  EXPECT_TRUE(record.uClosed);
+  EXPECT_FALSE(record.uPeriodic);
+  ZORQMILBSplSrfMemoryFree(record);
 }
 
 TEST_F(SplineUtil, DegenerateNetsAreSpreadBeforeCreation) {

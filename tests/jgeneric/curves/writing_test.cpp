@@ -201,6 +201,23 @@ TEST_F(Writing, APeriodicDefinitionGoesInWithItsDistinctVertices) {
   }
 }
 
+// A polyline with a leg of no length fails the check as degenerate; healing puts a line through the point at
+// the middle of its knot range (2, on the last leg from (1, 0, 0) to (3, 0, 0)) in its place.
+TEST_F(Writing, ADegeneratePolylineBecomesALineOnlyWhenHealing) {
+  const ZORQBSplineDef3D def = definition(1, {0, 0, 1, 2, 4, 4}, {{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {3, 0, 0}}, false);
+  for (bool healing : {true, false}) {
+    Ps_OptionDoc::AbsolutelyNoHealing->SetValue(!healing);
+    Ps_CurveTranslator translator(ZORQMorph3D(), def.domain(), false);
+    translator.doCallback(ZORQBSCurveDef3D(def));
+    ASSERT_EQ(kernelClass(translator.getCurve()), healing ? ZORQMIL_CLASS_LINE : ZORQMIL_CLASS_BCURVE) << healing;
+    if (!healing) continue;
+    ZORQMILLineDef line;
+    ZORQMILGetLine(translator.getCurve(), &line);
+    EXPECT_LT((p3(line.location) - ZORQPoint3D(1, 0, 0)).Length(), 1e-12);
+    EXPECT_LT((p3(line.direction) - ZORQPoint3D(1, 0, 0)).Length(), 1e-12);
+  }
+}
+
 // Closed on itself, its ends leaving and arriving along +x at the same speed.
 KernelCurve smoothlyClosed() {
   return bspline(3, {0, 0, 0, 1, 0, 0, 2, 1, 0, 0, 2, 0, -2, 1, 0, -1, 0, 0, 0, 0, 0},

@@ -172,7 +172,7 @@ TEST_F(Writing, ATangentBreakIsMendedByTheRouteTheOptionsChoose) {
     Ps_SurfaceTranslator translator{ZORQMorph3D()};
     translator.doCallback(Gk_BSSurface3Def(kinkedNet()), true);
     ASSERT_NE(translator.getSurface(), ZORQMIL_NO_TAG) << row.name;
-    EXPECT_EQ(Ps_HasSurfaceG1Discontinuity(translator.getSurface()), row.breakStays) << row.name;
+    EXPECT_EQ(HasSurfaceG1Discontinuity(translator.getSurface()), row.breakStays) << row.name;
     EXPECT_EQ(sink.text(), row.message) << row.name;
     // The main route's rebuild keeps the net's own knots; knot surgery adds one.
     ZORQMILBSplSrfDef record;
@@ -182,12 +182,32 @@ TEST_F(Writing, ATangentBreakIsMendedByTheRouteTheOptionsChoose) {
   }
 }
 
+// The kernel refuses to offset a surface with a tangent-plane break, whichever way: the base is smoothed and
+// offset again, also for a negative distance.
+TEST_F(Writing, AnOffsetOfAKinkedBaseIsMadeFromTheSmoothedBase) {
+  Ps_OptionDoc::MakeG1->SetValue(false);  // so that the nested translator keeps the kink
+  for (double distance : {0.1, -0.1}) {
+    const int kinked = Ps_SplineUtil::createSplineSurface(kinkedNet(), ZORQMorph3D());
+    ASSERT_TRUE(HasSurfaceG1Discontinuity(kinked));
+    Ps_SurfaceTranslator translator{ZORQMorph3D()};
+    translator.doCallback(
+        Gk_OffsetSurface3Def(Gk_BaseSurface3Handle(new Ps_BaseSurface(Ps_AsTag<Ps_SurfaceTag>(kinked), Gk_Span())),
+                             distance),
+        true);
+    Gk_ErrMgr::resetAssertions();
+    ASSERT_EQ(classOf(translator.getSurface()), ZORQMIL_CLASS_OFFSET_SURFACE) << distance;
+    ZORQMILOffsetSurfaceDef offset;
+    ZORQMILGetOffsetSurface(translator.getSurface(), &offset);
+    EXPECT_FALSE(HasSurfaceG1Discontinuity(offset.base)) << distance;
+  }
+}
+
 TEST_F(Writing, KnotSurgerySplitsFullKnotsWhereItMendsTheBreak) {
   const int kinked = Ps_SplineUtil::createSplineSurface(kinkedNet(), ZORQMorph3D());
-  ASSERT_TRUE(Ps_HasSurfaceG1Discontinuity(kinked));
+  ASSERT_TRUE(HasSurfaceG1Discontinuity(kinked));
   const int mended = Ps_SurfaceTranslator::makeG1Continuous(kinked);
   ASSERT_NE(mended, kinked);
-  EXPECT_FALSE(Ps_HasSurfaceG1Discontinuity(mended));
+  EXPECT_FALSE(HasSurfaceG1Discontinuity(mended));
   ZORQMILBSplSrfDef record;
   ZORQMILGetBSplineSurface(mended, &record);
   ASSERT_EQ(record.nuKnots, 4);
@@ -217,6 +237,16 @@ TEST_F(Writing, AProfileAcrossTheAxisIsSpunBetweenItsCrossings) {
     EXPECT_GT(p[2], 0.0);
     EXPECT_LT(p[2], 2.0);
   }
+}
+
+TEST_F(Writing, AProfileCrossingTheAxisOnceLeavesNothingToSpin) {
+  const ZORQMILTag profile = bcurve({-1, 0, 0, 1, 0, 1}, {0, 0, 1, 1}, 2);
+  const Gk_SpunSurface3Def def(ZORQBaseCurve3DHandle(new Ps_BaseCurve(Ps_AsTag<Ps_CurveTag>(profile), Gk_Domain())),
+                               kOrigin, kZ, kOrigin, Gk_Domain(0.0, 1.0));
+  Ps_SurfaceTranslator translator{ZORQMorph3D()};
+  translator.doCallback(def, true);
+  Gk_ErrMgr::resetAssertions();
+  EXPECT_EQ(translator.getSurface(), ZORQMIL_NO_TAG);
 }
 
 TEST_F(Writing, ASurfaceDumpsAsASheetToAPartFile) {

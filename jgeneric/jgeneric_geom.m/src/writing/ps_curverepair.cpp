@@ -40,9 +40,9 @@ ZORQBSplineDef3D Ps_WithCoincidentVerticesSpread(const ZORQBSplineDef3D& def, do
 }
 
 int Ps_LineForRejectedPolyline(int curve, const std::vector<double>& knots, int vertexCount) {
-  ZORQMILGeomCheckOpt options;
+  const ZORQMILGeomCheckOpt options;
   Ps_GeometryFaults faults;
-  Ps_CheckGeometry(curve, options, faults);
+  ZORQMILGeometryCheck(curve, &options, faults.count(), faults.data());
   if (!Ps_HasFault(faults, ZORQMIL_FAULT_DEGENERATE_GEOMETRY) && !Ps_HasFault(faults, ZORQMIL_FAULT_INVALID_GEOMETRY))
     return curve;
   ZORQMILVector derivatives[2];
@@ -57,7 +57,7 @@ int Ps_LineForRejectedPolyline(int curve, const std::vector<double>& knots, int 
   return replacement;
 }
 
-bool Ps_EndsMatch(int curve) {
+bool HasMatchingCurveEnds(int curve) {
   if (curve == ZORQMIL_NO_TAG) return false;
   ZORQMILDomain domain;
   ZORQMILGetCurveDomain(curve, &domain);
@@ -73,7 +73,7 @@ ZORQMILResult Ps_RemakePeriodic(int& curve, bool (*passesCheck)(int curve)) {
   Ps_KernelBCurveRecord record;
   ZORQMILResult result = ZORQMILGetBSplineCurve(curve, record.get());
   if (result != ZORQMIL_OK) return result;
-  if (!record->closed || record->periodic || !Ps_EndsMatch(curve)) return result;
+  if (!record->closed || record->periodic || !HasMatchingCurveEnds(curve)) return result;
   record->periodic = true;
   ZORQMILTag periodic = ZORQMIL_NO_TAG;
   result = ZORQMILCreateBSplineCurve(record.get(), &periodic);
@@ -84,7 +84,7 @@ ZORQMILResult Ps_RemakePeriodic(int& curve, bool (*passesCheck)(int curve)) {
   return result;
 }
 
-bool Ps_TangentBreakRepair::hasBreaks(int curve) {
+bool HasCurveG1Discontinuity(int curve) {
   Ps_KernelArray<double> breaks;
   return tangentBreaks(curve, breaks) > 0;
 }
@@ -117,6 +117,7 @@ void Ps_TangentBreakRepair::byKnotRemoval(ZORQBSplineDef3D& def) {
 void Ps_TangentBreakRepair::byAligningLegs(ZORQBSplineDef3D& def) {
   if (def.degree() > 1) ZORQBSplineDiscUtil3D(def, Gk_Def::FuzzReal).makeG1();
   const bool remade = remake(def);
-  Ps_System::getSink() << (!remade || hasBreaks(curve_) ? "Curve discontinuous" : "Curve discontinuity pruned")
+  Ps_System::getSink() << (!remade || HasCurveG1Discontinuity(curve_) ? "Curve discontinuous"
+                                                                      : "Curve discontinuity pruned")
                        << ZORQStreamFormatter::endl;
 }

@@ -18,7 +18,10 @@ ZORQBSplineDef3D Ps_WithCoincidentVerticesSpread(const ZORQBSplineDef3D& def, do
 int Ps_LineForRejectedPolyline(int curve, const std::vector<double>& knots, int vertexCount);
 
 // Whether the curve's ends agree in point and first derivative; false for tag 0.
-bool Ps_EndsMatch(int curve);
+bool HasMatchingCurveEnds(int curve);
+
+// Whether the kernel finds a tangent break on the B-spline curve.
+bool HasCurveG1Discontinuity(int curve);
 
 // Re-makes a closed, non-periodic B-spline curve whose ends match as a periodic one, replacing the tag, unless the
 // original passes the check and the periodic one does not. 157 for tag 0; 0 and nothing done when healing is off.
@@ -36,9 +39,6 @@ class Ps_TangentBreakRepair {
   void byKnotRemoval(ZORQBSplineDef3D& def);
   // Aligns the legs at each break, then says on the sink whether breaks are left.
   void byAligningLegs(ZORQBSplineDef3D& def);
-
-  // The parameters of the curve's tangent breaks; true when there are any.
-  static bool hasBreaks(int curve);
 
  private:
   bool remake(const ZORQBSplineDef3D& def);

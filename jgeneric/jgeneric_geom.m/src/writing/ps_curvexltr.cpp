@@ -125,11 +125,11 @@ void Ps_CurveTranslator::doCallback(const ZORQBSCurveDef3D& bs) {
   if (!curve_) return report("Curve not created");
   Ps_TangentBreakRepair repair(curve_, [this](const ZORQBSplineDef3D& d) { return CreatePsBSplineCurve(d, morph_); });
   if (knotRemoval_ && makeG1() && !healingOff()) repair.byKnotRemoval(def);
-  if (makeG1() && !knotRemoval_ && Ps_TangentBreakRepair::hasBreaks(curve_)) repair.byAligningLegs(def);
+  if (makeG1() && !knotRemoval_ && HasCurveG1Discontinuity(curve_)) repair.byAligningLegs(def);
 }
 
 ZORQMILResult Ps_CurveTranslator::setPsPeriodicCurveFlag(int& curve) {
-  return Ps_RemakePeriodic(curve, Ps_PassesGeometryCheck);
+  return Ps_RemakePeriodic(curve, PassesGeometryCheck);
 }
 
 void Ps_CurveCreator::doCallback(const ZORQBSCurveDef3D& def) {

@@ -15,7 +15,7 @@ ZORQMILResult Ps_CheckGeometry(ZORQMILTag geometry, const ZORQMILGeomCheckOpt& o
   return PS_CALL(ZORQMILGeometryCheck, geometry, &options, faults.count(), faults.data());
 }
 
-bool Ps_PassesGeometryCheck(ZORQMILTag geometry) {
+bool PassesGeometryCheck(ZORQMILTag geometry) {
   if (geometry == ZORQMIL_NO_TAG) return false;
   ZORQMILGeomCheckOpt options;
   options.maxFaults = kFewFaults;

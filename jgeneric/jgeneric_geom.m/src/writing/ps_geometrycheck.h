@@ -10,6 +10,6 @@ using Ps_GeometryFaults = Ps_KernelArray<ZORQMILCheckError, Ps_KernelRelease::Re
 // The check with the options given (guarded); the faults are the caller's to read.
 ZORQMILResult Ps_CheckGeometry(ZORQMILTag geometry, const ZORQMILGeomCheckOpt& options, Ps_GeometryFaults& faults);
 // True when the check of a few faults at the usual depth finds none; false for tag 0.
-bool Ps_PassesGeometryCheck(ZORQMILTag geometry);
+bool PassesGeometryCheck(ZORQMILTag geometry);
 // Whether any of the faults has the code.
 bool Ps_HasFault(const Ps_GeometryFaults& faults, ZORQMILCheckFaultEnm code);

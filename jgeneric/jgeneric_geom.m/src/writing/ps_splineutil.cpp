@@ -27,25 +27,25 @@ ZORQMILResult RecreatePeriodicSurface(int& surface) {
   ZORQMILResult result = ZORQMILGetBSplineSurface(surface, record.get());
   bool recreate = false;
   if (!record->uClosed) {
-    if (record->vClosed && !record->vPeriodic && Ps_HasMatchingSurfaceVEnds(surface)) {
+    if (record->vClosed && !record->vPeriodic && HasMatchingSurfaceVEnds(surface)) {
       record->vPeriodic = true;
       recreate = true;
     }
   } else if (!record->vClosed) {
-    if (!record->uPeriodic && Ps_HasMatchingSurfaceUEnds(surface)) {
+    if (!record->uPeriodic && HasMatchingSurfaceUEnds(surface)) {
       record->uPeriodic = true;
       recreate = true;
     }
   } else if (!record->uPeriodic || !record->vPeriodic) {
-    if (Ps_HasMatchingSurfaceUEnds(surface)) record->uPeriodic = true;
-    if (Ps_HasMatchingSurfaceVEnds(surface)) record->vPeriodic = true;
+    if (HasMatchingSurfaceUEnds(surface)) record->uPeriodic = true;
+    if (HasMatchingSurfaceVEnds(surface)) record->vPeriodic = true;
     recreate = true;
   }
   if (!recreate) return result;
   ZORQMILTag periodic = ZORQMIL_NO_TAG;
   result = ZORQMILCreateBSplSurface(record.get(), &periodic);
   if (result != ZORQMIL_OK || !periodic) return result;
-  if (Ps_PassesGeometryCheck(surface) && !Ps_PassesGeometryCheck(periodic)) return result;
+  if (PassesGeometryCheck(surface) && !PassesGeometryCheck(periodic)) return result;
   result = ZORQMILDeleteEntity(1, &surface);
   surface = periodic;
   return result;

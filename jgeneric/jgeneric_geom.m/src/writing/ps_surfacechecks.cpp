@@ -30,13 +30,13 @@ ZORQMILSpan spanOf(ZORQMILTag surface) {
 
 }  // namespace
 
-bool Ps_HasSurfaceG1Discontinuity(ZORQMILTag surface) {
+bool HasSurfaceG1Discontinuity(ZORQMILTag surface) {
   Ps_KernelArray<double> uKnots, vKnots;
   PS_CALL(ZORQMILBSurfaceFindG1Discontinuity, surface, uKnots.count(), uKnots.data(), vKnots.count(), vKnots.data());
   return uKnots.size() != 0 || vKnots.size() != 0;
 }
 
-bool Ps_HasMatchingSurfaceUEnds(ZORQMILTag surface) {
+bool HasMatchingSurfaceUEnds(ZORQMILTag surface) {
   if (surface == ZORQMIL_NO_TAG) return false;
   const ZORQMILSpan span = spanOf(surface);
   for (double v : {span.vmin, (span.vmin + span.vmax) / 2.0, span.vmax}) {
@@ -46,7 +46,7 @@ bool Ps_HasMatchingSurfaceUEnds(ZORQMILTag surface) {
   return true;
 }
 
-bool Ps_HasMatchingSurfaceVEnds(ZORQMILTag surface) {
+bool HasMatchingSurfaceVEnds(ZORQMILTag surface) {
   if (surface == ZORQMIL_NO_TAG) return false;
   const ZORQMILSpan span = spanOf(surface);
   for (double u : {span.umin, (span.umin + span.umax) / 2.0, span.umax})

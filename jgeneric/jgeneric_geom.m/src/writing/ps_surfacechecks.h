@@ -6,8 +6,8 @@
 #include "jmil/types.h"
 
 // The kernel finds a G1 discontinuity in u or in v.
-bool Ps_HasSurfaceG1Discontinuity(ZORQMILTag surface);
+bool HasSurfaceG1Discontinuity(ZORQMILTag surface);
 // The u ends coincide, in position and in their first curvature vector, at the low, middle and high v.
-bool Ps_HasMatchingSurfaceUEnds(ZORQMILTag surface);
+bool HasMatchingSurfaceUEnds(ZORQMILTag surface);
 // The v ends coincide in position at the low, middle and high u.
-bool Ps_HasMatchingSurfaceVEnds(ZORQMILTag surface);
+bool HasMatchingSurfaceVEnds(ZORQMILTag surface);

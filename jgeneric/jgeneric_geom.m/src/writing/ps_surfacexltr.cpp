@@ -314,7 +314,7 @@ void Ps_SurfaceTranslator::doCallback(const Gk_OffsetSurface3Def& def, bool sens
   PS_CALL(ZORQMILCreateOffsetSurface, distance, base, &surface_);
   // An offset of no distance is its base.
   if (!surface_ && std::fabs(distance) <= kZeroLength) surface_ = base;
-  if (surface_ || !Ps_HasSurfaceG1Discontinuity(base)) return;
+  if (surface_ || !HasSurfaceG1Discontinuity(base)) return;
   // A base with tangent-plane breaks is smoothed and made again, then offset.
   ZORQMILSpan span;
   ZORQMILSurfaceGetSpan(base, &span);
@@ -394,20 +394,21 @@ void Ps_SurfaceTranslator::repairPoles(ZORQBSplineNetDef3D& net) {
 }
 
 void Ps_SurfaceTranslator::repairTangentBreaks(ZORQBSplineNetDef3D& net) {
-  if (noHealing() || !Ps_HasSurfaceG1Discontinuity(surface_)) return;
+  if (noHealing()) return;
+  const bool mainRoute = option(Ps_OptionDoc::MakeG1, true);
+  if (!mainRoute && !option(Ps_OptionDoc::MkG1UsingDiffRoute)) return;
+  if (!HasSurfaceG1Discontinuity(surface_)) return;
   int mended = ZORQMIL_NO_TAG;
-  if (option(Ps_OptionDoc::MakeG1, true)) {
+  if (mainRoute) {
     Gk_BSplNetDiscUtil(Gk_Def::FuzzPos, net).makeG1();
     mended = createFrom(net, morph_);
     // The old surface goes only once its replacement exists.
     if (mended) deleteEntity(surface_);
-  } else if (option(Ps_OptionDoc::MkG1UsingDiffRoute)) {
-    mended = makeG1Continuous(surface_);
   } else {
-    return;
+    mended = makeG1Continuous(surface_);
   }
   if (mended) surface_ = mended;
-  report(!mended || Ps_HasSurfaceG1Discontinuity(surface_) ? "surface discontinuous" : "surface discontinuity pruned");
+  report(!mended || HasSurfaceG1Discontinuity(surface_) ? "surface discontinuous" : "surface discontinuity pruned");
 }
 
 int Ps_SurfaceTranslator::makeG1Continuous(int surface) {

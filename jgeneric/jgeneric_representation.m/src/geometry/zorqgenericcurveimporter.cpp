@@ -168,7 +168,7 @@ ZORIResult ZORQGenericCurveImporter::ImportBSpline(const ZORQIdentifier& id, ZOR
   Ps_TangentBreakRepair repair(curve_,
                                [this](const ZORQBSplineDef3D& d) { return kernelCurveFromBSplineDef(d, transform_); });
   if (makeG1() && !healingOff()) repair.byKnotRemoval(def);
-  if (makeG1() && Ps_TangentBreakRepair::hasBreaks(curve_)) repair.byAligningLegs(def);
+  if (makeG1() && HasCurveG1Discontinuity(curve_)) repair.byAligningLegs(def);
   return read;
 }
 
@@ -192,7 +192,7 @@ int ZORQGenericCurveImporter::kernelCurveFromBSplineDef(const ZORQBSplineDef3D& 
 
 int ZORQGenericCurveImporter::MakePeriodic(int& curve) { return Ps_RemakePeriodic(curve, CheckCurve); }
 
-bool ZORQGenericCurveImporter::IsClosedAndSmooth(int curve) { return Ps_EndsMatch(curve); }
+bool ZORQGenericCurveImporter::IsClosedAndSmooth(int curve) { return HasMatchingCurveEnds(curve); }
 
 bool ZORQGenericCurveImporter::CheckCurve(int curve) {
   if (curve == ZORQMIL_NO_TAG) return false;

@@ -119,7 +119,7 @@ int ZORQGenericSurfaceImporter::SpreadFullMultiplicityKnots(int surface) {
   if (ZORQMILCreateBSplSurface(&changed, &spread) != ZORQMIL_OK || !spread) return surface;
   Ps_KernelArray<double> u, v;
   ZORQMILBSurfaceFindG1Discontinuity(spread, u.count(), u.data(), v.count(), v.data());
-  if (u.size() != 0 || v.size() != 0 || !Ps_PassesGeometryCheck(spread)) return surface;
+  if (u.size() != 0 || v.size() != 0 || !PassesGeometryCheck(spread)) return surface;
   return spread;
 }
 

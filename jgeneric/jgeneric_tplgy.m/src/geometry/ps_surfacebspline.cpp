@@ -25,7 +25,7 @@ void failAssertion() {
   Gk_ErrMgr::doAssert(__FILE__, __LINE__);
 }
 
-ZORQBSplineNetDef3D netOf(ZORQMILTag surface) {
+ZORQBSplineNetDef3D bsplineSurfaceDefFromKernel(ZORQMILTag surface) {
   Ps_KernelBSurfRecord record;
   PS_CALL(ZORQMILGetBSplineSurface, surface, record.get());
   const Gk_Partition uKnots(record->uDegree, record->uKnots, record->nuKnots, record->uMultiplicities, record->nuKnots,
@@ -105,7 +105,8 @@ class Conversion {
       widenTo(span_, own_);
       ladder(kLaterLadderReach * maximum_, [] {});
     }
-    if (result_ != ZORQMIL_OK) failAssertion();
+    Gk_ErrMgr::checkAbort();
+    if (result_ != ZORQMIL_OK) Gk_ErrMgr::doAssert(__FILE__, __LINE__);
     return converted_;
   }
 
@@ -115,6 +116,7 @@ class Conversion {
   void ladder(double limit, const std::function<void()>& afterFailure) {
     for (double t = minimum_; t <= limit;) {
       bool exact = true;
+      converted_ = ZORQMIL_NO_TAG;
       result_ = ZORQMILSurfaceConvertToBSpline(surface_, &span_, false, nonRational_, t, &converted_, &exact);
       if (result_ == ZORQMIL_OK) return;
       afterFailure();
@@ -137,14 +139,14 @@ class Conversion {
 
 ZORQBSplineNetDef3D Ps_SurfaceTag::getSplineSurface() const {
   if (typeId() != Gk_SurfaceType3::BSpline) return {};
-  return netOf(getDef());
+  return bsplineSurfaceDefFromKernel(getDef());
 }
 
 ZORQBSplineNetDef3D Ps_SurfaceTag::bspline(Gk_Span span) const {
-  if (typeId() == Gk_SurfaceType3::BSpline) return netOf(getDef());
+  if (typeId() == Gk_SurfaceType3::BSpline) return bsplineSurfaceDefFromKernel(getDef());
   ZORQMILTag converted = Conversion(getDef(), Ps_Span(span)).run();
   if (!converted) return {};
-  ZORQBSplineNetDef3D net = netOf(converted);
+  ZORQBSplineNetDef3D net = bsplineSurfaceDefFromKernel(converted);
   PS_CALL(ZORQMILDeleteEntity, 1, &converted);
   return net;
 }

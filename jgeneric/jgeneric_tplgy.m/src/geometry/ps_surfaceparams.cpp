@@ -113,6 +113,7 @@ ZORIResult Ps_SurfaceTag::GetBoundingBox(Gk_Span span, ZORQBox3D& box) const {
         reach + ZORQPoint3D(extents[i] * std::fabs(a[0]), extents[i] * std::fabs(a[1]), extents[i] * std::fabs(a[2]));
   }
   const Ps_Pt3 c(centre);
+  box.setTolerance(Gk_Def::FuzzKnot);
   return box.Set(c - reach, c + reach);
 }
 
@@ -154,18 +155,10 @@ ZORQDynamicArray<Gk_SurfacePole> Ps_SurfaceTag::getPoles() const {
   return poles;
 }
 
-namespace {
-
-// The interval a pole's boundary runs over: the periodic range, else the direction's own interval, so that a
-// pole of a non-periodic direction lies on the surface and has its length.
-Gk_Domain poleRange(const ZORQMILParamDef& p) {
-  return p.periodicity == ZORQMIL_PARAM_NOT_PERIODIC ? domainOf(p) : principalRangeOf(p);
-}
-
-}  // namespace
-
 ZORQDynamicArray<Gk_SurfacePole> Ps_SurfaceTag::uPoles(const ZORQMILParamDef& v) const {
-  const Gk_Domain along = poleRange(parametrisationOf(getDef()).u);
+  // The boundary runs over the direction's own interval, the principal range when it is periodic: a
+  // non-periodic direction's principal range 0..0 would put the pole off the surface and give it no length.
+  const Gk_Domain along = domainOf(parametrisationOf(getDef()).u);
   const Gk_Domain ends = Ps_Domain(ZORQMILDomain{v.low, v.high}, v.lowKind, v.highKind, Gk_Def::FuzzReal);
   ZORQDynamicArray<Gk_SurfacePole> poles;
   auto add = [&](double at) {
@@ -179,7 +172,7 @@ ZORQDynamicArray<Gk_SurfacePole> Ps_SurfaceTag::uPoles(const ZORQMILParamDef& v)
 
 ZORQDynamicArray<Gk_SurfacePole> Ps_SurfaceTag::vPoles(const ZORQMILParamDef& u) const {
   const Gk_Domain ends = Ps_Domain(ZORQMILDomain{u.low, u.high}, u.lowKind, u.highKind, Gk_Def::FuzzReal);
-  const Gk_Domain along = poleRange(parametrisationOf(getDef()).v);
+  const Gk_Domain along = domainOf(parametrisationOf(getDef()).v);
   ZORQDynamicArray<Gk_SurfacePole> poles;
   auto add = [&](double at) {
     const ZORQPoint2D start(at, along.low()), end(at, along.high());

@@ -61,7 +61,7 @@ Gk_Span recordedSpan(ZORQMILTag face, ZORQMILTag native) {
   ZORQMILParamDef params[2];
   PS_CALL(ZORQMILSurfaceGetParametrization, native, params);
   Gk_Span span(domainOf(params[0]), domainOf(params[1]));
-  if (!Ps_HasMatchingSurfaceUEnds(native) && !Ps_HasMatchingSurfaceVEnds(native) && !span.Contains(faceSpan))
+  if (!HasMatchingSurfaceUEnds(native) && !HasMatchingSurfaceVEnds(native) && !span.Contains(faceSpan))
     span.extend(faceSpan);
   return span;
 }
