@@ -122,7 +122,7 @@ void Ps_BodyTag::bspline(bool skipSeamSplit, bool allowRational, bool nonAnalyti
     }
     Ps_OptionDoc::SplinePhase.setDone(i);
   }
-  if (attempted) doRepair();
+  if (attempted) Ps_Healer(getDef()).healBody();
   Ps_OptionDoc::SplinePhase.setOver();
 }
 

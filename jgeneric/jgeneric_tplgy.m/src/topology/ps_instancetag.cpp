@@ -1,10 +1,10 @@
 #include "topology/ps_instancetag.h"
 
+#include "attributes/ps_attribtransfer.h"
 #include "jmil/assembly.h"
 #include "session/ps_guardedcall.h"
 #include "topology/ps_kerneltransform.h"
 #include "topology/ps_taglist.h"
-#include "topology/ps_topologyattributes.h"
 
 namespace {
 
@@ -38,6 +38,6 @@ ZORQMorph3D Ps_InstanceTag::getMorph() const {
   return Ps_FrameworkMorph(matrix);
 }
 
-void Ps_InstanceTag::GetName(ZORQString& name) const { Ps_TopologyAttributes::label(getDef(), name); }
+void Ps_InstanceTag::GetName(ZORQString& name) const { Ps_AttribTransfer::getAttLabel(getDef(), name); }
 
-void Ps_InstanceTag::GetId(ZORQString& id) const { Ps_TopologyAttributes::id(getDef(), id); }
+void Ps_InstanceTag::GetId(ZORQString& id) const { Ps_AttribTransfer::getAttId(getDef(), id); }
