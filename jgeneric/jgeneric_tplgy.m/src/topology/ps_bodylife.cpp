@@ -68,7 +68,7 @@ void Ps_BodyTag::resetPrecisioninEdges() {
     PS_CALL(ZORQMILEdgeGetVertices, tag, vertices);
     if (!vertices[0] || !vertices[1]) continue;
     Ps_Rollback::protect([&] {
-      ZORQMILTolerResetResultEnm outcome{};
+      ZORQMILTolerResetResultEnm outcome = ZORQMIL_RESET_FAILED;  // a reset that reports nothing is undone
       ZORQMILEdgeResetTolerance(tag, &outcome);
       if (outcome != ZORQMIL_RESET_EXACT) Ps_Rollback::getSeriousErrorStatus() = true;
     });
