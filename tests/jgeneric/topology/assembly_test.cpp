@@ -3,10 +3,10 @@
 #include <set>
 
 #include "attributes/ps_attidentity.h"
+#include "conversion/ps_morph.h"
 #include "topology/ps_assemblytag.h"
 #include "topology/ps_bodytag.h"
 #include "topology/ps_instancetag.h"
-#include "topology/ps_kerneltransform.h"
 #include "topology_fixture.h"
 #include "zorqmorph.h"
 
@@ -21,7 +21,7 @@ ZORQMILTag placeAt(ZORQMILTag assembly, ZORQMILTag part, const ZORQPoint3D& shif
   ZORQMILInstanceDef def;
   def.part = part;
   def.assembly = assembly;
-  const ZORQMILMorphDef matrix = Ps_KernelMorph(ZORQMorph3D(ZORQAffine3D(), shift));
+  const ZORQMILMorphDef matrix = Ps_Morph(ZORQMorph3D(ZORQAffine3D(), shift));
   EXPECT_EQ(ZORQMILCreateTransform(&matrix, &def.transform), ZORQMIL_OK);
   ZORQMILTag instance = 0;
   EXPECT_EQ(ZORQMILInstanceCreate(&def, &instance), ZORQMIL_OK);

@@ -2,9 +2,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "conversion/ps_morph.h"
 #include "jmil/repair.h"
 #include "topology/ps_bodytag.h"
-#include "topology/ps_kerneltransform.h"
 #include "topology/ps_lumptag.h"
 #include "topology_fixture.h"
 #include "zorqmorph.h"
@@ -29,11 +29,11 @@ TEST_F(Topology, ACopyIsANewBodyOfTheSameTopologyAndReleaseDeletesIt) {
 TEST_F(Topology, MorphsMatchTheKernelsTransformRecordBothWays) {
   const ZORQMorph3D morph(ZORQAffine3D::Rotation(ZORQPoint3D(0, 0, 1), std::numbers::pi / 2), ZORQPoint3D(1, 2, 3),
                           2.0);
-  const ZORQMILMorphDef record = Ps_KernelMorph(morph);
+  const ZORQMILMorphDef record = Ps_Morph(morph);
   EXPECT_NEAR(record.m[1], -1.0, 1e-15) << "row 0 of a quarter turn about z is (0, -1, 0)";
   EXPECT_EQ(record.m[3], 1.0);
   EXPECT_EQ(record.m[15], 0.5) << "1 / scale";
-  EXPECT_TRUE(Ps_FrameworkMorph(record).isEqual(morph, 1e-15));
+  EXPECT_TRUE(Ps_Morph(record).isEqual(morph, 1e-15));
 }
 
 TEST_F(Topology, ApplyMovesEveryVertexAsTheMorphDoesAndKeepsOrScalesTheVolume) {

@@ -90,6 +90,32 @@ TEST_F(Topology, UnhookingAShellMovesItsFacesIntoANewBody) {
   EXPECT_EQ(unhooked->getNumberOfFaces(), 6);
 }
 
+bool reportsInsideOut(ZORQMILTag body) {
+  const ZORQMILBodyCheckOpt options;
+  int count = 0;
+  ZORQMILCheckError* faults = nullptr;
+  EXPECT_EQ(ZORQMILCheckBody(body, &options, &count, &faults), ZORQMIL_OK);
+  bool insideOut = false;
+  for (int i = 0; i < count; ++i) insideOut = insideOut || faults[i].code == ZORQMIL_FAULT_INSIDE_OUT;
+  ZORQMILArrayDelete(faults);
+  return insideOut;
+}
+
+// The body left behind when one of its lumps goes keeps the orientation it had: inside out here, which the
+// unhook mends.
+TEST_F(Topology, UnhookingTurnsAnInsideOutRemainderRightSideOut) {
+  const ZORQMILTag body = kernel::testing::makeCube(true).body;
+  ASSERT_EQ(ZORQMILRegionCombineBodies(kernelList(ZORQMILBodyGetLumps, body).at(0),
+                                       kernel::testing::makeCube(true, 0.5).body),
+            ZORQMIL_OK);
+  ASSERT_EQ(ZORQMILReverseBodyOrientation(body), ZORQMIL_OK);
+  ASSERT_TRUE(reportsInsideOut(body));
+  const ZORQMILTag second = kernelList(ZORQMILBodyGetLumps, body).at(2);
+  as<Ps_ShellTag>(kernelList(ZORQMILRegionGetShells, second).at(0))->unhook();
+  EXPECT_EQ(kernelList(ZORQMILBodyGetFaces, body).size(), 6u);
+  EXPECT_FALSE(reportsInsideOut(body));
+}
+
 TEST_F(Topology, UnhookingAShellWithoutFacesGivesNull) {
   const ZORQMILTag wire = kernel::testing::makeWire(1).body;
   EXPECT_EQ(as<Ps_ShellTag>(kernelList(ZORQMILBodyGetShells, wire).at(0))->unhook(), nullptr);

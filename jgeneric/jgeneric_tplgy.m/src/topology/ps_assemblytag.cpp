@@ -1,12 +1,12 @@
 #include "topology/ps_assemblytag.h"
 
+#include "attributes/zorqgenericmfgattributetransfer.h"
 #include "jmil/assembly.h"
 #include "jmil/entity.h"
 #include "topology/ps_bodytag.h"
 #include "topology/ps_instancetag.h"
 #include "topology/ps_kerneltransform.h"
 #include "topology/ps_taglist.h"
-#include "topology/ps_topologyattributes.h"
 
 namespace {
 
@@ -20,7 +20,8 @@ ZORQDynamicArray<Ps_InstanceTag*> instancesOf(const Ps_AssemblyTag* assembly) {
 // The instances that the component view shows: all but those placing the manufacturing point body.
 ZORQDynamicArray<Ps_InstanceTag*> componentsOf(const Ps_AssemblyTag* assembly) {
   return Ps_Filtered(instancesOf(assembly), [](Ps_InstanceTag* instance) {
-    return !Ps_TopologyAttributes::isManufacturingPointBody(instance->getPart());
+    bool pointBody = false;
+    return !(ZORQGenericMfgAttributeTransfer::GetAttMIPointBody(instance->getPart(), pointBody) && pointBody);
   });
 }
 

@@ -9,28 +9,17 @@
 #include "jmil/surface.h"
 #include "jmil/topology.h"
 #include "options/ps_optiondoc.h"
-#include "preprocessing/ps_trimmingutil.h"
 #include "preprocessing/ps_trimsurf.h"
 #include "session/ps_guardedcall.h"
 #include "topology/ps_bodytag.h"
 #include "topology/ps_facetag.h"
 #include "topology/ps_looptag.h"
 #include "writing/ps_surfacechecks.h"
-#include "zorqenvironment.h"
 #include "zorqoption.h"
 
 namespace {
 
-constexpr ZORIResult VariableMissing = static_cast<ZORIResult>(0x1000001);
-
 bool on(ZORQOption* option) { return ZORQOptionUtils::GetBoolValue(option); }
-
-bool seamSplittingDisabled() {
-  const bool split = on(Ps_OptionDoc::SplitPeriodic);
-  bool disable = !split;
-  if (ZORQEnvironment::GetVariable("ZORQDisableSeamEdges", disable) == VariableMissing) return !split;
-  return disable;
-}
 
 bool convertedWhenNonAnalyticOnly(ZORQMILClassEnm kind) {
   switch (kind) {
@@ -102,10 +91,7 @@ void Ps_BodyTag::bspline(bool skipSeamSplit, bool allowRational, bool nonAnalyti
     Ps_OptionDoc::SplinePhase.setOver();
     return;
   }
-  if (!skipSeamSplit && !seamSplittingDisabled()) {
-    splitPeriodicFacesImpl(getDef(), false, 2);
-    Ps_TrimmingUtil().trimFaces(this);
-  }
+  if (!skipSeamSplit) splitPeriodics(false, 2);
   const ZORQDynamicArray<Ps_FaceTag*> faces = getFaces();
   Ps_OptionDoc::SplinePhase.setMax(faces.count());
   bool attempted = false;
@@ -122,7 +108,7 @@ void Ps_BodyTag::bspline(bool skipSeamSplit, bool allowRational, bool nonAnalyti
     }
     Ps_OptionDoc::SplinePhase.setDone(i);
   }
-  if (attempted) doRepair();
+  if (attempted) Ps_Healer(getDef()).healBody();
   Ps_OptionDoc::SplinePhase.setOver();
 }
 

@@ -1,4 +1,5 @@
 // The members of Ps_BodyTag that delete, copy, transform and write whole bodies.
+#include "attributes/ps_attidentity.h"
 #include "attributes/ps_attribtransfer.h"
 #include "document/ps_documenttag.h"
 #include "healing/ps_healer.h"
@@ -13,7 +14,6 @@
 #include "topology/ps_edgetag.h"
 #include "topology/ps_facetag.h"
 #include "topology/ps_kerneltransform.h"
-#include "topology/ps_topologyattributes.h"
 #include "zorqfile.h"
 
 namespace {
@@ -53,7 +53,9 @@ void Ps_BodyTag::doRepair() {
 }
 
 void Ps_BodyTag::attachFaceIDs(int* counter) {
-  for (Ps_FaceTag* face : getFaces()) Ps_TopologyAttributes::setFaceId(Ps_TagOf(face), (*counter)++);
+  const ZORQDynamicArray<Ps_FaceTag*> faces = getFaces();
+  const Ps_AttFaceID& faceId = Ps_AttFaceID::Instance();
+  for (Ps_FaceTag* face : faces) faceId.set(Ps_TagOf(face), (*counter)++);
 }
 
 void Ps_BodyTag::resetPrecisioninEdges() {
@@ -66,7 +68,7 @@ void Ps_BodyTag::resetPrecisioninEdges() {
     PS_CALL(ZORQMILEdgeGetVertices, tag, vertices);
     if (!vertices[0] || !vertices[1]) continue;
     Ps_Rollback::protect([&] {
-      ZORQMILTolerResetResultEnm outcome{};
+      ZORQMILTolerResetResultEnm outcome = ZORQMIL_RESET_FAILED;  // a reset that reports nothing is undone
       ZORQMILEdgeResetTolerance(tag, &outcome);
       if (outcome != ZORQMIL_RESET_EXACT) Ps_Rollback::getSeriousErrorStatus() = true;
     });

@@ -41,11 +41,12 @@ ZORQMILTag firstVoidOf(const Ps_BodyTag* body) {
   return ZORQMIL_NO_TAG;
 }
 
-// Moves each body's contents into the region; a refusal reaches the framework's assertion.
+// Moves each body's contents into the region; a refusal reaches the framework's assertion from the call
+// and once more from the merge itself.
 void moveInto(ZORQMILTag region, const ZORQDynamicArray<Ps_BodyTag*>& bodies, int from) {
   for (int i = from; i < bodies.count(); ++i) {
     if (Ps_ClassOf(Ps_TagOf(bodies[i])) != ZORQMIL_CLASS_BODY) continue;
-    PS_CALL(ZORQMILRegionCombineBodies, region, Ps_TagOf(bodies[i]));
+    if (PS_CALL(ZORQMILRegionCombineBodies, region, Ps_TagOf(bodies[i])) != ZORQMIL_OK) Ps_Assert();
   }
 }
 

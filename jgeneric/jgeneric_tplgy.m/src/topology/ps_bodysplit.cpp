@@ -44,6 +44,7 @@ bool seamSplittingDisabled() {
   return disable;
 }
 
+// Unguarded, where the caller answers for a failed list itself.
 ZORQDynamicArray<ZORQMILTag> kernelTags(ZORQMILResult (*query)(ZORQMILTag, int*, ZORQMILTag**), ZORQMILTag entity) {
   Ps_KernelArray<ZORQMILTag> tags;
   query(entity, tags.count(), tags.data());
@@ -67,7 +68,7 @@ ZORQMILTag surfaceOf(ZORQMILTag face) {
 
 ZORQMILSpan surfaceSpanOf(ZORQMILTag surface) {
   ZORQMILSpan span{0.0, 0.0, 0.0, 0.0};
-  ZORQMILSurfaceGetSpan(surface, &span);
+  PS_CALL(ZORQMILSurfaceGetSpan, surface, &span);
   return span;
 }
 
@@ -168,23 +169,28 @@ ZORQMILResult Ps_BodyTag::SplitRingEdges() {
 }
 
 int Ps_BodyTag::splitPeriodicFacesImpl(int body, bool force, int pieces) {
-  const ZORQDynamicArray<ZORQMILTag> faces = kernelTags(ZORQMILBodyGetFaces, body);
+  const ZORQDynamicArray<Ps_FaceTag*> faces = PS_LIST(Ps_FaceTag, ZORQMILBodyGetFaces, body);
   Ps_OptionDoc::SplitPeriodicPhase.setMax(faces.count());
   const bool filtered = on(Ps_OptionDoc::AddPropEdge);
   for (int i = 0; i < faces.count(); ++i) {
     Ps_OptionDoc::SplitPeriodicPhase.setDone(i + 1);
-    if (filtered && !needsSeamSplit(Ps_AsTag<Ps_FaceTag>(faces[i]))) continue;
+    if (filtered && !needsSeamSplit(faces[i])) continue;
     int made = 0;
-    splitPeriodicFace(faces[i], force, pieces, &made, nullptr);
+    splitPeriodicFace(Ps_TagOf(faces[i]), force, pieces, &made, nullptr);
   }
+  const ZORQDynamicArray<Ps_EdgeTag*> edges = PS_LIST(Ps_EdgeTag, ZORQMILBodyGetEdges, body);
   if (on(Ps_OptionDoc::SplitRingEdge) || faces.isEmpty()) {
-    for (ZORQMILTag edge : kernelTags(ZORQMILBodyGetEdges, body)) {
+    for (Ps_EdgeTag* tag : edges) {
+      ZORQMILTag edge = Ps_TagOf(tag);
       bool ring = false;
       splitRingEdge(&edge, &ring);
     }
   }
+  // Listed anew: the ring edges' new vertices split them.
+  const ZORQDynamicArray<Ps_EdgeTag*> split = PS_LIST(Ps_EdgeTag, ZORQMILBodyGetEdges, body);
   if (on(Ps_OptionDoc::SubsetPeriodicCurves)) {
-    for (ZORQMILTag edge : kernelTags(ZORQMILBodyGetEdges, body)) {
+    for (Ps_EdgeTag* tag : split) {
+      ZORQMILTag edge = Ps_TagOf(tag);
       bool subset = false;
       subsetPeriodicEdgeCurve(&edge, &subset);
     }
@@ -210,7 +216,7 @@ ZORQMILResult planPeriodicSplit(int face, bool force, PeriodicSplit& plan) {
   if (const ZORQMILResult result = ZORQMILFaceGetSurface(face, &surface)) return result;
   if (surface == ZORQMIL_NO_TAG) return NothingDone;
   ZORQMILParamDef params[2];
-  PS_CALL(ZORQMILSurfaceGetParametrization, surface, params);
+  ZORQMILSurfaceGetParametrization(surface, params);
   bool* split = plan.split;
   split[InV] = params[1].periodicity != ZORQMIL_PARAM_NOT_PERIODIC;
   split[InU] = params[0].periodicity != ZORQMIL_PARAM_NOT_PERIODIC;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "attributes/ps_attribtransfer.h"
 #include "document/ps_documenttag.h"
 #include "document/zorqpscachemap.h"
 #include "jmil/topology.h"
@@ -10,7 +11,6 @@
 #include "topology/ps_lumptag.h"
 #include "topology/ps_shelltag.h"
 #include "topology/ps_taglist.h"
-#include "topology/ps_topologyattributes.h"
 #include "topology/ps_vertextag.h"
 
 namespace {
@@ -138,7 +138,7 @@ bool Ps_BodyTag::IsSheetBody() const {
   const ZORQPSBodyCache* cache = cacheOf(this);
   if (!cache || cache->getNumberOfFaces() != 1 || getBodyType() != ZORQMIL_BODY_SHEET) return false;
   bool unbounded = false;
-  return Ps_TopologyAttributes::unboundedPlane(Ps_TagOf(cache->getFaceAt(0)), unbounded) && unbounded;
+  return Ps_AttribTransfer::GetPlaneUnboundedness(getDef(), unbounded) && unbounded;
 }
 
 int Ps_BodyTag::getNumberOfFaces() const { return countOf(this, Faces); }

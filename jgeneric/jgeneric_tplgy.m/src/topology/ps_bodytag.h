@@ -88,8 +88,10 @@ class Ps_BodyTag : public ZORQGenericAssemblyComponentDefinition {
   // own, so that an edge whose reset fails is left as it was.
   void resetPrecisioninEdges();
 
-  // One body holding all the bodies, which it consumes (below); null for an empty list, the body itself
-  // for a list of one.
+  // One body holding all the bodies, which it consumes: one-piece solids are moved into the first one's
+  // void, the other solids united by booleans, and the rest moved into the result's void. A solid whose
+  // union fails stays outside the result, as it was. Null for an empty list, the body itself for a list
+  // of one.
   static Ps_BodyTag* mergeBodies(ZORQDynamicArray<Ps_BodyTag*> bodies);
   // A new sheet body for every face, in face order (0 where the kernel gave none); the body is unchanged.
   ZORQDynamicArray<Ps_BodyTag*> explode() const;

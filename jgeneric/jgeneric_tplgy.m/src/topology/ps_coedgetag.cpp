@@ -372,9 +372,10 @@ ZORQCurve2DHandle Ps_CoedgeTag::GetPCurve2() const {
   if (analyticWithoutPCurves(Ps_TagOf(getFace()->getSurface()))) return ZORQCurve2DHandle();
   ZORQMILTag curve = ZORQMIL_NO_TAG;
   int curveClass = ZORQMIL_CLASS_NONE;
+  ZORQMILVector ends[2];
   ZORQMILDomain interval{0.0, 0.0};
   bool withCurve = true;
-  if (ZORQMILCoedgeGetGeom(getDef(), false, &curve, &curveClass, nullptr, &interval, &withCurve) != ZORQMIL_OK ||
+  if (ZORQMILCoedgeGetGeom(getDef(), true, &curve, &curveClass, ends, &interval, &withCurve) != ZORQMIL_OK ||
       curve == ZORQMIL_NO_TAG || curveClass != ZORQMIL_CLASS_SP_CURVE)
     return ZORQCurve2DHandle();
   reportSurfaceParameterCurve(Ps_TagOf(getEdge()));

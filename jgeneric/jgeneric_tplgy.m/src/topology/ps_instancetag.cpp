@@ -1,10 +1,10 @@
 #include "topology/ps_instancetag.h"
 
+#include "attributes/ps_attribtransfer.h"
+#include "conversion/ps_morph.h"
 #include "jmil/assembly.h"
 #include "session/ps_guardedcall.h"
-#include "topology/ps_kerneltransform.h"
 #include "topology/ps_taglist.h"
-#include "topology/ps_topologyattributes.h"
 
 namespace {
 
@@ -35,9 +35,9 @@ ZORQMorph3D Ps_InstanceTag::getMorph() const {
   if (transform == ZORQMIL_NO_TAG) return ZORQMorph3D(1.0);
   ZORQMILMorphDef matrix;
   PS_CALL(ZORQMILTransformGetData, transform, &matrix);
-  return Ps_FrameworkMorph(matrix);
+  return Ps_Morph(matrix);
 }
 
-void Ps_InstanceTag::GetName(ZORQString& name) const { Ps_TopologyAttributes::label(getDef(), name); }
+void Ps_InstanceTag::GetName(ZORQString& name) const { Ps_AttribTransfer::getAttLabel(getDef(), name); }
 
-void Ps_InstanceTag::GetId(ZORQString& id) const { Ps_TopologyAttributes::id(getDef(), id); }
+void Ps_InstanceTag::GetId(ZORQString& id) const { Ps_AttribTransfer::getAttId(getDef(), id); }

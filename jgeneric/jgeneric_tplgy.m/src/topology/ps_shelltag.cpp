@@ -4,6 +4,7 @@
 
 #include "document/ps_documenttag.h"
 #include "document/zorqpscachemap.h"
+#include "jmil/check.h"
 #include "jmil/edit.h"
 #include "jmil/topology.h"
 #include "session/ps_rollback.h"
@@ -31,6 +32,19 @@ struct UnhookedBodies {
                                   [](ZORQMILLocalCheckEnm value) { return value == ZORQMIL_LOCAL_FAILED; });
   }
 };
+
+// A body that the unhook left inside out is turned right side out in place; general bodies are not checked.
+void turnRightSideOut(ZORQMILTag body) {
+  if (Ps_AsTag<Ps_BodyTag>(body)->getBodyType() == ZORQMIL_BODY_GENERAL) return;
+  ZORQMILBodyCheckOpt options;
+  options.maxFaults = 100;
+  Ps_KernelArray<ZORQMILCheckError, Ps_KernelRelease::Records> faults;
+  ZORQMILCheckBody(body, &options, faults.count(), faults.data());
+  const bool insideOut = std::any_of(faults.begin(), faults.end(), [](const ZORQMILCheckError& fault) {
+    return fault.code == ZORQMIL_FAULT_INSIDE_OUT;
+  });
+  if (insideOut) ZORQMILReverseBodyOrientation(body);
+}
 
 }  // namespace
 
@@ -85,6 +99,8 @@ Ps_BodyTag* Ps_ShellTag::unhook() {
                                     unhooked.bodies.count(), unhooked.bodies.data(), unhooked.checks.data());
   });
   if (result != ZORQMIL_OK) return nullptr;
+  for (const UnhookedBodies* made : {&remaining, &unhooked})
+    for (ZORQMILTag body : made->bodies) turnRightSideOut(body);
   if (!remaining.allPassed() || !unhooked.allPassed() || unhooked.bodies.empty()) return nullptr;
   return Ps_AsTag<Ps_BodyTag>(unhooked.bodies[0]);
 }

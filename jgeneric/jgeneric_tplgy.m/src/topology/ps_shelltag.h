@@ -22,7 +22,7 @@ class Ps_ShellTag : public Ps_EntityTag {
   Ps_EdgeTag* getWireEdgeAt(int index) const;
   // Moves the shell's faces into a body of their own, leaving the openings open, as a rollback-protected
   // step. Null when the shell has no faces, the kernel refuses, a new body fails its local check, or no
-  // body was made.
+  // body was made. Any body the unhook leaves inside out is turned right side out, whatever the answer.
   Ps_BodyTag* unhook();
 
  protected:

@@ -1,6 +1,6 @@
 #include "topology/zorqgenericassemblycomponentdefinition.h"
 
-#include "topology/ps_topologyattributes.h"
+#include "attributes/ps_attribtransfer.h"
 
 namespace {
 
@@ -18,16 +18,16 @@ bool ZORQGenericAssemblyComponentDefinition::IsAssembly() const {
 
 ZORIResult ZORQGenericAssemblyComponentDefinition::GetName(ZORQString& name) const {
   ZORQString label;
-  if (Ps_TopologyAttributes::label(getDef(), label)) name = IsAssembly() ? label : withoutCopyCount(label);
+  if (Ps_AttribTransfer::getAttLabel(getDef(), label)) name = IsAssembly() ? label : withoutCopyCount(label);
   return ZORIResult::Success;
 }
 
 bool ZORQGenericAssemblyComponentDefinition::IsFreePartAssemblyNode() const {
   ZORQString text;
-  return Ps_TopologyAttributes::partDefinition(getDef(), text) && text == "true";
+  return Ps_AttribTransfer::getAttPartDefinition(getDef(), text) && text == "true";
 }
 
 ZORIResult ZORQGenericAssemblyComponentDefinition::GetStoragePath(ZORQString& path) const {
-  Ps_TopologyAttributes::storagePath(getDef(), path);
+  Ps_AttribTransfer::getAttStoragePath(getDef(), path);
   return ZORIResult::Success;
 }
