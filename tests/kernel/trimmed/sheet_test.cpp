@@ -157,17 +157,19 @@ TEST_P(SheetCases, MakesAValidSheetOfTheRightArea) {
 INSTANTIATE_TEST_SUITE_P(Trimmed, SheetCases, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A seamed band with both seam copies on one line of u, given top circle first or seam first:
-// a circle could close a loop on its own where a seam leaves or reaches it, but the four pieces
-// stay the one loop given.
+// A seamed band with both seam copies on one line of u (as projection puts them), given top
+// circle first, seam first, or with the way back down the seam before the way round: a circle
+// could close a loop on its own where a seam leaves or reaches it, and the seam could be run up
+// and straight back down, but the four pieces stay the one loop given.
 TEST_F(TrimmedSheets, ASeamedBandInAnyOrderStaysOneLoop) {
-  for (bool circleFirst : {true, false}) {
-    SCOPED_TRACE(circleFirst);
+  enum Order { CircleFirst, SeamFirst, BackBeforeRound };
+  for (Order order : {CircleFirst, SeamFirst, BackBeforeRound}) {
+    SCOPED_TRACE(order);
     const ZORQMILTag surface = makeSurface(SurfaceKind::Cylinder, 1);
     const Trim top{line(surface, {kPi, 1}, {-kPi, 1})}, down{line(surface, {kPi, 1}, {kPi, 0})},
         bottom{line(surface, {kPi, 0}, {3 * kPi, 0})}, up{line(surface, {kPi, 0}, {kPi, 1})};
-    const std::vector<Trim> trims =
-        circleFirst ? std::vector<Trim>{top, down, bottom, up} : std::vector<Trim>{up, top, down, bottom};
+    const std::vector<Trim> orders[] = {{top, down, bottom, up}, {up, top, down, bottom}, {up, down, top, bottom}};
+    const std::vector<Trim>& trims = orders[order];
     const Sheet sheet = make(surface, trims);
     ASSERT_EQ(sheet.result, ZORQMIL_OK);
     EXPECT_EQ(codesOf(checkBody(sheet.body)), std::vector<int>{});

@@ -21,6 +21,10 @@ TrimPiece makeTrimPiece(const Surface& surface, int entry, int curve, CurveRef c
   p.uvHigh = {b.x, b.y};
   p.low = surface.point(a.x, a.y);
   p.high = surface.point(b.x, b.y);
+  for (int k = 0; k < 3; ++k) {
+    const Vec3 q = p.curve2d->point(interval.at(0.25 * (k + 1)));
+    p.inner[k] = surface.point(q.x, q.y);
+  }
   // Polygonal length in space: enough to tell degenerate pieces (along a pole) and short ones.
   constexpr int kSamples = 32;
   Vec3 last = p.low;
@@ -42,15 +46,29 @@ struct Choice {
   bool reversed = false;
   double gap = 0, jump = 0;
   bool ring = false;  // the piece, or the chain when closing, is a closed curve in space alone
+  bool back = false;  // the piece runs back along the one before, the other way
 };
 
-// Whether a is a better way on than b: nearer in space by more than rounding; else going on
-// rather than closing where a closed piece is involved (the pieces were given as one loop, and a
-// circle that a seam leaves or reaches is only part of it); else running the way it was given,
+// Whether next, taken as given by forward, runs back over last in space: the other side of a seam,
+// met again straight away.
+bool runsBack(const TrimPiece& last, const TrimPiece& next, bool forward, double gap) {
+  const Vec3& nextEnd = forward ? next.high : next.low;
+  if (distance(nextEnd, last.start()) > gap) return false;
+  for (int k = 0; k < 3; ++k)
+    if (distance(last.along(k), next.inner[forward ? 2 - k : k]) > gap) return false;
+  return true;
+}
+
+// Whether a is a better way on than b: nearer in space by more than rounding; else not running
+// straight back along the piece before (projected onto a closed surface, both sides of a seam
+// lie on one line in (u, v), so the jump cannot tell the way round from the way back); else going
+// on rather than closing where a closed piece is involved (the pieces were given as one loop, and
+// a circle that a seam leaves or reaches is only part of it); else running the way it was given,
 // else continuing in (u, v) with the smaller jump.
 bool better(const Choice& a, const Choice& b, double slack) {
   if (a.gap < b.gap - slack) return true;
   if (b.gap < a.gap - slack) return false;
+  if (a.back != b.back) return !a.back;
   if (a.piece.has_value() != b.piece.has_value()) {
     const Choice& going = a.piece ? a : b;
     const Choice& closing = a.piece ? b : a;
@@ -79,11 +97,13 @@ Result<std::vector<std::vector<TrimPiece>>> chainPieces(std::vector<TrimPiece> p
                 planeDistance(last.uvEnd(), chain.front().uvStart()), chain.size() == 1});
       const std::size_t candidates = rules.order ? pieces.size() : std::min<std::size_t>(1, pieces.size());
       for (std::size_t k = 0; k < candidates; ++k) {
-        const bool ring = distance(pieces[k].low, pieces[k].high) <= rules.gap;
-        consider({k, false, distance(last.end(), pieces[k].low), planeDistance(last.uvEnd(), pieces[k].uvLow), ring});
+        const TrimPiece& next = pieces[k];
+        const bool ring = distance(next.low, next.high) <= rules.gap;
+        consider({k, false, distance(last.end(), next.low), planeDistance(last.uvEnd(), next.uvLow), ring,
+                  runsBack(last, next, true, rules.gap)});
         if (rules.order)
-          consider(
-              {k, true, distance(last.end(), pieces[k].high), planeDistance(last.uvEnd(), pieces[k].uvHigh), ring});
+          consider({k, true, distance(last.end(), next.high), planeDistance(last.uvEnd(), next.uvHigh), ring,
+                    runsBack(last, next, false, rules.gap)});
       }
       if (!best) return Error::BadTopology;
       if (!best->piece) break;
