@@ -157,18 +157,24 @@ TEST_P(SheetCases, MakesAValidSheetOfTheRightArea) {
 INSTANTIATE_TEST_SUITE_P(Trimmed, SheetCases, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A seamed band with both seam copies on one line of u (as projection puts them), given top
-// circle first, seam first, or with the way back down the seam before the way round: a circle
-// could close a loop on its own where a seam leaves or reaches it, and the seam could be run up
-// and straight back down, but the four pieces stay the one loop given.
+// A seamed band with both seam copies on one line of u (as projection puts them), its pieces given
+// in several orders: a circle could close a loop on its own where a seam leaves or reaches it, the
+// seam could be run up and straight back down, and a bottom circle given in halves closes on its
+// own before the seam is met, or is left out when the seam, run both ways, closes first; but the pieces stay the one
+// loop given.
 TEST_F(TrimmedSheets, ASeamedBandInAnyOrderStaysOneLoop) {
-  enum Order { CircleFirst, SeamFirst, BackBeforeRound };
-  for (Order order : {CircleFirst, SeamFirst, BackBeforeRound}) {
+  enum Order { CircleFirst, SeamFirst, BackBeforeRound, HalvesFirst, HalvesLast };
+  for (Order order : {CircleFirst, SeamFirst, BackBeforeRound, HalvesFirst, HalvesLast}) {
     SCOPED_TRACE(order);
     const ZORQMILTag surface = makeSurface(SurfaceKind::Cylinder, 1);
     const Trim top{line(surface, {kPi, 1}, {-kPi, 1})}, down{line(surface, {kPi, 1}, {kPi, 0})},
-        bottom{line(surface, {kPi, 0}, {3 * kPi, 0})}, up{line(surface, {kPi, 0}, {kPi, 1})};
-    const std::vector<Trim> orders[] = {{top, down, bottom, up}, {up, top, down, bottom}, {up, down, top, bottom}};
+        bottom{line(surface, {kPi, 0}, {3 * kPi, 0})}, up{line(surface, {kPi, 0}, {kPi, 1})},
+        firstHalf{line(surface, {kPi, 0}, {2 * kPi, 0})}, secondHalf{line(surface, {2 * kPi, 0}, {3 * kPi, 0})};
+    const std::vector<Trim> orders[] = {{top, down, bottom, up},
+                                        {up, top, down, bottom},
+                                        {up, down, top, bottom},
+                                        {firstHalf, secondHalf, up, top, down},
+                                        {up, top, down, firstHalf, secondHalf}};
     const std::vector<Trim>& trims = orders[order];
     const Sheet sheet = make(surface, trims);
     ASSERT_EQ(sheet.result, ZORQMIL_OK);
@@ -177,7 +183,7 @@ TEST_F(TrimmedSheets, ASeamedBandInAnyOrderStaysOneLoop) {
     const Body b = bodyOf(sheet.body);
     const Face face = *b.faces().begin();
     ASSERT_EQ(face.loops().size(), 1u);
-    EXPECT_EQ((*face.loops().begin()).coedges().size(), 4u);
+    EXPECT_EQ((*face.loops().begin()).coedges().size(), trims.size());
     for (Edge e : b.edges()) EXPECT_FALSE(e.isRing()) << e.tag();
   }
 }

@@ -1,6 +1,8 @@
 #include "algorithms/trimmed/trim_chain.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 
 namespace kernel {
@@ -47,16 +49,44 @@ struct Choice {
   double gap = 0, jump = 0;
   bool ring = false;  // the piece, or the chain when closing, is a closed curve in space alone
   bool back = false;  // the piece runs back along the one before, the other way
+  // Closing: the chain holds both sides of a seam. Alone it would run up the seam and back down
+  // it, bounding nothing on its own, so it is only part of the loop given.
+  bool bothSides = false;
+  // Going on: the piece is one side of a seam whose other side is still to come, so the loop given
+  // runs along that seam from here.
+  bool seam = false;
 };
 
-// Whether next, taken as given by forward, runs back over last in space: the other side of a seam,
-// met again straight away.
-bool runsBack(const TrimPiece& last, const TrimPiece& next, bool forward, double gap) {
-  const Vec3& nextEnd = forward ? next.high : next.low;
-  if (distance(nextEnd, last.start()) > gap) return false;
+// Whether b, as placed in the loop, runs along a in space the other way: the two sides of a seam.
+bool opposite(const TrimPiece& a, const TrimPiece& b, double gap) {
+  if (distance(a.start(), b.end()) > gap || distance(a.end(), b.start()) > gap) return false;
   for (int k = 0; k < 3; ++k)
-    if (distance(last.along(k), next.inner[forward ? 2 - k : k]) > gap) return false;
+    if (distance(a.along(k), b.along(2 - k)) > gap) return false;
   return true;
+}
+
+// Whether next, taken as given by forward, runs back over last: the other side of a seam, met
+// again straight away.
+bool runsBack(const TrimPiece& last, TrimPiece next, bool forward, double gap) {
+  next.forward = forward;
+  return opposite(last, next, gap);
+}
+
+// For each piece the entry of another along the same curve in space (either way), or -1.
+std::map<int, int> seamPartners(const std::vector<TrimPiece>& pieces, double gap) {
+  std::map<int, int> partner;
+  for (std::size_t i = 0; i < pieces.size(); ++i)
+    for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+      TrimPiece b = pieces[j];
+      for (bool forward : {false, true}) {
+        b.forward = forward;
+        if (!partner.count(pieces[i].entry) && !partner.count(b.entry) && opposite(pieces[i], b, gap)) {
+          partner[pieces[i].entry] = b.entry;
+          partner[b.entry] = pieces[i].entry;
+        }
+      }
+    }
+  return partner;
 }
 
 // Whether a is a better way on than b: nearer in space by more than rounding; else not running
@@ -72,7 +102,7 @@ bool better(const Choice& a, const Choice& b, double slack) {
   if (a.piece.has_value() != b.piece.has_value()) {
     const Choice& going = a.piece ? a : b;
     const Choice& closing = a.piece ? b : a;
-    const bool goOn = going.ring || closing.ring;
+    const bool goOn = going.ring || going.seam || closing.ring || closing.bothSides;
     return goOn == a.piece.has_value();
   }
   if (a.reversed != b.reversed) return !a.reversed;
@@ -84,26 +114,34 @@ bool better(const Choice& a, const Choice& b, double slack) {
 Result<std::vector<std::vector<TrimPiece>>> chainPieces(std::vector<TrimPiece> pieces, const ChainRules& rules) {
   std::vector<std::vector<TrimPiece>> loops;
   const double slack = std::max(1e-9, 0.01 * rules.gap);
+  const std::map<int, int> partners = seamPartners(pieces, rules.gap);
+  auto sideToCome = [&](const TrimPiece& p) {
+    const auto found = partners.find(p.entry);
+    if (found == partners.end()) return false;
+    return std::any_of(pieces.begin(), pieces.end(), [&](const TrimPiece& q) { return q.entry == found->second; });
+  };
   while (!pieces.empty()) {
     std::vector<TrimPiece> chain{pieces.front()};
     pieces.erase(pieces.begin());
+    bool bothSides = false;
     for (;;) {
       const TrimPiece& last = chain.back();
+      for (std::size_t k = 0; k + 1 < chain.size() && !bothSides; ++k) bothSides = opposite(chain[k], last, rules.gap);
       std::optional<Choice> best;
       auto consider = [&](const Choice& c) {
         if (c.gap <= rules.gap && (!best || better(c, *best, slack))) best = c;
       };
       consider({std::nullopt, false, distance(last.end(), chain.front().start()),
-                planeDistance(last.uvEnd(), chain.front().uvStart()), chain.size() == 1});
+                planeDistance(last.uvEnd(), chain.front().uvStart()), chain.size() == 1, false, bothSides});
       const std::size_t candidates = rules.order ? pieces.size() : std::min<std::size_t>(1, pieces.size());
       for (std::size_t k = 0; k < candidates; ++k) {
         const TrimPiece& next = pieces[k];
-        const bool ring = distance(next.low, next.high) <= rules.gap;
+        const bool ring = distance(next.low, next.high) <= rules.gap, seam = sideToCome(next);
         consider({k, false, distance(last.end(), next.low), planeDistance(last.uvEnd(), next.uvLow), ring,
-                  runsBack(last, next, true, rules.gap)});
+                  runsBack(last, next, true, rules.gap), false, seam});
         if (rules.order)
           consider({k, true, distance(last.end(), next.high), planeDistance(last.uvEnd(), next.uvHigh), ring,
-                    runsBack(last, next, false, rules.gap)});
+                    runsBack(last, next, false, rules.gap), false, seam});
       }
       if (!best) return Error::BadTopology;
       if (!best->piece) break;
