@@ -55,6 +55,8 @@ struct Choice {
   // Going on: the piece is one side of a seam whose other side is still to come, so the loop given
   // runs along that seam from here.
   bool seam = false;
+  // Going on: the piece was given next to the one before (either side), as a loop's pieces are.
+  bool follows = false;
 };
 
 // Whether b, as placed in the loop, runs along a in space the other way: the two sides of a seam.
@@ -94,7 +96,8 @@ std::map<int, int> seamPartners(const std::vector<TrimPiece>& pieces, double gap
 // lie on one line in (u, v), so the jump cannot tell the way round from the way back); else going
 // on rather than closing where a closed piece is involved (the pieces were given as one loop, and
 // a circle that a seam leaves or reaches is only part of it); else running the way it was given,
-// else continuing in (u, v) with the smaller jump.
+// else the piece given next to the one before, else running the way it was given, else continuing
+// in (u, v) with the smaller jump.
 bool better(const Choice& a, const Choice& b, double slack) {
   if (a.gap < b.gap - slack) return true;
   if (b.gap < a.gap - slack) return false;
@@ -105,6 +108,7 @@ bool better(const Choice& a, const Choice& b, double slack) {
     const bool goOn = going.ring || going.seam || closing.ring || closing.bothSides;
     return goOn == a.piece.has_value();
   }
+  if (a.follows != b.follows) return a.follows;
   if (a.reversed != b.reversed) return !a.reversed;
   return a.jump < b.jump;
 }
@@ -119,6 +123,15 @@ Result<std::vector<std::vector<TrimPiece>>> chainPieces(std::vector<TrimPiece> p
     const auto found = partners.find(p.entry);
     if (found == partners.end()) return false;
     return std::any_of(pieces.begin(), pieces.end(), [&](const TrimPiece& q) { return q.entry == found->second; });
+  };
+  // Where each piece was given, to tell the pieces given next to each other (the first and last
+  // of a loop are neighbours too).
+  std::map<int, std::size_t> given;
+  for (std::size_t i = 0; i < pieces.size(); ++i) given[pieces[i].entry] = i;
+  const std::size_t count = pieces.size();
+  auto neighbours = [&](const TrimPiece& a, const TrimPiece& b) {
+    const std::size_t i = given[a.entry], j = given[b.entry];
+    return (i + 1) % count == j || (j + 1) % count == i;
   };
   while (!pieces.empty()) {
     std::vector<TrimPiece> chain{pieces.front()};
@@ -137,11 +150,12 @@ Result<std::vector<std::vector<TrimPiece>>> chainPieces(std::vector<TrimPiece> p
       for (std::size_t k = 0; k < candidates; ++k) {
         const TrimPiece& next = pieces[k];
         const bool ring = distance(next.low, next.high) <= rules.gap, seam = sideToCome(next);
+        const bool follows = neighbours(last, next);
         consider({k, false, distance(last.end(), next.low), planeDistance(last.uvEnd(), next.uvLow), ring,
-                  runsBack(last, next, true, rules.gap), false, seam});
+                  runsBack(last, next, true, rules.gap), false, seam, follows});
         if (rules.order)
           consider({k, true, distance(last.end(), next.high), planeDistance(last.uvEnd(), next.uvHigh), ring,
-                    runsBack(last, next, false, rules.gap), false, seam});
+                    runsBack(last, next, false, rules.gap), false, seam, follows});
       }
       if (!best) return Error::BadTopology;
       if (!best->piece) break;
