@@ -74,7 +74,7 @@ bool runsBack(const TrimPiece& last, TrimPiece next, bool forward, double gap) {
   return opposite(last, next, gap);
 }
 
-// For each piece the entry of another along the same curve in space (either way), or -1.
+// The pieces that run along another in space (either way), by entry, each with that other's entry.
 std::map<int, int> seamPartners(const std::vector<TrimPiece>& pieces, double gap) {
   std::map<int, int> partner;
   for (std::size_t i = 0; i < pieces.size(); ++i)
@@ -95,9 +95,9 @@ std::map<int, int> seamPartners(const std::vector<TrimPiece>& pieces, double gap
 // straight back along the piece before (projected onto a closed surface, both sides of a seam
 // lie on one line in (u, v), so the jump cannot tell the way round from the way back); else going
 // on rather than closing where a closed piece is involved (the pieces were given as one loop, and
-// a circle that a seam leaves or reaches is only part of it); else running the way it was given,
-// else the piece given next to the one before, else running the way it was given, else continuing
-// in (u, v) with the smaller jump.
+// a circle that a seam leaves or reaches is only part of it, and so is a seam met on one side);
+// else the piece given next to the one before; else running the way it was given; else
+// continuing in (u, v) with the smaller jump.
 bool better(const Choice& a, const Choice& b, double slack) {
   if (a.gap < b.gap - slack) return true;
   if (b.gap < a.gap - slack) return false;
