@@ -9,6 +9,7 @@
 #pragma once
 
 #include "jmil/values.h"
+#include "sheet/ps_sheetkernel.h"
 #include "sheet/ps_trimimportcontext.h"
 #include "zorqdynamicarray.h"
 #include "zorqhashmap.h"
@@ -81,6 +82,9 @@ class Ps_SheetBody {
   bool seedLoops(const ZORQIdentifier& face, ZORQBRepExporter* source, bool testContours,
                  ZORQDynamicArray<int>& loopEnds);
   bool loopHasPreferredGeometry(const ZORQIdentifier& loop, ZORQBRepExporter* source) const;
+  // The seeding check of the face's sheet (at most 100 faults), asked by the subtraction route and again
+  // by the rebuild decision; kept for the sheet it was made on, which neither changes in between.
+  const Ps_SheetKernel::Faults& seedCheck();
   bool splitExclusiveLoops(const ZORQDynamicArray<int>& loopEnds);
 
   Ps_BodyTag* body = nullptr;
@@ -100,4 +104,6 @@ class Ps_SheetBody {
   bool edgeCurveFailed = false;
   ZORQBRepExporter* exporter = nullptr;
   void* importedFace = nullptr;
+  Ps_BodyTag* checkedSheet = nullptr;
+  Ps_SheetKernel::Faults checkedFaults;
 };

@@ -89,6 +89,14 @@ bool Ps_SheetBody::loopHasPreferredGeometry(const ZORQIdentifier& loop, ZORQBRep
   return false;
 }
 
+const Ps_SheetKernel::Faults& Ps_SheetBody::seedCheck() {
+  if (!body || body != checkedSheet) {
+    checkedSheet = body;
+    checkedFaults = Ps_SheetKernel::checkBody(Ps_TagOf(body), Ps_SheetKernel::seedCheckOptions(SeedCheckFaults));
+  }
+  return checkedFaults;
+}
+
 bool Ps_SheetBody::seedLoops(const ZORQIdentifier& face, ZORQBRepExporter* source, bool testContours,
                              ZORQDynamicArray<int>& loopEnds) {
   loopCount = 0;
@@ -176,8 +184,7 @@ bool Ps_SheetBody::seed(const ZORQIdentifier& face, ZORQBRepExporter* source) {
   // A missing or faulty first sheet is made once more from the other coedge geometry.
   bool rebuild = !body, firstHadFaults = false, firstHad34 = false, firstHad6 = false;
   if (body) {
-    const Ps_SheetKernel::Faults faults =
-        Ps_SheetKernel::checkBody(Ps_TagOf(body), Ps_SheetKernel::seedCheckOptions(SeedCheckFaults));
+    const Ps_SheetKernel::Faults& faults = seedCheck();
     if (faults.clean()) {
       rebuild = !noHealing && someCurveFails(Ps_TagOf(body));
     } else {
@@ -209,8 +216,7 @@ bool Ps_SheetBody::seed(const ZORQIdentifier& face, ZORQBRepExporter* source) {
     if (!body) {
       body = old;
     } else if (old) {
-      const Ps_SheetKernel::Faults again =
-          Ps_SheetKernel::checkBody(Ps_TagOf(body), Ps_SheetKernel::seedCheckOptions(SeedCheckFaults));
+      const Ps_SheetKernel::Faults& again = seedCheck();
       if (again.clean() || firstHad34) {
         Ps_SheetKernel::deleteEntity(Ps_TagOf(old));
         firstSurvived = false;

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int SubtractionCheckFaults = 100;
+constexpr int PieceCheckFaults = 100;
 // A single piece must keep at least this share of the face's loops.
 constexpr int LoopShareDivisor = 9;
 
@@ -42,8 +42,7 @@ class GeneralTopology {
 
 bool Ps_SheetBody::seedBySubtraction(const ZORQIdentifier& face, ZORQBRepExporter* source) {
   if (!source || Ps_SheetKernel::noHealing() || loopCount < 2) return false;
-  const Ps_SheetKernel::Faults first =
-      Ps_SheetKernel::checkBody(Ps_TagOf(body), Ps_SheetKernel::seedCheckOptions(SubtractionCheckFaults));
+  const Ps_SheetKernel::Faults first = seedCheck();
   if (!first.has(ZORQMIL_FAULT_BOUNDARY_SELF_X)) return false;
 
   Ps_BodyTag* const earlier = body;
@@ -103,7 +102,7 @@ bool Ps_SheetBody::seedBySubtraction(const ZORQIdentifier& face, ZORQBRepExporte
   bool corrupt = false, anyFaults = false;
   for (int piece : found) {
     const Ps_SheetKernel::Faults faults =
-        Ps_SheetKernel::checkBody(piece, Ps_SheetKernel::seedCheckOptions(SubtractionCheckFaults));
+        Ps_SheetKernel::checkBody(piece, Ps_SheetKernel::seedCheckOptions(PieceCheckFaults));
     if (faults.list.empty()) continue;
     anyFaults = true;
     faultCount = static_cast<int>(faults.list.size());
