@@ -43,6 +43,39 @@ bool staysOnSurface(const Curve& curve2d, const Surface& surface) {
   return within(r.u, box.low.x, box.high.x) && within(r.v, box.low.y, box.high.y);
 }
 
+// A fitted 2D B-spline may overshoot a bounded side of the surface's range by a little where the curve
+// runs along that side (the fit swings past samples that lie on it). Its poles are drawn back onto the
+// range, which keeps the whole curve within it (it lies in their hull), as long as the curve then still
+// follows the space curve within the tolerance; else the fit is kept as it was.
+std::shared_ptr<const BSplineCurve> withinRange(const std::shared_ptr<const BSplineCurve>& fit, const Curve& curve,
+                                                const Interval& over, const Surface& surface, double tolerance) {
+  BSplineCurveRecord r = fit->record();
+  if (r.rational || r.coordinates != 2) return fit;
+  const SurfaceRange range = surface.range();
+  auto clamp = [](double x, const ParamRange& p) {
+    if (p.periodic) return x;
+    if (p.lowKind != ZORQMIL_LIMIT_UNBOUNDED) x = std::max(x, p.interval.low);
+    if (p.highKind != ZORQMIL_LIMIT_UNBOUNDED) x = std::min(x, p.interval.high);
+    return x;
+  };
+  bool moved = false;
+  for (std::size_t i = 0; i + 1 < r.vertices.size(); i += 2) {
+    const double u = clamp(r.vertices[i], range.u), v = clamp(r.vertices[i + 1], range.v);
+    moved = moved || u != r.vertices[i] || v != r.vertices[i + 1];
+    r.vertices[i] = u, r.vertices[i + 1] = v;
+  }
+  if (!moved) return fit;
+  const std::shared_ptr<const BSplineCurve> drawn = BSplineCurve::make(r).curve;
+  if (!drawn) return fit;
+  constexpr int kSamples = 64;
+  for (int i = 0; i <= kSamples; ++i) {
+    const double t = over.at(double(i) / kSamples);
+    const Vec3 uv = drawn->point(t);
+    if (distance(surface.point(uv.x, uv.y), curve.point(t)) > tolerance) return fit;
+  }
+  return drawn;
+}
+
 int createOnSurface(Store& store, const CurveRef& curve2d, int curve2dTag, const SurfaceRef& surface, int surfaceTag) {
   const auto pcurve = SurfaceParameterCurve::make(surface, curve2d);
   if (!pcurve) refuse(ZORQMIL_ERR_BAD_VALUE);
@@ -94,7 +127,9 @@ ZORQMILResult ZORQMILCreatePCurveFromCurveAndSurface(ZORQMILTag curve, const ZOR
     if (!pieces || pieces->empty()) refuse(ZORQMIL_ERR_NO_FIT);
     std::vector<int> made;
     for (const ProjectedPiece& piece : *pieces) {
-      const CurveRef curve2d = withCurve ? CurveRef(piece.curve2d) : piece.curve2d->reversed();
+      const auto fitted =
+          withinRange(piece.curve2d, *c, piece.interval, *surf, exactOnly ? kLinearPrecision : tolerance);
+      const CurveRef curve2d = withCurve ? CurveRef(fitted) : fitted->reversed();
       if (!curve2d) refuse(ZORQMIL_ERR_NO_FIT);
       made.push_back(createOnSurface(s.store, curve2d, createCurveEntity(s.store, curve2d), surf, surface));
     }

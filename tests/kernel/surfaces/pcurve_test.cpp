@@ -106,6 +106,40 @@ TEST_F(PCurves, EmbeddingLiftsACopyOfThe2DCurve) {
 }
 
 // A record's interval keeps part of its 2D curve; the continuity check refuses a kinked one.
+// A curve that strays a little past the arch's side u = 1, within the tolerance: its samples there are
+// drawn onto the side, and the fitted 2D curve must not swing past it, or the check calls it invalid
+// for leaving its surface. The curve's x peaks at t = 0.3, 2e-4 past the side.
+TEST_F(PCurves, AProjectionAlongASideStaysOnTheSurface) {
+  const double past = 2e-4;
+  double vertices[] = {0.91 + past, 0, 0, 1.21 + past, 1, 1, 0.51 + past, 2, 0};
+  double knots[] = {0, 1};
+  int multiplicities[] = {3, 3};
+  ZORQMILBSplCrvDef d;
+  d.degree = 2;
+  d.nVertices = 3;
+  d.dimension = 3;
+  d.vertices = vertices;
+  d.nKnots = 2;
+  d.knots = knots;
+  d.multiplicities = multiplicities;
+  ZORQMILTag curve = 0;
+  ASSERT_EQ(ZORQMILCreateBSplineCurve(&d, &curve), ZORQMIL_OK);
+  int count = 0;
+  ZORQMILTag* pieces = nullptr;
+  const ZORQMILDomain over{0, 1};
+  ASSERT_EQ(ZORQMILCreatePCurveFromCurveAndSurface(curve, &over, makeArch(), false, true, 1e-3, &count, &pieces),
+            ZORQMIL_OK);
+  for (int i = 0; i < count; ++i) {
+    const ZORQMILGeomCheckOpt options;
+    int faults = 0;
+    ZORQMILCheckError* found = nullptr;
+    ASSERT_EQ(ZORQMILGeometryCheck(pieces[i], &options, &faults, &found), ZORQMIL_OK);
+    EXPECT_EQ(faults, 0);
+    if (faults) ZORQMILArrayDelete(found);
+  }
+  ZORQMILMemoryRelease(pieces);
+}
+
 TEST_F(PCurves, ARecordMakesACurveOverItsIntervalAsTheChecksAllow) {
   ZORQMILPCurveDef def;
   def.surface = makePlane({0, 0, 1}, {1, 0, 0});

@@ -157,19 +157,27 @@ TEST_P(SheetCases, MakesAValidSheetOfTheRightArea) {
 INSTANTIATE_TEST_SUITE_P(Trimmed, SheetCases, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A seamed band with both seam copies on one line of u, given top circle first or seam first,
-// and with the top circle's parameters where the seam has them or a period off (as a file may
-// give them): a circle could close a loop on its own where a seam leaves or reaches it, and the
-// way back down the seam may continue in (u, v) better than the circle, but the four pieces stay
-// the one loop given.
+// A seamed band with both seam copies on one line of u (as projection puts them), its pieces given
+// in several orders, and once with the top circle's parameters a period off (as a file may give them):
+// a circle could close a loop on its own where a seam leaves or reaches it, the seam could be run up
+// and straight back down, and a bottom circle given in halves closes on its own before the seam is
+// met, or is left out when the seam, run both ways, closes first; but the pieces stay the one loop given.
 TEST_F(TrimmedSheets, ASeamedBandInAnyOrderStaysOneLoop) {
-  for (auto [circleFirst, shift] : {std::pair{true, 0.0}, {false, 0.0}, {false, 2 * kPi}}) {
-    SCOPED_TRACE(::testing::Message() << circleFirst << " " << shift);
+  enum Order { CircleFirst, SeamFirst, BackBeforeRound, HalvesFirst, HalvesLast, ShiftedTop };
+  for (Order order : {CircleFirst, SeamFirst, BackBeforeRound, HalvesFirst, HalvesLast, ShiftedTop}) {
+    SCOPED_TRACE(order);
     const ZORQMILTag surface = makeSurface(SurfaceKind::Cylinder, 1);
-    const Trim top{line(surface, {kPi + shift, 1}, {-kPi + shift, 1})}, down{line(surface, {kPi, 1}, {kPi, 0})},
-        bottom{line(surface, {kPi, 0}, {3 * kPi, 0})}, up{line(surface, {kPi, 0}, {kPi, 1})};
-    const std::vector<Trim> trims =
-        circleFirst ? std::vector<Trim>{top, down, bottom, up} : std::vector<Trim>{up, top, down, bottom};
+    const Trim top{line(surface, {kPi, 1}, {-kPi, 1})}, down{line(surface, {kPi, 1}, {kPi, 0})},
+        bottom{line(surface, {kPi, 0}, {3 * kPi, 0})}, up{line(surface, {kPi, 0}, {kPi, 1})},
+        firstHalf{line(surface, {kPi, 0}, {2 * kPi, 0})}, secondHalf{line(surface, {2 * kPi, 0}, {3 * kPi, 0})},
+        shiftedTop{line(surface, {3 * kPi, 1}, {kPi, 1})};
+    const std::vector<Trim> orders[] = {{top, down, bottom, up},
+                                        {up, top, down, bottom},
+                                        {up, down, top, bottom},
+                                        {firstHalf, secondHalf, up, top, down},
+                                        {up, top, down, firstHalf, secondHalf},
+                                        {up, shiftedTop, down, bottom}};
+    const std::vector<Trim>& trims = orders[order];
     const Sheet sheet = make(surface, trims);
     ASSERT_EQ(sheet.result, ZORQMIL_OK);
     EXPECT_EQ(codesOf(checkBody(sheet.body)), std::vector<int>{});
@@ -177,7 +185,7 @@ TEST_F(TrimmedSheets, ASeamedBandInAnyOrderStaysOneLoop) {
     const Body b = bodyOf(sheet.body);
     const Face face = *b.faces().begin();
     ASSERT_EQ(face.loops().size(), 1u);
-    EXPECT_EQ((*face.loops().begin()).coedges().size(), 4u);
+    EXPECT_EQ((*face.loops().begin()).coedges().size(), trims.size());
     for (Edge e : b.edges()) EXPECT_FALSE(e.isRing()) << e.tag();
   }
 }

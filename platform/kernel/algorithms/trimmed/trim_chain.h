@@ -23,6 +23,7 @@ struct TrimPiece {
   bool forward = true;
   UV uvLow, uvHigh;
   Vec3 low, high;
+  Vec3 inner[3];      // in space at a quarter, half and three quarters of the interval
   double length = 0;  // in space
 
   const Vec3& start() const { return forward ? low : high; }
@@ -31,6 +32,8 @@ struct TrimPiece {
   const UV& uvEnd() const { return forward ? uvHigh : uvLow; }
   // The point in space at the fraction f of the way along the loop's direction.
   Vec3 at(const Surface& s, double f) const;
+  // inner[k] taken along the loop's direction.
+  const Vec3& along(int k) const { return inner[forward ? k : 2 - k]; }
 };
 
 // A piece over the 2D curve's interval on the surface, with its ends and length in space.
