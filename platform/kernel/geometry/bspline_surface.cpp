@@ -256,14 +256,43 @@ BSplineSurfaceRecord BSplineSurface::record() const { return data_->record; }
 
 SurfaceRange BSplineSurface::range() const { return data_->range; }
 
+std::vector<double> BSplineSurface::knots(int direction) const {
+  const Interval& domain = direction == 0 ? data_->domain.u : data_->domain.v;
+  std::vector<double> out;
+  for (double t : direction == 0 ? data_->record.uKnots : data_->record.vKnots)
+    if (domain.contains(t)) out.push_back(t);
+  return out;
+}
+
 void BSplineSurface::evaluate(double u, double v, int nu, int nv, Vec3* out) const {
   const SurfaceRange r{{data_->domain.u, ZORQMIL_LIMIT_BOUNDED, ZORQMIL_LIMIT_BOUNDED, data_->record.uPeriodic},
                        {data_->domain.v, ZORQMIL_LIMIT_BOUNDED, ZORQMIL_LIMIT_BOUNDED, data_->record.vPeriodic}};
   const double uu = r.u.wrap(u), vv = r.v.wrap(v);
+  // One pass finds every derivative up to the third order; each DN alone would locate the span
+  // and build the basis again, which made integrals over B-spline faces several times slower.
+  gp_Pnt p;
+  gp_Vec d[3][3];  // d[i][j]: i times along u, j times along v
+  gp_Vec d30, d03;
+  const int order = nu + nv;
+  if (order == 0)
+    p = data_->occ->Value(uu, vv);
+  else if (order == 1)
+    data_->occ->D1(uu, vv, p, d[1][0], d[0][1]);
+  else if (order == 2)
+    data_->occ->D2(uu, vv, p, d[1][0], d[0][1], d[2][0], d[0][2], d[1][1]);
+  else
+    data_->occ->D3(uu, vv, p, d[1][0], d[0][1], d[2][0], d[0][2], d[1][1], d30, d03, d[2][1], d[1][2]);
   for (int j = 0; j <= nv; ++j) {
     for (int i = 0; i <= nu; ++i) {
-      out[i + j * (nu + 1)] =
-          i + j == 0 ? fromOccPoint(data_->occ->Value(uu, vv)) : fromOccVector(data_->occ->DN(uu, vv, i, j));
+      Vec3& o = out[i + j * (nu + 1)];
+      if (i + j == 0)
+        o = fromOccPoint(p);
+      else if (i + j > 3)
+        o = fromOccVector(data_->occ->DN(uu, vv, i, j));
+      else if (i == 3 || j == 3)
+        o = fromOccVector(i == 3 ? d30 : d03);
+      else
+        o = fromOccVector(d[i][j]);
     }
   }
 }

@@ -21,6 +21,9 @@ class BSplineSurface final : public Surface {
   static BSplineSurfaceMade make(const BSplineSurfaceRecord& record);
 
   BSplineSurfaceRecord record() const;
+  // The distinct knots within the domain along u (direction 0) or v (1), ascending: where the
+  // surface's derivatives may jump, so that integrals are best split there.
+  std::vector<double> knots(int direction) const;
 
   ZORQMILClassEnm classCode() const override { return ZORQMIL_CLASS_BSURFACE; }
   SurfaceRange range() const override;
