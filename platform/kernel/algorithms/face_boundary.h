@@ -84,6 +84,9 @@ struct FaceBoundary {
   mutable std::vector<std::pair<Vec3, double>> extents;
   // The moments found so far (see mass_properties.h), each with the relative tolerance it was found to.
   mutable std::vector<std::pair<double, std::shared_ptr<const FaceMoments>>> moments;
+  // The tight boxes of its edges' curves over their intervals, by edge tag, as the checks asked
+  // for them; the edges and curves are among the records the boundary was made from.
+  mutable std::vector<std::pair<int, Box>> edgeBoxes;
 
   bool loopless() const { return loops.empty(); }
   // +1 when the face's material lies to the left of its loops in (u, v), -1 when to the right.

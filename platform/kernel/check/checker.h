@@ -83,6 +83,9 @@ class Checker {
   const FaceBoundary* boundary(Face f);
   // The tight box of a face or shell, bulges of curved faces included; none without geometry.
   std::optional<Box> boxOf(int entity);
+  // The tight box of an edge's curve over its interval, kept with the boundary of a face of the
+  // edge when there is one.
+  Box edgeBox(Edge e, const Curve& curve, const FaceBoundary* face);
   Vec3 position(Vertex v) const;
   bool hasPosition(Vertex v) const;
   double tolerance(const std::optional<double>& own) const;

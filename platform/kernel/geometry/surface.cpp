@@ -84,6 +84,10 @@ std::vector<int> gridMinima(const Grid& g, const std::vector<double>& f, size_t 
   return out;
 }
 
+bool sameSpan(const Span& a, const Span& b) {
+  return a.u.low == b.u.low && a.u.high == b.u.high && a.v.low == b.v.low && a.v.high == b.v.high;
+}
+
 // The neighbourhood of a grid node, to which a local search is confined.
 Span cell(const Grid& g, int index) {
   const int i = index / (g.n + 1), j = index % (g.n + 1);
@@ -166,9 +170,7 @@ const Surface::Samples& Surface::wholeRange() const {
 }
 
 SurfacePoint Surface::nearestWithin(const Vec3& p, const Span& span) const {
-  const Span whole = range().span();
-  const bool wholeSpan = span.u.low == whole.u.low && span.u.high == whole.u.high && span.v.low == whole.v.low &&
-                         span.v.high == whole.v.high;
+  const bool wholeSpan = sameSpan(span, range().span());
   const Grid partial = wholeSpan ? Grid{} : sample(*this, span, sampleCount());
   const Grid& g = wholeSpan ? wholeRange().grid : partial;
   std::vector<double> d2;
@@ -209,6 +211,13 @@ UV Surface::intoRange(double u, double v) const {
 }
 
 Box Surface::box(const Span& span) const {
+  const bool wholeSpan = sameSpan(span, range().span());
+  if (!wholeSpan) return boxWithin(span);
+  if (!wholeRange_.box) wholeRange_.box = std::make_shared<const Box>(boxWithin(span));
+  return *wholeRange_.box;
+}
+
+Box Surface::boxWithin(const Span& span) const {
   const Grid g = sample(*this, span, 2 * sampleCount());
   Box box;
   for (const Vec3& q : g.p) box.add(q);
