@@ -239,7 +239,8 @@ std::vector<double> pieceBreaks(const BoundaryPiece& piece, const SurfaceBreaks&
     for (std::size_t i = 1; i < samples.size(); ++i) {
       const double s1 = samples[i], x1 = at(s1);
       for (double k : knots.within(d, x0, x1)) {
-        if ((x0 - k) * (x1 - k) >= 0) continue;  // met at a sample: no kink within a stretch
+        if (x1 == k && x0 != k) out.push_back(s1);  // met at a sample, which is no break yet
+        if ((x0 - k) * (x1 - k) >= 0) continue;
         double lo = s0, hi = s1;
         for (int step = 0; step < 60 && hi - lo > 1e-15; ++step) {
           const double mid = 0.5 * (lo + hi);
