@@ -78,6 +78,7 @@ class Checker {
   void wireCrossings(Body b);
   void faceClashes(Body b);
   std::optional<Vec3> edgeThroughFace(Edge e, const FaceBoundary& face, const Surface& s);
+  std::optional<Vec3> findPassage(Edge e, const FaceBoundary& face, const Surface& s);
 
   // Helpers.
   const FaceBoundary* boundary(Face f);

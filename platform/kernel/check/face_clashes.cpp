@@ -50,8 +50,18 @@ double bisect(const Curve& c, const Surface& s, double lo, double hi, double dl,
 
 }  // namespace
 
-// Where the edge's curve passes through the face's surface strictly inside the face.
+// Where the edge's curve passes through the face's surface strictly inside the face, found once
+// while neither the face nor the edge changes: a body is checked again after every repair.
 std::optional<Vec3> Checker::edgeThroughFace(Edge e, const FaceBoundary& face, const Surface& s) {
+  const std::uint64_t edgeRevision = store_.revision(e.tag()), curveRevision = store_.revision(e.curve());
+  for (const FaceBoundary::EdgePassage& p : face.passages)
+    if (p.edge == e.tag() && p.edgeRevision == edgeRevision && p.curveRevision == curveRevision) return p.at;
+  const std::optional<Vec3> at = findPassage(e, face, s);
+  face.passages.push_back({e.tag(), edgeRevision, curveRevision, at});
+  return at;
+}
+
+std::optional<Vec3> Checker::findPassage(Edge e, const FaceBoundary& face, const Surface& s) {
   const CurveRef c = curveOf(store_, e.curve());
   if (!c) return std::nullopt;
   const Interval range{e.low(), e.high()};

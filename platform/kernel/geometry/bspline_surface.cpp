@@ -264,10 +264,15 @@ std::vector<double> BSplineSurface::knots(int direction) const {
   return out;
 }
 
+// (u, v) moved by whole periods into the domain along the periodic directions.
+static UV wrapped(const BSplineSurface::Data& d, double u, double v) {
+  const SurfaceRange r{{d.domain.u, ZORQMIL_LIMIT_BOUNDED, ZORQMIL_LIMIT_BOUNDED, d.record.uPeriodic},
+                       {d.domain.v, ZORQMIL_LIMIT_BOUNDED, ZORQMIL_LIMIT_BOUNDED, d.record.vPeriodic}};
+  return {r.u.wrap(u), r.v.wrap(v)};
+}
+
 void BSplineSurface::evaluate(double u, double v, int nu, int nv, Vec3* out) const {
-  const SurfaceRange r{{data_->domain.u, ZORQMIL_LIMIT_BOUNDED, ZORQMIL_LIMIT_BOUNDED, data_->record.uPeriodic},
-                       {data_->domain.v, ZORQMIL_LIMIT_BOUNDED, ZORQMIL_LIMIT_BOUNDED, data_->record.vPeriodic}};
-  const double uu = r.u.wrap(u), vv = r.v.wrap(v);
+  const auto [uu, vv] = wrapped(*data_, u, v);
   // One pass finds every derivative up to the third order; each DN alone would locate the span
   // and build the basis again, which made integrals over B-spline faces several times slower.
   gp_Pnt p;
@@ -295,6 +300,15 @@ void BSplineSurface::evaluate(double u, double v, int nu, int nv, Vec3* out) con
         o = fromOccVector(d[i][j]);
     }
   }
+}
+
+Surface::SecondOrder BSplineSurface::secondOrder(double u, double v) const {
+  gp_Pnt p;
+  gp_Vec du, dv, duu, dvv, duv;
+  const auto [uu, vv] = wrapped(*data_, u, v);
+  data_->occ->D2(uu, vv, p, du, dv, duu, dvv, duv);
+  return {fromOccPoint(p),    fromOccVector(du),  fromOccVector(dv),
+          fromOccVector(duu), fromOccVector(duv), fromOccVector(dvv)};
 }
 
 int BSplineSurface::sampleCount() const {

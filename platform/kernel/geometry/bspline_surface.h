@@ -28,6 +28,7 @@ class BSplineSurface final : public Surface {
   ZORQMILClassEnm classCode() const override { return ZORQMIL_CLASS_BSURFACE; }
   SurfaceRange range() const override;
   void evaluate(double u, double v, int nu, int nv, Vec3* out) const override;
+  SecondOrder secondOrder(double u, double v) const override;
   SurfaceRef transformed(const Transform& t) const override;
   BSplineSurfaceFit toBSpline(const Span& span, double tolerance) const override;
   CurveRef isoU(double u) const override;

@@ -55,6 +55,12 @@ class Surface : public std::enable_shared_from_this<Surface> {
 
   Vec3 point(double u, double v) const;
   std::vector<Vec3> derivatives(double u, double v, int nu, int nv) const;
+  // The point with its derivatives up to the second order in all, which is what Newton's method
+  // on the surface needs, without the mixed third and fourth ones of derivatives(u, v, 2, 2).
+  struct SecondOrder {
+    Vec3 p, u, v, uu, uv, vv;
+  };
+  virtual SecondOrder secondOrder(double u, double v) const;
   virtual Vec3 normal(double u, double v) const;
   SurfaceCurvature curvature(double u, double v) const;
 
