@@ -2,6 +2,7 @@
 
 #include <GeomAPI_IntSS.hxx>
 #include <GeomAPI_ProjectPointOnSurf.hxx>
+#include <GeomAdaptor_Surface.hxx>
 #include <GeomConvert.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
@@ -28,6 +29,10 @@ using occ_units::toOcc;
 struct BSplineSurface::Data {
   BSplineSurfaceRecord record;
   Handle(Geom_BSplineSurface) occ;
+  // Evaluates through a polynomial form of the patch last met, built again only when a point
+  // falls in another: integrals and searches ask for many points in one patch, each of which
+  // otherwise rebuilds the basis from the poles.
+  mutable GeomAdaptor_Surface patches;
   Span domain;
   SurfaceRange range;  // found once: every search of the surface asks for it
 };
@@ -244,6 +249,7 @@ BSplineSurfaceMade BSplineSurface::make(const BSplineSurfaceRecord& record) {
   double u1, u2, v1, v2;
   data->occ->Bounds(u1, u2, v1, v2);
   data->domain = {{u1, u2}, {v1, v2}};
+  data->patches.Load(data->occ);
   data->record.uClosed = closureGap(data->occ, data->domain, true) <= kLinearPrecision;
   data->record.vClosed = closureGap(data->occ, data->domain, false) <= kLinearPrecision;
   if ((record.uPeriodic && !data->record.uClosed) || (record.vPeriodic && !data->record.vClosed))
@@ -279,14 +285,15 @@ void BSplineSurface::evaluate(double u, double v, int nu, int nv, Vec3* out) con
   gp_Vec d[3][3];  // d[i][j]: i times along u, j times along v
   gp_Vec d30, d03;
   const int order = nu + nv;
+  const GeomAdaptor_Surface& s = data_->patches;
   if (order == 0)
-    p = data_->occ->Value(uu, vv);
+    s.D0(uu, vv, p);
   else if (order == 1)
-    data_->occ->D1(uu, vv, p, d[1][0], d[0][1]);
+    s.D1(uu, vv, p, d[1][0], d[0][1]);
   else if (order == 2)
-    data_->occ->D2(uu, vv, p, d[1][0], d[0][1], d[2][0], d[0][2], d[1][1]);
+    s.D2(uu, vv, p, d[1][0], d[0][1], d[2][0], d[0][2], d[1][1]);
   else
-    data_->occ->D3(uu, vv, p, d[1][0], d[0][1], d[2][0], d[0][2], d[1][1], d30, d03, d[2][1], d[1][2]);
+    s.D3(uu, vv, p, d[1][0], d[0][1], d[2][0], d[0][2], d[1][1], d30, d03, d[2][1], d[1][2]);
   for (int j = 0; j <= nv; ++j) {
     for (int i = 0; i <= nu; ++i) {
       Vec3& o = out[i + j * (nu + 1)];
@@ -306,7 +313,7 @@ Surface::SecondOrder BSplineSurface::secondOrder(double u, double v) const {
   gp_Pnt p;
   gp_Vec du, dv, duu, dvv, duv;
   const auto [uu, vv] = wrapped(*data_, u, v);
-  data_->occ->D2(uu, vv, p, du, dv, duu, dvv, duv);
+  data_->patches.D2(uu, vv, p, du, dv, duu, dvv, duv);
   return {fromOccPoint(p),    fromOccVector(du),  fromOccVector(dv),
           fromOccVector(duu), fromOccVector(duv), fromOccVector(dvv)};
 }
