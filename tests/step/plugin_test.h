@@ -1,4 +1,5 @@
-// What the plug-in's tests share: a reader document of this component over a file, with its exporters.
+// What the plug-in's tests share: a reader document of this component over a file (support/models), and the
+// children an exporter hands out.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,39 +8,15 @@
 #include <functional>
 #include <vector>
 
-#include "reader/step_reader_document.h"
+#include "support/models/step_source.h"
 #include "zorqassemblyexporter.h"
 #include "zorqbrepexporter.h"
-#include "zorqfile.h"
 #include "zorqgeometryexporter.h"
 
 namespace step::testing {
 
-inline ZORQFileHandle fileHandle(const std::filesystem::path& path) {
-  return ZORQFileHandle(new ZORQFile(ZORQFilePath(ZORQString(path.c_str()))));
-}
-
-// A reader loaded as a converter loads it, and one exporter of it.
-class LoadedReader {
- public:
-  explicit LoadedReader(const std::filesystem::path& file) : document_(new ZORQStepReaderDocument()) {
-    document_->SetFileHandle(fileHandle(file));
-    loaded_ = document_->DoLoadHeader() == ZORIResult::Success && document_->DoLoad() == ZORIResult::Success;
-  }
-  bool loaded() const { return loaded_; }
-  ZORQStepReaderDocument& document() { return *document_; }
-
-  template <typename Exporter>
-  ZORQReferenceHandleOf<Exporter> exporter(ZORQRepType type) {
-    ZORQExportRepresentation* made = nullptr;
-    document_->GetTrevaneExportRep(type, made);
-    return ZORQReferenceHandleOf<Exporter>(dynamic_cast<Exporter*>(made));
-  }
-
- private:
-  ZORQReferenceHandleOf<ZORQStepReaderDocument> document_;
-  bool loaded_ = false;
-};
+using models::fileHandle;
+using models::LoadedReader;
 
 // The children of an entity by an exporter's count-and-index pair, failing the test when one cannot be had.
 inline std::vector<ZORQIdentifier> children(const std::function<ZORIResult(int&)>& count,

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <numbers>
+#include <set>
 
 #include "step_test.h"
 #include "support/models/models.h"
@@ -130,6 +131,23 @@ using Reading = Scratch;
 // The normals of spun and swept surfaces are defined by the framework, not by Open CASCADE: tangent × (axis ×
 // radial) and tangent × sweep. Built here from the profile alone, and turned by the face's sense, each points out of
 // the material at a point well inside its face.
+// Where four faces meet, partners lead round the edge through all four coedges, so that the solid is as closed
+// there as where two meet.
+TEST_F(Reading, PartnersLeadRoundAnEdgeOfFourFaces) {
+  const Model model = read(models::edgeTouchingBoxes(folder()));
+  int shared = 0;
+  for (const Edge& edge : model.edges) {
+    if (edge.coedges.size() != 4) continue;
+    ++shared;
+    std::set<Id> met;
+    Id at = edge.coedges[0];
+    for (std::size_t i = 0; i < edge.coedges.size(); ++i, at = model.coedge(at).partner) met.insert(at);
+    EXPECT_EQ(at, edge.coedges[0]);
+    EXPECT_EQ(met, std::set<Id>(edge.coedges.begin(), edge.coedges.end()));
+  }
+  EXPECT_EQ(shared, 1);
+}
+
 TEST_F(Reading, SpunAndSweptNormalsFollowTheirDefinitions) {
   const std::filesystem::path file = models::kinds(folder());
   const Model model = read(file);

@@ -28,12 +28,14 @@ std::vector<UV> copiesNear(const FaceBoundary& f, const UV& p, const Span& box) 
   return out;
 }
 
-// Winding number of the closed polygon about p: +1 inside an anticlockwise one.
+// Winding number of the closed polygon about p: +1 inside an anticlockwise one. The last sample is joined
+// to the first: where the loop closes, two coedges' parameter curves may meet a rounding apart, and a point
+// on the line through that corner would otherwise be counted across the gap.
 int windingNumber(const std::vector<UV>& polygon, const UV& p) {
   int w = 0;
-  for (std::size_t i = 0; i + 1 < polygon.size(); ++i) {
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
     const UV& a = polygon[i];
-    const UV& b = polygon[i + 1];
+    const UV& b = polygon[(i + 1) % polygon.size()];
     const double side = (b.u - a.u) * (p.v - a.v) - (p.u - a.u) * (b.v - a.v);
     if (a.v <= p.v) {
       if (b.v > p.v && side > 0) ++w;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "api/call.h"
+#include "api/faces_by_body.h"
 #include "api/output.h"
 #include "store/geometry.h"
 #include "topology/relations.h"
@@ -78,15 +79,7 @@ ZORQMILResult ZORQMILFaceMakeSheetBody(int count, const ZORQMILTag* faces, ZORQM
     needPointer(body);
     if (count <= 0) refuse(ZORQMIL_ERR_BAD_VALUE);
     needPointer(faces);
-    // The faces of each source body, bodies in the order first met.
-    std::vector<std::pair<Body, Piece>> sources;
-    for (int i = 0; i < count; ++i) {
-      Face f = need<Face>(s.store, faces[i]);
-      auto it = std::find_if(sources.begin(), sources.end(), [&](const auto& p) { return p.first == f.body(); });
-      if (it == sources.end()) it = sources.insert(sources.end(), {f.body(), Piece{}});
-      if (std::find(it->second.faces.begin(), it->second.faces.end(), f.tag()) == it->second.faces.end())
-        it->second.faces.push_back(f.tag());
-    }
+    const std::vector<std::pair<Body, Piece>> sources = facesByBody(s.store, count, faces);
     Body sheet;
     for (const auto& [source, piece] : sources) {
       Body copy = take(copyPiece(s.store, source, piece));

@@ -11,33 +11,37 @@ using namespace kernel;
 
 namespace {
 
-CheckSwitches switchesOf(const ZORQMILBodyCheckOpt& o) {
-  return {o.maxFaults,           o.geometry,      o.topologyGeometry == 1,     o.sizeBox == 1,
-          o.localStructure == 1, o.loops == 1,    o.faceSelfIntersection == 1, o.shellsAndRegions == 1,
-          o.wireEdges == 1,      o.faceClash == 1};
-}
-
-CheckSwitches switchesOf(const ZORQMILFaceCheckOpt& o) {
+// The switches an edge check takes; a face check adds its own to these, and a body check its own to a face's.
+template <class Options>
+CheckSwitches edgeSwitches(const Options& o) {
   CheckSwitches on;
   on.maxFaults = o.maxFaults;
   on.geometryDepth = o.geometry;
   on.topologyGeometry = o.topologyGeometry == 1;
   on.sizeBox = o.sizeBox == 1;
   on.localStructure = o.localStructure == 1;
+  return on;
+}
+
+template <class Options>
+CheckSwitches faceSwitches(const Options& o) {
+  CheckSwitches on = edgeSwitches(o);
   on.loops = o.loops == 1;
   on.boundarySelfX = o.faceSelfIntersection == 1;
   return on;
 }
 
-CheckSwitches switchesOf(const ZORQMILEdgeCheckOpt& o) {
-  CheckSwitches on;
-  on.maxFaults = o.maxFaults;
-  on.geometryDepth = o.geometry;
-  on.topologyGeometry = o.topologyGeometry == 1;
-  on.sizeBox = o.sizeBox == 1;
-  on.localStructure = o.localStructure == 1;
+CheckSwitches switchesOf(const ZORQMILBodyCheckOpt& o) {
+  CheckSwitches on = faceSwitches(o);
+  on.shells = o.shellsAndRegions == 1;
+  on.wireEdges = o.wireEdges == 1;
+  on.faceClash = o.faceClash == 1;
   return on;
 }
+
+CheckSwitches switchesOf(const ZORQMILFaceCheckOpt& o) { return faceSwitches(o); }
+
+CheckSwitches switchesOf(const ZORQMILEdgeCheckOpt& o) { return edgeSwitches(o); }
 
 CheckSwitches switchesOf(const ZORQMILGeomCheckOpt& o) {
   CheckSwitches on;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "api/call.h"
+#include "api/faces_by_body.h"
 #include "api/handout.h"
 #include "jmil/edit.h"
 #include "topology/restructure.h"
@@ -85,14 +86,7 @@ ZORQMILResult ZORQMILBodyUnhookFaces(int count, const ZORQMILTag* faces, int rem
     // Only openings left open: growing, shrinking and capping need the geometric algorithms.
     if (remainingRepair != ZORQMIL_UNHOOK_LEAVE_OPEN || unhookedRepair != ZORQMIL_UNHOOK_LEAVE_OPEN)
       refuse(ZORQMIL_ERR_NOT_SUPPORTED);
-    std::vector<std::pair<Body, Piece>> sources;
-    for (int i = 0; i < count; ++i) {
-      Face f = need<Face>(s.store, faces[i]);
-      auto it = std::find_if(sources.begin(), sources.end(), [&](const auto& p) { return p.first == f.body(); });
-      if (it == sources.end()) it = sources.insert(sources.end(), {f.body(), Piece{}});
-      if (std::find(it->second.faces.begin(), it->second.faces.end(), f.tag()) == it->second.faces.end())
-        it->second.faces.push_back(f.tag());
-    }
+    const std::vector<std::pair<Body, Piece>> sources = facesByBody(s.store, count, faces);
     std::vector<int> kept, taken;
     for (const auto& [body, piece] : sources) {
       Body copy = take(copyPiece(s.store, body, piece));

@@ -41,19 +41,20 @@ struct Curve2d {
   Interval interval;
 };
 
-std::shared_ptr<const BSplineCurve> segment2d(const UV& from, const UV& to) {
+std::shared_ptr<const BSplineCurve> segment2d(const UV& from, const UV& to, double vScale) {
   BSplineCurveRecord r;
   r.degree = 1;
   r.coordinates = 2;
-  r.vertices = {from.u, from.v, to.u, to.v};
+  r.vertices = {from.u, from.v * vScale, to.u, to.v * vScale};
   r.knots = {0, 1};
   r.multiplicities = {2, 2};
   return BSplineCurve::make(r).curve;
 }
 
-Curve2d curveOfPiece(const BoundaryPiece& p, bool withLoop) {
+// vScale stretches v, as the output surface's v was stretched (see evenSpeeds).
+Curve2d curveOfPiece(const BoundaryPiece& p, bool withLoop, double vScale) {
   if (!p.curve) {
-    return {withLoop ? segment2d(p.from, p.to) : segment2d(p.to, p.from), {0, 1}};
+    return {withLoop ? segment2d(p.from, p.to, vScale) : segment2d(p.to, p.from, vScale), {0, 1}};
   }
   std::shared_ptr<const BSplineCurve> b = std::dynamic_pointer_cast<const BSplineCurve>(p.curve);
   if (!b) b = p.curve->toBSpline(p.interval, 1e-9).curve;
@@ -63,7 +64,7 @@ Curve2d curveOfPiece(const BoundaryPiece& p, bool withLoop) {
   for (std::size_t i = 0; i + dim - 1 < r.vertices.size(); i += dim) {
     const double w = r.rational ? r.vertices[i + dim - 1] : 1.0;
     r.vertices[i] += p.shift.u * w;
-    r.vertices[i + 1] += p.shift.v * w;
+    r.vertices[i + 1] = (r.vertices[i + 1] + p.shift.v * w) * vScale;
   }
   CurveRef moved = BSplineCurve::make(r).curve;
   if (!moved) refuse(ZORQMIL_ERR_COMPUTATION_FAILED);
@@ -155,6 +156,29 @@ std::optional<std::vector<BoundaryPiece>> joinAcrossSeam(const LoopBoundary& a, 
   return std::nullopt;
 }
 
+// A B-spline made from an analytic surface keeps its parameters, whose speeds may lie a thousand times
+// apart (radians round a millimetre cylinder, metres along it). Readers that choose between the edges
+// meeting at a vertex by their directions in (u, v) then take the wrong one, so v is stretched by the
+// power of two (exact in floating point) that brings the mean speed along v nearest that along u.
+double evenSpeeds(const Surface& s, const Span& span) {
+  constexpr int kSamples = 5;
+  double alongU = 0, alongV = 0;
+  for (int i = 0; i < kSamples; ++i)
+    for (int j = 0; j < kSamples; ++j) {
+      const auto d = s.derivatives(span.u.at((i + 0.5) / kSamples), span.v.at((j + 0.5) / kSamples), 1, 1);
+      alongU += norm(d[1]);
+      alongV += norm(d[2]);
+    }
+  if (!(alongU > 0) || !(alongV > 0) || !std::isfinite(alongU) || !std::isfinite(alongV)) return 1;
+  return std::exp2(std::round(std::log2(alongV / alongU)));
+}
+
+std::shared_ptr<const BSplineSurface> stretchedV(const BSplineSurface& surface, double vScale) {
+  BSplineSurfaceRecord r = surface.record();
+  for (double& k : r.vKnots) k *= vScale;
+  return BSplineSurface::make(r).surface;
+}
+
 struct Entry {
   int pcurve = 0, curve = 0, coedge = 0, loop = 0;
   Interval pcurveInterval, curveInterval;
@@ -162,8 +186,8 @@ struct Entry {
 
 class SubsetMaker {
  public:
-  SubsetMaker(Session& s, const FaceBoundary& b, int surface, const SurfaceRef& geometry)
-      : s_(s), b_(b), surface_(surface), geometry_(geometry) {}
+  SubsetMaker(Session& s, const FaceBoundary& b, int surface, const SurfaceRef& geometry, double vScale)
+      : s_(s), b_(b), surface_(surface), geometry_(geometry), vScale_(vScale) {}
 
   std::vector<Entry> make(bool closeAtSeams) {
     std::vector<const LoopBoundary*> loops;
@@ -227,7 +251,7 @@ class SubsetMaker {
   }
 
   void add(const BoundaryPiece& p, bool withLoop, int loop) {
-    const Curve2d c = curveOfPiece(p, withLoop);
+    const Curve2d c = curveOfPiece(p, withLoop, vScale_);
     auto sp = SurfaceParameterCurve::make(geometry_, c.curve);
     if (!sp) refuse(ZORQMIL_ERR_COMPUTATION_FAILED);
     Entry e;
@@ -254,6 +278,7 @@ class SubsetMaker {
   const FaceBoundary& b_;
   int surface_;
   SurfaceRef geometry_;
+  double vScale_;
   std::vector<Entry> entries_;
 };
 
@@ -270,14 +295,17 @@ ZORQMILResult ZORQMILFaceSubsetSurface(ZORQMILTag face, const ZORQMILOutputTrimm
     const FaceBoundaryRef b = needBoundary(s, f);
     int surfaceTag = f.surface();
     SurfaceRef geometry = b->surface;
+    double vScale = 1;
     if (o.keepSurfaceKind != 1 && geometry->classCode() != ZORQMIL_CLASS_BSURFACE) {
       if (o.exactOnly) refuse(ZORQMIL_ERR_COMPUTATION_FAILED);
       BSplineSurfaceFit fit = geometry->toBSpline(b->span, o.surfaceTolerance);
       if (!fit.surface) refuse(ZORQMIL_ERR_COMPUTATION_FAILED);
-      geometry = fit.surface;
+      vScale = evenSpeeds(*fit.surface, b->span);
+      geometry = vScale == 1 ? fit.surface : stretchedV(*fit.surface, vScale);
+      if (!geometry) refuse(ZORQMIL_ERR_COMPUTATION_FAILED);
       surfaceTag = take(createSurface(s.store, ZORQMIL_CLASS_BSURFACE, geometry));
     }
-    const std::vector<Entry> entries = SubsetMaker(s, *b, surfaceTag, geometry).make(o.closeAtSeams);
+    const std::vector<Entry> entries = SubsetMaker(s, *b, surfaceTag, geometry, vScale).make(o.closeAtSeams);
     std::vector<int> pcurves, loops, regions, curveTags, coedgeTags;
     std::vector<ZORQMILDomain> pcurveIntervals, curveIntervals;
     for (const Entry& e : entries) {

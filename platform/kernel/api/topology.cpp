@@ -94,6 +94,17 @@ void needGeometry(const Store& store, int tag, bool (*fits)(ClassCode)) {
   if (!fits(store.classOf(tag))) refuse(ZORQMIL_ERR_WRONG_CLASS);
 }
 
+// A query that answers one value of a live entity of the handle's class into a required output: a dead or
+// wrong tag is refused before a null output.
+template <class H, class T, class Read>
+ZORQMILResult answer(const char* name, ZORQMILTag tag, T* out, Read&& read) {
+  return query(name, [&](Session& s) {
+    H h = need<H>(s.store, tag);
+    needPointer(out);
+    *out = read(h);
+  });
+}
+
 template <class H>
 void writeBody(const Store& store, int tag, ZORQMILTag* body) {
   H h = need<H>(store, tag);
@@ -106,11 +117,7 @@ void writeBody(const Store& store, int tag, ZORQMILTag* body) {
 // ---- Bodies
 
 ZORQMILResult ZORQMILBodyGetType(ZORQMILTag body, ZORQMILBodyTypeEnm* type) {
-  return query("ZORQMILBodyGetType", [&](Session& s) {
-    Body b = need<Body>(s.store, body);
-    needPointer(type);
-    *type = b.type();
-  });
+  return answer<Body>("ZORQMILBodyGetType", body, type, [](const Body& b) { return b.type(); });
 }
 
 ZORQMILResult ZORQMILBodyGetLumps(ZORQMILTag body, int* count, ZORQMILTag** regions) {
@@ -155,11 +162,7 @@ ZORQMILResult ZORQMILRegionGetShells(ZORQMILTag region, int* count, ZORQMILTag**
 }
 
 ZORQMILResult ZORQMILRegionIsSolid(ZORQMILTag region, bool* solid) {
-  return query("ZORQMILRegionIsSolid", [&](Session& s) {
-    Region r = need<Region>(s.store, region);
-    needPointer(solid);
-    *solid = r.solid();
-  });
+  return answer<Region>("ZORQMILRegionIsSolid", region, solid, [](const Region& r) { return r.solid(); });
 }
 
 ZORQMILResult ZORQMILShellGetBody(ZORQMILTag shell, ZORQMILTag* body) {
@@ -167,27 +170,15 @@ ZORQMILResult ZORQMILShellGetBody(ZORQMILTag shell, ZORQMILTag* body) {
 }
 
 ZORQMILResult ZORQMILShellGetRegion(ZORQMILTag shell, ZORQMILTag* region) {
-  return query("ZORQMILShellGetRegion", [&](Session& s) {
-    Shell sh = need<Shell>(s.store, shell);
-    needPointer(region);
-    *region = sh.region().tag();
-  });
+  return answer<Shell>("ZORQMILShellGetRegion", shell, region, [](const Shell& sh) { return sh.region().tag(); });
 }
 
 ZORQMILResult ZORQMILShellGetSign(ZORQMILTag shell, int* sign) {
-  return query("ZORQMILShellGetSign", [&](Session& s) {
-    Shell sh = need<Shell>(s.store, shell);
-    needPointer(sign);
-    *sign = sh.sign();
-  });
+  return answer<Shell>("ZORQMILShellGetSign", shell, sign, [](const Shell& sh) { return sh.sign(); });
 }
 
 ZORQMILResult ZORQMILShellGetType(ZORQMILTag shell, int* type) {
-  return query("ZORQMILShellGetType", [&](Session& s) {
-    Shell sh = need<Shell>(s.store, shell);
-    needPointer(type);
-    *type = sh.type();
-  });
+  return answer<Shell>("ZORQMILShellGetType", shell, type, [](const Shell& sh) { return sh.type(); });
 }
 
 ZORQMILResult ZORQMILShellGetWireEdges(ZORQMILTag shell, int* count, ZORQMILTag** edges) {
@@ -214,11 +205,7 @@ ZORQMILResult ZORQMILFaceGetBody(ZORQMILTag face, ZORQMILTag* body) {
 }
 
 ZORQMILResult ZORQMILFaceGetShells(ZORQMILTag face, ZORQMILTag* shell) {
-  return query("ZORQMILFaceGetShells", [&](Session& s) {
-    Face f = need<Face>(s.store, face);
-    needPointer(shell);
-    *shell = solidSideShell(f);
-  });
+  return answer<Face>("ZORQMILFaceGetShells", face, shell, [](const Face& f) { return solidSideShell(f); });
 }
 
 ZORQMILResult ZORQMILFaceGetLoops(ZORQMILTag face, int* count, ZORQMILTag** loops) {
@@ -237,11 +224,7 @@ ZORQMILResult ZORQMILFaceGetVertices(ZORQMILTag face, int* count, ZORQMILTag** v
 }
 
 ZORQMILResult ZORQMILFaceGetSurface(ZORQMILTag face, ZORQMILTag* surface) {
-  return query("ZORQMILFaceGetSurface", [&](Session& s) {
-    Face f = need<Face>(s.store, face);
-    needPointer(surface);
-    *surface = f.surface();
-  });
+  return answer<Face>("ZORQMILFaceGetSurface", face, surface, [](const Face& f) { return f.surface(); });
 }
 
 ZORQMILResult ZORQMILFaceGetOrientedSurface(ZORQMILTag face, ZORQMILTag* surface, bool* sense) {
@@ -259,11 +242,7 @@ ZORQMILResult ZORQMILLoopGetBody(ZORQMILTag loop, ZORQMILTag* body) {
 }
 
 ZORQMILResult ZORQMILLoopGetFace(ZORQMILTag loop, ZORQMILTag* face) {
-  return query("ZORQMILLoopGetFace", [&](Session& s) {
-    Loop l = need<Loop>(s.store, loop);
-    needPointer(face);
-    *face = l.face().tag();
-  });
+  return answer<Loop>("ZORQMILLoopGetFace", loop, face, [](const Loop& l) { return l.face().tag(); });
 }
 
 ZORQMILResult ZORQMILLoopGetCoedges(ZORQMILTag loop, int* count, ZORQMILTag** coedges) {
@@ -283,11 +262,7 @@ ZORQMILResult ZORQMILLoopGetVertices(ZORQMILTag loop, int* count, ZORQMILTag** v
 }
 
 ZORQMILResult ZORQMILLoopIsIsolated(ZORQMILTag loop, bool* isolated) {
-  return query("ZORQMILLoopIsIsolated", [&](Session& s) {
-    Loop l = need<Loop>(s.store, loop);
-    needPointer(isolated);
-    *isolated = bool(l.isolatedVertex());
-  });
+  return answer<Loop>("ZORQMILLoopIsIsolated", loop, isolated, [](const Loop& l) { return bool(l.isolatedVertex()); });
 }
 
 // ---- Coedges
@@ -297,16 +272,6 @@ ZORQMILResult ZORQMILCoedgeGetBody(ZORQMILTag coedge, ZORQMILTag* body) {
 }
 
 namespace {
-
-// A coedge query answering one related tag.
-template <class F>
-ZORQMILResult coedgeTag(const char* name, ZORQMILTag coedge, ZORQMILTag* out, F&& related) {
-  return query(name, [&](Session& s) {
-    Coedge c = need<Coedge>(s.store, coedge);
-    needPointer(out);
-    *out = related(c);
-  });
-}
 
 // The coedge before or after this one going round its edge.
 int roundEdge(const Coedge& c, int step) {
@@ -320,43 +285,40 @@ int roundEdge(const Coedge& c, int step) {
 }  // namespace
 
 ZORQMILResult ZORQMILCoedgeGetEdge(ZORQMILTag coedge, ZORQMILTag* edge) {
-  return coedgeTag("ZORQMILCoedgeGetEdge", coedge, edge, [](const Coedge& c) { return c.edge().tag(); });
+  return answer<Coedge>("ZORQMILCoedgeGetEdge", coedge, edge, [](const Coedge& c) { return c.edge().tag(); });
 }
 
 ZORQMILResult ZORQMILCoedgeGetLoop(ZORQMILTag coedge, ZORQMILTag* loop) {
-  return coedgeTag("ZORQMILCoedgeGetLoop", coedge, loop, [](const Coedge& c) { return c.loop().tag(); });
+  return answer<Coedge>("ZORQMILCoedgeGetLoop", coedge, loop, [](const Coedge& c) { return c.loop().tag(); });
 }
 
 ZORQMILResult ZORQMILCoedgeGetFace(ZORQMILTag coedge, ZORQMILTag* face) {
-  return coedgeTag("ZORQMILCoedgeGetFace", coedge, face, [](const Coedge& c) { return c.face().tag(); });
+  return answer<Coedge>("ZORQMILCoedgeGetFace", coedge, face, [](const Coedge& c) { return c.face().tag(); });
 }
 
 ZORQMILResult ZORQMILCoedgeGetNext(ZORQMILTag coedge, ZORQMILTag* next) {
-  return coedgeTag("ZORQMILCoedgeGetNext", coedge, next, [](const Coedge& c) { return c.next().tag(); });
+  return answer<Coedge>("ZORQMILCoedgeGetNext", coedge, next, [](const Coedge& c) { return c.next().tag(); });
 }
 
 ZORQMILResult ZORQMILCoedgeGetPrevious(ZORQMILTag coedge, ZORQMILTag* previous) {
-  return coedgeTag("ZORQMILCoedgeGetPrevious", coedge, previous, [](const Coedge& c) { return c.previous().tag(); });
+  return answer<Coedge>("ZORQMILCoedgeGetPrevious", coedge, previous,
+                        [](const Coedge& c) { return c.previous().tag(); });
 }
 
 ZORQMILResult ZORQMILCoedgeGetInPartner(ZORQMILTag coedge, ZORQMILTag* partner) {
-  return coedgeTag("ZORQMILCoedgeGetInPartner", coedge, partner, [](const Coedge& c) { return roundEdge(c, -1); });
+  return answer<Coedge>("ZORQMILCoedgeGetInPartner", coedge, partner, [](const Coedge& c) { return roundEdge(c, -1); });
 }
 
 ZORQMILResult ZORQMILCoedgeGetOutPartner(ZORQMILTag coedge, ZORQMILTag* partner) {
-  return coedgeTag("ZORQMILCoedgeGetOutPartner", coedge, partner, [](const Coedge& c) { return roundEdge(c, 1); });
+  return answer<Coedge>("ZORQMILCoedgeGetOutPartner", coedge, partner, [](const Coedge& c) { return roundEdge(c, 1); });
 }
 
 ZORQMILResult ZORQMILCoedgeIsForward(ZORQMILTag coedge, bool* forward) {
-  return query("ZORQMILCoedgeIsForward", [&](Session& s) {
-    Coedge c = need<Coedge>(s.store, coedge);
-    needPointer(forward);
-    *forward = c.sense();
-  });
+  return answer<Coedge>("ZORQMILCoedgeIsForward", coedge, forward, [](const Coedge& c) { return c.sense(); });
 }
 
 ZORQMILResult ZORQMILCoedgeGetCurve(ZORQMILTag coedge, ZORQMILTag* curve) {
-  return coedgeTag("ZORQMILCoedgeGetCurve", coedge, curve, [](const Coedge& c) { return c.pcurve(); });
+  return answer<Coedge>("ZORQMILCoedgeGetCurve", coedge, curve, [](const Coedge& c) { return c.pcurve(); });
 }
 
 ZORQMILResult ZORQMILCoedgeGetGeom(ZORQMILTag coedge, bool withEnds, ZORQMILTag* curve, int* curveClass,
@@ -379,11 +341,8 @@ ZORQMILResult ZORQMILEdgeGetCoedges(ZORQMILTag edge, int* count, ZORQMILTag** co
 }
 
 ZORQMILResult ZORQMILEdgeGetFirstCoedge(ZORQMILTag edge, ZORQMILTag* coedge) {
-  return query("ZORQMILEdgeGetFirstCoedge", [&](Session& s) {
-    Edge e = need<Edge>(s.store, edge);
-    needPointer(coedge);
-    *coedge = e.isWire() ? 0 : e.data().coedges.front();
-  });
+  return answer<Edge>("ZORQMILEdgeGetFirstCoedge", edge, coedge,
+                      [](const Edge& e) { return e.isWire() ? 0 : e.data().coedges.front(); });
 }
 
 ZORQMILResult ZORQMILEdgeGetFaces(ZORQMILTag edge, int* count, ZORQMILTag** faces) {
@@ -414,11 +373,7 @@ ZORQMILResult ZORQMILGetEdgeType(ZORQMILTag edge, ZORQMILEdgeGetType* type) {
 }
 
 ZORQMILResult ZORQMILEdgeGetCurve(ZORQMILTag edge, ZORQMILTag* curve) {
-  return query("ZORQMILEdgeGetCurve", [&](Session& s) {
-    Edge e = need<Edge>(s.store, edge);
-    needPointer(curve);
-    *curve = e.curve();
-  });
+  return answer<Edge>("ZORQMILEdgeGetCurve", edge, curve, [](const Edge& e) { return e.curve(); });
 }
 
 ZORQMILResult ZORQMILEdgeGetOrientedCurve(ZORQMILTag edge, ZORQMILTag* curve, bool* sense) {
@@ -447,11 +402,8 @@ ZORQMILResult ZORQMILEdgeGetGeometry(ZORQMILTag edge, bool withEnds, ZORQMILTag*
 }
 
 ZORQMILResult ZORQMILEdgeGetTolerance(ZORQMILTag edge, double* tolerance) {
-  return query("ZORQMILEdgeGetTolerance", [&](Session& s) {
-    Edge e = need<Edge>(s.store, edge);
-    needPointer(tolerance);
-    *tolerance = e.tolerance().value_or(kExactTolerance);
-  });
+  return answer<Edge>("ZORQMILEdgeGetTolerance", edge, tolerance,
+                      [](const Edge& e) { return e.tolerance().value_or(kExactTolerance); });
 }
 
 // ---- Vertices
@@ -461,11 +413,7 @@ ZORQMILResult ZORQMILVertexGetBody(ZORQMILTag vertex, ZORQMILTag* body) {
 }
 
 ZORQMILResult ZORQMILVertexGetPoint(ZORQMILTag vertex, ZORQMILTag* point) {
-  return query("ZORQMILVertexGetPoint", [&](Session& s) {
-    Vertex v = need<Vertex>(s.store, vertex);
-    needPointer(point);
-    *point = v.point();
-  });
+  return answer<Vertex>("ZORQMILVertexGetPoint", vertex, point, [](const Vertex& v) { return v.point(); });
 }
 
 ZORQMILResult ZORQMILVertexGetOrientedEdges(ZORQMILTag vertex, int* count, ZORQMILTag** edges, bool** senses) {
@@ -490,11 +438,8 @@ ZORQMILResult ZORQMILVertexGetFaces(ZORQMILTag vertex, int* count, ZORQMILTag** 
 }
 
 ZORQMILResult ZORQMILVertexGetTolerance(ZORQMILTag vertex, double* tolerance) {
-  return query("ZORQMILVertexGetTolerance", [&](Session& s) {
-    Vertex v = need<Vertex>(s.store, vertex);
-    needPointer(tolerance);
-    *tolerance = v.tolerance().value_or(kExactTolerance);
-  });
+  return answer<Vertex>("ZORQMILVertexGetTolerance", vertex, tolerance,
+                        [](const Vertex& v) { return v.tolerance().value_or(kExactTolerance); });
 }
 
 // ---- Topology on geometry

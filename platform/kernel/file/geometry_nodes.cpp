@@ -222,117 +222,123 @@ int NodeWriter::add(const SurfaceRef& surface) {
 
 // ---- Reading
 
+namespace {
+
+// Children come before their parents (the schema checked it): a child is found among the earlier payloads.
+const CurveRef& curveChild(const std::vector<Payload>& earlier, int child) {
+  const CurveRef& c = earlier[std::size_t(child - 1)].curve;
+  if (!c) throw Malformed{};
+  return c;
+}
+
+const SurfaceRef& surfaceChild(const std::vector<Payload>& earlier, int child) {
+  const SurfaceRef& s = earlier[std::size_t(child - 1)].surface;
+  if (!s) throw Malformed{};
+  return s;
+}
+
+CurveRef curveOf(const GeometryNode& n, Values& v, const std::vector<Payload>& earlier) {
+  switch (n.cls) {
+    case ZORQMIL_CLASS_LINE: {
+      childCount(n, 0, 0);
+      Vec3 l = v.vec(), d = unitPreimage(v.vec());
+      return made(Line::make(l, d));
+    }
+    case ZORQMIL_CLASS_CIRCLE: {
+      childCount(n, 0, 0);
+      Frame f = v.frame();
+      return made(Circle::make(f, v.number()));
+    }
+    case ZORQMIL_CLASS_ELLIPSE: {
+      childCount(n, 0, 0);
+      Frame f = v.frame();
+      double r1 = v.number(), r2 = v.number();
+      return made(Ellipse::make(f, r1, r2));
+    }
+    case ZORQMIL_CLASS_BCURVE: return makeBSplineCurve(n);
+    case ZORQMIL_CLASS_SP_CURVE:
+      childCount(n, 2, 0);
+      return made(
+          SurfaceParameterCurve::make(surfaceChild(earlier, n.children[0]), curveChild(earlier, n.children[1])));
+    case ZORQMIL_CLASS_TRIMMED_CURVE: {
+      childCount(n, 1, 0);
+      Interval i;
+      i.low = v.number(), i.high = v.number();
+      if (!std::isfinite(i.low) || !std::isfinite(i.high)) throw Malformed{};
+      return made(TrimmedCurve::make(curveChild(earlier, n.children[0]), i));
+    }
+    case ZORQMIL_CLASS_INTERSECTION_CURVE: {
+      childCount(n, 3, 0);
+      auto chart = std::dynamic_pointer_cast<const BSplineCurve>(curveChild(earlier, n.children[2]));
+      if (!chart) throw Malformed{};
+      return made(IntersectionCurve::make(surfaceChild(earlier, n.children[0]), surfaceChild(earlier, n.children[1]),
+                                          chart, kIntersectionReadTolerance));
+    }
+    default: throw Malformed{};
+  }
+}
+
+SurfaceRef surfaceOf(const GeometryNode& n, Values& v, const std::vector<Payload>& earlier) {
+  switch (n.cls) {
+    case ZORQMIL_CLASS_PLANE: childCount(n, 0, 0); return made(Plane::make(v.frame()));
+    case ZORQMIL_CLASS_CYLINDER: {
+      childCount(n, 0, 0);
+      Frame f = v.frame();
+      return made(Cylinder::make(f, v.number()));
+    }
+    case ZORQMIL_CLASS_CONE: {
+      childCount(n, 0, 0);
+      Frame f = v.frame();
+      double rho = v.number(), alpha = v.number();
+      return made(Cone::make(f, rho, alpha));
+    }
+    case ZORQMIL_CLASS_SPHERE: {
+      childCount(n, 0, 0);
+      Frame f = v.frame();
+      return made(Sphere::make(f, v.number()));
+    }
+    case ZORQMIL_CLASS_TORUS: {
+      childCount(n, 0, 0);
+      Frame f = v.frame();
+      double major = v.number(), minor = v.number();
+      return made(Torus::make(f, major, minor));
+    }
+    case ZORQMIL_CLASS_BSURFACE: return makeBSplineSurface(n);
+    case ZORQMIL_CLASS_OFFSET_SURFACE:
+      childCount(n, 1, 0);
+      return made(OffsetSurface::make(surfaceChild(earlier, n.children[0]), v.number()));
+    case ZORQMIL_CLASS_SWEPT_SURFACE: {
+      childCount(n, 1, 0);
+      Vec3 w = unitPreimage(v.vec());
+      return made(SweptSurface::make(curveChild(earlier, n.children[0]), w));
+    }
+    case ZORQMIL_CLASS_SPUN_SURFACE: {
+      childCount(n, 1, 0);
+      Vec3 a0 = v.vec(), a = unitPreimage(v.vec());
+      return made(SpunSurface::make(curveChild(earlier, n.children[0]), a0, a));
+    }
+    case ZORQMIL_CLASS_BLEND_SURFACE:
+      childCount(n, 3, 0);
+      return made(BlendSurface::make(surfaceChild(earlier, n.children[0]), surfaceChild(earlier, n.children[1]),
+                                     curveChild(earlier, n.children[2]), v.number()));
+    default: throw Malformed{};
+  }
+}
+
+}  // namespace
+
 std::vector<Payload> makePayloads(const std::vector<GeometryNode>& nodes) {
   std::vector<Payload> out;
   out.reserve(nodes.size());
-  // Children come before their parents (the schema checked it).
-  auto curve = [&](int child) {
-    const CurveRef& c = out[std::size_t(child - 1)].curve;
-    if (!c) throw Malformed{};
-    return c;
-  };
-  auto surface = [&](int child) {
-    const SurfaceRef& s = out[std::size_t(child - 1)].surface;
-    if (!s) throw Malformed{};
-    return s;
-  };
   for (const GeometryNode& n : nodes) {
     for (double x : n.numbers)
       if (!std::isfinite(x)) throw Malformed{};
     Values v(n);
     Payload p;
-    switch (n.cls) {
-      case ZORQMIL_CLASS_LINE: {
-        childCount(n, 0, 0);
-        Vec3 l = v.vec(), d = unitPreimage(v.vec());
-        p.curve = made(Line::make(l, d));
-        break;
-      }
-      case ZORQMIL_CLASS_CIRCLE: {
-        childCount(n, 0, 0);
-        Frame f = v.frame();
-        p.curve = made(Circle::make(f, v.number()));
-        break;
-      }
-      case ZORQMIL_CLASS_ELLIPSE: {
-        childCount(n, 0, 0);
-        Frame f = v.frame();
-        double r1 = v.number(), r2 = v.number();
-        p.curve = made(Ellipse::make(f, r1, r2));
-        break;
-      }
-      case ZORQMIL_CLASS_BCURVE: p.curve = makeBSplineCurve(n); break;
-      case ZORQMIL_CLASS_SP_CURVE:
-        childCount(n, 2, 0);
-        p.curve = made(SurfaceParameterCurve::make(surface(n.children[0]), curve(n.children[1])));
-        break;
-      case ZORQMIL_CLASS_TRIMMED_CURVE: {
-        childCount(n, 1, 0);
-        Interval i;
-        i.low = v.number(), i.high = v.number();
-        if (!std::isfinite(i.low) || !std::isfinite(i.high)) throw Malformed{};
-        p.curve = made(TrimmedCurve::make(curve(n.children[0]), i));
-        break;
-      }
-      case ZORQMIL_CLASS_INTERSECTION_CURVE: {
-        childCount(n, 3, 0);
-        auto chart = std::dynamic_pointer_cast<const BSplineCurve>(curve(n.children[2]));
-        if (!chart) throw Malformed{};
-        p.curve = made(
-            IntersectionCurve::make(surface(n.children[0]), surface(n.children[1]), chart, kIntersectionReadTolerance));
-        break;
-      }
-      case ZORQMIL_CLASS_PLANE: childCount(n, 0, 0), p.surface = made(Plane::make(v.frame())); break;
-      case ZORQMIL_CLASS_CYLINDER: {
-        childCount(n, 0, 0);
-        Frame f = v.frame();
-        p.surface = made(Cylinder::make(f, v.number()));
-        break;
-      }
-      case ZORQMIL_CLASS_CONE: {
-        childCount(n, 0, 0);
-        Frame f = v.frame();
-        double rho = v.number(), alpha = v.number();
-        p.surface = made(Cone::make(f, rho, alpha));
-        break;
-      }
-      case ZORQMIL_CLASS_SPHERE: {
-        childCount(n, 0, 0);
-        Frame f = v.frame();
-        p.surface = made(Sphere::make(f, v.number()));
-        break;
-      }
-      case ZORQMIL_CLASS_TORUS: {
-        childCount(n, 0, 0);
-        Frame f = v.frame();
-        double major = v.number(), minor = v.number();
-        p.surface = made(Torus::make(f, major, minor));
-        break;
-      }
-      case ZORQMIL_CLASS_BSURFACE: p.surface = makeBSplineSurface(n); break;
-      case ZORQMIL_CLASS_OFFSET_SURFACE:
-        childCount(n, 1, 0);
-        p.surface = made(OffsetSurface::make(surface(n.children[0]), v.number()));
-        break;
-      case ZORQMIL_CLASS_SWEPT_SURFACE: {
-        childCount(n, 1, 0);
-        Vec3 w = unitPreimage(v.vec());
-        p.surface = made(SweptSurface::make(curve(n.children[0]), w));
-        break;
-      }
-      case ZORQMIL_CLASS_SPUN_SURFACE: {
-        childCount(n, 1, 0);
-        Vec3 a0 = v.vec(), a = unitPreimage(v.vec());
-        p.surface = made(SpunSurface::make(curve(n.children[0]), a0, a));
-        break;
-      }
-      case ZORQMIL_CLASS_BLEND_SURFACE:
-        childCount(n, 3, 0);
-        p.surface =
-            made(BlendSurface::make(surface(n.children[0]), surface(n.children[1]), curve(n.children[2]), v.number()));
-        break;
-      default: throw Malformed{};
-    }
+    if (isCurveClass(n.cls))
+      p.curve = curveOf(n, v, out);
+    else
+      p.surface = surfaceOf(n, v, out);
     if (n.cls != ZORQMIL_CLASS_BCURVE && n.cls != ZORQMIL_CLASS_BSURFACE) v.done();
     out.push_back(std::move(p));
   }

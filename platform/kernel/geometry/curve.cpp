@@ -24,6 +24,10 @@ std::vector<int> localMinima(const std::vector<double>& values, size_t keep) {
   return minima;
 }
 
+// A sampled extreme that stands no further than this beyond its neighbours is rounding, not a
+// bulge: the box stays within it of the exact one.
+constexpr double kFlatBeyond = 1e-4 * kLinearPrecision;
+
 }  // namespace
 
 Vec3 Curve::point(double t) const {
@@ -58,12 +62,15 @@ Box Curve::box(const Interval& interval) const {
     ps[i] = point(ts[i]);
     box.add(ps[i]);
   }
-  // Refine every sampled extreme of every coordinate between its neighbours.
+  // Refine every sampled extreme of every coordinate between its neighbours. Where a coordinate
+  // stays put over both neighbours (a curve in a plane across an axis) the samples already hold
+  // the extreme; refining there, at every sample, would cost a search each for nothing.
   for (int k = 0; k < 3; ++k) {
     for (double sign : {1.0, -1.0}) {
       for (int i = 1; i < n; ++i) {
         const double c = sign * ps[i][k];
         if (c < sign * ps[i - 1][k] || c < sign * ps[i + 1][k]) continue;
+        if (c - std::min(sign * ps[i - 1][k], sign * ps[i + 1][k]) <= kFlatBeyond) continue;
         auto negated = [&](double t) {
           Vec3 d[3];
           evaluate(t, 2, d);

@@ -148,6 +148,19 @@ TEST_F(AssemblyImport, PlacesARootThatIsAPartAsAnAssemblyOfItsSolids) {
   EXPECT_EQ(xRange(placed[0].part), xRange(bolt_));
 }
 
+// A part whose name the source cannot tell is still placed, but the import says it is not whole.
+TEST_F(AssemblyImport, ADefinitionWithoutANameArrivesButMakesTheImportPartial) {
+  std::deque<Definition> definitions{{"", bolt_, {}}, {"frame", 0, {}}};
+  definitions[1].components = {component(0, Identity, "first"), component(0, QuarterTurn, "turned")};
+  std::vector<Component> roots{component(1, Identity, "top")};
+
+  EXPECT_EQ(import(definitions, roots), ZORIResult::PartialSuccess);
+  ASSERT_EQ(target().GetNumberOfAssemblies(), 1);
+  const std::vector<ZORQMILInstanceDef> placed = placements(Ps_TagOf(target().GetRootAssembly()));
+  ASSERT_EQ(placed.size(), 2u);
+  EXPECT_EQ(placed[0].part, placed[1].part);
+}
+
 // A sub-assembly that contains itself is refused as failed, once, and the rest of it still arrives.
 struct SelfContaining {
   const char* what;

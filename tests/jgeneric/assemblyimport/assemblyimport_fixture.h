@@ -79,7 +79,9 @@ class TableAssemblyExporter : public ZORQDefaultAssemblyExporter {
     definition = ZORQIdentifier(&definitions_.at(c.definition), ZORQAssemblyTypeComponentDefinition, this, nullptr);
     return ZORIResult::Success;
   }
+  // A definition without a name in the table is one whose name the source cannot tell.
   ZORIResult GetDefinitionName(const ZORQIdentifier& definition, ZORQString& name) override {
+    if (of(definition).name.empty()) return ZORIResult::NotSupported;
     name = ZORQString(of(definition).name.c_str());
     return ZORIResult::Success;
   }

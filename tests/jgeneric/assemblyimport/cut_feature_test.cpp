@@ -112,6 +112,22 @@ TEST_F(CutFeature, PlacesTheToolsAndListsTheInstancesItCuts) {
   }
 }
 
+// A point body among the tools is placed with the others, but is no cut tool.
+TEST_F(CutFeature, PlacesAPointToolWithoutMarkingIt) {
+  features_.tools = {kernel::testing::makeCube(true, 0.5).body, kernel::testing::makePointBody({1.0, 2.0, 3.0})};
+  import();
+  const std::vector<int> cuts = cutFeatures(Ps_TagOf(target().GetRootAssembly()));
+  ASSERT_EQ(cuts.size(), 1u);
+  std::vector<ZORQMILBodyTypeEnm> marked, unmarked;
+  for (ZORQMILTag tool : listOf(&ZORQMILAssemblyGetParts, cuts[0])) {
+    ZORQMILBodyTypeEnm type = ZORQMIL_BODY_GENERAL;
+    ASSERT_EQ(ZORQMILBodyGetType(tool, &type), ZORQMIL_OK);
+    (ZORQGenericAssemblyCutToolAttrib::Instance().IsAssemblyCutTool(tool) ? marked : unmarked).push_back(type);
+  }
+  EXPECT_EQ(marked, std::vector<ZORQMILBodyTypeEnm>{ZORQMIL_BODY_SOLID});
+  EXPECT_EQ(unmarked, std::vector<ZORQMILBodyTypeEnm>{ZORQMIL_BODY_POINT});
+}
+
 TEST_F(CutFeature, IsLeftOutWhenTheOptionIsOff) {
   Ps_OptionDoc::_translateAssemblyFeatures->SetValue(false);
   import();

@@ -11,6 +11,7 @@
 #include "jmil/session.h"
 #include "jmil/topology.h"
 #include "support/jgeneric/component.h"
+#include "support/jgeneric/plainattributes.h"
 #include "support/jgeneric/shapes.h"
 
 namespace jgeneric::testing {
@@ -54,19 +55,5 @@ class AttribTest : public LoadedComponent {
   }
   std::unique_ptr<AttribModel> model;
 };
-
-inline int definitionNamed(const char* name) {
-  int tag = 0;
-  ZORQMILGetAttribDefByName(name, &tag);
-  return tag;
-}
-
-inline int attributeCount(int entity, const char* definitionName) {
-  int count = 0;
-  int* attributes = nullptr;
-  ZORQMILEntityGetAttribs(entity, definitionNamed(definitionName), &count, &attributes);
-  ZORQMILMemoryRelease(attributes);
-  return count;
-}
 
 }  // namespace jgeneric::testing

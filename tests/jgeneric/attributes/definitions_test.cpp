@@ -15,6 +15,7 @@
 #include "attributes/ps_attpmi.h"
 #include "entry/entrypoints.h"
 #include "gk_errmgr.h"
+#include "support/jgeneric/definitionlayout.h"
 
 namespace {
 
@@ -35,10 +36,7 @@ const Owners layerNameOwners{303, 333, 307, 309, 311, 304};
 const Owners partOwners{303, 333, 307, 309};
 const Owners group{301};
 
-template <class C>
-int tagOf() {
-  return C::Instance().getDefinition();
-}
+using jgeneric::testing::tagOf;
 
 int coordinateSystemTag() {
   ZORQMorph3D morph;
@@ -52,16 +50,7 @@ int currentTag() {
   return definitionNamed("ZORATTRIB_CURRENT");
 }
 
-struct Layout {
-  const char* name;
-  std::function<int()> instance;
-  int definitionClass;
-  Owners owners;
-  Fields fields;
-  std::vector<std::string> fieldNames = {};
-  // Made by the engine start rather than by the first use.
-  bool atStart = false;
-};
+using Layout = jgeneric::testing::DefinitionLayout;
 
 const Layout layouts[] = {
     {"AttGS_PS_Layer", tagOf<Ps_AttGSLayer>, 0, thirteen, {I}},
@@ -165,41 +154,14 @@ const Layout layouts[] = {
 class EveryDefinition : public jgeneric::testing::LoadedComponent, public ::testing::WithParamInterface<Layout> {};
 
 TEST_P(EveryDefinition, IsMadeOnFirstUseWithItsLayout) {
-  const Layout& layout = GetParam();
-  if (!layout.atStart) {
-    EXPECT_EQ(definitionNamed(layout.name), 0) << "made before its first use";
-  }
-  const int tag = layout.instance();
-  ASSERT_NE(tag, 0);
-  EXPECT_EQ(tag, definitionNamed(layout.name));
-  ZORQMILAttribDefnDef record;
-  ASSERT_EQ(ZORQMILGetAttribDef(tag, &record), ZORQMIL_OK);
-  EXPECT_EQ(record.definitionClass, layout.definitionClass);
-  EXPECT_EQ(record.ownerClasses, layout.owners);
-  EXPECT_EQ(record.fieldTypes, layout.fields);
-  EXPECT_EQ(record.fieldNames, layout.fieldNames);
-  EXPECT_EQ(layout.instance(), tag) << "found again, not made twice";
+  jgeneric::testing::expectMadeOnFirstUseWithItsLayout(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Attributes, EveryDefinition, ::testing::ValuesIn(layouts),
                          [](const auto& info) { return std::string(info.param.name).substr(0, 40); });
 
-// A tag remembered from the first session would be dead in the second, or name another definition: the
-// second session's definitions are made in another order, so a remembered tag cannot pass by chance.
 TEST(Definitions, AreLookedUpAgainInTheNextSession) {
-  for (int session = 0; session < 2; ++session) {
-    ASSERT_EQ(ZORQGenericLoader(), 0);
-    if (session == 1) {
-      const ZORQMILAttribDefnDef first("TEST_FIRST_OF_SECOND_SESSION", 0, 1, &thirteen[0], 1, &I);
-      int made = 0;
-      ZORQMILCreateAttribDef(&first, &made);
-    }
-    for (const Layout& layout : layouts) {
-      const int tag = layout.instance();
-      EXPECT_EQ(tag, definitionNamed(layout.name)) << layout.name;
-    }
-    EXPECT_EQ(ZORQGenericUnloader(), 0);
-  }
+  jgeneric::testing::expectLookedUpAgainInTheNextSession(layouts, thirteen[0]);
 }
 
 // In a session of the host's, which outlives the component, the definitions and the attributes stay and

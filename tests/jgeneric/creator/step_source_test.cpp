@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <numbers>
 #include <string>
 
@@ -12,15 +10,14 @@
 #include "jmil/curve.h"
 #include "jmil/measure.h"
 #include "jmil/topology.h"
-#include "reader/step_reader_document.h"
 #include "support/jgeneric/component.h"
 #include "support/jgeneric/memorysource.h"
 #include "support/jgeneric/shapes.h"
 #include "support/models/models.h"
+#include "support/models/step_source.h"
 #include "topology/ps_entitytag.h"
 #include "zorqbrepexporter.h"
 #include "zorqdefaultbrepimporter.h"
-#include "zorqfile.h"
 
 namespace jgeneric::testing {
 namespace {
@@ -33,16 +30,7 @@ struct StepCase {
 
 class StepSource : public LoadedComponent, public ::testing::WithParamInterface<StepCase> {
  protected:
-  void SetUp() override {
-    LoadedComponent::SetUp();
-    folder_ = std::filesystem::temp_directory_path() / ("creator-step-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(folder_);
-    LoadedComponent::TearDown();
-  }
-  std::filesystem::path folder_;
+  models::ScratchFolder folder_{"creator-step"};
 };
 
 double volumeOf(ZORQMILTag body) {
@@ -53,21 +41,16 @@ double volumeOf(ZORQMILTag body) {
 }
 
 TEST_P(StepSource, BuildsTheReadSolidWithItsVolumeInMetres) {
-  ZORQReferenceHandleOf<ZORQStepReaderDocument> reader(new ZORQStepReaderDocument());
-  reader->SetFileHandle(ZORQFileHandle(new ZORQFile(ZORQFilePath(ZORQString(GetParam().write(folder_).c_str())))));
-  ASSERT_EQ(reader->DoLoadHeader(), ZORIResult::Success);
-  ASSERT_EQ(reader->DoLoad(), ZORIResult::Success);
-  ZORQExportRepresentation* made = nullptr;
-  ZORQRepType type = ZORQRepType::BRep;
-  reader->GetTrevaneExportRep(type, made);
-  ZORQReferenceHandleOf<ZORQBRepExporter> source(dynamic_cast<ZORQBRepExporter*>(made));
+  models::LoadedReader reader(GetParam().write(folder_.path()));
+  ASSERT_TRUE(reader.loaded());
+  ZORQReferenceHandleOf<ZORQBRepExporter> source = reader.brep();
   ASSERT_TRUE(source.IsValid());
   ZORQIdentifier body;
   ASSERT_EQ(source->GetBodyAt(0, body), ZORIResult::Success);
 
   MemoryDocument target("GENERIC", ZORQUnitMetre);
   ZORQDefaultBRepImporter importer(&target);
-  Gk_ImportContext context(&target, reader.get());
+  Gk_ImportContext context(&target, &reader.document());
   ZORQGenericBRepCreator creator(body, source.get(), &importer, &context, nullptr);
   const ZORQDynamicArray<Ps_BodyTag*> bodies = creator.CreateSolidFromBody(body)->extractSolids();
   ASSERT_EQ(bodies.count(), 1);

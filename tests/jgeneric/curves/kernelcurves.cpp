@@ -10,6 +10,7 @@
 #include "jmil/memory.h"
 #include "jmil/pcurve.h"
 #include "jmil/surface.h"
+#include "support/kernel/curve_record.h"
 
 namespace curves {
 
@@ -94,21 +95,13 @@ ZORQMILVector at(ZORQMILTag curve, double t, ZORQMILVector* tangent) {
 
 // A rational quadratic of the parameter plane: homogeneous (w u, w v, w) vertices.
 KernelCurve rational2D() {
-  double vertices[] = {0, 0, 1, 0.5, 0.5, 0.5, 2, 0, 1};
-  double knots[] = {0, 1};
-  int multiplicities[] = {3, 3};
-  ZORQMILBSplCrvDef def;
-  def.degree = 2;
-  def.nVertices = 3;
-  def.dimension = 3;
-  def.rational = true;
-  def.vertices = vertices;
-  def.nKnots = 2;
-  def.multiplicities = multiplicities;
-  def.knots = knots;
-  KernelCurve c{ZORQMIL_NO_TAG, Gk_Domain(0, 1)};
-  ZORQMILCreateBSplineCurve(&def, &c.tag);
-  return c;
+  return {kernel::testing::bsplineCurve({.degree = 2,
+                                         .dimension = 3,
+                                         .vertices = {0, 0, 1, 0.5, 0.5, 0.5, 2, 0, 1},
+                                         .knots = {0, 1},
+                                         .multiplicities = {3, 3},
+                                         .rational = true}),
+          Gk_Domain(0, 1)};
 }
 
 KernelCurve sphereCut() {

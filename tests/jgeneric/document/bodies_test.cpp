@@ -1,15 +1,19 @@
 // The document over real kernel bodies: sorting by body type, copies, assemblies made from bodies, layers
 // from layer numbers, the topology caches and the deletion by a captive document.
+#include <algorithm>
 #include <vector>
 
 #include "document_fixture.h"
 #include "jmil/assembly.h"
 #include "jmil/attribute.h"
+#include "jmil/curve.h"
 #include "jmil/entity.h"
+#include "jmil/topology.h"
 #include "layer/zorqgenericlayer.h"
 #include "options/ps_optiondoc.h"
 #include "session/ps_kernelarray.h"
 #include "support/jgeneric/shapes.h"
+#include "support/kernel/test_bodies.h"
 
 namespace document_test {
 namespace {
@@ -236,6 +240,33 @@ TEST_F(Bodies, ChoosesTheWholeBodyOrFacesOfTheKindsAsked) {
   EXPECT_TRUE(Ps_DocumentTag::selectedFaces(solid.body, out, whole));
   EXPECT_EQ(out.count(), 1);
   EXPECT_EQ(out[0], solid.body);
+}
+
+TEST_F(Bodies, ApplyingAUnitRescalesTheSolidsOnceAndTakesTheUnit) {
+  const ZORQMILTag cube = kernel::testing::makeCube(true, 2.0).body;
+  document().appendSolid(Ps_AsTag<Ps_BodyTag>(cube));
+  document().SetUnit(ZORQUnitMetre);
+  const auto highCorner = [&] {
+    double high = -1e300;
+    for (ZORQMILTag vertex : jgeneric::testing::listOf(ZORQMILBodyGetVertices, cube)) {
+      ZORQMILTag point = 0;
+      ZORQMILPointDef at{};
+      ZORQMILVertexGetPoint(vertex, &point);
+      ZORQMILGetPoint(point, &at);
+      high = std::max(high, at.x);
+    }
+    return high;
+  };
+  const double before = highCorner();
+
+  document().applyUnit(Gk_Unit::meter);
+  EXPECT_DOUBLE_EQ(highCorner(), before) << "the same unit changes nothing";
+
+  document().applyUnit(Gk_Unit::millimeter);
+  EXPECT_NEAR(highCorner(), 1000 * before, 1e-9);
+  ZORQUnit unit = ZORQUnitUnset;
+  document().GetUnit(unit);
+  EXPECT_EQ(unit, ZORQUnitMillimetre);
 }
 
 }  // namespace

@@ -3,12 +3,23 @@
 #include <fstream>
 
 #include "document_fixture.h"
+#include "jmil/measure.h"
+#include "options/ps_optiondoc.h"
+#include "support/jgeneric/component.h"
+#include "support/kernel/test_bodies.h"
 #include "zorqconverter.h"
+#include "zorqoption.h"
 
 namespace document_test {
 namespace {
 
 namespace fs = std::filesystem;
+
+double volumeOf(ZORQMILTag body) {
+  double volume = 0;
+  ZORQMILGetMassProps(1, &body, 0.0, nullptr, &volume, nullptr, nullptr, nullptr, nullptr, false);
+  return volume;
+}
 
 class PartFiles : public DocumentTest {
  protected:
@@ -121,6 +132,35 @@ TEST_F(PartFiles, AWriterWithoutAFileSavesNothing) {
   ZORQDocumentHandle writer = makeDocument(false);
   EXPECT_FALSE(tagOf(writer).save());
   EXPECT_EQ(writer->DoSave(), ZORIResult::Failure);
+}
+
+TEST_F(PartFiles, BodiesAndNestedAssembliesSavedInEachModeLoadBackTheSame) {
+  for (int mode :
+       {ZORQMIL_FORMAT_TEXT, ZORQMIL_FORMAT_BINARY, ZORQMIL_FORMAT_TEXT_COMPRESSED, ZORQMIL_FORMAT_BINARY_COMPRESSED}) {
+    SCOPED_TRACE(mode);
+    Ps_OptionDoc::SaveMode->SetValue(mode);
+    const fs::path path = folder / ("model" + std::to_string(mode) + ".x_t");
+    {
+      ZORQDocumentHandle writer = makeDocument(false);
+      const ZORQMILTag inner = jgeneric::testing::makeAssembly(), outer = jgeneric::testing::makeAssembly();
+      jgeneric::testing::place(inner, kernel::testing::makeCube(true, 2.0).body);
+      jgeneric::testing::place(outer, inner);
+      tagOf(writer).AddBody(Ps_AsTag<Ps_BodyTag>(kernel::testing::makeCube(true).body));
+      tagOf(writer).AddAssembly(Ps_AsTag<Ps_AssemblyTag>(outer));
+      openFile(*writer, path);
+      ASSERT_TRUE(tagOf(writer).save());
+    }
+    ZORQDocumentHandle reader = makeDocument(true, true);
+    openFile(*reader, path);
+    ASSERT_EQ(reader->DoLoadHeader(), ZORIResult::Success);
+    reader->DoLoad();
+    ASSERT_EQ(tagOf(reader).GetNumberOfSolids(), 1);
+    ASSERT_EQ(tagOf(reader).GetNumberOfAssemblies(), 1);
+    EXPECT_NEAR(volumeOf(Ps_TagOf(static_cast<Ps_BodyTag*>(tagOf(reader).GetSolidAt(0)))), 1.0, 1e-9);
+    const ZORQDynamicArray<int> bodies = Ps_DocumentTag::bodiesUnder(tagOf(reader).GetRootAssembly());
+    ASSERT_EQ(bodies.count(), 1) << "the cube placed through the inner assembly";
+    EXPECT_NEAR(volumeOf(bodies[0]), 8.0, 1e-9);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The assembly exporter over a nested kernel assembly: the roots it builds, the tree, shared parts,
 // placements, names, and loading a part into a document of its own.
 #include "assembly/zorqgenericassemblyexporter.h"
+#include "assembly/zorqgenericuserdata.h"
 #include "export_fixture.h"
 #include "options/ps_optiondoc.h"
 #include "topology/ps_assemblytag.h"
@@ -228,6 +229,19 @@ TEST_F(ExportTest, TheAssemblyExporterAsksForMetres) {
   ASSERT_NE(options.GetOption(ZORQOptionName::DefaultUnitFactor), nullptr);
   options.GetOption(ZORQOptionName::DefaultUnitFactor)->GetValue(factor);
   EXPECT_EQ(factor, 1000.0);
+}
+
+TEST(UserData, HoldsAnIntOrAPointerAndCopiesWhicheverItHolds) {
+  ZORQGenericUserData data;
+  int number = -1;
+  data.GetValue(number);
+  EXPECT_EQ(number, 0);
+  int target = 5;
+  data.SetValue(&target);
+  const ZORQGenericUserData copy = data;
+  void* pointer = nullptr;
+  copy.GetValue(pointer);
+  EXPECT_EQ(pointer, &target);
 }
 
 }  // namespace

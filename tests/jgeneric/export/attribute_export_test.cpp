@@ -157,5 +157,47 @@ TEST_F(Attributes, IdsLayerNamesAndPlaneFlagsAreReadWhereTheyAre) {
   EXPECT_TRUE(exporter_.IsTrevaneExporter());
 }
 
+// A layer's colour, name and current flag, by the entity's layer object or by the layer's number.
+TEST_F(Attributes, LayerColourNameAndStateComeFromTheLayerObject) {
+  double rgba[4] = {-5, -5, -5, -5};
+  ZORQString name("preset");
+  bool current = true;
+  EXPECT_EQ(exporter_.GetLayerColor(entity_, rgba), ZORIResult::MissingInput);
+  EXPECT_EQ(exporter_.GetLayerState(entity_, current), ZORIResult::MissingInput);
+  EXPECT_FALSE(current);
+  EXPECT_EQ(exporter_.GetLayerColor(7, rgba), ZORIResult::Failure);
+  EXPECT_EQ(exporter_.GetLayerName(7, name), ZORIResult::Failure);
+  EXPECT_EQ(exporter_.GetLayerState(7, current), ZORIResult::Failure);
+  EXPECT_EQ(rgba[0], -5.0) << "nothing written without a layer";
+
+  ZORQGenericLayer unnamed, walls;
+  unnamed.SetLayerId(7);
+  walls.SetLayerId(7);
+  walls.SetLayerName("walls");
+  const float blue[4] = {0.0f, 0.0f, 1.0f, 0.5f};
+  walls.SetLayerColorRGBA(blue);
+  walls.SetCurrent(true);
+  Ps_DocumentTag::_layerVec.add(nullptr);
+  Ps_DocumentTag::_layerVec.add(&walls);
+  Ps_DocumentTag::_layerVec.add(&unnamed);
+  ASSERT_TRUE(Ps_AttPointer::Instance().set(body_, &unnamed));
+  Ps_AttribTransfer::setAttLayer(body_, ZORQString("ignored"));
+
+  EXPECT_EQ(exporter_.GetLayerName(entity_, name), ZORIResult::MissingInput) << "a layer without a name";
+  EXPECT_EQ(exporter_.GetLayerColor(entity_, rgba), ZORIResult::Failure) << "a layer without a colour";
+  EXPECT_EQ(exporter_.GetLayerName(7, name), ZORIResult::Success) << "the first layer of the number";
+  EXPECT_TRUE(name == "walls");
+  EXPECT_EQ(exporter_.GetLayerColor(7, rgba), ZORIResult::Success);
+  EXPECT_EQ(rgba[2], 1.0);
+  EXPECT_EQ(rgba[3], 0.5);
+  EXPECT_EQ(exporter_.GetLayerState(7, current), ZORIResult::Success);
+  EXPECT_TRUE(current);
+
+  ASSERT_TRUE(Ps_AttPointer::Instance().set(body_, &walls));
+  EXPECT_EQ(exporter_.GetLayerName(entity_, name), ZORIResult::Success);
+  EXPECT_TRUE(name == "walls");
+  Ps_DocumentTag::_layerVec.clear();
+}
+
 }  // namespace
 }  // namespace export_test

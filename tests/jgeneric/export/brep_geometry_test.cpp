@@ -147,12 +147,16 @@ TEST_F(ExportTest, ACurveMadeAfterAnEmptyAnswerIsKeptAlive) {
   EXPECT_NE(ZORQGkGeometryExporter::FindCurve(curve), nullptr);
 }
 
-// Faces have no framework surface yet: the exporter says so and remembers nothing.
+// A face hands out its surface, the same object when asked again, and its analytic surface; its edges are
+// to be read from their 3D curves.
 TEST_F(Geometry, AFaceHandsOutItsSurfaceObject) {
   const ZORQIdentifier& face = all(ZORQBRepExporter::ZORQBRepTypeFace).front();
-  ZORQIdentifier surface(ZORQIdentifier::EntityOf(3), nullptr, nullptr, nullptr);
+  ZORQIdentifier surface(ZORQIdentifier::EntityOf(3), nullptr, nullptr, nullptr), again;
   EXPECT_EQ(exporter_->GetFaceSurface(face, surface), ZORIResult::Success);
   EXPECT_NE(tagOf(surface), 3);
+  EXPECT_STREQ(surface.GetTypeName(), "Gk_Surface3");
+  EXPECT_EQ(exporter_->GetFaceSurface(face, again), ZORIResult::Success);
+  EXPECT_EQ(again, surface);
   ZORQIdentifier analytic(ZORQIdentifier::EntityOf(3), nullptr, nullptr, nullptr);
   EXPECT_EQ(exporter_->GetFaceSurfaceAnalytic(face, analytic), ZORIResult::Success);
   EXPECT_NE(tagOf(analytic), 3);

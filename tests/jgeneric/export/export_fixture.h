@@ -12,6 +12,7 @@
 #include "document/ps_documenttag.h"
 #include "jmil/jmil.h"
 #include "support/jgeneric/component.h"
+#include "support/jgeneric/plainattributes.h"
 #include "support/kernel/test_bodies.h"
 #include "zorqbrepexporter.h"
 #include "zorqreferencecount.h"
@@ -48,27 +49,8 @@ class ExportTest : public jgeneric::testing::LoadedComponent {
   std::vector<ZORQReferenceHandle> exporters_;
 };
 
-// An attribute of the named definition on the entity (the definition made when the session lacks it), its
-// field 0 holding the text or the integer.
-inline ZORQMILTag attribute(ZORQMILTag entity, const char* definitionName, ZORQMILAttbFieldTypeEnm field) {
-  const int owners[] = {ZORQMIL_CLASS_BODY, ZORQMIL_CLASS_ASSEMBLY, ZORQMIL_CLASS_INSTANCE,
-                        ZORQMIL_CLASS_FACE, ZORQMIL_CLASS_EDGE,     ZORQMIL_CLASS_VERTEX};
-  const ZORQMILAttribDefnDef def(definitionName, ZORQMIL_DEFCLASS_PLAIN, 6, owners, 1, &field);
-  ZORQMILTag definition = 0, made = 0;
-  ZORQMILGetAttribDefByName(definitionName, &definition);
-  if (definition == 0) {
-    EXPECT_EQ(ZORQMILCreateAttribDef(&def, &definition), ZORQMIL_OK);
-  }
-  EXPECT_EQ(ZORQMILCreateEmptyAttrib(entity, definition, &made), ZORQMIL_OK);
-  return made;
-}
-inline void setText(ZORQMILTag entity, const char* definitionName, const char* text) {
-  EXPECT_EQ(ZORQMILAttribSetString(attribute(entity, definitionName, ZORQMIL_FIELD_STRING), 0, text), ZORQMIL_OK);
-}
-inline void setInteger(ZORQMILTag entity, const char* definitionName, int value) {
-  EXPECT_EQ(ZORQMILAttribSetIntegers(attribute(entity, definitionName, ZORQMIL_FIELD_INTEGER), 0, 1, &value),
-            ZORQMIL_OK);
-}
+using jgeneric::testing::setInteger;
+using jgeneric::testing::setText;
 
 inline ZORQIdentifier identifierOf(ZORQMILTag tag) {
   return ZORQIdentifier(ZORQIdentifier::EntityOf(tag), nullptr, nullptr, nullptr);

@@ -1,17 +1,17 @@
 // The default healer's steps one by one, where the table of broken bodies cannot show them: the object, the
 // probe step of the omega split, the face-face split and its instances, the result list and the session
 // flags.
-#include "broken_bodies.h"
 #include "gk_errmgr.h"
 #include "healing/ps_healer2.h"
 #include "healing/ps_healerremovefaceselfintersection.h"
-#include "healing_fixture.h"
 #include "jmil/curve.h"
 #include "jmil/file.h"
 #include "jmil/jmil.h"
 #include "jmil/session.h"
 #include "options/ps_optiondoc.h"
 #include "session/ps_guardedcall.h"
+#include "support/healing/broken_bodies.h"
+#include "support/healing/healing_fixture.h"
 #include "support/jgeneric/shapes.h"
 #include "support/kernel/test_bodies.h"
 #include "topology/ps_entitytag.h"

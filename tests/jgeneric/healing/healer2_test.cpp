@@ -3,34 +3,20 @@
 #include <algorithm>
 #include <set>
 
-#include "broken_bodies.h"
 #include "gk_errmgr.h"
 #include "healing/ps_healer2.h"
-#include "healing_fixture.h"
 #include "jmil/jmil.h"
 #include "session/ps_guardedcall.h"
+#include "support/healing/broken_bodies.h"
+#include "support/healing/healing_fixture.h"
 #include "support/jgeneric/shapes.h"
 #include "support/kernel/test_bodies.h"
 
 namespace {
 
 using namespace healing_testing;
-using kernel::testing::SurfaceKind;
 
 class Healer2 : public jgeneric::testing::LoadedComponent {};
-
-// The bodies that stand for the healed body: what replaces it, or the body itself.
-std::vector<ZORQMILTag> resultsOf(const Ps_Healer2& healer, ZORQMILTag body) {
-  const ZORQDynamicArray<int> cocoon = healer.getCocoon();
-  if (cocoon.isEmpty()) return {body};
-  return {cocoon.begin(), cocoon.end()};
-}
-
-int faceCount(const std::vector<ZORQMILTag>& bodies) {
-  int count = 0;
-  for (ZORQMILTag body : bodies) count += static_cast<int>(facesOf(body).size());
-  return count;
-}
 
 // Heals as the repair dispatch and the recipes do: the pipeline, then the result list.
 void heal(Ps_Healer2& healer) {
@@ -52,6 +38,7 @@ const Broken brokenBodies[] = {
     {"ReversedFace", cubeWithReversedFace, ZORQMIL_FAULT_BAD_LOOPS, 1, false, 6, 6.0},
     {"LooplessFace", sheetWithLooplessFace, ZORQMIL_FAULT_BAD_LOOPS, 1, true, 1, 1.0},
     {"TinyEdge", squareWithTinyEdge, ZORQMIL_FAULT_EDGE_VERTICES_CLOSE, 0, false, 1, 1.0},
+    {"DoubledTinyEdge", squareWithDoubledTinyEdge, ZORQMIL_FAULT_EDGE_VERTICES_CLOSE, 0, false, 1, 1.0},
     {"InsideOut", insideOutCube, ZORQMIL_FAULT_INSIDE_OUT, 1, false, 6, 6.0},
     {"CrossingFaces", crossingSquares, ZORQMIL_FAULT_FACES_CLASH, 1, true, 2, 6.0},
     {"Omega", notchedSquare, ZORQMIL_FAULT_BOUNDARY_SELF_X, 0, false, 2, 3.0},
@@ -108,76 +95,38 @@ TEST_F(Healer2, TurnsAnInsideOutSolidBackSoThatItEnclosesItsVolume) {
   EXPECT_NEAR(volume, 1.0, 1e-9);
 }
 
-TEST_F(Healer2, CollapsesATinyEdgeIntoItsNeighbourLeavingFourCorners) {
-  const ZORQMILTag body = squareWithTinyEdge();
-  Ps_Healer2 healer(body);
-  heal(healer);
-  EXPECT_EQ(jgeneric::testing::listOf(ZORQMILBodyGetEdges, body).size(), 4u);
-  EXPECT_EQ(jgeneric::testing::listOf(ZORQMILBodyGetVertices, body).size(), 4u);
+// A tiny edge is collapsed; a second one between the same two vertices, closed by that collapse, goes when the
+// healer cleans the model.
+TEST_F(Healer2, CollapsesTinyEdgesLeavingFourCorners) {
+  for (ZORQMILTag (*make)() : {squareWithTinyEdge, squareWithDoubledTinyEdge}) {
+    const ZORQMILTag body = make();
+    Ps_Healer2 healer(body);
+    heal(healer);
+    EXPECT_EQ(jgeneric::testing::listOf(ZORQMILBodyGetEdges, body).size(), 4u);
+    EXPECT_EQ(jgeneric::testing::listOf(ZORQMILBodyGetVertices, body).size(), 4u);
+  }
 }
 
 // Sound bodies of every surface kind: the healer leaves them as they are, entities and all.
-struct Sound {
-  std::string name;
-  ZORQMILTag (*make)();
-};
-
-ZORQMILTag cube() { return kernel::testing::makeCube(true).body; }
-ZORQMILTag cylinder() { return kernel::testing::makeSolidCylinder(1.0, 2.0).body; }
-ZORQMILTag seamedCylinder() { return kernel::testing::makeSeamedCylinder(1.0, 2.0).body; }
-ZORQMILTag sphere() { return kernel::testing::makeSolidSphere(1.0).body; }
-ZORQMILTag torus() { return kernel::testing::makeSolidTorus(2.0, 0.5).body; }
-ZORQMILTag cubeWithCavity() { return kernel::testing::makeCubeWithCavityGeometry().body; }
-ZORQMILTag plateWithHole() { return kernel::testing::makePlateWithHole(2.0, 1.0).body; }
-// A sheet over the whole of a closed surface, or over a span of an open one.
-ZORQMILTag sheetOn(SurfaceKind kind, const ZORQMILSpan* span = nullptr) {
-  return kernel::testing::makeSpanSheet(kernel::testing::makeSurface(kind, 1.0), span);
-}
-const ZORQMILSpan halfBand(0.0, 0.5, 3.0, 1.5);
-ZORQMILTag cylinderSheet() { return sheetOn(SurfaceKind::Cylinder, &halfBand); }
-ZORQMILTag sphereSheet() { return sheetOn(SurfaceKind::Sphere); }
-ZORQMILTag torusSheet() { return sheetOn(SurfaceKind::Torus); }
-ZORQMILTag squareSheet() { return makeSquare(0, 0, 1).body; }
-
-const Sound soundBodies[] = {
-    {"Cube", cube},
-    {"Cylinder", cylinder},
-    {"SeamedCylinder", seamedCylinder},
-    {"Sphere", sphere},
-    {"Torus", torus},
-    {"CubeWithCavity", cubeWithCavity},
-    {"PlateWithHole", plateWithHole},
-    {"SquareSheet", squareSheet},
-    {"CylinderSheet", cylinderSheet},
-    {"SphereSheet", sphereSheet},
-    {"TorusSheet", torusSheet},
-};
-
-class LeavesSoundBody : public Healer2, public ::testing::WithParamInterface<std::tuple<Sound, int>> {};
+class LeavesSoundBody : public Healer2, public ::testing::WithParamInterface<std::tuple<Case, int>> {};
 
 TEST_P(LeavesSoundBody, Unchanged) {
   const auto& [c, deepHealing] = GetParam();
   setDeepHealing(deepHealing);
   const ZORQMILTag body = c.make();
   ASSERT_NE(body, 0);
-  ASSERT_EQ(faultCodes(body), std::vector<int>{});
-  const std::vector<ZORQMILTag> faces = facesOf(body);
-  const std::vector<ZORQMILTag> edges = jgeneric::testing::listOf(ZORQMILBodyGetEdges, body);
-  const double area = areaOf({body});
+  const SoundReading before = readSound(body);
 
   Ps_Healer2 healer(body);
   heal(healer);
 
   EXPECT_FALSE(healer.shdRemoveBody());
   EXPECT_TRUE(healer.getCocoon().isEmpty());
-  EXPECT_EQ(faultCodes(body), std::vector<int>{});
-  EXPECT_EQ(facesOf(body), faces);
-  EXPECT_EQ(jgeneric::testing::listOf(ZORQMILBodyGetEdges, body), edges);
-  EXPECT_NEAR(areaOf({body}), area, 1e-9 * area);
+  expectUnchanged(before, body);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LeavesSoundBody,
-                         ::testing::Combine(::testing::ValuesIn(soundBodies), ::testing::Values(0, 1)),
+                         ::testing::Combine(::testing::ValuesIn(soundBodies()), ::testing::Values(0, 1)),
                          [](const auto& info) {
                            return std::get<0>(info.param).name + "_DeepHealing" +
                                   std::to_string(std::get<1>(info.param));

@@ -1,18 +1,17 @@
 // The writer road as a converter drives it: a STEP reader's cube into this component's writer document, the
 // part file read back by this component's reader.
-#include <unistd.h>
-
-#include <algorithm>
+#include <array>
 #include <filesystem>
 
 #include "import_fixture.h"
 #include "jmil/jmil.h"
+#include "support/jgeneric/tagreadings.h"
 #include "support/models/models.h"
+#include "support/models/step_source.h"
 #include "topology/ps_entitytag.h"
 #include "zorqcomponentlibrary.h"
 #include "zorqconverter.h"
 #include "zorqdocumentfactory.h"
-#include "zorqfile.h"
 
 extern "C" {
 int ZORQStepLoader();
@@ -24,22 +23,11 @@ int ZORQStepCreateWriterDocument(ZORQDocument** document);
 namespace import_test {
 namespace {
 
-ZORQFileHandle fileHandle(const std::filesystem::path& path) {
-  return ZORQFileHandle(new ZORQFile(ZORQFilePath(ZORQString(path.c_str()))));
-}
+using models::fileHandle;
 
 class ConverterTest : public ImportTest {
  protected:
-  void SetUp() override {
-    ImportTest::SetUp();
-    folder_ = std::filesystem::temp_directory_path() / ("import-test-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(folder_);
-    ImportTest::TearDown();
-  }
-  std::filesystem::path folder_;
+  models::ScratchFolder folder_{"import-test"};
 };
 
 struct Model {
@@ -57,11 +45,11 @@ TEST_P(CubeConversion, AStepCubeArrivesByTopologyWithItsCornersInMetres) {
   ZORQConverter converter;
   converter.SetDocumentFactory(&factory);
 
-  const std::filesystem::path partFile = folder_ / "cube.x_t";
+  const std::filesystem::path partFile = folder_.path() / "cube.x_t";
   {
     ZORQDocumentHandle reader, writer(new Ps_DocumentTag(false, true));
     ASSERT_EQ(step.CreateReaderDocument(reader), ZORIResult::Success);
-    reader->SetFileHandle(fileHandle(GetParam().make(folder_)));
+    reader->SetFileHandle(fileHandle(GetParam().make(folder_.path())));
     writer->SetFileHandle(fileHandle(partFile));
     converter.Convert(*reader, *writer);
   }
@@ -79,21 +67,8 @@ TEST_P(CubeConversion, AStepCubeArrivesByTopologyWithItsCornersInMetres) {
   ZORQMILBodyGetType(body, &type);
   EXPECT_EQ(type, ZORQMIL_BODY_SOLID);
 
-  ZORQMILTag* vertices = nullptr;
-  int count = 0;
-  ASSERT_EQ(ZORQMILBodyGetVertices(body, &count, &vertices), ZORQMIL_OK);
-  EXPECT_EQ(count, 8);
-  double extent[3] = {0, 0, 0}, low[3] = {1e300, 1e300, 1e300}, high[3] = {-1e300, -1e300, -1e300};
-  for (int i = 0; i < count; ++i) {
-    ZORQMILTag point = 0;
-    ZORQMILPointDef at;
-    ZORQMILVertexGetPoint(vertices[i], &point);
-    ZORQMILGetPoint(point, &at);
-    const double xyz[3] = {at.x, at.y, at.z};
-    for (int k = 0; k < 3; ++k) low[k] = std::min(low[k], xyz[k]), high[k] = std::max(high[k], xyz[k]);
-  }
-  ZORQMILMemoryRelease(vertices);
-  for (int k = 0; k < 3; ++k) extent[k] = high[k] - low[k];
+  EXPECT_EQ(jgeneric::testing::kernelList(ZORQMILBodyGetVertices, body).size(), 8u);
+  const std::array<double, 3> extent = jgeneric::testing::vertexExtent(body);
   for (int k = 0; k < 3; ++k) EXPECT_NEAR(extent[k], GetParam().metres[k], 1e-9) << k;
 }
 

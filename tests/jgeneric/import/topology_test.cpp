@@ -1,10 +1,11 @@
 // Bodies of another format's source through the importer's topology route, into kernel bodies in metres.
-#include <algorithm>
+#include <array>
 
 #include "import_fixture.h"
 #include "jmil/jmil.h"
 #include "session/ps_guardedcall.h"
 #include "support/jgeneric/memorysource.h"
+#include "support/jgeneric/tagreadings.h"
 #include "topology/ps_entitytag.h"
 
 namespace import_test {
@@ -12,28 +13,6 @@ namespace {
 
 using jgeneric::testing::MemoryDocument;
 using jgeneric::testing::MemorySource;
-
-struct Extent {
-  double x, y, z;
-};
-
-// The extent of the body's vertex points.
-Extent extent(ZORQMILTag body) {
-  double low[3] = {1e300, 1e300, 1e300}, high[3] = {-1e300, -1e300, -1e300};
-  ZORQMILTag* vertices = nullptr;
-  int count = 0;
-  EXPECT_EQ(ZORQMILBodyGetVertices(body, &count, &vertices), ZORQMIL_OK);
-  for (int i = 0; i < count; ++i) {
-    ZORQMILTag point = 0;
-    ZORQMILPointDef at;
-    ZORQMILVertexGetPoint(vertices[i], &point);
-    ZORQMILGetPoint(point, &at);
-    const double xyz[3] = {at.x, at.y, at.z};
-    for (int k = 0; k < 3; ++k) low[k] = std::min(low[k], xyz[k]), high[k] = std::max(high[k], xyz[k]);
-  }
-  ZORQMILMemoryRelease(vertices);
-  return {high[0] - low[0], high[1] - low[1], high[2] - low[2]};
-}
 
 ZORQMILBodyTypeEnm typeOf(void* body) {
   ZORQMILBodyTypeEnm type{};
@@ -77,10 +56,10 @@ TEST_P(TopologyTest, ABoxArrivesAsASolidOfItsSizeInMetres) {
   import(jgeneric::testing::boxModel(10.0, 20.0, 30.0), GetParam().unit);
   ASSERT_EQ(target().GetNumberOfSolids(), 1);
   EXPECT_EQ(typeOf(target().GetSolidAt(0)), ZORQMIL_BODY_SOLID);
-  const Extent e = extent(Ps_TagOf(target().GetSolidAt(0)));
-  EXPECT_NEAR(e.x, 10.0 * GetParam().metres, 1e-12);
-  EXPECT_NEAR(e.y, 20.0 * GetParam().metres, 1e-12);
-  EXPECT_NEAR(e.z, 30.0 * GetParam().metres, 1e-12);
+  const std::array<double, 3> e = jgeneric::testing::vertexExtent(Ps_TagOf(target().GetSolidAt(0)));
+  EXPECT_NEAR(e[0], 10.0 * GetParam().metres, 1e-12);
+  EXPECT_NEAR(e[1], 20.0 * GetParam().metres, 1e-12);
+  EXPECT_NEAR(e[2], 30.0 * GetParam().metres, 1e-12);
   EXPECT_EQ(solids_, 1);
 }
 

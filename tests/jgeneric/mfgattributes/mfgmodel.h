@@ -13,6 +13,7 @@
 #include "jmil/file.h"
 #include "jmil/memory.h"
 #include "support/jgeneric/component.h"
+#include "support/jgeneric/plainattributes.h"
 #include "support/jgeneric/shapes.h"
 
 namespace mfg_test {
@@ -28,19 +29,8 @@ struct FeatureModel {
   }
 };
 
-inline int definitionNamed(const char* name) {
-  int tag = 0;
-  ZORQMILGetAttribDefByName(name, &tag);
-  return tag;
-}
-
-inline int attributeCount(int entity, const char* definitionName) {
-  int count = 0;
-  int* attributes = nullptr;
-  ZORQMILEntityGetAttribs(entity, definitionNamed(definitionName), &count, &attributes);
-  ZORQMILMemoryRelease(attributes);
-  return count;
-}
+using jgeneric::testing::attributeCount;
+using jgeneric::testing::definitionNamed;
 
 // Outside ASCII, beyond the basic plane and longer than 1024 UTF-16 units.
 inline std::wstring longText(int variant) {

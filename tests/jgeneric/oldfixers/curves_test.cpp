@@ -41,7 +41,7 @@ double wireLength(ZORQMILTag wire) {
 
 // A polyline wire with corners at a third and two thirds of its domain becomes three edges.
 TEST_F(OldFixers, AWireIsSplitAtItsTangentBreaks) {
-  const ZORQMILTag wire = wireOf(polyline({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {2, 1, 0}}));
+  const ZORQMILTag wire = wireOf(makePolyline({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {2, 1, 0}}));
   ASSERT_EQ(edgesOf(wire).size(), 1u);
   Ps_HealerFixerAccess fixer(wire);
   EXPECT_TRUE(fixer.healer.fixWireCurveDiscontinuity());
@@ -54,7 +54,7 @@ TEST_F(OldFixers, AWireIsSplitAtItsTangentBreaks) {
 }
 
 TEST_F(OldFixers, AWireIsNotSplitWhenWiresAreKeptWhole) {
-  const ZORQMILTag wire = wireOf(polyline({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}));
+  const ZORQMILTag wire = wireOf(makePolyline({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}));
   Ps_OptionDoc::SplitenOnWire->SetValue(false);
   Ps_HealerFixerAccess fixer(wire);
   EXPECT_EQ(fixer.splitBodyAtG1Disc(wire), ZORQMIL_OK);
@@ -64,7 +64,7 @@ TEST_F(OldFixers, AWireIsNotSplitWhenWiresAreKeptWhole) {
 
 // An open wire curve whose self-intersection lies at its start is closed there, in a new wire.
 TEST_F(OldFixers, AWireRunningBackToItsStartIsClosed) {
-  const ZORQMILTag curve = polyline({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 0, 1e-6}});
+  const ZORQMILTag curve = makePolyline({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 0, 1e-6}});
   const ZORQMILTag wire = wireOf(curve);
   Ps_HealerFixerAccess fixer(wire);
   {
@@ -81,7 +81,7 @@ TEST_F(OldFixers, AWireRunningBackToItsStartIsClosed) {
 
 // A closed sheet edge that runs out along a line and back along it folds onto itself: its ends merge.
 TEST_F(OldFixers, AClosedEdgeRunningOutAndBackIsMerged) {
-  const ClosedEdgeSheet folded = closedEdgeSheetAlong(polyline({{0, 0, 0}, {1, 0, 0}, {0, 0, 0}}));
+  const ClosedEdgeSheet folded = closedEdgeSheetAlong(makePolyline({{0, 0, 0}, {1, 0, 0}, {0, 0, 0}}));
   EXPECT_TRUE(Ps_Healer(folded.body).TrySpecialCaseofCrvSefX(curveOf(folded.edge)));
   const ClosedEdgeSheet triangle = closedEdgeSheet();
   EXPECT_FALSE(Ps_Healer(triangle.body).TrySpecialCaseofCrvSefX(curveOf(triangle.edge)));
@@ -89,8 +89,8 @@ TEST_F(OldFixers, AClosedEdgeRunningOutAndBackIsMerged) {
 
 // A curve that no edge uses is no end of the wire: nothing is made.
 TEST_F(OldFixers, ACurveOfNoEdgeIsNotClosed) {
-  const ZORQMILTag wire = wireOf(polyline({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}));
-  const ZORQMILTag loose = polyline({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 0, 1e-6}});
+  const ZORQMILTag wire = wireOf(makePolyline({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}));
+  const ZORQMILTag loose = makePolyline({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 0, 1e-6}});
   Ps_HealerFixerAccess fixer(wire);
   fixer.fixCrvSelfIntersection(loose, {0, 0, 0});
   EXPECT_EQ(fixer.healer.getFinalBody(), 0);
@@ -100,7 +100,7 @@ TEST_F(OldFixers, ACurveOfNoEdgeIsNotClosed) {
 TEST_F(OldFixers, ACurveThatIsNoClosedSheetEdgeIsNoSpecialCase) {
   const Polygon square = makeSquare(0, 0, 1);
   EXPECT_FALSE(Ps_Healer(square.body).TrySpecialCaseofCrvSefX(curveOf(square.edges[0])));  // a line
-  const ZORQMILTag wire = wireOf(polyline({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}));
+  const ZORQMILTag wire = wireOf(makePolyline({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}));
   EXPECT_FALSE(Ps_Healer(wire).TrySpecialCaseofCrvSefX(curveOf(edgesOf(wire).front())));  // not a sheet
 }
 

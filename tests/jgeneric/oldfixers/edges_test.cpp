@@ -134,7 +134,7 @@ TEST_F(OldFixers, AnEdgeLeavesAFaceByMoreThanATenthOfItsLength) {
 
 TEST_F(OldFixers, AnEdgeShowsTheFaultItHas) {
   const Polygon square = makeSquare(0, 0, 1);
-  moveVertex(square.vertices[2], {1, 1, 1e-4});
+  movePoint(square.vertices[2], {1, 1, 1e-4});
   int second = 0;
   EXPECT_TRUE(Ps_HealerLocal::edgeHasFaultCode(square.edges[1], second, ZORQMIL_FAULT_VERTEX_OFF_EDGE));
   EXPECT_EQ(second, square.vertices[2]);

@@ -11,10 +11,6 @@
 #include "support/jgeneric/shapes.h"
 #include "support/kernel/test_bodies.h"
 
-// The healers' broken bodies and readings, built into this program as well.
-#include "../healing/broken_bodies.cpp"
-#include "../healing/healing_fixture.cpp"
-
 namespace oldfixers_testing {
 
 std::vector<ZORQMILTag> edgesOf(ZORQMILTag entity) {
@@ -38,12 +34,8 @@ ZORQMILTag curveOf(ZORQMILTag edge) {
   return curve;
 }
 
-void moveVertex(ZORQMILTag vertex, const Point& to) { movePoint(vertex, to); }
-
-ZORQMILTag lineBetween(const Point& from, const Point& to) { return line(from, to); }
-
 ZORQMILTag wireBetween(const Point& from, const Point& to) {
-  const ZORQMILTag curve = line(from, to);
+  const ZORQMILTag curve = makeLine(from, to);
   const double length = std::hypot(to[0] - from[0], to[1] - from[1], to[2] - from[2]);
   const ZORQMILDomain interval(0.0, length);
   ZORQMILTag wire = 0;
@@ -98,16 +90,16 @@ ZORQMILTag cubeWithSliverFace(ZORQMILTag& sliver) {
   std::vector<ZORQMILTag> vertexTags, points, edgeTags, curves;
   for (int i = 0; i < 8; ++i) {
     vertexTags.push_back(built.tags[v[i]]);
-    points.push_back(point(corners[i]));
+    points.push_back(makePoint(corners[i]));
   }
   EXPECT_EQ(ZORQMILVertexAttachPoint(8, vertexTags.data(), points.data()), ZORQMIL_OK);
   for (std::size_t i = 0; i < ends.size(); ++i) {
     edgeTags.push_back(built.tags[edges[ends[i]]]);
-    curves.push_back(line(corners[ends[i].first], corners[ends[i].second]));
+    curves.push_back(makeLine(corners[ends[i].first], corners[ends[i].second]));
   }
   for (int copy : {copyOnBottom, copyOnFront}) {
     edgeTags.push_back(built.tags[copy]);
-    curves.push_back(line(corners[0], corners[1]));
+    curves.push_back(makeLine(corners[0], corners[1]));
   }
   EXPECT_EQ(ZORQMILEdgeAttachCurves(static_cast<int>(edgeTags.size()), edgeTags.data(), curves.data()), ZORQMIL_OK);
   std::vector<ZORQMILTag> faceTags, surfaces;
@@ -115,52 +107,14 @@ ZORQMILTag cubeWithSliverFace(ZORQMILTag& sliver) {
     const Point& o = corners[loops[k][0]];
     const Point& next = corners[loops[k][1]];
     faceTags.push_back(built.tags[faces[k]]);
-    surfaces.push_back(plane({o[0], o[1], o[2]}, normals[k], {next[0] - o[0], next[1] - o[1], next[2] - o[2]}));
+    surfaces.push_back(makePlane({o[0], o[1], o[2]}, normals[k], {next[0] - o[0], next[1] - o[1], next[2] - o[2]}));
   }
   faceTags.push_back(built.tags[sliverFace]);
-  surfaces.push_back(plane({0, 0, 0}, {0, 0, -1}, {1, 0, 0}));
+  surfaces.push_back(makePlane({0, 0, 0}, {0, 0, -1}, {1, 0, 0}));
   bool flags[7] = {true, true, true, true, true, true, true};
   EXPECT_EQ(ZORQMILFacesAttachSurfaces(7, faceTags.data(), surfaces.data(), flags), ZORQMIL_OK);
   sliver = built.tags[sliverFace];
   return built.body;
-}
-
-ClosedEdgeSheet closedEdgeSheetAlong(ZORQMILTag curve) {
-  kernel::testing::Relations r;
-  const int shell = r.shell();
-  const int vertex = r.vertex();
-  const int edge = r.edge(vertex, vertex);
-  const int face = r.face(shell);
-  r.fin(r.loop(face), edge, true);
-  const int closing = r.face(shell);
-  r.fin(r.loop(closing), edge, false);
-  const kernel::testing::Relations::Built built = r.sheet();
-  EXPECT_EQ(built.result, ZORQMIL_OK);
-  EXPECT_EQ(ZORQMILFaceDeleteFromSheetBody(built.tags[closing]), ZORQMIL_OK);
-  ClosedEdgeSheet s{built.body, built.tags[face], built.tags[edge]};
-  const ZORQMILTag origin = point({0, 0, 0});
-  const ZORQMILTag vertexTag = built.tags[vertex];
-  EXPECT_EQ(ZORQMILVertexAttachPoint(1, &vertexTag, &origin), ZORQMIL_OK);
-  EXPECT_EQ(ZORQMILEdgeAttachCurves(1, &s.edge, &curve), ZORQMIL_OK);
-  const ZORQMILTag surface = plane({0, 0, 0}, {0, 0, 1}, {1, 0, 0});
-  const bool sense = true;
-  EXPECT_EQ(ZORQMILFacesAttachSurfaces(1, &s.face, &surface, &sense), ZORQMIL_OK);
-  return s;
-}
-
-ZORQMILTag polyline(const std::vector<Point>& points) {
-  std::vector<double> vertices, knots{0.0};
-  for (const Point& p : points) vertices.insert(vertices.end(), p.begin(), p.end());
-  for (int i = 0; i < static_cast<int>(points.size()); ++i) knots.push_back(i);
-  knots.push_back(static_cast<double>(points.size()) - 1);
-  const bool continuity = ZORQMILSessionIsContinuityCheckEnabled();
-  ZORQMILSessionSetContinuityCheckFlag(false);
-  ZORQMILTag curve = 0;
-  EXPECT_EQ(
-      ZORQMILCreateBSplineCurve_2(3, 2, static_cast<int>(points.size()), vertices.data(), knots.data(), false, &curve),
-      ZORQMIL_OK);
-  ZORQMILSessionSetContinuityCheckFlag(continuity);
-  return curve;
 }
 
 }  // namespace oldfixers_testing

@@ -1,13 +1,13 @@
 // The older healer's fixers called one at a time on small broken bodies, and the readings their tests
-// share. The broken bodies and body readings of the healers' tests are compiled in from their folder.
+// share beside the healers' common ones.
 #pragma once
 
 #include <vector>
 
-#include "../healing/broken_bodies.h"
-#include "../healing/healing_fixture.h"
 #include "healing/ps_healer.h"
 #include "jmil/values.h"
+#include "support/healing/broken_bodies.h"
+#include "support/healing/healing_fixture.h"
 #include "support/jgeneric/component.h"
 
 // Opens the healer's private fixers to these tests.
@@ -46,17 +46,10 @@ std::vector<ZORQMILTag> edgesOf(ZORQMILTag entity);
 std::vector<ZORQMILTag> loopsOf(ZORQMILTag face);
 ZORQMILTag surfaceOf(ZORQMILTag face);
 ZORQMILTag curveOf(ZORQMILTag edge);
-// Puts the vertex on a new point.
-void moveVertex(ZORQMILTag vertex, const Point& to);
-// A line between two points, and a wire body along it.
-ZORQMILTag lineBetween(const Point& from, const Point& to);
+// A wire body along the line between two points.
 ZORQMILTag wireBetween(const Point& from, const Point& to);
 // The unit cube whose edge from (0, 0, 0) to (1, 0, 0) is doubled, with a sliver face between the two
 // copies: a face of two edges on coincident lines, which has no extent.
 ZORQMILTag cubeWithSliverFace(ZORQMILTag& sliver);
-// A sheet of one plane face bounded by one closed edge on one vertex at the origin, along the curve.
-ClosedEdgeSheet closedEdgeSheetAlong(ZORQMILTag curve);
-// A degree-1 B-spline curve through the points, made with the session's continuity check off.
-ZORQMILTag polyline(const std::vector<Point>& points);
 
 }  // namespace oldfixers_testing

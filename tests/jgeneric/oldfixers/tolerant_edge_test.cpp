@@ -26,7 +26,7 @@ ZORQMILTag faceOf(ZORQMILTag coedge) {
 
 // The parameter curve on the face's plane of the line between the points.
 void attachProjection(ZORQMILTag coedge, const Point& from, const Point& to) {
-  const ZORQMILTag line = lineBetween(from, to);
+  const ZORQMILTag line = makeLine(from, to);
   const ZORQMILDomain interval(0.0, std::hypot(to[0] - from[0], to[1] - from[1], to[2] - from[2]));
   int count = 0;
   ZORQMILTag* pcurves = nullptr;

@@ -2,10 +2,11 @@
 // it (or gives the outcome its repair prescribes), no face is lost and the area is kept; sound bodies come
 // through unchanged, and the run ends on every input.
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <set>
+#include <string>
 
-#include "../healing/broken_bodies.h"
-#include "../healing/healing_fixture.h"
 #include "gk_errmgr.h"
 #include "healing/ps_healer.h"
 #include "jmil/assembly.h"
@@ -18,6 +19,8 @@
 #include "jmil/topology.h"
 #include "options/ps_optiondoc.h"
 #include "sheet/ps_sheetrepairs.h"
+#include "support/healing/broken_bodies.h"
+#include "support/healing/healing_fixture.h"
 #include "support/jgeneric/shapes.h"
 #include "support/kernel/test_bodies.h"
 #include "zorqoption.h"
@@ -25,70 +28,8 @@
 namespace {
 
 using namespace healing_testing;
-using kernel::testing::SurfaceKind;
 
 class OldHealer : public jgeneric::testing::LoadedComponent {};
-
-// The bodies that stand for the healed body: what replaces it, or the body itself.
-std::vector<ZORQMILTag> resultsOf(const Ps_Healer& healer, ZORQMILTag body) {
-  const ZORQDynamicArray<int> cocoon = healer.getCocoon();
-  if (cocoon.isEmpty()) return {body};
-  return {cocoon.begin(), cocoon.end()};
-}
-
-int faceCount(const std::vector<ZORQMILTag>& bodies) {
-  int count = 0;
-  for (ZORQMILTag body : bodies) count += static_cast<int>(facesOf(body).size());
-  return count;
-}
-
-// Two unit squares side by side as faces of one shell of one sheet: the shell does not hang together.
-ZORQMILTag twoSquaresInOneShell() {
-  kernel::testing::Relations r;
-  const int shell = r.shell();
-  std::vector<int> faces, vertices, edges;
-  for (int k = 0; k < 2; ++k) {
-    std::vector<int> v, e;
-    for (int i = 0; i < 4; ++i) v.push_back(r.vertex());
-    for (int i = 0; i < 4; ++i) e.push_back(r.edge(v[i], v[(i + 1) % 4]));
-    const int face = r.face(shell);
-    const int loop = r.loop(face);
-    for (int i = 0; i < 4; ++i) r.fin(loop, e[i], true);
-    const int closing = r.face(shell);
-    const int back = r.loop(closing);
-    for (int i = 3; i >= 0; --i) r.fin(back, e[i], false);
-    faces.push_back(face);
-    faces.push_back(closing);
-    vertices.insert(vertices.end(), v.begin(), v.end());
-    edges.insert(edges.end(), e.begin(), e.end());
-  }
-  const kernel::testing::Relations::Built built = r.sheet();
-  EXPECT_EQ(built.result, ZORQMIL_OK);
-  for (int closing : {faces[1], faces[3]}) EXPECT_EQ(ZORQMILFaceDeleteFromSheetBody(built.tags[closing]), ZORQMIL_OK);
-  // The geometry comes from two sound squares.
-  for (int k = 0; k < 2; ++k) {
-    const Polygon model = makeSquare(2.0 * k, 0, 1);
-    std::vector<ZORQMILTag> vs, es, points, curves;
-    for (int i = 0; i < 4; ++i) {
-      vs.push_back(built.tags[vertices[4 * k + i]]);
-      es.push_back(built.tags[edges[4 * k + i]]);
-      ZORQMILTag p = 0, c = 0;
-      ZORQMILVertexGetPoint(model.vertices[i], &p);
-      ZORQMILEdgeGetCurve(model.edges[i], &c);
-      points.push_back(p);
-      curves.push_back(c);
-    }
-    ZORQMILTag surface = 0;
-    ZORQMILFaceGetSurface(model.face, &surface);
-    ZORQMILDeleteEntity(1, &model.body);
-    EXPECT_EQ(ZORQMILVertexAttachPoint(4, vs.data(), points.data()), ZORQMIL_OK);
-    EXPECT_EQ(ZORQMILEdgeAttachCurves(4, es.data(), curves.data()), ZORQMIL_OK);
-    const ZORQMILTag face = built.tags[faces[2 * k]];
-    const bool sense = true;
-    EXPECT_EQ(ZORQMILFacesAttachSurfaces(1, &face, &surface, &sense), ZORQMIL_OK);
-  }
-  return built.body;
-}
 
 // The unit square whose plane lies 1e-4 above its vertices and edges.
 ZORQMILTag squareBelowItsPlane() {
@@ -171,51 +112,16 @@ INSTANTIATE_TEST_SUITE_P(Table, HealsBrokenBody, ::testing::ValuesIn(brokenBodie
                          [](const auto& info) { return info.param.name; });
 
 // Sound bodies of every surface kind: the healer leaves them as they are, entities and all.
-struct Sound {
-  std::string name;
-  ZORQMILTag (*make)();
-};
-
 ZORQMILTag cube() { return kernel::testing::makeCube(true).body; }
-ZORQMILTag cylinder() { return kernel::testing::makeSolidCylinder(1.0, 2.0).body; }
-ZORQMILTag seamedCylinder() { return kernel::testing::makeSeamedCylinder(1.0, 2.0).body; }
-ZORQMILTag sphere() { return kernel::testing::makeSolidSphere(1.0).body; }
-ZORQMILTag torus() { return kernel::testing::makeSolidTorus(2.0, 0.5).body; }
-ZORQMILTag cubeWithCavity() { return kernel::testing::makeCubeWithCavityGeometry().body; }
-ZORQMILTag plateWithHole() { return kernel::testing::makePlateWithHole(2.0, 1.0).body; }
-ZORQMILTag sheetOn(SurfaceKind kind, const ZORQMILSpan* span = nullptr) {
-  return kernel::testing::makeSpanSheet(kernel::testing::makeSurface(kind, 1.0), span);
-}
-const ZORQMILSpan halfBand(0.0, 0.5, 3.0, 1.5);
-ZORQMILTag cylinderSheet() { return sheetOn(SurfaceKind::Cylinder, &halfBand); }
-ZORQMILTag sphereSheet() { return sheetOn(SurfaceKind::Sphere); }
-ZORQMILTag torusSheet() { return sheetOn(SurfaceKind::Torus); }
 ZORQMILTag squareSheet() { return makeSquare(0, 0, 1).body; }
 
-const Sound soundBodies[] = {
-    {"Cube", cube},
-    {"Cylinder", cylinder},
-    {"SeamedCylinder", seamedCylinder},
-    {"Sphere", sphere},
-    {"Torus", torus},
-    {"CubeWithCavity", cubeWithCavity},
-    {"PlateWithHole", plateWithHole},
-    {"SquareSheet", squareSheet},
-    {"CylinderSheet", cylinderSheet},
-    {"SphereSheet", sphereSheet},
-    {"TorusSheet", torusSheet},
-};
-
-class LeavesSoundBody : public OldHealer, public ::testing::WithParamInterface<Sound> {};
+class LeavesSoundBody : public OldHealer, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(LeavesSoundBody, Unchanged) {
-  const Sound& c = GetParam();
+  const Case& c = GetParam();
   const ZORQMILTag body = c.make();
   ASSERT_NE(body, 0);
-  ASSERT_EQ(faultCodes(body), std::vector<int>{});
-  const std::vector<ZORQMILTag> faces = facesOf(body);
-  const std::vector<ZORQMILTag> edges = jgeneric::testing::listOf(ZORQMILBodyGetEdges, body);
-  const double area = areaOf({body});
+  const SoundReading before = readSound(body);
 
   Ps_Healer healer(body);
   EXPECT_TRUE(healer.healBody());
@@ -223,13 +129,10 @@ TEST_P(LeavesSoundBody, Unchanged) {
   EXPECT_FALSE(healer.shdRemoveBody());
   EXPECT_TRUE(healer.getCocoon().isEmpty());
   EXPECT_EQ(healer.getFinalBody(), 0);
-  EXPECT_EQ(faultCodes(body), std::vector<int>{});
-  EXPECT_EQ(facesOf(body), faces);
-  EXPECT_EQ(jgeneric::testing::listOf(ZORQMILBodyGetEdges, body), edges);
-  EXPECT_NEAR(areaOf({body}), area, 1e-9 * area);
+  expectUnchanged(before, body);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LeavesSoundBody, ::testing::ValuesIn(soundBodies),
+INSTANTIATE_TEST_SUITE_P(Table, LeavesSoundBody, ::testing::ValuesIn(soundBodies()),
                          [](const auto& info) { return info.param.name; });
 
 // Sets a boolean option for the length of a test.
@@ -252,9 +155,11 @@ TEST_F(OldHealer, EndsOnEveryBodyWhateverTheOptions) {
                                   Ps_OptionDoc::DoFullTolModAlways, Ps_OptionDoc::SimplifyBodyBeforeHealing,
                                   Ps_OptionDoc::StitchSheetBodies,  Ps_OptionDoc::CureSpikes};
   // The curved solids are left out: their checks are slow, and the table above runs them.
-  std::vector<ZORQMILTag (*)()> makers = {
-      looplessSheet, notchedSquare, crossingSquares, cubeWithReversedFace, []() { return closedEdgeSheet().body; },
-      cube,          squareSheet,   cylinderSheet,   sphereSheet};
+  std::vector<std::function<ZORQMILTag()>> makers = {looplessSheet, notchedSquare, crossingSquares,
+                                                     cubeWithReversedFace, [] { return closedEdgeSheet().body; }};
+  const std::set<std::string> quick = {"Cube", "SquareSheet", "CylinderSheet", "SphereSheet"};
+  for (const Case& sound : soundBodies())
+    if (quick.contains(sound.name)) makers.push_back(sound.make);
   for (const Broken& c : brokenBodies) makers.push_back(c.make);
   for (ZORQOption* option : switches) {
     const OptionSetting on(option, true);

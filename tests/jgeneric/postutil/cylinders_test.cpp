@@ -85,6 +85,23 @@ TEST_F(Cylinders, InwardFacingCylinderIsRecognisedButNotReplaced) {
   EXPECT_EQ(cylinder, -1);
 }
 
+// A bilinear B-spline whose rows coincide: the segment from the origin to (0, 0, 1), with no normal anywhere.
+ZORQMILTag collapsedToALine() {
+  double vertices[] = {0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1};
+  double knots[] = {0, 1};
+  int multiplicities[] = {2, 2};
+  ZORQMILBSplSrfDef def;
+  def.uDegree = def.vDegree = 1;
+  def.nuVertices = def.nvVertices = 2;
+  def.vertices = vertices;
+  def.nuKnots = def.nvKnots = 2;
+  def.uKnots = def.vKnots = knots;
+  def.uMultiplicities = def.vMultiplicities = multiplicities;
+  ZORQMILTag surface = 0;
+  EXPECT_EQ(ZORQMILCreateBSplSurface(&def, &surface), ZORQMIL_OK);
+  return surface;
+}
+
 TEST_F(Cylinders, SurfacesThatAreNoCylinder) {
   struct {
     const char* name;
@@ -93,8 +110,13 @@ TEST_F(Cylinders, SurfacesThatAreNoCylinder) {
       {"plane", bsplineOf(planeZ0(), true, 1e-8)},
       {"coarse approximation", bsplineOf(exactCylinder(2.0), false, 1e-2)},
       {"no surface", 0},
+      // The kernel cannot give a normal to sample.
+      {"collapsed to a line", collapsedToALine()},
   };
   for (const auto& c : cases) {
+    ZORQMILVector point, axis, radius;
+    unsigned char sense = 0;
+    EXPECT_FALSE(PSSimpGeom(c.surface).IsCylindrical(point, axis, radius, sense)) << c.name;
     int cylinder = -1;
     EXPECT_FALSE(PSSimpGeom(c.surface).SimplifySurf(&cylinder)) << c.name;
     EXPECT_EQ(cylinder, -1) << c.name;

@@ -47,7 +47,7 @@ ZORQMILVector at(ZORQMILTag surface, double u, double v) {
 // The largest departure from the cylinder over a grid of the surface's span.
 // A loft that leaves out the curves about the bad point bridges five steps there, and strays further.
 constexpr double BridgedLoft = 1e-4;
-double departureFromCylinder(ZORQMILTag surface) {
+double departureFromCylinder(ZORQMILTag surface, double radius = Radius) {
   ZORQMILSpan span;
   EXPECT_EQ(ZORQMILSurfaceGetSpan(surface, &span), ZORQMIL_OK);
   double worst = 0.0;
@@ -55,7 +55,7 @@ double departureFromCylinder(ZORQMILTag surface) {
     for (int j = 0; j <= 12; ++j) {
       const ZORQMILVector p =
           at(surface, span.umin + i * (span.umax - span.umin) / 12, span.vmin + j * (span.vmax - span.vmin) / 12);
-      worst = std::max(worst, std::fabs(std::hypot(p.x, p.y) - Radius));
+      worst = std::max(worst, std::fabs(std::hypot(p.x, p.y) - radius));
     }
   return worst;
 }
@@ -117,6 +117,40 @@ TEST_F(Lofts, LoftAboutAPointInSpace) {
   EXPECT_TRUE(v.loftVparam());
   EXPECT_EQ(v.getCurves().count(), Steps + 1);
   EXPECT_LT(departureFromCylinder(v.geSurface()), 1e-5);
+}
+
+// The quarter cylinder offset outwards by half a unit: a cylinder of radius 2.5.
+ZORQMILTag offsetQuarterCylinder() {
+  ZORQMILTag offset = 0;
+  EXPECT_EQ(ZORQMILCreateOffsetSurface(0.5, quarterCylinder(), &offset), ZORQMIL_OK);
+  return offset;
+}
+
+// Skipping failing curves instead of those about the point, or lofting along v, the loft stays on its
+// cylinder; an offset surface asked to skip failing curves is lofted through a B-spline of itself, about the
+// point.
+TEST_F(Lofts, EveryLoftOfTheUtilityStaysOnItsCylinder) {
+  struct Case {
+    const char* name;
+    ZORQMILTag (*make)();
+    double radius;
+    bool skipFailing, alongU;
+    int curves;
+    double departure;
+  } const cases[] = {
+      {"along u, skipping failing curves", quarterCylinder, Radius, true, true, Steps + 1, 1e-5},
+      {"offset along u, skipping failing curves", offsetQuarterCylinder, 2.5, true, true, 17, BridgedLoft},
+      {"along v about the point", quarterCylinder, Radius, false, false, 17, 1e-5},
+  };
+  for (const Case& c : cases) {
+    const ZORQMILTag source = c.make();
+    const ZORQMILVector bad = at(source, badPoint.u, badPoint.v);
+    Ps_SurfLoftUtil loft(source, bad, Steps, c.skipFailing);
+    EXPECT_TRUE(c.alongU ? loft.loftUparam() : loft.loftVparam()) << c.name;
+    ASSERT_NE(loft.geSurface(), 0) << c.name;
+    EXPECT_EQ(loft.getCurves().count(), c.curves) << c.name;
+    EXPECT_LT(departureFromCylinder(loft.geSurface(), c.radius), c.departure) << c.name;
+  }
 }
 
 TEST_F(Lofts, SurfaceOfAFaceReplacedOrLeftAsItWas) {

@@ -209,6 +209,60 @@ TEST_F(Recipes, V5KeepsOrFlattensAssembliesByTheExportOption) {
   }
 }
 
+// The recipes that keep assemblies put each back, and prepare the bodies it places as they prepare their solids,
+// or leave them untouched.
+struct KeptAssemblyCase {
+  std::string name;
+  std::function<void()> choose;
+  std::function<bool(ZORQMILTag body)> placedBodyIsAsWanted;
+};
+
+std::vector<KeptAssemblyCase> keptAssemblyCases() {
+  auto untouched = [](ZORQMILTag b) {
+    return allFacesOn(b, ZORQMIL_CLASS_PLANE) && !allFacesCarry(b, nativeSurfaceRecorded);
+  };
+  auto regions = [](ZORQMILTag b) { return allFacesCarry(b, nativeSurfaceRecorded); };
+  auto bsplines = [](ZORQMILTag b) { return allFacesOn(b, ZORQMIL_CLASS_BSURFACE); };
+  return {
+      {"JStep", [] { setBool(Ps_OptionDoc::PreprocessBodyPreProcessStep, true); }, untouched},
+      {"JIges", [] { setBool(Ps_OptionDoc::PreprocessBodyPreProcessIges, true); }, untouched},
+      {"JIges with regions",
+       [] {
+         setBool(Ps_OptionDoc::PreprocessBodyPreProcessIges, true);
+         setBool(Ps_OptionDoc::UseNativeRegion, true);
+       },
+       regions},
+      {"JIdeas", [] { setBool(Ps_OptionDoc::PreprocessBodyPreProcessIdeas, true); }, bsplines},
+      {"JTovu", [] { setBool(Ps_OptionDoc::PreprocessBodyPreProcessTovu, true); }, untouched},
+      {"JMerinV5 and V6, B-splines",
+       [] {
+         setBool(Ps_OptionDoc::PreprocessBodyPreProcessV5, true);
+         setBool(Ps_OptionDoc::UseAnalyticInPStoV5, false);
+       },
+       bsplines},
+      {"default with B-splines", [] { setBool(Ps_OptionDoc::ConvertToSpline, true); }, untouched},
+  };
+}
+
+class EveryKeptAssembly : public Recipes, public ::testing::WithParamInterface<KeptAssemblyCase> {};
+
+TEST_P(EveryKeptAssembly, StaysWithItsPlacedBodyPreparedAsTheRecipeSays) {
+  const ZORQMILTag cube = makeCube(true).body;
+  const ZORQMILTag assembly = twoPlacedCubes(cube);
+  doc().appendAssembly(Ps_AsTag<Ps_AssemblyTag>(assembly));
+  GetParam().choose();
+  EXPECT_EQ(run(), ZORIResult::Success);
+  ASSERT_EQ(doc().GetNumberOfAssemblies(), 1);
+  EXPECT_EQ(Ps_TagOf(doc().GetAssemblies()[0]), assembly);
+  EXPECT_EQ(doc().GetNumberOfSolids(), 0);
+  EXPECT_TRUE(isValid(cube));
+  EXPECT_NEAR(amountOf(cube), 1.0, 1e-9);
+  EXPECT_TRUE(GetParam().placedBodyIsAsWanted(cube));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, EveryKeptAssembly, ::testing::ValuesIn(keptAssemblyCases()),
+                         [](const auto& info) { return testName(info.param.name); });
+
 TEST_F(Recipes, NullDocumentAndNothingToExport) {
   EXPECT_EQ(ZORQGenericPreprocessUtils::preProcessEntities(nullptr), ZORIResult::MissingInput);
   setBool(Ps_OptionDoc::PreprocessBodyPreProcessTovu, true);

@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "jmil/jmil.h"
+#include "options/ps_optiondoc.h"
 #include "preprocessing/ps_trimmingutil.h"
 #include "support/jgeneric/component.h"
 #include "support/kernel/test_bodies.h"
 #include "support/preprocessing/measures.h"
 #include "topology/ps_bodytag.h"
+#include "zorqoption.h"
 
 namespace {
 
@@ -86,6 +88,20 @@ TEST_F(Trimming, OffsetOfAnAnalyticSurfaceIsKept) {
   Ps_TrimmingUtil().trimFaces(Ps_AsTag<Ps_BodyTag>(sheet));
   EXPECT_EQ(surfaceOf(face), before);
   EXPECT_NEAR(amountOf(sheet), area, 1e-9);
+}
+
+// Asked to, trimming leaves whole an offset whose periodic B-spline base serves more than one face, rather
+// than cutting it to the span of one of them; unasked, it cuts the offset of the face it trims.
+TEST_F(Trimming, SharedPeriodicOffsetStaysWholeWhenAsked) {
+  for (const bool check : {true, false}) {
+    Ps_OptionDoc::CheckOffsetBeforeTrimming->SetValue(ZORQValue(check));
+    const ZORQMILTag offset = makeOffset(makePeriodicBSpline(1.0), 0.25);
+    const ZORQMILTag sheet = halfSheet(offset), other = halfSheet(offset);
+    ASSERT_EQ(surfaceOf(firstFace(other)), offset);
+    Ps_TrimmingUtil().trimFaces(Ps_AsTag<Ps_BodyTag>(sheet));
+    EXPECT_EQ(surfaceOf(firstFace(sheet)) == offset, check) << check;
+    EXPECT_EQ(surfaceOf(firstFace(other)), offset) << check;
+  }
 }
 
 TEST_F(Trimming, SeamSplitSolidKeepsItsVolume) {

@@ -108,6 +108,33 @@ ZORQMILTag cubeWithLiftedVertex() {
   return body;
 }
 
+ZORQMILTag kinkedWire() {
+  const std::vector<double> vertices{0, 0, 0, 1, 0, 0, 1, 1, 0};
+  const std::vector<double> knots{0, 0, 1, 2, 2};
+  ZORQMILTag curve = 0;
+  EXPECT_EQ(ZORQMILCreateBSplineCurve_2(3, 2, 3, vertices.data(), knots.data(), false, &curve), ZORQMIL_OK);
+  ZORQMILTag body = 0;
+  const ZORQMILDomain interval(0, 2);
+  EXPECT_EQ(ZORQMILCreateWireBodyFromCurve_2(1, &curve, &interval, nullptr, &body, nullptr, nullptr, nullptr),
+            ZORQMIL_OK);
+  return body;
+}
+
+double wireLength(const std::vector<ZORQMILTag>& bodies) {
+  double total = 0.0;
+  for (ZORQMILTag body : bodies)
+    for (ZORQMILTag edge : jgeneric::testing::listOf(ZORQMILBodyGetEdges, body)) {
+      ZORQMILTag curve = 0;
+      ZORQMILDomain interval, used;
+      double length = 0.0;
+      EXPECT_EQ(ZORQMILEdgeGetCurve(edge, &curve), ZORQMIL_OK);
+      EXPECT_EQ(ZORQMILEdgeGetDomain(edge, &interval), ZORQMIL_OK);
+      EXPECT_EQ(ZORQMILGetCurveLength(curve, &interval, &length, &used), ZORQMIL_OK);
+      total += length;
+    }
+  return total;
+}
+
 ZORQMILTag insideOutCube() {
   const ZORQMILTag body = makeCube();
   EXPECT_EQ(ZORQMILReverseBodyOrientation(body), ZORQMIL_OK);

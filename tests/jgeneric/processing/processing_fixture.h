@@ -45,6 +45,11 @@ ZORQMILTag cubeWithLiftedVertex();
 // The unit cube turned inside out.
 ZORQMILTag insideOutCube();
 
+// A wire of one B-spline edge from the origin to (1, 0, 0) and on to (1, 1, 0), kinked at its middle parameter 1.
+ZORQMILTag kinkedWire();
+// The summed lengths of the bodies' edges.
+double wireLength(const std::vector<ZORQMILTag>& bodies);
+
 // The solid's volume, or the sheet's area.
 double amountOf(ZORQMILTag body);
 std::vector<int> faultCodes(ZORQMILTag body);

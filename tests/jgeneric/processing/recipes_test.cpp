@@ -156,6 +156,41 @@ TEST_F(Recipes, JMerinV5MakesFaceSheetsOfSolidsAndKeepsBodiesWithoutFaces) {
   EXPECT_EQ(after[7], point);
 }
 
+// The recipes that repair curves cut a kinked wire into wires of its legs, short only of the gaps at the kink,
+// and keep the solid beside it.
+TEST_F(Recipes, CurveRecipesCutAKinkedWireIntoItsLegs) {
+  for (const Recipe& recipe :
+       {Recipe{"VdaFs", Utils::postProcessEntitiesVda}, Recipe{"IgesBrep", Utils::postProcessEntitiesIgesBrep},
+        Recipe{"Iges", Utils::postProcessEntitiesIges}}) {
+    const ZORQMILTag wire = kinkedWire(), cube = makeCube();
+    setSolids({wire, cube});
+    EXPECT_EQ(recipe.run(&document()), ZORIResult::Success) << recipe.name;
+    std::vector<ZORQMILTag> legs;
+    for (ZORQMILTag body : solids())
+      if (body != cube) legs.push_back(body);
+    EXPECT_EQ(solids().size(), 3u) << recipe.name;
+    ASSERT_EQ(legs.size(), 2u) << recipe.name;
+    for (ZORQMILTag leg : legs) {
+      EXPECT_NE(leg, wire) << recipe.name;
+      EXPECT_EQ(faultCodes(leg), std::vector<int>{}) << recipe.name;
+    }
+    EXPECT_NEAR(wireLength(legs), 2.0, 2.5e-4) << recipe.name;
+    EXPECT_NEAR(amountOf(cube), 1.0, 1e-9) << recipe.name;
+  }
+}
+
+// A kinked wire placed in an assembly: its instance is pointed at the wires of its legs.
+TEST_F(Recipes, AssemblyRecipeRepointsAKinkedWiresInstanceAtItsLegs) {
+  const ZORQMILTag assembly = jgeneric::testing::makeAssembly(), wire = kinkedWire();
+  jgeneric::testing::place(assembly, wire);
+  document().appendAssembly(Ps_AsTag<Ps_AssemblyTag>(assembly));
+  EXPECT_EQ(Utils::postProcessEntitiesIgesAssembly(&document()), ZORIResult::Success);
+  const std::vector<ZORQMILTag> placed = everyBody();
+  ASSERT_EQ(placed.size(), 2u);
+  for (ZORQMILTag leg : placed) EXPECT_NE(leg, wire);
+  EXPECT_NEAR(wireLength(placed), 2.0, 2.5e-4);
+}
+
 TEST_F(Recipes, JMerinV4DropsBodiesThatNoLongerExist) {
   const ZORQMILTag cube = makeCube(), gone = makeCube(), wire = kernel::testing::makeWire(2).body;
   ZORQMILDeleteEntity(1, &gone);

@@ -1,6 +1,7 @@
 #include "healing/ps_healer2.h"
 #include "jmil/assembly.h"
 #include "jmil/build.h"
+#include "jmil/curve.h"
 #include "jmil/edit.h"
 #include "jmil/measure.h"
 #include "jmil/topology.h"
@@ -8,6 +9,7 @@
 #include "processing/zorqgenericpostprocessutils.h"
 #include "processing_fixture.h"
 #include "ps_cocoontag.h"
+#include "support/jgeneric/shapes.h"
 #include "support/kernel/test_bodies.h"
 #include "topology/ps_entitytag.h"
 #include "zorqoptionname.h"
@@ -68,13 +70,57 @@ TEST_F(Repair, PassesSolidsAndSheetsThroughForDataThatNeedsNoHealing) {
   EXPECT_FALSE(faultCodes(broken).empty());
 }
 
-// Until the older healer is built its route keeps each body unchanged, still with its event.
-TEST_F(Repair, KeepsEveryBodyOnTheOlderHealersRoute) {
+// The older healer's route keeps sound bodies as they are, each with its event.
+TEST_F(Repair, KeepsSoundBodiesOnTheOlderHealersRoute) {
   setInt("DeepHealing", 2);
   const ZORQMILTag cube = makeCube(), wire = kernel::testing::makeWire(2).body;
   RepairEvents events;
   EXPECT_EQ(repaired({cube, wire}), (std::vector<ZORQMILTag>{cube, wire}));
   EXPECT_EQ(events.indexes, (std::vector<int>{1, 2}));
+}
+
+// The face-face repairs of levels 1 and 2 replace the sheet of crossing faces by a sheet per face and delete it;
+// level 0 keeps it. Every body fires its event on every route.
+TEST_F(Repair, EachDeepHealingLevelReplacesTheCrossingSheetAsItsRouteSays) {
+  for (const int level : {0, 1, 2}) {
+    Ps_OptionDoc::initialize();
+    setInt("DeepHealing", level);
+    const ZORQMILTag crossing = crossingFacesSheet(), cube = makeCube();
+    RepairEvents events;
+    const std::vector<ZORQMILTag> result = repaired({crossing, cube});
+    EXPECT_EQ(events.indexes, (std::vector<int>{1, 2})) << level;
+    ASSERT_FALSE(result.empty()) << level;
+    EXPECT_EQ(result.back(), cube) << level;
+    if (level == 0) {
+      EXPECT_EQ(result, (std::vector<ZORQMILTag>{crossing, cube}));
+      continue;
+    }
+    ASSERT_EQ(result.size(), 3u) << level;
+    EXPECT_FALSE(isEntity(crossing)) << level;
+    EXPECT_NEAR(amountOf(result[0]) + amountOf(result[1]), 1.25, 1e-9) << level;
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(faultCodes(result[i]), std::vector<int>{}) << level;
+  }
+}
+
+// On both healers' routes a kinked wire is handed to the curve fixes when asked: it comes back as wires of its
+// smooth legs, short only of the gaps at the kink.
+TEST_F(Repair, CurveFixesCutAKinkedWireIntoItsLegsOnBothRoutes) {
+  for (const int level : {0, 2}) {
+    Ps_OptionDoc::initialize();
+    setInt("DeepHealing", level);
+    setBool(ZORQOptionName::JGeneric_FixCurveGeomErrors, true);
+    const ZORQMILTag wire = kinkedWire();
+    ASSERT_EQ(faultCodes(wire), std::vector<int>{ZORQMIL_FAULT_G1_DISCONTINUITY});
+    RepairEvents events;
+    const std::vector<ZORQMILTag> result = repaired({wire});
+    EXPECT_EQ(events.indexes, std::vector<int>{1}) << level;
+    ASSERT_EQ(result.size(), 2u) << level;
+    for (ZORQMILTag piece : result) {
+      EXPECT_NE(piece, wire) << level;
+      EXPECT_EQ(faultCodes(piece), std::vector<int>{}) << level;
+    }
+    EXPECT_NEAR(wireLength(result), 2.0, 2.5e-4) << level;
+  }
 }
 
 TEST_F(Repair, GroupsTheHealedBodiesByContainmentOnRequest) {

@@ -1,28 +1,19 @@
 #include "sheets_fixture.h"
 
+#include "support/kernel/curve_record.h"
+
 namespace sheets_test {
 
 namespace {
 ZORQMILVector vec(const Point& p) { return {p[0], p[1], p[2]}; }
 
 ZORQMILTag polyline(const std::vector<double>& poles, int dimension, int n) {
-  std::vector<double> knots;
-  std::vector<int> multiplicities;
+  kernel::testing::CurveRecord record{.degree = 1, .dimension = dimension, .vertices = poles};
   for (int i = 0; i < n; ++i) {
-    knots.push_back(i);
-    multiplicities.push_back(i == 0 || i == n - 1 ? 2 : 1);
+    record.knots.push_back(i);
+    record.multiplicities.push_back(i == 0 || i == n - 1 ? 2 : 1);
   }
-  ZORQMILBSplCrvDef def;
-  def.degree = 1;
-  def.nVertices = n;
-  def.dimension = dimension;
-  def.vertices = const_cast<double*>(poles.data());
-  def.nKnots = n;
-  def.knots = knots.data();
-  def.multiplicities = multiplicities.data();
-  ZORQMILTag curve = 0;
-  EXPECT_EQ(ZORQMILCreateBSplineCurve(&def, &curve), ZORQMIL_OK);
-  return curve;
+  return kernel::testing::bsplineCurve(record);
 }
 }  // namespace
 

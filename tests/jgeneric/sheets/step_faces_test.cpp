@@ -1,22 +1,19 @@
 // The trimmed-face route over real models read by the STEP component: planes, cylinders cut at their seams
 // and a whole sphere become sheets of the faces' areas, which sew back into the solid of the model's volume.
-#include <unistd.h>
-
 #include <filesystem>
 #include <numbers>
 #include <string>
 
 #include "gk_importcontext.h"
 #include "jmil/jmil.h"
-#include "reader/step_reader_document.h"
 #include "session/ps_guardedcall.h"
 #include "sheet/ps_stitcher.h"
 #include "sheets_fixture.h"
 #include "support/jgeneric/memorysource.h"
 #include "support/models/models.h"
+#include "support/models/step_source.h"
 #include "topology/ps_entitytag.h"
 #include "zorqbrepexporter.h"
-#include "zorqfile.h"
 
 namespace sheets_test {
 namespace {
@@ -30,70 +27,25 @@ struct StepCase {
   double volume;  // cubic metres
 };
 
-// Every face of every shell of the first body, through lumps and volumes.
-std::vector<ZORQIdentifier> facesOf(ZORQBRepExporter& source, const ZORQIdentifier& body) {
-  std::vector<ZORQIdentifier> faces;
-  int lumps = 0;
-  source.GetNumberOfLumpsFromBody(body, lumps);
-  for (int l = 0; l < lumps; ++l) {
-    ZORQIdentifier lump;
-    source.GetLumpFromBodyAt(body, l, lump);
-    int volumes = 0;
-    source.GetNumberOfVolumesFromLump(lump, volumes);
-    for (int v = 0; v < volumes; ++v) {
-      ZORQIdentifier volume;
-      source.GetVolumeFromLumpAt(lump, v, volume);
-      int shells = 0;
-      source.GetNumberOfShellsFromVolume(volume, shells);
-      for (int s = 0; s < shells; ++s) {
-        ZORQIdentifier shell;
-        source.GetShellFromVolumeAt(volume, s, shell);
-        int n = 0;
-        source.GetNumberOfFacesFromShell(shell, n);
-        for (int f = 0; f < n; ++f) {
-          ZORQIdentifier face;
-          source.GetFaceFromShellAt(shell, f, face);
-          faces.push_back(face);
-        }
-      }
-    }
-  }
-  return faces;
-}
-
 class StepFaces : public SheetsTest, public ::testing::WithParamInterface<StepCase> {
  protected:
-  void SetUp() override {
-    SheetsTest::SetUp();
-    folder_ = std::filesystem::temp_directory_path() / ("sheets-step-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(folder_);
-    SheetsTest::TearDown();
-  }
-  std::filesystem::path folder_;
+  models::ScratchFolder folder_{"sheets-step"};
 };
 
 // Without trimmed sheets from the kernel every face is still read, curve by curve, without a fault.
 TEST_P(StepFaces, EveryFaceBecomesASheetAndTheSheetsSewIntoTheSolid) {
-  ZORQReferenceHandleOf<ZORQStepReaderDocument> reader(new ZORQStepReaderDocument());
-  reader->SetFileHandle(ZORQFileHandle(new ZORQFile(ZORQFilePath(ZORQString(GetParam().write(folder_).c_str())))));
-  ASSERT_EQ(reader->DoLoadHeader(), ZORIResult::Success);
-  ASSERT_EQ(reader->DoLoad(), ZORIResult::Success);
-  ZORQExportRepresentation* made = nullptr;
-  ZORQRepType type = ZORQRepType::BRep;
-  reader->GetTrevaneExportRep(type, made);
-  ZORQReferenceHandleOf<ZORQBRepExporter> source(dynamic_cast<ZORQBRepExporter*>(made));
+  models::LoadedReader reader(GetParam().write(folder_.path()));
+  ASSERT_TRUE(reader.loaded());
+  ZORQReferenceHandleOf<ZORQBRepExporter> source = reader.brep();
   ASSERT_TRUE(source.IsValid());
   ZORQIdentifier body;
   ASSERT_EQ(source->GetBodyAt(0, body), ZORIResult::Success);
   jgeneric::testing::MemoryDocument target("GENERIC", ZORQUnitMetre);
-  Gk_ImportContext context(&target, reader.get());
+  Gk_ImportContext context(&target, &reader.document());
 
   ZORQDynamicArray<Ps_BodyTag*> sheets;
   double area = 0.0;
-  for (const ZORQIdentifier& face : facesOf(*source, body)) {
+  for (const ZORQIdentifier& face : models::facesOf(*source, body)) {
     Ps_SheetBody builder(&context);
     EXPECT_TRUE(builder.seed(face, source.get()));
     for (Ps_BodyTag* sheet : builder.getBodyVect()) {

@@ -12,6 +12,8 @@
 #include "sheet/ps_sewladder.h"
 #include "sheet/ps_stitcher.h"
 #include "sheets_fixture.h"
+#include "support/kernel/test_bodies.h"
+#include "topology/ps_bodytag.h"
 #include "topology/ps_entitytag.h"
 #include "zorcconversionstageevent.h"
 #include "zorcevent.h"
@@ -94,6 +96,28 @@ TEST_F(Stitching, OneBodyIsLeftAloneWhenAsked) {
   EXPECT_EQ(log.events, 0);
   EXPECT_FALSE(stitcher.isProblemGroup());
   EXPECT_FALSE(stitcher.isTplErrAfterSewing());
+}
+
+// A closed sheet on its own is no reason to sew nothing: it becomes the solid it bounds.
+TEST_F(Stitching, OneClosedSheetIsSewnIntoItsSolid) {
+  const ZORQMILTag cube = kernel::testing::makeCube(true).body;
+  int n = 0;
+  ZORQMILTag* regions = nullptr;
+  ASSERT_EQ(ZORQMILBodyGetLumps(cube, &n, &regions), ZORQMIL_OK);
+  ASSERT_EQ(ZORQMILRegionMakeVoid(regions[1]), ZORQMIL_OK);
+  ZORQMILMemoryRelease(regions);
+  ZORQDynamicArray<Ps_BodyTag*> bodies = asBodies({cube});
+  ASSERT_EQ(bodies[0]->getBodyType(), ZORQMIL_BODY_SHEET);
+  EXPECT_EQ(Ps_Stitcher().stitchBodies(bodies, true), ZORIResult::Success);
+  ASSERT_EQ(bodies.count(), 1);
+  EXPECT_EQ(bodies[0]->getBodyType(), ZORQMIL_BODY_SOLID);
+
+  ZORQMILTag unbounded = 0;
+  ASSERT_EQ(ZORQMILSurfaceMakeSheetBody(plane(), nullptr, &unbounded), ZORQMIL_OK);
+  ZORQDynamicArray<Ps_BodyTag*> plane = asBodies({unbounded});
+  Ps_Stitcher().stitchBodies(plane, true);
+  ASSERT_EQ(asTags(plane), std::vector<ZORQMILTag>{unbounded}) << "a face without edges need not bound anything";
+  EXPECT_EQ(plane[0]->getBodyType(), ZORQMIL_BODY_SHEET);
 }
 
 // Areas from 2e-7 to 0.006 under the default tolerances 1e-6 and 0.01: the sewing runs with 2e-7 and 0.002

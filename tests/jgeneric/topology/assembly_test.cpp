@@ -147,8 +147,9 @@ TEST_F(Topology, AWideLabelWinsOverTheNarrowOneUnlessItIsEmpty) {
   for (const Case& c : {Case{u"Écrou;3", "Écrou"}, Case{u"", "Nut"}}) {
     const ZORQMILTag body = makeCube().body;
     setText(body, "ATTRIB_JGENERIC_NAME", "Nut");
-    ASSERT_EQ(ZORQMILAttribSetUniCodeString(attribute(body, "ZORATTRIB_UNICODENAME", ZORQMIL_FIELD_UNICODE), 0, c.wide),
-              ZORQMIL_OK);
+    ASSERT_EQ(
+        ZORQMILAttribSetUniCodeString(plainAttribute(body, "ZORATTRIB_UNICODENAME", ZORQMIL_FIELD_UNICODE), 0, c.wide),
+        ZORQMIL_OK);
     ZORQString name;
     as<Ps_BodyTag>(body)->GetName(name);
     EXPECT_TRUE(name == ZORQString(c.name)) << c.name;

@@ -137,7 +137,7 @@ TEST_F(Topology, LumpsAreTheSolidRegionsAndAnUncachedSheetAnswersItsFirstRegionF
 TEST_F(Topology, OnlyACachedOneFaceSheetMarkedUnboundedIsASheetBody) {
   const ZORQMILTag sheet = kernel::testing::makeSquareSheet().body;
   Ps_BodyTag* body = as<Ps_BodyTag>(sheet);
-  setFlag(kernelList(ZORQMILBodyGetFaces, sheet).at(0), "ATTRIB_JGENERIC_UNBOUNDED_PLANE", 1);
+  setInteger(kernelList(ZORQMILBodyGetFaces, sheet).at(0), "ATTRIB_JGENERIC_UNBOUNDED_PLANE", 1);
   EXPECT_FALSE(body->IsSheetBody()) << "uncached";
   auto* entry = new ZORQPSBodyCache;
   entry->fill(body);

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "jmil/repair.h"
 #include "topology/ps_bodytag.h"
 #include "topology/ps_kerneltransform.h"
 #include "topology/ps_lumptag.h"
@@ -168,6 +169,47 @@ TEST_F(Topology, MergingMovesBodiesIntoTheFirstBodysVoidWithoutBooleans) {
       EXPECT_FALSE(isEntity(c.bodies[i])) << "consumed: " << i;
     }
   }
+}
+
+TEST_F(Topology, ASolidOfSeveralPiecesTakesTheOthersByABoolean) {
+  const auto cubeAt = [](double x) {
+    Ps_BodyTag* cube = as<Ps_BodyTag>(makeCube(true).body);
+    cube->apply(ZORQMorph3D(ZORQAffine3D(), ZORQPoint3D(x, 0, 0)));
+    return cube;
+  };
+  Ps_BodyTag* twoPieces = Ps_BodyTag::mergeBodies(bodiesOf({Ps_TagOf(cubeAt(0)), Ps_TagOf(cubeAt(2))}));
+  ASSERT_EQ(twoPieces->getNumberOfLumps(), 2);
+  Ps_BodyTag* single = cubeAt(4);
+
+  Ps_BodyTag* merged = Ps_BodyTag::mergeBodies(bodiesOf({Ps_TagOf(single), Ps_TagOf(twoPieces)}));
+
+  EXPECT_EQ(merged, twoPieces) << "the solid of several pieces is the target";
+  EXPECT_FALSE(isEntity(Ps_TagOf(single)));
+  EXPECT_EQ(merged->getNumberOfFaces(), 18);
+  EXPECT_EQ(merged->getNumberOfLumps(), 3);
+  EXPECT_NEAR(vertexBoxVolume(Ps_TagOf(merged)), 5.0, 1e-9) << "x from 0 to 5";
+}
+
+ZORQMILTag curveOf(ZORQMILTag edge) {
+  ZORQMILTag curve = 0;
+  bool sense = true;
+  ZORQMILEdgeGetOrientedCurve(edge, &curve, &sense);
+  return curve;
+}
+
+TEST_F(Topology, ResettingPrecisionGivesTolerantEdgesExactCurvesAndLeavesExactEdgesAlone) {
+  const ZORQMILTag cube = kernel::testing::makeCube(true).body;
+  const std::vector<ZORQMILTag> edges = kernelList(ZORQMILBodyGetEdges, cube);
+  std::vector<ZORQMILTag> curves;
+  for (ZORQMILTag edge : edges) curves.push_back(curveOf(edge));
+  ASSERT_EQ(ZORQMILEdgeSetTolerance(edges[0], 1e-5, nullptr, nullptr), ZORQMIL_OK);
+  ASSERT_EQ(curveOf(edges[0]), 0) << "a tolerant edge has no curve of its own";
+
+  as<Ps_BodyTag>(cube)->resetPrecisioninEdges();
+
+  EXPECT_NE(curveOf(edges[0]), 0);
+  for (std::size_t i = 1; i < edges.size(); ++i) EXPECT_EQ(curveOf(edges[i]), curves[i]) << "edge " << i;
+  EXPECT_NEAR(vertexBoxVolume(cube), 1.0, 1e-12);
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "gk_errmgr.h"
 #include "jmil/jmil.h"
 #include "support/jgeneric/component.h"
+#include "support/jgeneric/plainattributes.h"
 #include "support/jgeneric/tagreadings.h"
 #include "support/kernel/test_bodies.h"
 #include "topology/ps_entitytag.h"
@@ -20,55 +22,17 @@ class Topology : public jgeneric::testing::LoadedComponent {};
 
 using jgeneric::testing::as;
 using jgeneric::testing::kernelList;
+using jgeneric::testing::plainAttribute;
+using jgeneric::testing::setInteger;
+using jgeneric::testing::setText;
 using jgeneric::testing::tagsOf;
 using jgeneric::testing::takeAssertions;
-
-// Gives the entity the attribute of the named definition (made when the session lacks it) with one field.
-inline ZORQMILTag attribute(ZORQMILTag entity, const char* definitionName, ZORQMILAttbFieldTypeEnm field) {
-  const int owners[] = {ZORQMIL_CLASS_BODY, ZORQMIL_CLASS_ASSEMBLY, ZORQMIL_CLASS_INSTANCE, ZORQMIL_CLASS_FACE};
-  const ZORQMILAttribDefnDef def(definitionName, ZORQMIL_DEFCLASS_PLAIN, 4, owners, 1, &field);
-  ZORQMILTag definition = 0, made = 0;
-  ZORQMILGetAttribDefByName(definitionName, &definition);
-  if (definition == 0) {
-    EXPECT_EQ(ZORQMILCreateAttribDef(&def, &definition), ZORQMIL_OK);
-  }
-  EXPECT_EQ(ZORQMILCreateEmptyAttrib(entity, definition, &made), ZORQMIL_OK);
-  return made;
-}
-
-inline void setText(ZORQMILTag entity, const char* definitionName, const char* text) {
-  EXPECT_EQ(ZORQMILAttribSetString(attribute(entity, definitionName, ZORQMIL_FIELD_STRING), 0, text), ZORQMIL_OK);
-}
-
-inline void setFlag(ZORQMILTag entity, const char* definitionName, int value) {
-  EXPECT_EQ(ZORQMILAttribSetIntegers(attribute(entity, definitionName, ZORQMIL_FIELD_INTEGER), 0, 1, &value),
-            ZORQMIL_OK);
-}
-
-// The positions of the body's vertices.
-inline std::vector<ZORQMILPointDef> vertexPoints(ZORQMILTag body) {
-  std::vector<ZORQMILPointDef> points;
-  for (ZORQMILTag vertex : kernelList(ZORQMILBodyGetVertices, body)) {
-    ZORQMILTag point = 0;
-    ZORQMILPointDef at;
-    EXPECT_EQ(ZORQMILVertexGetPoint(vertex, &point), ZORQMIL_OK);
-    EXPECT_EQ(ZORQMILGetPoint(point, &at), ZORQMIL_OK);
-    points.push_back(at);
-  }
-  return points;
-}
+using jgeneric::testing::vertexPoints;
 
 // The volume of the axis-aligned box round the body's vertices: the volume of a box-shaped body.
 inline double vertexBoxVolume(ZORQMILTag body) {
-  double low[3] = {1e300, 1e300, 1e300}, high[3] = {-1e300, -1e300, -1e300};
-  for (const ZORQMILPointDef& p : vertexPoints(body)) {
-    const double xyz[3] = {p.x, p.y, p.z};
-    for (int i = 0; i < 3; ++i) {
-      low[i] = std::min(low[i], xyz[i]);
-      high[i] = std::max(high[i], xyz[i]);
-    }
-  }
-  return (high[0] - low[0]) * (high[1] - low[1]) * (high[2] - low[2]);
+  const std::array<double, 3> e = jgeneric::testing::vertexExtent(body);
+  return e[0] * e[1] * e[2];
 }
 
 inline int bodyType(ZORQMILTag body) {

@@ -40,8 +40,8 @@ double metresPer(ZORQUnit unit) { return unit == ZORQUnitInch ? 0.0254 : 0.001; 
 
 // One source body imported through a creator into a cocoon, with the target in metres.
 struct Import {
-  WireDocument sourceDocument;
-  WireDocument targetDocument{"GENERIC", ZORQUnitMetre};
+  MemoryDocument sourceDocument;
+  MemoryDocument targetDocument{"GENERIC", ZORQUnitMetre};
   WireSource source;
   Gk_ImportContext context;
   Ps_CocoonTagHandle cocoon{new Ps_CocoonTag};

@@ -16,16 +16,6 @@ void copy(const Vec3& v, double out[3]) {
 
 }  // namespace
 
-R WireDocument::GetType(ZORQString& type) const {
-  type = ZORQString(type_.c_str());
-  return R::Success;
-}
-
-R WireDocument::GetUnit(ZORQUnit& unit) const {
-  unit = unit_;
-  return R::Success;
-}
-
 ZORQIdentifier WireSource::id(Kind kind, int index) {
   return ZORQIdentifier(ZORQIdentifier::EntityOf((static_cast<std::intptr_t>(kind) << KindShift) + index), "", nullptr,
                         "");

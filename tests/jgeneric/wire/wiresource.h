@@ -1,13 +1,13 @@
-// A small source of another format for the wire route: points, straight or circular edges between them,
-// wires and acorns of one body, and faces whose single loop lists edges, so that the faces-as-wires mode has
-// something to walk. Geometry need not fit the faces; only their edges are read.
+// A small source of another format for the wire route: points, straight or circular edges between them, wires
+// and acorns of one body, and faces whose single loop lists edges, so that the faces-as-wires mode has something
+// to walk. Geometry need not fit the faces; only their edges are read. Its documents are memory documents.
 #pragma once
 
 #include <array>
 #include <set>
-#include <string>
 #include <vector>
 
+#include "support/jgeneric/memorysource.h"
 #include "zorqattributeexporter.h"
 #include "zorqbrepexporter.h"
 #include "zorqdocument.h"
@@ -33,17 +33,6 @@ struct WireModel {
   std::set<int> unreadablePoints;        // their coordinates cannot be read
   std::set<int> curveless;               // edges without a curve
   ZORQAttributeExporter* attributes = nullptr;
-};
-
-class WireDocument : public ZORQDocument {
- public:
-  WireDocument(std::string type, ZORQUnit unit) : type_(std::move(type)), unit_(unit) {}
-  ZORIResult GetType(ZORQString& type) const override;
-  ZORIResult GetUnit(ZORQUnit& unit) const override;
-
- private:
-  std::string type_;
-  ZORQUnit unit_;
 };
 
 class WireSource : public ZORQBRepExporter, public ZORQGeometryExporter {

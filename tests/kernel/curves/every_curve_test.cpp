@@ -58,21 +58,12 @@ P3 onCircle(double t) {
 // A record of one quadratic rational segment: the quarter of the unit circle.
 ZORQMILTag quarterCircle() {
   const double w = std::sqrt(0.5);
-  double vertices[] = {1, 0, 0, 1, w, w, 0, w, 0, 1, 0, 1};
-  double knots[] = {0, 1};
-  int multiplicities[] = {3, 3};
-  ZORQMILBSplCrvDef def;
-  def.degree = 2;
-  def.nVertices = 3;
-  def.dimension = 4;
-  def.rational = true;
-  def.vertices = vertices;
-  def.nKnots = 2;
-  def.knots = knots;
-  def.multiplicities = multiplicities;
-  ZORQMILTag c = 0;
-  EXPECT_EQ(ZORQMILCreateBSplineCurve(&def, &c), ZORQMIL_OK);
-  return c;
+  return bsplineCurve({.degree = 2,
+                       .dimension = 4,
+                       .vertices = {1, 0, 0, 1, w, w, 0, w, 0, 1, 0, 1},
+                       .knots = {0, 1},
+                       .multiplicities = {3, 3},
+                       .rational = true});
 }
 
 P3 onQuarter(double t) {
@@ -83,20 +74,8 @@ P3 onQuarter(double t) {
 
 // A 2D polyline (0, 0), (1, 0), (1, 1).
 ZORQMILTag corner2D() {
-  double vertices[] = {0, 0, 1, 0, 1, 1};
-  double knots[] = {0, 1, 2};
-  int multiplicities[] = {2, 1, 2};
-  ZORQMILBSplCrvDef def;
-  def.degree = 1;
-  def.nVertices = 3;
-  def.dimension = 2;
-  def.vertices = vertices;
-  def.nKnots = 3;
-  def.knots = knots;
-  def.multiplicities = multiplicities;
-  ZORQMILTag c = 0;
-  EXPECT_EQ(ZORQMILCreateBSplineCurve(&def, &c), ZORQMIL_OK);
-  return c;
+  return bsplineCurve(
+      {.degree = 1, .dimension = 2, .vertices = {0, 0, 1, 0, 1, 1}, .knots = {0, 1, 2}, .multiplicities = {2, 1, 2}});
 }
 
 P3 onCorner(double t) { return t <= 1 ? P3{t, 0, 0} : P3{1, t - 1, 0}; }
@@ -163,19 +142,9 @@ ZORQMILTag trimmedCircle() {
 
 // The 2D segment (0, 0) to (2, 1) on the plane z = 1.
 ZORQMILTag onPlane() {
-  double vertices[] = {0, 0, 2, 1};
-  double knots[] = {0, 1};
-  int multiplicities[] = {2, 2};
-  ZORQMILBSplCrvDef segment;
-  segment.degree = 1;
-  segment.nVertices = 2;
-  segment.dimension = 2;
-  segment.vertices = vertices;
-  segment.nKnots = 2;
-  segment.knots = knots;
-  segment.multiplicities = multiplicities;
   ZORQMILPCurveDef def;
-  EXPECT_EQ(ZORQMILCreateBSplineCurve(&segment, &def.curve2D), ZORQMIL_OK);
+  def.curve2D =
+      bsplineCurve({.degree = 1, .dimension = 2, .vertices = {0, 0, 2, 1}, .knots = {0, 1}, .multiplicities = {2, 2}});
   def.surface = plane({0, 0, 1}, {0, 0, 1});
   ZORQMILTag c = 0;
   EXPECT_EQ(ZORQMILPCurveCreate(&def, &c), ZORQMIL_OK);

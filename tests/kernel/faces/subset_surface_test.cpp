@@ -37,9 +37,8 @@ struct Subset {
   std::vector<std::unique_ptr<const void, Released>> owned;
 };
 
-Subset subsetOf(ZORQMILTag face) {
+Subset subsetOf(ZORQMILTag face, const ZORQMILOutputTrimmedSurfaceOpt& o = ZORQMILOutputTrimmedSurfaceOpt()) {
   Subset s;
-  ZORQMILOutputTrimmedSurfaceOpt o;
   EXPECT_EQ(ZORQMILFaceSubsetSurface(face, &o, &s.surface, &s.sense, &s.trim, &s.curves, &s.intervals, &s.coedges),
             ZORQMIL_OK);
   for (const void* block :
@@ -191,6 +190,34 @@ TEST_F(Subsets, RimsOfACylinderJoinAcrossTheSeamIntoOneLoop) {
   for (int i = 0; i < s.trim.count; ++i) EXPECT_LT(s.trim.intervals[i].low, s.trim.intervals[i].high) << i;
   expectClosedLoops(s);
   EXPECT_NEAR(loopAreas(s).at(0), 4 * std::numbers::pi, 1e-6);
+}
+
+// A thin cylinder's parameters run a thousand times faster along it than round it. Its B-spline runs
+// at about one speed both ways, and the trimming curves still lie on the cylinder and close up.
+TEST_F(Subsets, ABSplineOfAThinCylinderRunsAtEvenSpeedsAndKeepsItsTrims) {
+  constexpr double radius = 0.001;
+  BuiltBody cylinder = makeSolidCylinder(radius, 0.02);
+  int n = 0;
+  ZORQMILTag* faces = nullptr;
+  ZORQMILBodyGetFaces(cylinder.body, &n, &faces);
+  const ZORQMILTag side = faces[1];
+  ZORQMILMemoryRelease(faces);
+  ZORQMILOutputTrimmedSurfaceOpt asBSpline;
+  asBSpline.keepSurfaceKind = 0;
+  Subset s = subsetOf(side, asBSpline);
+  const auto surface = surfaceOf(runningSession()->store, s.surface);
+  ASSERT_TRUE(surface);
+  EXPECT_EQ(surface->classCode(), ZORQMIL_CLASS_BSURFACE);
+  for (int i = 0; i < s.trim.count; ++i) {
+    auto sp =
+        std::dynamic_pointer_cast<const SurfaceParameterCurve>(curveOf(runningSession()->store, s.trim.pcurves[i]));
+    ASSERT_TRUE(sp);
+    const Vec3 uv = sp->curve2d()->point(0.5 * (s.trim.intervals[i].low + s.trim.intervals[i].high));
+    const auto d = surface->derivatives(uv.x, uv.y, 1, 1);
+    EXPECT_NEAR(norm(d[2]) / norm(d[1]), 1.0, 0.5) << "entry " << i;
+    EXPECT_NEAR(std::hypot(d[0].x, d[0].y), radius, 1e-9) << "entry " << i;
+  }
+  expectClosedLoops(s);
 }
 
 TEST_F(Subsets, ALooplessSphereIsTrimmedByItsSpan) {

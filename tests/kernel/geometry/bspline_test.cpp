@@ -6,26 +6,14 @@
 
 #include "geometry/bspline_curve.h"
 #include "geometry/bspline_surface.h"
+#include "geometry_cases.h"
 
 namespace kernel {
 namespace {
 
-BSplineCurveRecord polyline(const std::vector<Vec3>& points, int coordinates = 3) {
-  BSplineCurveRecord r;
-  r.degree = 1;
-  r.coordinates = coordinates;
-  for (const Vec3& p : points)
-    for (int k = 0; k < coordinates; ++k) r.vertices.push_back(p[k]);
-  for (size_t i = 0; i < points.size(); ++i) {
-    r.knots.push_back(double(i));
-    r.multiplicities.push_back(i == 0 || i + 1 == points.size() ? 2 : 1);
-  }
-  return r;
-}
-
 // The unit square traced once, as a periodic record: clamped, its ends meeting.
 BSplineCurveRecord closedSquare() {
-  BSplineCurveRecord r = polyline({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 0}});
+  BSplineCurveRecord r = polylineRecord({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 0}});
   r.periodic = true;
   return r;
 }
@@ -56,7 +44,7 @@ TEST(BSplineRecord, RefusesMalformedRecords) {
       {"periodic but open", [](BSplineCurveRecord& r) { r.periodic = true; }, BSplineRecordError::Counts},
   };
   for (const Case& c : cases) {
-    BSplineCurveRecord r = polyline({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {2, 1, 0}});
+    BSplineCurveRecord r = polylineRecord({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {2, 1, 0}});
     c.spoil(r);
     const BSplineCurveMade made = BSplineCurve::make(r);
     EXPECT_FALSE(made.curve) << c.what;
@@ -65,7 +53,7 @@ TEST(BSplineRecord, RefusesMalformedRecords) {
 }
 
 TEST(BSplineRecord, KeepsKnotsAMillionthOfASpanApart) {
-  BSplineCurveRecord r = polyline({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {2, 1, 0}});
+  BSplineCurveRecord r = polylineRecord({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {2, 1, 0}});
   r.knots = {0, 0.5, 0.5 + 1e-6, 1};
   const auto curve = BSplineCurve::make(r).curve;
   ASSERT_TRUE(curve);
@@ -76,7 +64,7 @@ TEST(BSplineRecord, WorksOutClosureAndKeepsTwoCoordinates) {
   const auto square = BSplineCurve::make(closedSquare()).curve;
   ASSERT_TRUE(square);
   EXPECT_TRUE(square->record().closed);
-  const auto open = BSplineCurve::make(polyline({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, 2)).curve;
+  const auto open = BSplineCurve::make(polylineRecord({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, 2)).curve;
   ASSERT_TRUE(open);
   EXPECT_FALSE(open->record().closed);
   EXPECT_EQ(open->record().coordinates, 2);
@@ -148,8 +136,8 @@ TEST(BSplineCurveBreaks, AreTheRealCornersAscending) {
   kinkedJoint.vertices[6] = 2.5;
   BSplineCurveRecord kinkedSeam = closedSquare();
   const Case cases[] = {
-      {"corners", polyline({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {2, 1, 0}}), {1, 2}},
-      {"collinear vertices", polyline({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 1, 0}}), {2}},
+      {"corners", polylineRecord({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {2, 1, 0}}), {1, 2}},
+      {"collinear vertices", polylineRecord({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 1, 0}}), {2}},
       {"smooth double knot", smoothJoint, {}},
       {"kinked double knot", kinkedJoint, {1}},
       {"periodic square, kinked at the seam too", kinkedSeam, {0, 1, 2, 3}},
@@ -161,45 +149,27 @@ TEST(BSplineCurveBreaks, AreTheRealCornersAscending) {
   }
 }
 
-BSplineSurfaceRecord bilinearNet(const std::vector<std::vector<Vec3>>& rows) {
-  BSplineSurfaceRecord r;
-  r.uDegree = r.vDegree = 1;
-  r.uCount = int(rows.size());
-  r.vCount = int(rows[0].size());
-  for (const auto& row : rows)
-    for (const Vec3& p : row) r.vertices.insert(r.vertices.end(), {p.x, p.y, p.z});
-  for (int i = 0; i < r.uCount; ++i) {
-    r.uKnots.push_back(i);
-    r.uMultiplicities.push_back(i == 0 || i + 1 == r.uCount ? 2 : 1);
-  }
-  for (int j = 0; j < r.vCount; ++j) {
-    r.vKnots.push_back(j);
-    r.vMultiplicities.push_back(j == 0 || j + 1 == r.vCount ? 2 : 1);
-  }
-  return r;
-}
-
 // A sheet folded along u = 1 is a break; one bent within its plane's normal is not.
 TEST(BSplineSurfaceBreaks, AreWhereTheNormalTurns) {
   const auto folded =
-      BSplineSurface::make(bilinearNet({{{0, 0, 0}, {0, 1, 0}}, {{1, 0, 0}, {1, 1, 0}}, {{2, 0, 1}, {2, 1, 1}}}))
+      BSplineSurface::make(bilinearNetRecord({{{0, 0, 0}, {0, 1, 0}}, {{1, 0, 0}, {1, 1, 0}}, {{2, 0, 1}, {2, 1, 1}}}))
           .surface;
   ASSERT_TRUE(folded);
   EXPECT_EQ(folded->g1Breaks().u, std::vector<double>{1});
   EXPECT_TRUE(folded->g1Breaks().v.empty());
   const auto flat =
-      BSplineSurface::make(bilinearNet({{{0, 0, 0}, {0, 1, 0}}, {{1, 0, 0}, {1, 1, 0}}, {{2, 0, 0}, {2, 1, 0}}}))
+      BSplineSurface::make(bilinearNetRecord({{{0, 0, 0}, {0, 1, 0}}, {{1, 0, 0}, {1, 1, 0}}, {{2, 0, 0}, {2, 1, 0}}}))
           .surface;
   EXPECT_TRUE(flat->g1Breaks().u.empty());
 }
 
 // A square tube, periodic in u through its four corners: kinked at the seam as at the others.
 TEST(BSplineSurfaceBreaks, IncludeAKinkedPeriodicSeam) {
-  auto tube = bilinearNet({{{0, 0, 0}, {0, 0, 1}},
-                           {{1, 0, 0}, {1, 0, 1}},
-                           {{1, 1, 0}, {1, 1, 1}},
-                           {{0, 1, 0}, {0, 1, 1}},
-                           {{0, 0, 0}, {0, 0, 1}}});
+  auto tube = bilinearNetRecord({{{0, 0, 0}, {0, 0, 1}},
+                                 {{1, 0, 0}, {1, 0, 1}},
+                                 {{1, 1, 0}, {1, 1, 1}},
+                                 {{0, 1, 0}, {0, 1, 1}},
+                                 {{0, 0, 0}, {0, 0, 1}}});
   tube.uPeriodic = true;
   const auto surface = BSplineSurface::make(tube).surface;
   ASSERT_TRUE(surface);
@@ -208,13 +178,13 @@ TEST(BSplineSurfaceBreaks, IncludeAKinkedPeriodicSeam) {
 
 TEST(BSplineSurfaceRecord, ReportsPolesAndRefusesAnOpenPeriodicNet) {
   // A triangle: its v = 0 side collapses onto one point.
-  auto r = bilinearNet({{{0, 0, 0}, {0, 1, 0}}, {{0, 0, 0}, {1, 1, 0}}});
+  auto r = bilinearNetRecord({{{0, 0, 0}, {0, 1, 0}}, {{0, 0, 0}, {1, 1, 0}}});
   r.vertices = {0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 0};
   const auto triangle = BSplineSurface::make(r).surface;
   ASSERT_TRUE(triangle);
   EXPECT_EQ(triangle->range().v.lowKind, ZORQMIL_LIMIT_POLE);
   EXPECT_EQ(triangle->range().v.highKind, ZORQMIL_LIMIT_BOUNDED);
-  auto open = bilinearNet({{{0, 0, 0}, {0, 1, 0}}, {{1, 0, 0}, {1, 1, 0}}});
+  auto open = bilinearNetRecord({{{0, 0, 0}, {0, 1, 0}}, {{1, 0, 0}, {1, 1, 0}}});
   open.uPeriodic = true;
   EXPECT_FALSE(BSplineSurface::make(open).surface);
 }

@@ -12,16 +12,7 @@
 namespace kernel {
 namespace {
 
-CurveRef polyline(const std::vector<Vec3>& points) {
-  BSplineCurveRecord r;
-  r.degree = 1;
-  for (const Vec3& p : points) r.vertices.insert(r.vertices.end(), {p.x, p.y, p.z});
-  for (size_t i = 0; i < points.size(); ++i) {
-    r.knots.push_back(double(i));
-    r.multiplicities.push_back(i == 0 || i + 1 == points.size() ? 2 : 1);
-  }
-  return BSplineCurve::make(r).curve;
-}
+CurveRef polyline(const std::vector<Vec3>& points) { return BSplineCurve::make(polylineRecord(points)).curve; }
 
 std::vector<int> codes(const std::vector<GeometryFault>& faults) {
   std::vector<int> out;
@@ -87,21 +78,7 @@ TEST(CurveCheck, ReportsNoMoreThanAsked) {
 }
 
 SurfaceRef net(const std::vector<std::vector<Vec3>>& rows) {
-  BSplineSurfaceRecord r;
-  r.uDegree = r.vDegree = 1;
-  r.uCount = int(rows.size());
-  r.vCount = int(rows[0].size());
-  for (const auto& row : rows)
-    for (const Vec3& p : row) r.vertices.insert(r.vertices.end(), {p.x, p.y, p.z});
-  for (int i = 0; i < r.uCount; ++i) {
-    r.uKnots.push_back(i);
-    r.uMultiplicities.push_back(i == 0 || i + 1 == r.uCount ? 2 : 1);
-  }
-  for (int j = 0; j < r.vCount; ++j) {
-    r.vKnots.push_back(j);
-    r.vMultiplicities.push_back(j == 0 || j + 1 == r.vCount ? 2 : 1);
-  }
-  return BSplineSurface::make(r).surface;
+  return BSplineSurface::make(bilinearNetRecord(rows)).surface;
 }
 
 TEST(SurfaceCheck, FindsEachFaultAndPassesSoundSurfaces) {

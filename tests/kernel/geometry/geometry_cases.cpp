@@ -416,4 +416,35 @@ std::vector<SurfaceCase> everySurface() {
           blend()};
 }
 
+BSplineCurveRecord polylineRecord(const std::vector<Vec3>& points, int coordinates) {
+  BSplineCurveRecord r;
+  r.degree = 1;
+  r.coordinates = coordinates;
+  for (const Vec3& p : points)
+    for (int k = 0; k < coordinates; ++k) r.vertices.push_back(p[k]);
+  for (size_t i = 0; i < points.size(); ++i) {
+    r.knots.push_back(double(i));
+    r.multiplicities.push_back(i == 0 || i + 1 == points.size() ? 2 : 1);
+  }
+  return r;
+}
+
+BSplineSurfaceRecord bilinearNetRecord(const std::vector<std::vector<Vec3>>& rows) {
+  BSplineSurfaceRecord r;
+  r.uDegree = r.vDegree = 1;
+  r.uCount = int(rows.size());
+  r.vCount = int(rows[0].size());
+  for (const auto& row : rows)
+    for (const Vec3& p : row) r.vertices.insert(r.vertices.end(), {p.x, p.y, p.z});
+  for (int i = 0; i < r.uCount; ++i) {
+    r.uKnots.push_back(i);
+    r.uMultiplicities.push_back(i == 0 || i + 1 == r.uCount ? 2 : 1);
+  }
+  for (int j = 0; j < r.vCount; ++j) {
+    r.vKnots.push_back(j);
+    r.vMultiplicities.push_back(j == 0 || j + 1 == r.vCount ? 2 : 1);
+  }
+  return r;
+}
+
 }  // namespace kernel

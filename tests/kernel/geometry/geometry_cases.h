@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "geometry/bspline_curve.h"
+#include "geometry/bspline_surface.h"
 #include "geometry/curve.h"
 #include "geometry/surface.h"
 
@@ -36,5 +38,10 @@ std::vector<SurfaceCase> everySurface();
 // Independent evaluations for the closed forms.
 Vec3 bezier(const std::vector<Vec3>& points, double s);
 Vec3 rationalBezier(const std::vector<Vec3>& points, const std::vector<double>& weights, double s);
+
+// The degree-1 record through the points, one knot a point; coordinates 2 drops z.
+BSplineCurveRecord polylineRecord(const std::vector<Vec3>& points, int coordinates = 3);
+// The bilinear net through rows of points (a row per u knot), one knot a row and a column.
+BSplineSurfaceRecord bilinearNetRecord(const std::vector<std::vector<Vec3>>& rows);
 
 }  // namespace kernel

@@ -85,6 +85,37 @@ TEST_F(Cleanup, ASoundBodyWithNothingRedundantIsLeftAlone) {
   expectClean(b.body);
 }
 
+// The unit square whose loop goes from its corner (1, 1) to a second vertex there and back along a second
+// edge: collapsing the first edge leaves the second closed on one vertex and without length.
+TEST_F(Cleanup, AClosedEdgeWithoutLengthLeavesTheLoopItSharesWithOtherEdges) {
+  const ZORQMILTag body = makeLoopSheet({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {1, 1, 0}, {0, 1, 0}},
+                                        {{0, 1}, {1, 2}, {2, 3}, {3, 2}, {2, 4}, {4, 0}});
+  ASSERT_NE(body, 0);
+  const std::vector<ZORQMILTag> edges = listOf(ZORQMILBodyGetEdges, body);
+  ZORQMILTag ends[2] = {0, 0};
+  ASSERT_EQ(ZORQMILEdgeGetVertices(edges[2], ends), ZORQMIL_OK);
+  ASSERT_EQ(ZORQMILEdgeEulerMergeVertices(edges[2], ends[1]), ZORQMIL_OK);
+  ASSERT_EQ(ZORQMILEdgeEulerMergeVertices(edges[3], ends[0]), ZORQMIL_ERR_EDGE_CANNOT_MERGE);
+
+  ASSERT_EQ(ZORQMILDeleteRedundantTplgy(body), ZORQMIL_OK);
+  EXPECT_EQ(listOf(ZORQMILBodyGetEdges, body).size(), 4u);
+  EXPECT_EQ(listOf(ZORQMILBodyGetVertices, body).size(), 4u);
+  EXPECT_NEAR(amountOf(body), 1.0, 1e-9);
+  expectClean(body);
+}
+
+// A loop of one closed edge without length is all that bounds its face there, and stays.
+TEST_F(Cleanup, TheOnlyEdgeOfALoopStaysThoughItHasNoLength) {
+  const ZORQMILTag body = makeLoopSheet({{0, 0, 0}, {0, 0, 0}}, {{0, 1}, {1, 0}});
+  ASSERT_NE(body, 0);
+  const std::vector<ZORQMILTag> edges = listOf(ZORQMILBodyGetEdges, body);
+  ZORQMILTag ends[2] = {0, 0};
+  ASSERT_EQ(ZORQMILEdgeGetVertices(edges[0], ends), ZORQMIL_OK);
+  ASSERT_EQ(ZORQMILEdgeEulerMergeVertices(edges[0], ends[1]), ZORQMIL_OK);
+  ASSERT_EQ(ZORQMILDeleteRedundantTplgy(body), ZORQMIL_OK);
+  EXPECT_EQ(listOf(ZORQMILBodyGetEdges, body), std::vector<ZORQMILTag>{edges[1]});
+}
+
 TEST_F(Cleanup, FacesWithoutSurfaceGoAndTheSolidOpensIntoASheet) {
   const BuiltBody b = makeCube(true);
   const std::vector<ZORQMILTag> faces = facesOf(b.body);

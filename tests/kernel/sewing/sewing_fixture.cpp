@@ -1,5 +1,6 @@
 #include "sewing_fixture.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "api/session.h"
@@ -89,6 +90,8 @@ std::vector<ZORQMILTag> SewingTest::boxSheets(const Point& d) {
           rectangle({0, 0, 0}, Z, Y, d[2], d[1]), rectangle({d[0], 0, 0}, Y, Z, d[1], d[2])};
 }
 
+ZORQMILTag SewingTest::plate(const Point& at, double a, double b) { return rectangle(at, {1, 0, 0}, {0, 1, 0}, a, b); }
+
 std::vector<ZORQMILTag> SewingTest::sheetsOfFaces(ZORQMILTag body) {
   std::vector<ZORQMILTag> sheets;
   for (ZORQMILTag f : faces(body)) {
@@ -174,5 +177,26 @@ double SewingTest::areaOf(ZORQMILTag solid) {
 std::vector<ZORQMILTag> SewingTest::faces(ZORQMILTag body) { return listed(ZORQMILBodyGetFaces, body); }
 std::vector<ZORQMILTag> SewingTest::edges(ZORQMILTag body) { return listed(ZORQMILBodyGetEdges, body); }
 std::vector<ZORQMILTag> SewingTest::vertices(ZORQMILTag body) { return listed(ZORQMILBodyGetVertices, body); }
+
+double SewingTest::closedEdgeVertexOffset(ZORQMILTag body) {
+  double most = 0;
+  for (ZORQMILTag e : edges(body)) {
+    ZORQMILTag v[2] = {0, 0}, curve = 0, point = 0;
+    EXPECT_EQ(ZORQMILEdgeGetVertices(e, v), ZORQMIL_OK);
+    if (!v[0] || v[0] != v[1]) continue;
+    ZORQMILDomain domain;
+    ZORQMILPointDef at;
+    EXPECT_EQ(ZORQMILEdgeGetCurve(e, &curve), ZORQMIL_OK);
+    EXPECT_EQ(ZORQMILEdgeGetDomain(e, &domain), ZORQMIL_OK);
+    EXPECT_EQ(ZORQMILVertexGetPoint(v[0], &point), ZORQMIL_OK);
+    EXPECT_EQ(ZORQMILGetPoint(point, &at), ZORQMIL_OK);
+    for (double t : {domain.low, domain.high}) {
+      ZORQMILVector p;
+      EXPECT_EQ(ZORQMILEvaluateCurve(curve, t, 0, &p), ZORQMIL_OK);
+      most = std::max(most, std::hypot(p.x - at.x, p.y - at.y, p.z - at.z));
+    }
+  }
+  return most;
+}
 
 }  // namespace kernel::testing_sewing

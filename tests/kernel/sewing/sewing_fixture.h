@@ -23,6 +23,8 @@ class SewingTest : public testing_geometry::GeometrySession {
  protected:
   // The six faces of the box [0, d]: one sheet each, pointing out.
   static std::vector<ZORQMILTag> boxSheets(const Point& d);
+  // The rectangle [0, a] x [0, b] placed at `at` in a plane of constant z, facing +z.
+  static ZORQMILTag plate(const Point& at, double a, double b);
   // A disc of the radius in the plane z = height, facing +z or -z, bounded as a trimmed face is:
   // one ring edge on a closed curve that is not periodic, starting at (radius, 0, height).
   static ZORQMILTag tracedDisc(double radius, double height, bool up);
@@ -42,6 +44,8 @@ class SewingTest : public testing_geometry::GeometrySession {
   static std::vector<ZORQMILTag> faces(ZORQMILTag body);
   static std::vector<ZORQMILTag> edges(ZORQMILTag body);
   static std::vector<ZORQMILTag> vertices(ZORQMILTag body);
+  // How far the vertex of any edge that closes on one vertex lies from where its curve closes.
+  static double closedEdgeVertexOffset(ZORQMILTag body);
   static int euler(ZORQMILTag body) {
     return int(vertices(body).size()) - int(edges(body).size()) + int(faces(body).size());
   }

@@ -81,9 +81,9 @@ INSTANTIATE_TEST_SUITE_P(Sewing, SewnCube,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A side whose circles close on a vertex each and which has a seam, and caps bounded by ring
-// edges: the rings gain the side's vertices, and the seam stays as it is. A ring on a periodic
-// circle may start anywhere; a trimmed face's ring, on a closed curve that is not periodic, only
-// where its curve starts.
+// edges: the rings gain the side's vertices, each where the kept circle closes, and the seam stays
+// as it is. A ring on a periodic circle may start anywhere; a trimmed face's ring, on a closed
+// curve that is not periodic, only where its curve starts.
 struct CapsCase {
   const char* name;
   bool traced;  // discs bounded as trimmed faces are, or the faces of a solid cylinder
@@ -123,6 +123,8 @@ TEST_P(SewnCylinder, ClosesOnTheSidesSeamedCircles) {
     EXPECT_EQ(vertices(solid).size(), 2u);
     EXPECT_EQ(edges(solid).size(), 3u);
     EXPECT_EQ(euler(solid), 2);
+    // A reader that places a closed edge by its one vertex finds the whole circle only there.
+    EXPECT_LT(closedEdgeVertexOffset(solid), 1e-9);
   }
 }
 
@@ -191,6 +193,21 @@ TEST_F(SewingTest, SewsEdgesShorterThanTheLargestTolerance) {
   EXPECT_THAT(faultsOf(s.sewn[0]), IsEmpty());
   EXPECT_NEAR(amountOf(s.sewn[0]), kSide * kSide * thick, 2 * kSide * kSide * 2e-6);
   EXPECT_EQ(euler(s.sewn[0]), 2);
+}
+
+// A strip narrower than the finest rung, off its neighbour by more than that: its two long sides
+// lie within the rung of each other, but a face on a surface that cannot close is never sewn to
+// itself (that would leave a slit), so the strip waits for the rung that reaches its neighbour.
+TEST_F(SewingTest, NeverSewsAStripNarrowerThanTheToleranceToItself) {
+  const double narrow = 5e-7, off = 2e-6;
+  const std::vector<ZORQMILTag> sheets{plate({0, 0, 0}, kSide, kSide), plate({0, kSide + off, 0}, kSide, narrow)};
+  const Stitched s = stitch(sheets, 1e-3);
+  ASSERT_EQ(s.result, ZORQMIL_OK);
+  ASSERT_THAT(s.sewn, ElementsAre(sheets[0]));
+  EXPECT_THAT(s.unsewn, IsEmpty());
+  EXPECT_THAT(faultsOf(s.sewn[0]), IsEmpty());
+  EXPECT_NEAR(amountOf(s.sewn[0]), kSide * (kSide + narrow), kSide * off);
+  EXPECT_EQ(faces(s.sewn[0]).size(), 2u);
 }
 
 // A sheet further off than the largest tolerance is left alone, under its own tag; the rest

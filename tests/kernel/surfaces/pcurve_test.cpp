@@ -30,20 +30,8 @@ ZORQMILTag parallel() {
 }
 
 ZORQMILTag segment2D(double x0, double y0, double x1, double y1) {
-  double vertices[] = {x0, y0, x1, y1};
-  double knots[] = {0, 1};
-  int multiplicities[] = {2, 2};
-  ZORQMILBSplCrvDef d;
-  d.degree = 1;
-  d.nVertices = 2;
-  d.dimension = 2;
-  d.vertices = vertices;
-  d.nKnots = 2;
-  d.knots = knots;
-  d.multiplicities = multiplicities;
-  ZORQMILTag c = 0;
-  EXPECT_EQ(ZORQMILCreateBSplineCurve(&d, &c), ZORQMIL_OK);
-  return c;
+  return bsplineCurve(
+      {.degree = 1, .dimension = 2, .vertices = {x0, y0, x1, y1}, .knots = {0, 1}, .multiplicities = {2, 2}});
 }
 
 std::vector<ZORQMILTag> project(ZORQMILTag curve, ZORQMILDomain over, ZORQMILTag surface, bool withCurve) {
@@ -131,18 +119,9 @@ TEST_F(PCurves, ARecordMakesACurveOverItsIntervalAsTheChecksAllow) {
   EXPECT_EQ(back.interval.low, 0.25);
   EXPECT_EQ(back.interval.high, 0.75);
 
-  double corner[] = {0, 0, 1, 0, 1, 1};
-  double knots[] = {0, 1, 2};
-  int multiplicities[] = {2, 1, 2};
-  ZORQMILBSplCrvDef kinked;
-  kinked.degree = 1;
-  kinked.nVertices = 3;
-  kinked.dimension = 2;
-  kinked.vertices = corner;
-  kinked.nKnots = 3;
-  kinked.knots = knots;
-  kinked.multiplicities = multiplicities;
-  ASSERT_EQ(ZORQMILCreateBSplineCurve(&kinked, &def.curve2D), ZORQMIL_OK);
+  def.curve2D = bsplineCurve(
+      {.degree = 1, .dimension = 2, .vertices = {0, 0, 1, 0, 1, 1}, .knots = {0, 1, 2}, .multiplicities = {2, 1, 2}});
+  ASSERT_NE(def.curve2D, 0);
   def.interval = {};
   EXPECT_EQ(ZORQMILPCurveCreate(&def, &pcurve), ZORQMIL_ERR_CONTINUITY_REFUSED);
   settings().continuityCheck = false;

@@ -159,14 +159,16 @@ TEST_P(SheetCases, MakesAValidSheetOfTheRightArea) {
 INSTANTIATE_TEST_SUITE_P(Trimmed, SheetCases, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A seamed band with both seam copies on one line of u, given top circle first or seam first:
-// a circle could close a loop on its own where a seam leaves or reaches it, but the four pieces
-// stay the one loop given.
+// A seamed band with both seam copies on one line of u, given top circle first or seam first,
+// and with the top circle's parameters where the seam has them or a period off (as a file may
+// give them): a circle could close a loop on its own where a seam leaves or reaches it, and the
+// way back down the seam may continue in (u, v) better than the circle, but the four pieces stay
+// the one loop given.
 TEST_F(TrimmedSheets, ASeamedBandInAnyOrderStaysOneLoop) {
-  for (bool circleFirst : {true, false}) {
-    SCOPED_TRACE(circleFirst);
+  for (auto [circleFirst, shift] : {std::pair{true, 0.0}, {false, 0.0}, {false, 2 * kPi}}) {
+    SCOPED_TRACE(::testing::Message() << circleFirst << " " << shift);
     const ZORQMILTag surface = makeSurface(SurfaceKind::Cylinder, 1);
-    const Trim top{line(surface, {kPi, 1}, {-kPi, 1})}, down{line(surface, {kPi, 1}, {kPi, 0})},
+    const Trim top{line(surface, {kPi + shift, 1}, {-kPi + shift, 1})}, down{line(surface, {kPi, 1}, {kPi, 0})},
         bottom{line(surface, {kPi, 0}, {3 * kPi, 0})}, up{line(surface, {kPi, 0}, {kPi, 1})};
     const std::vector<Trim> trims =
         circleFirst ? std::vector<Trim>{top, down, bottom, up} : std::vector<Trim>{up, top, down, bottom};

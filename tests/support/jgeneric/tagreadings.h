@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "gk_errmgr.h"
@@ -31,6 +33,32 @@ inline std::vector<ZORQMILTag> kernelList(ZORQMILResult (*query)(ZORQMILTag, int
   std::vector<ZORQMILTag> list(tags, tags + count);
   ZORQMILMemoryRelease(tags);
   return list;
+}
+
+// The positions of the body's vertices.
+inline std::vector<ZORQMILPointDef> vertexPoints(ZORQMILTag body) {
+  std::vector<ZORQMILPointDef> points;
+  for (ZORQMILTag vertex : kernelList(ZORQMILBodyGetVertices, body)) {
+    ZORQMILTag point = 0;
+    ZORQMILPointDef at;
+    EXPECT_EQ(ZORQMILVertexGetPoint(vertex, &point), ZORQMIL_OK);
+    EXPECT_EQ(ZORQMILGetPoint(point, &at), ZORQMIL_OK);
+    points.push_back(at);
+  }
+  return points;
+}
+
+// The edges, along x, y and z, of the axis-aligned box round the body's vertices.
+inline std::array<double, 3> vertexExtent(ZORQMILTag body) {
+  double low[3] = {1e300, 1e300, 1e300}, high[3] = {-1e300, -1e300, -1e300};
+  for (const ZORQMILPointDef& p : vertexPoints(body)) {
+    const double xyz[3] = {p.x, p.y, p.z};
+    for (int i = 0; i < 3; ++i) {
+      low[i] = std::min(low[i], xyz[i]);
+      high[i] = std::max(high[i], xyz[i]);
+    }
+  }
+  return {high[0] - low[0], high[1] - low[1], high[2] - low[2]};
 }
 
 // How many times the framework's assertion was raised since the last call, which forgets them, so that a

@@ -8,8 +8,12 @@
 
 #include "api/session.h"
 #include "jmil/jmil.h"
+#include "support/kernel/curve_record.h"
 
 namespace kernel::testing_geometry {
+
+using kernel::testing::bsplineCurve;
+using kernel::testing::CurveRecord;
 
 class GeometrySession : public ::testing::Test {
  protected:

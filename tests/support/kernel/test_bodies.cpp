@@ -401,26 +401,37 @@ BuiltBody makeCubeWithLooplessFace() {
 
 ZORQMILTag makePolygonSheet(const std::vector<std::array<double, 3>>& corners) {
   const int n = int(corners.size());
+  std::vector<std::pair<int, int>> sides;
+  for (int i = 0; i < n; ++i) sides.push_back({i, (i + 1) % n});
+  return makeLoopSheet(corners, sides);
+}
+
+ZORQMILTag makeLoopSheet(const std::vector<std::array<double, 3>>& corners,
+                         const std::vector<std::pair<int, int>>& sides) {
   Relations r;
   int s = r.shell();
   std::vector<int> v, e;
-  for (int i = 0; i < n; ++i) v.push_back(r.vertex());
-  for (int i = 0; i < n; ++i) e.push_back(r.edge(v[i], v[(i + 1) % n]));
+  for (std::size_t i = 0; i < corners.size(); ++i) v.push_back(r.vertex());
+  for (const auto& [from, to] : sides) e.push_back(r.edge(v[from], v[to]));
   int face = r.face(s), loop = r.loop(face);
-  for (int i = 0; i < n; ++i) r.fin(loop, e[i], true);
+  for (int edge : e) r.fin(loop, edge, true);
   int closing = r.face(s), back = r.loop(closing);
-  for (int i = n - 1; i >= 0; --i) r.fin(back, e[i], false);
+  for (auto edge = e.rbegin(); edge != e.rend(); ++edge) r.fin(back, *edge, false);
   BuiltBody t = finish(r, r.sheet());
   if (!t.body || ZORQMILFaceDeleteFromSheetBody(t.tags[closing]) != ZORQMIL_OK) return 0;
   std::vector<ZORQMILTag> vertices, points, edges, curves;
-  for (int i = 0; i < n; ++i) {
-    const auto &a = corners[i], &b = corners[(i + 1) % n];
-    vertices.push_back(t.tags[v[i]]), points.push_back(newPoint(a));
-    edges.push_back(t.tags[e[i]]);
-    curves.push_back(newCurve(ZORQMIL_CLASS_LINE, Line::make({a[0], a[1], a[2]}, Vec3{b[0] - a[0], b[1] - a[1], 0})));
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    vertices.push_back(t.tags[v[i]]);
+    points.push_back(newPoint(corners[i]));
   }
-  ZORQMILVertexAttachPoint(n, vertices.data(), points.data());
-  ZORQMILEdgeAttachCurves(n, edges.data(), curves.data());
+  for (std::size_t i = 0; i < sides.size(); ++i) {
+    const auto &a = corners[sides[i].first], &b = corners[sides[i].second];
+    const Vec3 from{a[0], a[1], a[2]}, along = Vec3{b[0], b[1], b[2]} - from;
+    edges.push_back(t.tags[e[i]]);
+    curves.push_back(newCurve(ZORQMIL_CLASS_LINE, Line::make(from, norm(along) > 0 ? along : kX)));
+  }
+  ZORQMILVertexAttachPoint(int(vertices.size()), vertices.data(), points.data());
+  ZORQMILEdgeAttachCurves(int(edges.size()), edges.data(), curves.data());
   attach({t.tags[face]}, {planeAt(0, true)});
   return t.body;
 }

@@ -6,6 +6,7 @@
 #include <jmil/jmil.h>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace kernel::testing {
@@ -86,6 +87,10 @@ BuiltBody makeCubeWithCavityGeometry();
 BuiltBody makePlateWithHole(double half, double radius);
 // A one-face sheet on the plane z = 0 round the corners (in z = 0, anticlockwise), one line per edge.
 ZORQMILTag makePolygonSheet(const std::vector<std::array<double, 3>>& corners);
+// The same with the loop running along the sides, each from one corner to another. A side between two
+// corners at one point has no length: it lies on a line along x.
+ZORQMILTag makeLoopSheet(const std::vector<std::array<double, 3>>& corners,
+                         const std::vector<std::pair<int, int>>& sides);
 // A one-face sheet over a span of a surface made with ZORQMILSurfaceMakeSheetBody; span null is
 // the whole surface. Surfaces: sphere, cylinder, cone and torus about z through the origin.
 enum class SurfaceKind { Plane, Cylinder, Cone, Sphere, Torus };

@@ -3,6 +3,7 @@
 #include <APIHeaderSection_MakeHeader.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
@@ -42,6 +43,8 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
 #include <TopoDS_Wire.hxx>
 #include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
@@ -181,6 +184,22 @@ std::filesystem::path cavity(const std::filesystem::path& folder) {
   const TopoDS_Shape box = BRepPrimAPI_MakeBox(20, 20, 20).Shape();
   const TopoDS_Shape ball = BRepPrimAPI_MakeSphere(gp_Pnt(10, 10, 10), 5).Shape();
   return single(folder / "cavity.step", BRepAlgoAPI_Cut(box, ball).Shape(), "cavity");
+}
+
+std::filesystem::path edgeTouchingBoxes(const std::filesystem::path& folder) {
+  // The fuse shares the common edge between the two boxes; one shell of all their faces makes it an edge of four.
+  const TopoDS_Shape fused = BRepAlgoAPI_Fuse(BRepPrimAPI_MakeBox(10, 10, 10).Shape(),
+                                              BRepPrimAPI_MakeBox(gp_Pnt(10, 10, 0), 10, 10, 10).Shape())
+                                 .Shape();
+  BRep_Builder builder;
+  TopoDS_Shell shell;
+  builder.MakeShell(shell);
+  for (TopExp_Explorer it(fused, TopAbs_FACE); it.More(); it.Next()) builder.Add(shell, it.Current());
+  shell.Closed(true);
+  TopoDS_Solid solid;
+  builder.MakeSolid(solid);
+  builder.Add(solid, shell);
+  return single(folder / "edge-touching-boxes.step", solid, "edge-touching boxes");
 }
 
 std::filesystem::path freeParts(const std::filesystem::path& folder) {

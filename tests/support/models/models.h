@@ -11,6 +11,8 @@ std::filesystem::path inchCube(const std::filesystem::path& folder);  // 1 × 2 
 std::filesystem::path cylinder(const std::filesystem::path& folder);  // radius 5, height 10
 std::filesystem::path cavity(const std::filesystem::path& folder);    // 20 mm cube, a sphere void of radius 5 inside
 std::filesystem::path sheet(const std::filesystem::path& folder);     // one spline face, 10 by 20, tilted
+// Two 10 mm cubes of one solid and one shell that meet along an edge, which four faces share.
+std::filesystem::path edgeTouchingBoxes(const std::filesystem::path& folder);
 // Two free parts, no assembly: a 10 mm cube "left" and a cylinder "right" of radius 5 and height 10, 30 mm along x.
 std::filesystem::path freeParts(const std::filesystem::path& folder);
 // One part of solids apart along x, one for each kind of surface: a cone frustum, a cone to its apex, a torus, a

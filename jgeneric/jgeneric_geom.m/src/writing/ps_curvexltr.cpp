@@ -21,6 +21,7 @@
 #include "session/ps_guardedcall.h"
 #include "session/ps_kernelarray.h"
 #include "session/ps_system.h"
+#include "writing/ps_curverepair.h"
 #include "writing/ps_geometrycheck.h"
 #include "zorqbsplinediscutil.h"
 #include "zorqcurvedef3d.h"
@@ -28,58 +29,13 @@
 
 namespace {
 
-// Coincident control vertices closer than this, in model units before the morph's scale, are spread.
-constexpr double kCoincidentVertexFuzz = 3.5e-7;
-// A tangent break this close to a periodic curve's seam is the seam itself.
-constexpr double kSeamFuzz = 1e-8;
 // Kernels from this version on accept degenerate curves on edges.
 constexpr int kDegenerateCurvesOnEdges = 15;
 
 bool healingOff() { return ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::AbsolutelyNoHealing); }
 bool makeG1() { return ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::MakeG1, true); }
 
-void deleteCurve(int curve) { ZORQMILDeleteEntity(1, &curve); }
-
 void report(const char* message) { Ps_System::getSink() << message << ZORQStreamFormatter::endl; }
-
-// Ends that agree in point and first derivative.
-bool HasMatchingCurveEnds(int curve) {
-  if (curve == ZORQMIL_NO_TAG) return false;
-  ZORQMILDomain domain;
-  ZORQMILGetCurveDomain(curve, &domain);
-  ZORQMILVector low[2], high[2];
-  ZORQMILEvaluateCurve(curve, domain.low, 1, low);
-  ZORQMILEvaluateCurve(curve, domain.high, 1, high);
-  return low[0] == high[0] && low[1] == high[1];
-}
-
-bool HasCurveG1Discontinuity(int curve) {
-  Ps_KernelArray<double> parameters;
-  PS_CALL(ZORQMILFindG1DiscontinuityOnBSplineCurve, curve, parameters.count(), parameters.data());
-  return parameters.size() != 0;
-}
-
-// A degree-1 curve that the kernel rejects as invalid or degenerate becomes the line through its middle.
-int lineForRejectedPolyline(int curve, const std::vector<double>& knots, int vertexCount) {
-  ZORQMILGeomCheckOpt options;
-  Ps_GeometryFaults faults;
-  ZORQMILGeometryCheck(curve, &options, faults.count(), faults.data());
-  for (const ZORQMILCheckError& fault : faults) {
-    if (fault.code != ZORQMIL_FAULT_DEGENERATE_GEOMETRY && fault.code != ZORQMIL_FAULT_INVALID_GEOMETRY) continue;
-    const double t = (knots[vertexCount] + knots[0]) / 2.0;
-    ZORQMILVector derivatives[2];
-    ZORQMILEvaluateCurve(curve, t, 1, derivatives);
-    const Ps_Pt3 tangent(derivatives[1]);
-    const double length = tangent.Length();
-    ZORQMILLineDef line;
-    line.location = derivatives[0];
-    line.direction = length == 0.0 ? ZORQMILVector() : ZORQMILVector(Ps_Pt3(tangent * (1.0 / length)));
-    ZORQMILTag replacement = ZORQMIL_NO_TAG;
-    ZORQMILCreateLine(&line, &replacement);
-    return replacement;
-  }
-  return curve;
-}
 
 }  // namespace
 
@@ -94,7 +50,7 @@ int CreatePsBSplineCurve(const ZORQBSplineDef3D& def, const ZORQMorph3D& morph) 
                               def.isPeriodic(), &curve);
   if (curve) Ps_CurveTranslator::setPsPeriodicCurveFlag(curve);
   if (curve && def.degree() == 1 && !healingOff())
-    curve = lineForRejectedPolyline(curve, knots.knots, knots.vertexCount);
+    curve = Ps_LineForRejectedPolyline(curve, knots.knots, knots.vertexCount);
   return curve;
 }
 
@@ -165,66 +121,15 @@ void Ps_CurveTranslator::doCallback(const ZORQBSCurveDef3D& bs) {
   curve_ = ZORQMIL_NO_TAG;
   if (def.degree() == 0 && def.numControlPoints() == 0) return;
   def.apply(Gk_LinMap(map_));
-  if (ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::FixCurveDegenracy) && !healingOff()) {
-    ZORQBSplineDef3D corrected = def.Copy();
-    Gk_SplineUtil::correctCrvCoincidentVertices(corrected, kCoincidentVertexFuzz / morph_.scaleFactor());
-    curve_ = CreatePsBSplineCurve(corrected, morph_);
-  } else {
-    curve_ = CreatePsBSplineCurve(def, morph_);
-  }
+  curve_ = CreatePsBSplineCurve(Ps_WithCoincidentVerticesSpread(def, morph_.scaleFactor()), morph_);
   if (!curve_) return report("Curve not created");
-  if (knotRemoval_ && makeG1() && !healingOff()) repairByKnotRemoval(def);
-  if (makeG1() && !knotRemoval_ && HasCurveG1Discontinuity(curve_)) repairTangentBreaks(def);
-}
-
-bool Ps_CurveTranslator::recreate(const ZORQBSplineDef3D& def) {
-  const int replacement = CreatePsBSplineCurve(def, morph_);
-  if (!replacement) return false;
-  deleteCurve(curve_);
-  curve_ = replacement;
-  return true;
-}
-
-void Ps_CurveTranslator::repairByKnotRemoval(ZORQBSplineDef3D& def) {
-  Ps_KernelArray<double> breaks;
-  if (!def.isPeriodic()) {
-    PS_CALL(ZORQMILFindG1DiscontinuityOnBSplineCurve, curve_, breaks.count(), breaks.data());
-    if (breaks.size() > 0 && def.degree() > 1) {
-      ZORQBSplineDiscUtil3D(def, Gk_Def::FuzzReal).makeG1KnotRemoval();
-      recreate(def);
-    }
-    return;
-  }
-  const ZORQDynamicArray<double> knots = def.knots().knotList(true);
-  PS_CALL(ZORQMILFindG1DiscontinuityOnBSplineCurve, curve_, breaks.count(), breaks.data());
-  // A break at the seam cannot be smoothed by a periodic curve: open it there.
-  if (!breaks.empty() && (Gk_Func::equal(knots[0], breaks[0], kSeamFuzz) ||
-                          Gk_Func::equal(knots.last(), breaks[breaks.size() - 1], kSeamFuzz)))
-    def.setPeriodicFlag(false);
-  recreate(def);
-}
-
-void Ps_CurveTranslator::repairTangentBreaks(ZORQBSplineDef3D& def) {
-  if (def.degree() > 1) ZORQBSplineDiscUtil3D(def, Gk_Def::FuzzReal).makeG1();
-  const bool rebuilt = recreate(def);
-  report(!rebuilt || HasCurveG1Discontinuity(curve_) ? "Curve discontinuous" : "Curve discontinuity pruned");
+  Ps_TangentBreakRepair repair(curve_, [this](const ZORQBSplineDef3D& d) { return CreatePsBSplineCurve(d, morph_); });
+  if (knotRemoval_ && makeG1() && !healingOff()) repair.byKnotRemoval(def);
+  if (makeG1() && !knotRemoval_ && Ps_TangentBreakRepair::hasBreaks(curve_)) repair.byAligningLegs(def);
 }
 
 ZORQMILResult Ps_CurveTranslator::setPsPeriodicCurveFlag(int& curve) {
-  if (curve == ZORQMIL_NO_TAG) return ZORQMIL_ERR_NOTHING_DONE;
-  if (healingOff()) return ZORQMIL_OK;
-  Ps_KernelBCurveRecord record;
-  ZORQMILResult result = ZORQMILGetBSplineCurve(curve, record.get());
-  if (result != ZORQMIL_OK) return result;
-  if (!(record->closed && !record->periodic && HasMatchingCurveEnds(curve))) return result;
-  record->periodic = true;
-  ZORQMILTag periodic = ZORQMIL_NO_TAG;
-  result = ZORQMILCreateBSplineCurve(record.get(), &periodic);
-  if (result != ZORQMIL_OK || !periodic) return result;
-  if (Ps_PassesGeometryCheck(curve) && !Ps_PassesGeometryCheck(periodic)) return result;
-  result = ZORQMILDeleteEntity(1, &curve);
-  curve = periodic;
-  return result;
+  return Ps_RemakePeriodic(curve, Ps_PassesGeometryCheck);
 }
 
 void Ps_CurveCreator::doCallback(const ZORQBSCurveDef3D& def) {

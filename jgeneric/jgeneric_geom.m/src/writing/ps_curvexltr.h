@@ -41,11 +41,6 @@ class Ps_CurveTranslator : public ZORQCurveCallback3D {
   void preProcessMap() { map_ = map_.inverse(); }
 
  private:
-  void repairByKnotRemoval(ZORQBSplineDef3D& def);
-  void repairTangentBreaks(ZORQBSplineDef3D& def);
-  // Replaces the created curve by one made from the definition, keeping the old one when none can be made.
-  bool recreate(const ZORQBSplineDef3D& def);
-
   int curve_ = ZORQMIL_NO_TAG;
   bool knotRemoval_;
 };

@@ -7,8 +7,7 @@
 
 using Ps_GeometryFaults = Ps_KernelArray<ZORQMILCheckError, Ps_KernelRelease::Records>;
 
-// The check with the options given (guarded); the faults are the caller's to read. ZORQMIL_ERR_NOT_SUPPORTED,
-// without an assertion, while the kernel interface has no geometry check.
+// The check with the options given (guarded); the faults are the caller's to read.
 ZORQMILResult Ps_CheckGeometry(ZORQMILTag geometry, const ZORQMILGeomCheckOpt& options, Ps_GeometryFaults& faults);
 // True when the check of a few faults at the usual depth finds none; false for tag 0.
 bool Ps_PassesGeometryCheck(ZORQMILTag geometry);

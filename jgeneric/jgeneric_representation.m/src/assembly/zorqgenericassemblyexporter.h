@@ -45,6 +45,7 @@ class ZORQGenericAssemblyExporter : public ZORQDefaultAssemblyExporter {
   // The free-parts assembly counts as a part.
   ZORIResult IsSubAssembly(const ZORQIdentifier& definition, bool& subAssembly) override;
   ZORIResult GetStoragePath(const ZORQIdentifier& definition, ZORQString& path) override;
+  ZORQRepType GetType() const override { return ZORQRepType::Assembly; }
 
  private:
   int placeFreeParts();

@@ -169,12 +169,14 @@ ZORIResult ZORQGenericAssemblyImporter::TranslateDefinition(const ZORQIdentifier
     }
   }
 
-  // A sub-assembly that lost components is still kept and named: its result says it is partial.
+  // A sub-assembly that lost components is still kept and named: its result says it is partial. A name the
+  // source cannot give is a failure of its own, though the definition stays translated.
   if (result.isFailure() || !genericDocument(document)) return result;
   definitionCache_.add(key, document);
   ZORQString name;
-  if (source_->GetDefinitionName(definition, name) == ZORIResult::Success)
-    genericDocument(document)->SetDefinitionName(name);
+  const ZORIResult named = source_->GetDefinitionName(definition, name);
+  if (named.isFailure()) return named;
+  genericDocument(document)->SetDefinitionName(name);
   return result;
 }
 

@@ -28,6 +28,8 @@ class ZORQGenericAssemblyImporter : public ZORQDefaultAssemblyImporter {
   explicit ZORQGenericAssemblyImporter(Ps_DocumentTag* document);
   ~ZORQGenericAssemblyImporter() override;
 
+  ZORQRepType GetType() const override { return ZORQRepType::Assembly; }
+
   // Reads "TranslateAssemblyFeatures" into the process-wide option.
   ZORIResult ProcessUserOptions() override;
   ZORIResult SetExporterOptions(ZORQExportRepresentation*) override { return ZORIResult::Success; }

@@ -38,6 +38,32 @@ ZORQGenericLayer* layerOf(const ZORQIdentifier& entity) {
   return nullptr;
 }
 
+// The first layer of the process-wide list with the number.
+ZORQGenericLayer* layerNumbered(int number) {
+  for (int i = 0; i < Ps_DocumentTag::GetNumberOfLayers(); ++i) {
+    ZORQGenericLayer* layer = Ps_DocumentTag::GetLayerAt(i);
+    int id = -1;
+    if (layer && layer->GetLayerId(id) == ZORIResult::Success && id == number) return layer;
+  }
+  return nullptr;
+}
+
+ZORIResult colourOf(const ZORQGenericLayer& layer, double* rgba) {
+  float colour[4];
+  const ZORIResult result = layer.GetLayerColorRGBA(colour);
+  if (result == ZORIResult::Success)
+    for (int i = 0; i < 4; ++i) rgba[i] = colour[i];
+  return result;
+}
+
+ZORIResult nameOf(const ZORQGenericLayer& layer, ZORQString& name) {
+  wchar_t* copy = nullptr;
+  const ZORIResult result = layer.GetLayerName(copy);
+  if (result == ZORIResult::Success) name = ZORQString(copy);
+  delete[] copy;
+  return result;
+}
+
 }  // namespace
 
 ZORIResult ZORQGenericAttributeExporter::GetColor(const ZORQIdentifier& entity, double* rgba) {
@@ -135,13 +161,39 @@ ZORIResult ZORQGenericAttributeExporter::GetJGenericFaceId(const ZORQIdentifier&
   return Ps_AttribTransfer::getAttFaceId(tagOf(entity), id) ? ZORIResult::Success : ZORIResult::MissingInput;
 }
 
-// A layer object carries no name of its own yet, so an entity on one has no layer name.
+ZORIResult ZORQGenericAttributeExporter::GetLayerColor(const ZORQIdentifier& entity, double* rgba) {
+  const ZORQGenericLayer* layer = layerOf(entity);
+  return layer ? colourOf(*layer, rgba) : ZORIResult::MissingInput;
+}
+
+ZORIResult ZORQGenericAttributeExporter::GetLayerColor(int number, double* rgba) {
+  const ZORQGenericLayer* layer = layerNumbered(number);
+  return layer ? colourOf(*layer, rgba) : ZORIResult::Failure;
+}
+
 ZORIResult ZORQGenericAttributeExporter::GetLayerName(const ZORQIdentifier& entity, ZORQString& name) {
-  if (layerOf(entity)) return ZORIResult::MissingInput;
+  if (const ZORQGenericLayer* layer = layerOf(entity))
+    return nameOf(*layer, name) == ZORIResult::Success ? ZORIResult::Success : ZORIResult::MissingInput;
   ZORQString text;
   if (!Ps_AttribTransfer::getAttLayer(tagOf(entity), text) || text.IsEmpty()) return ZORIResult::MissingInput;
   name = text;
   return ZORIResult::Success;
+}
+
+ZORIResult ZORQGenericAttributeExporter::GetLayerName(int number, ZORQString& name) {
+  const ZORQGenericLayer* layer = layerNumbered(number);
+  return layer ? nameOf(*layer, name) : ZORIResult::Failure;
+}
+
+ZORIResult ZORQGenericAttributeExporter::GetLayerState(const ZORQIdentifier& entity, bool& current) {
+  current = false;
+  const ZORQGenericLayer* layer = layerOf(entity);
+  return layer ? layer->IsCurrent(current) : ZORIResult::MissingInput;
+}
+
+ZORIResult ZORQGenericAttributeExporter::GetLayerState(int number, bool& current) {
+  const ZORQGenericLayer* layer = layerNumbered(number);
+  return layer ? layer->IsCurrent(current) : ZORIResult::Failure;
 }
 
 ZORIResult ZORQGenericAttributeExporter::GetLineType(const ZORQIdentifier& entity, int& type) {

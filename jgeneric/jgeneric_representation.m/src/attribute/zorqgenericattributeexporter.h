@@ -43,11 +43,17 @@ class ZORQGenericAttributeExporter : public ZORQQRBAttributeExporter {
   // Failure (0x1000001) for a face without the flag and for tag 0.
   ZORIResult GetPlaneUnboundedness(const ZORQIdentifier& entity, bool& unbounded) override;
   ZORIResult GetJGenericFaceId(const ZORQIdentifier& entity, int& id) override;
-  using ZORQQRBAttributeExporter::GetLayerColor;
-  using ZORQQRBAttributeExporter::GetLayerName;
-  using ZORQQRBAttributeExporter::GetLayerState;
-  // The name of the entity's layer object, else its layer-name attribute.
+  // The colour, name and current flag of the entity's layer object, or of the first layer of the process-wide
+  // list with the number. Without such a layer: 0x1000002 for an entity, 0x1000001 for a number; the colour
+  // is written only when the layer has one.
+  ZORIResult GetLayerColor(const ZORQIdentifier& entity, double* rgba) override;
+  ZORIResult GetLayerColor(int layer, double* rgba) override;
+  // An entity without a layer object answers its layer-name attribute.
   ZORIResult GetLayerName(const ZORQIdentifier& entity, ZORQString& name) override;
+  ZORIResult GetLayerName(int layer, ZORQString& name) override;
+  // An entity without a layer object is not current.
+  ZORIResult GetLayerState(const ZORQIdentifier& entity, bool& current) override;
+  ZORIResult GetLayerState(int layer, bool& current) override;
   // The line type; the old-format one stands in when the option to translate old attributes is on.
   ZORIResult GetLineType(const ZORQIdentifier& entity, int& type) override;
   // The same attribute as the line type, without the old-format fallback; 0 when absent.

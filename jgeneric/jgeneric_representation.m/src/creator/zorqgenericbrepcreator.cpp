@@ -31,11 +31,6 @@ ZORQGenericBRepCreator::~ZORQGenericBRepCreator() {
   layers_ = nullptr;
 }
 
-int ZORQGenericBRepCreator::indexIn(const IndexMap& map, const ZORQIdentifier& key) {
-  int index = -1;
-  return map.get(key, index) ? index : -1;
-}
-
 int ZORQGenericBRepCreator::appendEntity(int code) {
   classes.add(code);
   return next_++;
@@ -43,8 +38,8 @@ int ZORQGenericBRepCreator::appendEntity(int code) {
 
 bool ZORQGenericBRepCreator::take(IndexMap& map, const ZORQIdentifier& key, int code) {
   // An empty identifier is an unanswered query, not an entity.
-  if (!key.IsValid() || !map.add(key, next_)) return false;
-  appendEntity(code);
+  if (!key.IsValid() || !map.addNextIndex(key, next_)) return false;
+  classes.add(code);
   return true;
 }
 

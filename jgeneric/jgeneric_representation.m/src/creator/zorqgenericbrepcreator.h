@@ -12,6 +12,7 @@
 // cocoon only lists them.
 #pragma once
 
+#include "creator/ps_registrationmap.h"
 #include "ps_cocoontag.h"
 #include "topology/ps_createbody.h"
 #include "zorqhashmap.h"
@@ -86,9 +87,9 @@ class ZORQGenericBRepCreator : public Ps_CreateBody {
   ZORQIdentifier findNextOpenCoedge(const ZORQIdentifier& coedge);
 
  private:
-  using IndexMap = ZORQHashMap<ZORQIdentifier, int>;
+  using IndexMap = Ps_RegistrationMap;
 
-  static int indexIn(const IndexMap& map, const ZORQIdentifier& key);
+  static int indexIn(const IndexMap& map, const ZORQIdentifier& key) { return map.lookup(key); }
   // The kernel tag built for the index; 0 before a build.
   int createdTag(int index) const { return index >= 0 && index < tags.count() ? tags[index] : 0; }
   // Takes the next index for the entity unless the map has it; the class code goes into the list.

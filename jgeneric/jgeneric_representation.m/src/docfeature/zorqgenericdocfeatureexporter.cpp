@@ -1,6 +1,14 @@
 #include "docfeature/zorqgenericdocfeatureexporter.h"
 
 #include "document/ps_documenttag.h"
+#include "layer/zorqgenericlayer.h"
+#include "layer/zorqgenericlayerfilter.h"
+
+namespace {
+
+const ZORQGenericLayerFilter& filterAt(void* handle) { return *static_cast<const ZORQGenericLayerFilter*>(handle); }
+
+}  // namespace
 
 ZORQGenericDocFeatureExporter::ZORQGenericDocFeatureExporter(Ps_DocumentTag* document)
     : ZORQDocumentFeatureExporter(document), document_(document) {}
@@ -41,5 +49,33 @@ ZORIResult ZORQGenericDocFeatureExporter::GetIthLayerFilter(int index, void*& fi
   ZORQGenericLayerFilter* found = document_ ? document_->GetLayerFilterAt(index) : nullptr;
   if (!found) return ZORIResult::Failure;
   filter = found;
+  return ZORIResult::Success;
+}
+
+ZORIResult ZORQGenericDocFeatureExporter::GetNumberOfLayersInLayerFilter(void*& filter, int& count) {
+  filterAt(filter).GetNumLayers(count);
+  return ZORIResult::Success;
+}
+
+ZORIResult ZORQGenericDocFeatureExporter::GetIthLayerInLayerFilter(void*& filter, int index, int& layer) {
+  ZORQGenericLayer* found = nullptr;
+  if (filterAt(filter).GetLayerAt(index, found).isSuccess() && found) found->GetLayerId(layer);
+  return ZORIResult::Success;
+}
+
+ZORIResult ZORQGenericDocFeatureExporter::GetLayerFilterType(void*& filter, ZORQLayerFilterType& type) {
+  filterAt(filter).GetLayerFilterType(type);
+  return ZORIResult::Success;
+}
+
+ZORIResult ZORQGenericDocFeatureExporter::GetLayerFilterName(void*& filter, ZORQString& name) {
+  const wchar_t* own = nullptr;
+  filterAt(filter).GetName(own);
+  name = own ? ZORQString(own) : ZORQString();
+  return ZORIResult::Success;
+}
+
+ZORIResult ZORQGenericDocFeatureExporter::GetIsLayerFilterCurrent(void*& filter, bool& current) {
+  filterAt(filter).IsCurrent(current);
   return ZORIResult::Success;
 }

@@ -28,6 +28,16 @@ class ZORQGenericDocFeatureExporter : public ZORQDocumentFeatureExporter {
   // Failure, filter untouched, for an index outside the list.
   ZORIResult GetIthLayerFilter(int index, void*& filter) override;
 
+  // A filter is the address GetIthLayerFilter handed out, trusted as it stands. These always succeed: an
+  // output the filter cannot answer keeps the caller's value.
+  ZORIResult GetNumberOfLayersInLayerFilter(void*& filter, int& count) override;
+  // The number of the filter's layer at the index.
+  ZORIResult GetIthLayerInLayerFilter(void*& filter, int index, int& layer) override;
+  ZORIResult GetLayerFilterType(void*& filter, ZORQLayerFilterType& type) override;
+  // Empty for a filter without a name.
+  ZORIResult GetLayerFilterName(void*& filter, ZORQString& name) override;
+  ZORIResult GetIsLayerFilterCurrent(void*& filter, bool& current) override;
+
  private:
   Ps_DocumentTag* document_;
 };

@@ -17,6 +17,7 @@
 #include "session/ps_guardedcall.h"
 #include "session/ps_kernelarray.h"
 #include "session/ps_system.h"
+#include "writing/ps_curverepair.h"
 #include "writing/ps_geometrycheck.h"
 #include "zorqbsplinedef.h"
 #include "zorqbsplinediscutil.h"
@@ -26,29 +27,14 @@
 
 namespace {
 
-// Coincident control vertices closer than this, in source units, are spread.
-constexpr double kCoincidentVertexFuzz = 3.5e-7;
-// Radii this close are one circle's; a tangent break this close to a periodic curve's seam is the seam.
+// Radii this close are one circle's.
 constexpr double kRadiusFuzz = 1e-8;
-constexpr double kSeamFuzz = 1e-8;
 // The check that decides whether a periodic re-make may replace a curve: a few faults, self-intersection deep.
 constexpr int kPeriodicCheckFaults = 5;
 
 bool healingOff() { return ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::AbsolutelyNoHealing); }
 bool makeG1() { return ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::MakeG1, true); }
 void report(const char* message) { Ps_System::getSink() << message << ZORQStreamFormatter::endl; }
-void deleteCurve(int curve) { ZORQMILDeleteEntity(1, &curve); }
-
-int g1Breaks(int curve, Ps_KernelArray<double>& breaks) {
-  breaks.free();
-  PS_CALL(ZORQMILFindG1DiscontinuityOnBSplineCurve, curve, breaks.count(), breaks.data());
-  return breaks.size();
-}
-
-int g1BreakCount(int curve) {
-  Ps_KernelArray<double> breaks;
-  return g1Breaks(curve, breaks);
-}
 
 // The source's map from kernel parameters to its own; the identity, forward, when it cannot say.
 Gk_LinMap sourceParameterization(ZORQGeometryExporter& exporter, const ZORQIdentifier& id, bool& forward) {
@@ -59,25 +45,6 @@ Gk_LinMap sourceParameterization(ZORQGeometryExporter& exporter, const ZORQIdent
     return Gk_LinMap();
   }
   return Gk_LinMap(scale, shift);
-}
-
-// A degree-1 curve that the check finds invalid or degenerate becomes the line through its middle.
-int lineForRejectedPolyline(int curve, const std::vector<double>& knots, int vertexCount) {
-  ZORQMILGeomCheckOpt options;
-  Ps_GeometryFaults faults;
-  Ps_CheckGeometry(curve, options, faults);
-  if (!Ps_HasFault(faults, ZORQMIL_FAULT_DEGENERATE_GEOMETRY) && !Ps_HasFault(faults, ZORQMIL_FAULT_INVALID_GEOMETRY))
-    return curve;
-  ZORQMILVector derivatives[2];
-  ZORQMILEvaluateCurve(curve, (knots[0] + knots[vertexCount]) * 0.5, 1, derivatives);
-  const Ps_Pt3 tangent(derivatives[1]);
-  const double length = tangent.Length();
-  ZORQMILLineDef line;
-  line.location = derivatives[0];
-  line.direction = length == 0.0 ? ZORQMILVector() : ZORQMILVector(Ps_Pt3(tangent * (1.0 / length)));
-  ZORQMILTag replacement = ZORQMIL_NO_TAG;
-  ZORQMILCreateLine(&line, &replacement);
-  return replacement;
 }
 
 }  // namespace
@@ -193,51 +160,16 @@ ZORIResult ZORQGenericCurveImporter::ImportBSpline(const ZORQIdentifier& id, ZOR
   exporter.DeleteNurbsCurveData(points, knots, multiplicities, weights);
   def.apply(map_);
 
-  if (ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::FixCurveDegenracy) && !healingOff()) {
-    ZORQBSplineDef3D corrected = def.Copy();
-    Gk_SplineUtil::correctCrvCoincidentVertices(corrected, kCoincidentVertexFuzz / transform_.scaleFactor());
-    curve_ = kernelCurveFromBSplineDef(corrected, transform_);
-  } else {
-    curve_ = kernelCurveFromBSplineDef(def, transform_);
-  }
+  curve_ = kernelCurveFromBSplineDef(Ps_WithCoincidentVerticesSpread(def, transform_.scaleFactor()), transform_);
   if (!curve_) {
     report("Curve not created");
     return ZORIResult::Failure;
   }
-  if (makeG1() && !healingOff()) removeTangentBreaksByKnotRemoval(def);
-  if (makeG1() && g1BreakCount(curve_) > 0) removeTangentBreaks(def);
+  Ps_TangentBreakRepair repair(curve_,
+                               [this](const ZORQBSplineDef3D& d) { return kernelCurveFromBSplineDef(d, transform_); });
+  if (makeG1() && !healingOff()) repair.byKnotRemoval(def);
+  if (makeG1() && Ps_TangentBreakRepair::hasBreaks(curve_)) repair.byAligningLegs(def);
   return read;
-}
-
-bool ZORQGenericCurveImporter::remake(const ZORQBSplineDef3D& def) {
-  const int replacement = kernelCurveFromBSplineDef(def, transform_);
-  if (!replacement) return false;
-  deleteCurve(curve_);
-  curve_ = replacement;
-  return true;
-}
-
-void ZORQGenericCurveImporter::removeTangentBreaksByKnotRemoval(ZORQBSplineDef3D& def) {
-  Ps_KernelArray<double> breaks;
-  if (!def.isPeriodic()) {
-    if (g1Breaks(curve_, breaks) > 0 && def.degree() >= 2) {
-      ZORQBSplineDiscUtil3D(def, Gk_Def::FuzzReal).makeG1KnotRemoval();
-      remake(def);
-    }
-    return;
-  }
-  const ZORQDynamicArray<double> knots = def.knots().knotList(true);
-  // A break at the seam cannot be smoothed by a periodic curve: open it there.
-  if (g1Breaks(curve_, breaks) > 0 && (Gk_Func::equal(knots[0], breaks[0], kSeamFuzz) ||
-                                       Gk_Func::equal(knots.last(), breaks[breaks.size() - 1], kSeamFuzz)))
-    def.setPeriodicFlag(false);
-  remake(def);
-}
-
-void ZORQGenericCurveImporter::removeTangentBreaks(ZORQBSplineDef3D& def) {
-  if (def.degree() > 1) ZORQBSplineDiscUtil3D(def, Gk_Def::FuzzReal).makeG1();
-  remake(def);
-  report(g1BreakCount(curve_) > 0 ? "Curve discontinuous" : "Curve discontinuity pruned");
 }
 
 int ZORQGenericCurveImporter::kernelCurveFromBSplineDef(const ZORQBSplineDef3D& def, const ZORQMorph3D& transform) {
@@ -254,36 +186,13 @@ int ZORQGenericCurveImporter::kernelCurveFromBSplineDef(const ZORQBSplineDef3D& 
                               def.isPeriodic(), &curve);
   if (curve) MakePeriodic(curve);
   if (curve && def.degree() == 1 && !healingOff())
-    return lineForRejectedPolyline(curve, knots.knots, knots.vertexCount);
+    return Ps_LineForRejectedPolyline(curve, knots.knots, knots.vertexCount);
   return curve;
 }
 
-int ZORQGenericCurveImporter::MakePeriodic(int& curve) {
-  if (curve == ZORQMIL_NO_TAG) return ZORQMIL_ERR_NOTHING_DONE;
-  if (healingOff()) return ZORQMIL_OK;
-  Ps_KernelBCurveRecord record;
-  ZORQMILResult result = ZORQMILGetBSplineCurve(curve, record.get());
-  if (result != ZORQMIL_OK) return result;
-  if (!record->closed || record->periodic || !IsClosedAndSmooth(curve)) return result;
-  record->periodic = true;
-  ZORQMILTag periodic = ZORQMIL_NO_TAG;
-  result = ZORQMILCreateBSplineCurve(record.get(), &periodic);
-  if (result != ZORQMIL_OK || !periodic) return result;
-  if (CheckCurve(curve) && !CheckCurve(periodic)) return result;
-  result = ZORQMILDeleteEntity(1, &curve);
-  curve = periodic;
-  return result;
-}
+int ZORQGenericCurveImporter::MakePeriodic(int& curve) { return Ps_RemakePeriodic(curve, CheckCurve); }
 
-bool ZORQGenericCurveImporter::IsClosedAndSmooth(int curve) {
-  if (curve == ZORQMIL_NO_TAG) return false;
-  ZORQMILDomain domain;
-  ZORQMILGetCurveDomain(curve, &domain);
-  ZORQMILVector low[2], high[2];
-  ZORQMILEvaluateCurve(curve, domain.low, 1, low);
-  ZORQMILEvaluateCurve(curve, domain.high, 1, high);
-  return low[0] == high[0] && low[1] == high[1];
-}
+bool ZORQGenericCurveImporter::IsClosedAndSmooth(int curve) { return Ps_EndsMatch(curve); }
 
 bool ZORQGenericCurveImporter::CheckCurve(int curve) {
   if (curve == ZORQMIL_NO_TAG) return false;

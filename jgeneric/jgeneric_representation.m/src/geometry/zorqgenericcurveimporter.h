@@ -44,10 +44,6 @@ class ZORQGenericCurveImporter {
   ZORIResult ImportLine(const ZORQIdentifier& id, ZORQGeometryExporter& exporter);
   ZORIResult ImportConic(const ZORQIdentifier& id, ZORQGeometryExporter& exporter);
   ZORIResult ImportBSpline(const ZORQIdentifier& id, ZORQGeometryExporter& exporter);
-  void removeTangentBreaksByKnotRemoval(ZORQBSplineDef3D& def);
-  void removeTangentBreaks(ZORQBSplineDef3D& def);
-  // Replaces the curve by one made from the definition; the old one goes only once the new one exists.
-  bool remake(const ZORQBSplineDef3D& def);
 
   int curve_ = 0;
   Gk_Domain domain_;

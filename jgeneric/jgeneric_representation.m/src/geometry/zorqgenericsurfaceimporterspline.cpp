@@ -20,6 +20,7 @@
 #include "session/ps_system.h"
 #include "writing/ps_geometrycheck.h"
 #include "writing/ps_splineutil.h"
+#include "writing/ps_surfacesimplifier.h"
 #include "zorqbsplinediscutil.h"
 #include "zorqbsplinenetdef3d.h"
 #include "zorqgeometryexporter.h"
@@ -202,8 +203,9 @@ void ZORQGenericSurfaceImporter::setPoles(ZORQBSplineNetDef3D& net) {
   Ps_GeometryFaults rebuiltFaults;
   ZORQMILGeometryCheck(rebuilt, &rebuiltOptions, rebuiltFaults.count(), rebuiltFaults.data());
   if (Ps_HasFault(rebuiltFaults, ZORQMIL_FAULT_DEGENERATE_GEOMETRY)) {
+    // The first surface stays, unless it is a cylinder in disguise; neither surface is deleted here.
     deleteEntity(rebuilt);
-    // The simplifier of degenerate surfaces is not part of this component yet: the first surface stays.
+    if (const int cylinder = Ps_SimplifySurface(surface_)) surface_ = cylinder;
     return;
   }
   deleteEntity(surface_);

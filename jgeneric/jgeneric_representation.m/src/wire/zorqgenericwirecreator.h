@@ -51,6 +51,8 @@ class ZORQGenericWireCreator {
   // Etches the crossings of the curve onto the last wire body's edges and imprints the curve into the club
   // region; true when the imprint succeeded.
   bool SplitAtIntersections(int curve, const ZORQMILDomain& interval, int club);
+  // The bodies of curves the club body could not take, merged with it into the club body's place.
+  void mergeIntoClub(ZORQDynamicArray<Ps_BodyTag*>& separate);
   // The last body of the cocoon that is a wire, 0 when none.
   int GetLastWireBody() const;
 

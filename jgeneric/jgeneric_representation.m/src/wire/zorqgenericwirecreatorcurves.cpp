@@ -207,20 +207,22 @@ bool ZORQGenericWireCreator::CreateWireBodies(const Edges& sourceEdges) {
   }
   for (const ZORQIdentifier& s : sourceEdges) releaseVertexGeometry(s);
 
-  if (separate.count() > 0) {
-    Ps_BodyTag* clubBody = Ps_AsTag<Ps_BodyTag>(GetLastWireBody());
-    if (clubBody) separate.add(clubBody);
-    // The merge consumes its bodies: the merged body takes the club body's place in the cocoon.
-    if (Ps_BodyTag* merged = Ps_BodyTag::mergeBodies(separate)) {
-      ZORQDynamicArray<Ps_BodyTag*> listed = cocoon_->extractSolids();
-      bool replaced = false;
-      for (Ps_BodyTag*& body : listed)
-        if (body == clubBody && !replaced) body = merged, replaced = true;
-      if (!replaced) listed.add(merged);
-      cocoon_->setBodyVector(listed);
-    }
-  }
+  if (separate.count() > 0) mergeIntoClub(separate);
   return true;
+}
+
+void ZORQGenericWireCreator::mergeIntoClub(ZORQDynamicArray<Ps_BodyTag*>& separate) {
+  Ps_BodyTag* clubBody = Ps_AsTag<Ps_BodyTag>(GetLastWireBody());
+  if (clubBody) separate.add(clubBody);
+  // The merge consumes its bodies: the merged body takes the club body's place in the cocoon.
+  Ps_BodyTag* merged = Ps_BodyTag::mergeBodies(separate);
+  if (!merged) return;
+  ZORQDynamicArray<Ps_BodyTag*> listed = cocoon_->extractSolids();
+  bool replaced = false;
+  for (Ps_BodyTag*& body : listed)
+    if (body == clubBody && !replaced) body = merged, replaced = true;
+  if (!replaced) listed.add(merged);
+  cocoon_->setBodyVector(listed);
 }
 
 bool ZORQGenericWireCreator::SplitAtIntersections(int curve, const ZORQMILDomain& interval, int club) {

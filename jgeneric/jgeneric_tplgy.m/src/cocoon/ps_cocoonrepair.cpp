@@ -51,6 +51,23 @@ void appendFaceFaceFixed(Ps_BodyTag* body, ZORQDynamicArray<Ps_BodyTag*>& result
   Ps_RetireBody(Ps_TagOf(body), fixed);
 }
 
+// Heals the bodies in turn, each by healOne(body, index, result), which appends what the body became and says
+// whether its repair event fires; a body that needs no healing passes through as it is.
+template <class HealOne>
+ZORQDynamicArray<Ps_BodyTag*> healEach(const ZORQDynamicArray<Ps_BodyTag*>& bodies, HealOne healOne) {
+  ZORQDynamicArray<Ps_BodyTag*> result;
+  for (int i = 0; i < bodies.count(); ++i) {
+    Ps_OptionDoc::HealPhase.setMax(-1);
+    bool fires = true;
+    if (passesThrough(bodies[i]))
+      result.add(bodies[i]);
+    else
+      fires = healOne(bodies[i], i, result);
+    if (fires) fireRepairEvent(i);
+  }
+  return result;
+}
+
 }  // namespace
 
 void Ps_CocoonTag::doRepair() {
@@ -66,15 +83,7 @@ void Ps_CocoonTag::doRepair() {
 }
 
 ZORQDynamicArray<Ps_BodyTag*> Ps_CocoonTag::UseNewHealer(ZORQDynamicArray<Ps_BodyTag*>& bodies) {
-  ZORQDynamicArray<Ps_BodyTag*> result;
-  for (int i = 0; i < bodies.count(); ++i) {
-    Ps_BodyTag* body = bodies[i];
-    Ps_OptionDoc::HealPhase.setMax(-1);
-    if (passesThrough(body)) {
-      result.add(body);
-      fireRepairEvent(i);
-      continue;
-    }
+  return healEach(bodies, [this](Ps_BodyTag* body, int i, ZORQDynamicArray<Ps_BodyTag*>& result) {
     Ps_Healer2 healer(Ps_TagOf(body));
     healer.healBody();
     Ps_OptionDoc::HealPhase.setOver();
@@ -96,21 +105,12 @@ ZORQDynamicArray<Ps_BodyTag*> Ps_CocoonTag::UseNewHealer(ZORQDynamicArray<Ps_Bod
           result.add(piece);
       }
     }
-    fireRepairEvent(i);
-  }
-  return result;
+    return true;
+  });
 }
 
 ZORQDynamicArray<Ps_BodyTag*> Ps_CocoonTag::UseOldHealer(ZORQDynamicArray<Ps_BodyTag*>& bodies) {
-  ZORQDynamicArray<Ps_BodyTag*> result;
-  for (int i = 0; i < bodies.count(); ++i) {
-    Ps_BodyTag* body = bodies[i];
-    Ps_OptionDoc::HealPhase.setMax(-1);
-    if (passesThrough(body)) {
-      result.add(body);
-      fireRepairEvent(i);
-      continue;
-    }
+  return healEach(bodies, [this](Ps_BodyTag* body, int i, ZORQDynamicArray<Ps_BodyTag*>& result) {
     Ps_Healer healer(Ps_TagOf(body));
     healer.healBody();
     ZORQDynamicArray<int> tags = healer.getCocoon();
@@ -119,7 +119,7 @@ ZORQDynamicArray<Ps_BodyTag*> Ps_CocoonTag::UseOldHealer(ZORQDynamicArray<Ps_Bod
       const ZORQDynamicArray<Ps_BodyTag*> pieces = fillIntermediateBodyVec(tags, i);
       Ps_OptionDoc::HealPhase.setOver();
       for (Ps_BodyTag* piece : pieces) fixFaceInconsistency(piece, i, result);
-      continue;
+      return false;
     }
     // A body that the older healer discards is left in the kernel.
     if (!healer.shdRemoveBody()) {
@@ -128,9 +128,8 @@ ZORQDynamicArray<Ps_BodyTag*> Ps_CocoonTag::UseOldHealer(ZORQDynamicArray<Ps_Bod
       else
         fixFaceInconsistency(body, i, result);
     }
-    fireRepairEvent(i);
-  }
-  return result;
+    return true;
+  });
 }
 
 void Ps_CocoonTag::fixFaceInconsistency(Ps_BodyTag* body, int, ZORQDynamicArray<Ps_BodyTag*>& result) {

@@ -131,6 +131,12 @@ void* Ps_DocumentTag::GetAssemblyAt(int index) const {
   return index >= 0 && index < assemblies_.count() ? assemblies_[index] : nullptr;
 }
 
+Ps_CocoonTagHandle Ps_DocumentTag::createCocoon() { return Ps_CocoonTagHandle(new Ps_CocoonTag); }
+
+ZORQDynamicArray<Ps_BodyTag*> Ps_DocumentTag::extractSolids(Ps_CocoonTagHandle cocoon) {
+  return cocoon.get() ? cocoon->extractSolids() : ZORQDynamicArray<Ps_BodyTag*>();
+}
+
 Ps_AssemblyTag* Ps_DocumentTag::GetRootAssembly() const { return assemblies_.isEmpty() ? nullptr : assemblies_[0]; }
 
 bool Ps_DocumentTag::ClearAssembliesAndBodies() {

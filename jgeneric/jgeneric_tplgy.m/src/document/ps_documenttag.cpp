@@ -9,9 +9,12 @@
 #include "partition/zorqgenericpartitionmgr.h"
 #include "session/ps_guardedcall.h"
 #include "session/ps_system.h"
+#include "topology/ps_assemblytag.h"
+#include "topology/ps_bodytag.h"
 #include "topology/ps_entitytag.h"
 #include "zorqconverter.h"
 #include "zorqdate.h"
+#include "zorqmorph.h"
 #include "zorqoptionname.h"
 #include "zorqrepresentation.h"
 #include "zorqunit.h"
@@ -340,6 +343,18 @@ void Ps_DocumentTag::UpdatePs_OptionDocUnit() {
   if (GetGkUnitFromZORQUnit(unit, gkUnit) != ZORIResult::Success) return;
   if (ZORQOption* psUnit = Ps_OptionDoc::PsUnit) psUnit->SetValue(gkUnit.millimetres);
   Ps_OptionDoc::PsUnitName = gkUnit.getName();
+}
+
+void Ps_DocumentTag::applyUnit(const Gk_Unit& target) {
+  ZORQUnit targetUnit = ZORQUnitUnset, unit = ZORQUnitUnset;
+  Gk_Unit current;
+  if (GetZORQUnitFromGkUnit(target, targetUnit) != ZORIResult::Success) return;
+  if (GetUnit(unit) != ZORIResult::Success || unit == targetUnit) return;
+  if (GetGkUnitFromZORQUnit(unit, current) != ZORIResult::Success) return;
+  const ZORQMorph3D scaling(current.mapTo(target));
+  for (Ps_BodyTag* body : solids_) body->apply(scaling);
+  for (Ps_AssemblyTag* assembly : assemblies_) assembly->apply(scaling);
+  SetUnit(targetUnit);
 }
 
 bool Ps_DocumentTag::AddBody(void* body) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "document/zorqpscachemap.h"
+#include "ps_cocoontag.h"
 #include "zorqdocument.h"
 #include "zorqdynamicarray.h"
 #include "zorqhashlist.h"
@@ -75,6 +76,9 @@ class Ps_DocumentTag : public ZORQDocument {
 
   // Options and units.
   void UpdatePs_OptionDocUnit();
+  // Rescales every solid and assembly from the document's unit to the target, which becomes the document's;
+  // nothing happens when the units agree or either has no conversion.
+  void applyUnit(const Gk_Unit& target);
   ZORIResult SetRequiredOptionsOfKernel(const ZORQOptions&) { return ZORIResult::Success; }
   FileSaveType GetDocumentSaveType() const { return saveType_; }
   void SetDocumentSaveType(FileSaveType type) { saveType_ = type; }
@@ -106,6 +110,10 @@ class Ps_DocumentTag : public ZORQDocument {
   void ResetBodyArray(ZORQDynamicArray<int> tags);
   void replaceAssemblies(ZORQHashMap<Ps_AssemblyTag*, Ps_AssemblyTag*>& replacements);
   void removeEmptyAssemblies();
+  // A new, empty cocoon: the document's lists are not put into it.
+  static Ps_CocoonTagHandle createCocoon();
+  // The cocoon's bodies; the handle is released with the argument.
+  static ZORQDynamicArray<Ps_BodyTag*> extractSolids(Ps_CocoonTagHandle cocoon);
   static ZORQDynamicArray<int> GetManifoldBodies(int body);
   bool SetManufacturingPointBody(int body);
   int GetManufacturingPointBody() const { return manufacturingPointBody_; }

@@ -6,6 +6,7 @@
 #include "conversion/ps_coordinatesys.h"
 #include "conversion/ps_domain.h"
 #include "conversion/ps_point.h"
+#include "geometry/ps_kernelcurve.h"
 #include "gk_def.h"
 #include "jmil/build.h"
 #include "jmil/curve.h"
@@ -32,12 +33,6 @@ constexpr int kLadderSteps = 3;
 // stray point that the kernel reports for unbounded curves.
 constexpr double kFarCoordinate = 500.0;
 constexpr double kClosedFuzz = 5e-9;
-
-ZORQMILClassEnm classOf(ZORQMILTag tag) {
-  int cls = ZORQMIL_CLASS_NONE;
-  PS_CALL(ZORQMILEntityGetClass, tag, &cls);
-  return static_cast<ZORQMILClassEnm>(cls);
-}
 
 ZORQMILDomain kernelDomain(ZORQMILTag curve) {
   ZORQMILDomain domain;
@@ -132,7 +127,7 @@ ZORQEllipseDef3D ellipseOf(const ZORQMILVector& centre, const ZORQMILVector& axi
 }  // namespace
 
 ZORQCurveType Ps_CurveTag::typeId() const {
-  switch (classOf(getDef())) {
+  switch (Ps_KernelCurve::classOf(getDef())) {
     case ZORQMIL_CLASS_LINE: return ZORQCurveTypeLine;
     case ZORQMIL_CLASS_CIRCLE: return ZORQCurveTypeCircle;
     case ZORQMIL_CLASS_ELLIPSE: return ZORQCurveTypeEllipse;
@@ -141,25 +136,11 @@ ZORQCurveType Ps_CurveTag::typeId() const {
   }
 }
 
-Ps_CurveTag* Ps_CurveTag::clone() const {
-  ZORQMILTag copy = ZORQMIL_NO_TAG;
-  PS_CALL(ZORQMILCopyEntity, getDef(), &copy);
-  return Ps_AsTag<Ps_CurveTag>(copy);
-}
+Ps_CurveTag* Ps_CurveTag::clone() const { return Ps_AsTag<Ps_CurveTag>(Ps_KernelCurve::copyOf(getDef())); }
 
-double Ps_CurveTag::length(Gk_Domain domain) const {
-  const ZORQMILDomain interval = Ps_Domain(domain);
-  ZORQMILDomain used;
-  double length = 0.0;
-  PS_CALL(ZORQMILGetCurveLength, getDef(), &interval, &length, &used);
-  return length;
-}
+double Ps_CurveTag::length(Gk_Domain domain) const { return Ps_KernelCurve::length(getDef(), domain); }
 
-Gk_Domain Ps_CurveTag::principalRange() const {
-  ZORQMILParamDef param;
-  PS_CALL(ZORQMILGetCurveParametrization, getDef(), &param);
-  return Gk_Domain(param.low, param.high, Gk_Def::FuzzKnot);
-}
+Gk_Domain Ps_CurveTag::principalRange() const { return Ps_KernelCurve::principalRange(getDef()); }
 
 Gk_Domain Ps_CurveTag::getDomain() const {
   const ZORQMILDomain domain = kernelDomain(getDef());
@@ -180,7 +161,7 @@ ZORIResult Ps_CurveTag::GetBoundingBox(Gk_Domain domain, ZORQBox3D& box) const {
 }
 
 ZORQLineDef3D Ps_CurveTag::getLine() const {
-  if (classOf(getDef()) != ZORQMIL_CLASS_LINE) return ZORQLineDef3D();
+  if (Ps_KernelCurve::classOf(getDef()) != ZORQMIL_CLASS_LINE) return ZORQLineDef3D();
   ZORQMILLineDef line;
   PS_CALL(ZORQMILGetLine, getDef(), &line);
   return ZORQLineDef3D(Ps_Pt3(line.location), Ps_Pt3(line.direction));
@@ -193,14 +174,14 @@ ZORQEllipseDef3D Ps_CurveTag::getCircle() const {
 }
 
 ZORQEllipseDef3D Ps_CurveTag::getEllipse() const {
-  if (classOf(getDef()) == ZORQMIL_CLASS_CIRCLE) return getCircle();
+  if (Ps_KernelCurve::classOf(getDef()) == ZORQMIL_CLASS_CIRCLE) return getCircle();
   ZORQMILEllipseDef ellipse;
   PS_CALL(ZORQMILGetEllipse, getDef(), &ellipse);
   return ellipseOf(ellipse.centre, ellipse.axis, ellipse.majorDirection, ellipse.majorRadius, ellipse.minorRadius);
 }
 
 ZORQBSplineDef3D Ps_CurveTag::getBSpline(Gk_Domain domain) const {
-  if (classOf(getDef()) == ZORQMIL_CLASS_BCURVE) {
+  if (Ps_KernelCurve::classOf(getDef()) == ZORQMIL_CLASS_BCURVE) {
     ZORQMILDomain own;
     PS_CALL(ZORQMILGetCurveDomain, getDef(), &own);
     const Gk_Domain whole(own.low, own.high, Gk_Def::FuzzReal);

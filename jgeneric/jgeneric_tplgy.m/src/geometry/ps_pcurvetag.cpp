@@ -5,6 +5,7 @@
 
 #include "conversion/ps_domain.h"
 #include "conversion/ps_point.h"
+#include "geometry/ps_kernelcurve.h"
 #include "gk_def.h"
 #include "gk_errmgr.h"
 #include "jmil/curve.h"
@@ -20,12 +21,6 @@ namespace {
 
 constexpr int kBoxSamples = 20;
 constexpr double kApproximationTolerance = 1e-6;
-
-ZORQMILClassEnm classOf(ZORQMILTag tag) {
-  int cls = ZORQMIL_CLASS_NONE;
-  PS_CALL(ZORQMILEntityGetClass, tag, &cls);
-  return static_cast<ZORQMILClassEnm>(cls);
-}
 
 void notSupported() {
   Gk_ErrMgr::checkAbort();
@@ -72,28 +67,14 @@ ZORIResult addOrientedBox(ZORQMILTag curve, const Gk_Domain& domain, ZORQBox2D& 
 }  // namespace
 
 ZORQCurveType Ps_PCurveTag::typeId() const {
-  return classOf(getDef()) == ZORQMIL_CLASS_BCURVE ? ZORQCurveTypeBSpline : ZORQCurveTypeNone;
+  return Ps_KernelCurve::classOf(getDef()) == ZORQMIL_CLASS_BCURVE ? ZORQCurveTypeBSpline : ZORQCurveTypeNone;
 }
 
-Ps_PCurveTag* Ps_PCurveTag::copy() const {
-  ZORQMILTag copy = ZORQMIL_NO_TAG;
-  PS_CALL(ZORQMILCopyEntity, getDef(), &copy);
-  return Ps_AsTag<Ps_PCurveTag>(copy);
-}
+Ps_PCurveTag* Ps_PCurveTag::copy() const { return Ps_AsTag<Ps_PCurveTag>(Ps_KernelCurve::copyOf(getDef())); }
 
-double Ps_PCurveTag::length(Gk_Domain domain) const {
-  const ZORQMILDomain interval = Ps_Domain(domain);
-  ZORQMILDomain used;
-  double length = 0.0;
-  PS_CALL(ZORQMILGetCurveLength, getDef(), &interval, &length, &used);
-  return length;
-}
+double Ps_PCurveTag::length(Gk_Domain domain) const { return Ps_KernelCurve::length(getDef(), domain); }
 
-Gk_Domain Ps_PCurveTag::principalRange() const {
-  ZORQMILParamDef param;
-  PS_CALL(ZORQMILGetCurveParametrization, getDef(), &param);
-  return Gk_Domain(param.low, param.high, Gk_Def::FuzzKnot);
-}
+Gk_Domain Ps_PCurveTag::principalRange() const { return Ps_KernelCurve::principalRange(getDef()); }
 
 Gk_Domain Ps_PCurveTag::getDomain() const {
   ZORQMILDomain domain;
@@ -118,7 +99,7 @@ ZORQEllipseDef2D Ps_PCurveTag::getCircle() const {
 
 ZORIResult Ps_PCurveTag::GetBoundingBox(Gk_Domain domain, ZORQBox2D& box) const {
   ZORIResult result = ZORIResult::Success;
-  if (classOf(getDef()) == ZORQMIL_CLASS_BCURVE) {
+  if (Ps_KernelCurve::classOf(getDef()) == ZORQMIL_CLASS_BCURVE) {
     result = addOrientedBox(getDef(), domain, box);
     if (!result.isSuccess()) return result;
   }
@@ -132,7 +113,7 @@ ZORIResult Ps_PCurveTag::GetBoundingBox(Gk_Domain domain, ZORQBox2D& box) const 
 }
 
 ZORQBSplineDef2D Ps_PCurveTag::getBSpline() const {
-  if (classOf(getDef()) != ZORQMIL_CLASS_BCURVE) return ZORQBSplineDef2D();
+  if (Ps_KernelCurve::classOf(getDef()) != ZORQMIL_CLASS_BCURVE) return ZORQBSplineDef2D();
   Ps_KernelBCurveRecord record;
   if (PS_CALL(ZORQMILGetBSplineCurve, getDef(), record.get()) != ZORQMIL_OK) return ZORQBSplineDef2D();
   return Ps_BCurveDef2D(*record);

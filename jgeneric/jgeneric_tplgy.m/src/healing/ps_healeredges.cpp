@@ -112,6 +112,33 @@ Reset resetBetweenFaces(int edge) {
   return reset;
 }
 
+bool loopsBoundNothing(const ZORQDynamicArray<int>& faces) {
+  ZORQMILFaceCheckOpt options;
+  options.geometry = ZORQMIL_GEOMCHECK_BASIC;
+  options.faceSelfIntersection = 0;
+  for (int face : faces) {
+    Faults faults;
+    ZORQMILFaceCheck(face, &options, faults.count(), faults.data());
+    if (hasFault(faults, ZORQMIL_FAULT_BAD_LOOPS)) return true;
+  }
+  return false;
+}
+
+// A ring has no vertices to tell which way its new curve must run; run against its loops, it leaves its
+// faces bounding nothing, and the loop repairs would then set them aside. The reversed curve is kept only
+// where it mends that.
+void turnRoundWhereLoopsFail(int edge, const ZORQDynamicArray<int>& faces) {
+  if (!loopsBoundNothing(faces)) return;
+  ZORQMILTag attached = ZORQMIL_NO_TAG, reversed = ZORQMIL_NO_TAG;
+  ZORQMILEdgeGetCurve(edge, &attached);
+  if (ZORQMILReverseCurve(attached, &reversed) != ZORQMIL_OK || reversed == ZORQMIL_NO_TAG) return;
+  Ps_Rollback::protect([&] {
+    if (ZORQMILTplgyDeleteGeom(edge) != ZORQMIL_OK || ZORQMILEdgeAttachCurves(1, &edge, &reversed) != ZORQMIL_OK ||
+        loopsBoundNothing(faces))
+      Ps_Rollback::getSeriousErrorStatus() = true;
+  });
+}
+
 // The intersection curve of the edge's first two faces nearest to its vertices, checked and attached.
 int attachIntersection(int edge) {
   ZORQDynamicArray<int> faces = facesOf(edge);
@@ -132,7 +159,9 @@ int attachIntersection(int edge) {
   const ZORQMILGeomCheckOpt options;
   Faults faults;
   if (ZORQMILGeometryCheck(chosen, &options, faults.count(), faults.data()) != ZORQMIL_OK || !faults.empty()) return 0;
-  return ZORQMILEdgeAttachCurves(1, &edge, &chosen) == ZORQMIL_OK ? 1 : 0;
+  if (ZORQMILEdgeAttachCurves(1, &edge, &chosen) != ZORQMIL_OK) return 0;
+  turnRoundWhereLoopsFail(edge, faces);
+  return 1;
 }
 
 // The length of the curve over the interval, and whether it could be measured.

@@ -8,6 +8,8 @@
 // the imported surface stays in the kernel, since every sheet is made on a copy of it.
 #pragma once
 
+#include <vector>
+
 #include "jmil/values.h"
 #include "sheet/ps_trimimportcontext.h"
 #include "zorqdynamicarray.h"
@@ -19,6 +21,7 @@ class Gk_ImportContext;
 class Ps_BodyTag;
 class Ps_PCurveTag;
 class ZORQBRepExporter;
+class ZORQGeometryExporter;
 
 class Ps_SheetBody {
  public:
@@ -55,11 +58,20 @@ class Ps_SheetBody {
   bool seedWithLoop(const ZORQIdentifier& loop, ZORQBRepExporter* source);
   bool seedWithPCurve(const ZORQIdentifier& pcurve, Gk_Domain domain, ZORQBRepExporter* source);
   bool createEdgeCurve(const ZORQIdentifier& edge, ZORQBRepExporter* source, Gk_Domain& domain, bool sameSense);
+  struct CheckedCurves;  // the geometry check's faults of the curves met so far, in ps_sheetloops.cpp
+  // Appends the projected pieces in the loop's order; true when an invalid piece had the edge rebuilt from its 3D
+  // curve instead, which took that curve.
+  bool appendProjected(int curve, const std::vector<int>& projected, bool healing, CheckedCurves& checked);
+  // Records the edge's projected pieces, and deletes those that joined no array.
+  void recordEdgePCurves(const ZORQIdentifier& edge, const std::vector<int>& projected);
 
   // The sheet from the collected curves, and its repairs.
+  struct Ladder;  // the climb over the tolerances, in ps_sheetcreate.cpp
   bool createSheetBody();
   ZORQMILResult rectifySheet();
   bool seedBySubtraction(const ZORQIdentifier& face, ZORQBRepExporter* source);
+  // The sheet of each loop alone: the first loop's is the outer one.
+  void sheetOfEachLoop(const ZORQIdentifier& face, ZORQBRepExporter* source, int& outer, std::vector<int>& inners);
 
   // Parameter-curve preparation.
   ZORQMILResult preProcess2DCurves(int& curve, ZORQMILDomain& domain, ZORQDynamicArray<int>& pieces);
@@ -80,6 +92,14 @@ class Ps_SheetBody {
   // The seeding passes of seed: every loop of the face in order; false when one could not be seeded.
   bool seedLoops(const ZORQIdentifier& face, ZORQBRepExporter* source, bool testContours,
                  ZORQDynamicArray<int>& loopEnds);
+  // The other steps of seed: the face's surface imported (false, said on the sink, when none); the sheet made
+  // again from the other coedge geometry after a missing or faulty first one (false when a loop could not be
+  // seeded); and the sheet handed out, or its pieces once slivers are cut off.
+  bool importFaceSurface(const ZORQIdentifier& face, ZORQBRepExporter* source, ZORQGeometryExporter* geometry);
+  struct FirstSheet;
+  bool rebuildFromOtherGeometry(const ZORQIdentifier& face, ZORQBRepExporter* source, const FirstSheet& first,
+                                ZORQDynamicArray<int>& loopEnds, ZORQDynamicArray<int>& seeded, bool& firstSurvived);
+  bool handOutSheet(bool noHealing);
   bool loopHasPreferredGeometry(const ZORQIdentifier& loop, ZORQBRepExporter* source) const;
   bool splitExclusiveLoops(const ZORQDynamicArray<int>& loopEnds);
 

@@ -149,160 +149,221 @@ bool someEdgeHasCode(int body, int code) {
 
 }  // namespace
 
-bool Ps_SheetBody::createSheetBody() {
-  // Without a collected curve there is no boundary to trim the surface by.
-  if (pcurves.isEmpty()) return false;
+// One climb of the ladder of tolerances: each rung is an attempt at the sheet, and the state the kernel reports
+// for it decides whether the same rung is tried again (curves reversed, continuity check off, corners mended), the
+// climb goes on, the ladder is moved down, or the climb stops.
+struct Ps_SheetBody::Ladder {
+  enum class Next { Climb, Stop };
+
+  explicit Ladder(Ps_SheetBody& sheet) : sheet(sheet) {}
+
+  void climb() {
+    while (tolerance <= limit) {
+      Attempt attempt(sheet.surface, sheet.pcurves, sheet.domains, sheet.loopIds, sheet.trimFlags);
+      if (!attempt.surfaceCopy) break;
+      makeRung(attempt);
+      if (answer(attempt) == Next::Stop) break;
+    }
+  }
+
+  // The sheet the climb settled on, handed to the sheet body; false when there is none.
+  bool handOut() {
+    if (latest.owns) deleteIfLive(latest);
+    if (state != ZORQMIL_SHEET_GOOD && failUnlessGood) return failed();
+    if (continuityOff && latest.tag) {
+      ZORQMILSessionSetContinuityCheckFlag(true);
+      if (!noHealing) repairFaces(latest.tag);
+    }
+    if (sheet.edgeCurveFailed && latest.tag &&
+        Ps_SheetKernel::checkBody(latest.tag).has(ZORQMIL_FAULT_EDGE_VERTICES_CLOSE))
+      return failed();
+    if (keepFirst && first.tag && latest.tag) preferFirstWhenOnlyItCrosses();
+    deleteIfLive(first);  // the first attempt's body, when not used, is handed to no one
+    if (!latest.tag) return false;
+    sheet.body = Ps_AsTag<Ps_BodyTag>(latest.tag);
+    sheet.pcurveMap = latestPairs;
+    if (state == ZORQMIL_SHEET_REDUNDANT_EDGES && !noHealing) sheet.rectifySheet();
+    if (!sheet.surfaceSense) ZORQMILReverseBodyOrientation(latest.tag);
+    sheet.FireTranslateEntityEvent(latest.tag);
+    return true;
+  }
+
+ private:
+  void makeRung(Attempt& attempt) {
+    if (++attempts == 2 && keepFirst) {
+      first = {latest.tag, false};
+      firstPairs = latestPairs;
+    } else if (latest.tag) {
+      deleteIfLive(latest);
+    }
+    latest = {};
+    state = 0;
+    result = attempt.make(tolerance, latest.tag, state);
+    latestPairs = attempt.pairs;
+  }
+
+  Next answer(Attempt& attempt) {
+    if (state == ZORQMIL_SHEET_LOOP_DIRECTION && closedEdgeTestPending && latest.tag && hasClosedEdge(latest.tag))
+      return climbPastClosedEdge(attempt);
+    if (result != ZORQMIL_OK) Gk_ErrMgr::doAssert(__FILE__, __LINE__);
+    if (result == ZORQMIL_ERR_CONTINUITY_REFUSED && !continuityRetried) return retryWithoutContinuityCheck(attempt);
+    if (holeTestPending && result == ZORQMIL_OK && latest.tag) testForHoleLoops();
+    if (state == ZORQMIL_SHEET_LOOP_DIRECTION && reversalAllowed && tolerance >= LadderStart - Gk_Def::FuzzReal)
+      return retryReversed(attempt);
+    if (state == ZORQMIL_SHEET_TOLERANCE_COARSE) return moveLadderDown(attempt, true);
+    if (state == ZORQMIL_SHEET_LOOPS_CROSS && !checkHealed) return uncrossLoops(attempt);
+    if (state == ZORQMIL_SHEET_UNCHECKED && isCleanOnceChecked(attempt)) return Next::Stop;
+    return climbOn(attempt);
+  }
+
+  // The same rung once more, this rung's sheet deleted with the next.
+  Next sameRungAgain(Attempt& attempt) {
+    latest.owns = true;
+    attempt.drop(latest.tag);
+    return Next::Climb;
+  }
+
+  Next climbPastClosedEdge(Attempt& attempt) {
+    closedEdgeTestPending = false;
+    attempt.drop(latest.tag);
+    tolerance *= LadderFactor;
+    return Next::Climb;
+  }
+
+  // Once more with the continuity check off; a second refusal is a failure like any other.
+  Next retryWithoutContinuityCheck(Attempt& attempt) {
+    continuityRetried = continuityOff = true;
+    ZORQMILSessionSetContinuityCheckFlag(false);
+    return sameRungAgain(attempt);
+  }
+
+  // A loop the kernel takes for a hole is read as loops running the wrong way; a sheet whose only loop is
+  // invalid must come out good or not at all.
+  void testForHoleLoops() {
+    holeTestPending = false;
+    const std::vector<ZORQMILLoopTypeEnm> types = loopTypes(latest.tag);
+    if (std::find(types.begin(), types.end(), ZORQMIL_LOOP_LIKELY_HOLE) != types.end())
+      state = ZORQMIL_SHEET_LOOP_DIRECTION;
+    if (types.size() == 1 && types.front() == ZORQMIL_LOOP_INVALID) failUnlessGood = true;
+  }
+
+  // The curves reversed twice at the most, then never again.
+  Next retryReversed(Attempt& attempt) {
+    sheet.reverseCurveArrays();
+    if (!reversedOnce) {
+      reversedOnce = true;
+    } else {
+      reversedOnce = false;
+      reversalAllowed = false;
+    }
+    return sameRungAgain(attempt);
+  }
+
+  // The ladder moved two decades down and climbed from there, unless the tolerance is already the finest.
+  Next moveLadderDown(Attempt& attempt, bool failUnless) {
+    if (tolerance < CoarsestRetry) {
+      attempt.drop(latest.tag);
+      return Next::Stop;
+    }
+    tolerance /= 100.0;
+    limit = LadderFactor * tolerance;
+    ladderAdjusted = true;
+    failUnlessGood = failUnlessGood || failUnless;
+    latest.owns = true;
+    attempt.drop(latest.tag);
+    tolerance *= LadderFactor;
+    return Next::Climb;
+  }
+
+  // Crossing loops: once, the corners where the boundary crosses itself are cut and the ladder starts again;
+  // otherwise the ladder moves down.
+  Next uncrossLoops(Attempt& attempt) {
+    if (flag(Ps_OptionDoc::FixFaceSelfIntnAtCorners) && !noHealing && !cornerRepairTried) {
+      cornerRepairTried = true;
+      double area = 0.0;
+      if (Ps_SheetRepairs::findEntityMassProp(latest.tag, area) && area != 0.0 &&
+          sheet.removeSelfIntersectionAtCorners(area)) {
+        tolerance = LadderStart;
+        limit = LadderLimit;
+        ladderAdjusted = true;
+        return sameRungAgain(attempt);
+      }
+    }
+    return moveLadderDown(attempt, false);
+  }
+
+  // A sheet the kernel did not check is checked here: a clean one ends the climb, a faulty one is mended and
+  // judged by the check's result.
+  bool isCleanOnceChecked(Attempt& attempt) {
+    const Ps_SheetKernel::Faults faults = Ps_SheetKernel::checkBody(latest.tag);
+    if (faults.clean()) {
+      attempt.drop(latest.tag);
+      return true;
+    }
+    checkHealed = ladderAdjusted = true;
+    if (!noHealing) Ps_SheetRepairs::mendBody(latest.tag);
+    result = faults.result;
+    return false;
+  }
+
+  // A good sheet ends the climb, and so does the top of a ladder never moved; otherwise the next rung.
+  Next climbOn(Attempt& attempt) {
+    if (result == ZORQMIL_OK && state == ZORQMIL_SHEET_GOOD) {
+      attempt.drop(latest.tag);
+      return Next::Stop;
+    }
+    if (same(tolerance, limit) && !ladderAdjusted) {
+      attempt.drop(latest.tag);
+      return Next::Stop;
+    }
+    if (latest.tag && !same(tolerance, limit)) latest.owns = true;
+    attempt.drop(latest.tag);
+    tolerance *= LadderFactor;
+    return Next::Climb;
+  }
+
+  // The first rung's sheet replaces the last when it fails only by crossing itself while the last has edges
+  // whose vertices lie too close.
+  void preferFirstWhenOnlyItCrosses() {
+    const Ps_SheetKernel::Faults firstFaults = Ps_SheetKernel::checkBody(first.tag);
+    if (!firstFaults.list.empty() &&
+        onlyCodes(firstFaults, {ZORQMIL_FAULT_GEOMETRY_SELF_X, ZORQMIL_FAULT_BOUNDARY_SELF_X}) &&
+        someEdgeHasCode(latest.tag, ZORQMIL_FAULT_EDGE_VERTICES_CLOSE)) {
+      deleteIfLive(latest);
+      latest = first;
+      first = {};
+      latestPairs = firstPairs;
+    }
+  }
+
+  bool failed() {
+    deleteIfLive(latest);
+    deleteIfLive(first);
+    return false;
+  }
+
+  Ps_SheetBody& sheet;
   const bool noHealing = Ps_SheetKernel::noHealing();
   const bool keepFirst = flag(Ps_OptionDoc::ImportFaceWithChkErrThanDistorted);
   bool holeTestPending = flag(Ps_OptionDoc::CheckForHoleLoops) && !noHealing;
   bool reversalAllowed = !noHealing, reversedOnce = false, continuityOff = false, closedEdgeTestPending = true;
-  bool failUnlessGood = false, ladderAdjusted = false, state22Seen = false, checkHealed = false;
+  bool failUnlessGood = false, ladderAdjusted = false, checkHealed = false;
   bool cornerRepairTried = false, continuityRetried = false;
-  if (!surfaceSense) reverseCurveArrays();
-
-  Ps_OwnedTagHolder R, K;
-  ZORQHashMap<int, int> rPairs(17), kPairs(17);
+  // The latest rung's sheet, and the first rung's kept beside it when the option asks for it.
+  Ps_OwnedTagHolder latest, first;
+  ZORQHashMap<int, int> latestPairs{17}, firstPairs{17};  // collected curve -> made curve
   ZORQMILResult result = ZORQMIL_OK;
   int state = 0, attempts = 0;
   double tolerance = LadderStart, limit = LadderLimit;
-  while (tolerance <= limit) {
-    Attempt attempt(surface, pcurves, domains, loopIds, trimFlags);
-    if (!attempt.surfaceCopy) break;
-    if (++attempts == 2 && keepFirst) {
-      K = {R.tag, false};
-      kPairs = rPairs;
-    } else if (R.tag) {
-      deleteIfLive(R);
-    }
-    R = {};
-    state = 0;
-    result = attempt.make(tolerance, R.tag, state);
-    rPairs = attempt.pairs;
-    const auto sameRungAgain = [&] {
-      R.owns = true;
-      attempt.drop(R.tag);
-    };
+};
 
-    if (state == ZORQMIL_SHEET_LOOP_DIRECTION && closedEdgeTestPending && R.tag && hasClosedEdge(R.tag)) {
-      closedEdgeTestPending = false;
-      attempt.drop(R.tag);
-      tolerance *= LadderFactor;
-      continue;
-    }
-    if (result != ZORQMIL_OK) Gk_ErrMgr::doAssert(__FILE__, __LINE__);
-    if (result == ZORQMIL_ERR_CONTINUITY_REFUSED && !continuityRetried) {
-      // Once more with the continuity check off; a second refusal is a failure like any other.
-      continuityRetried = continuityOff = true;
-      ZORQMILSessionSetContinuityCheckFlag(false);
-      sameRungAgain();
-      continue;
-    }
-    if (holeTestPending && result == ZORQMIL_OK && R.tag) {
-      holeTestPending = false;
-      const std::vector<ZORQMILLoopTypeEnm> types = loopTypes(R.tag);
-      if (std::find(types.begin(), types.end(), ZORQMIL_LOOP_LIKELY_HOLE) != types.end())
-        state = ZORQMIL_SHEET_LOOP_DIRECTION;
-      if (types.size() == 1 && types.front() == ZORQMIL_LOOP_INVALID) failUnlessGood = true;
-    }
-
-    const auto coarser = [&](bool failUnless) {
-      if (tolerance < CoarsestRetry) {
-        attempt.drop(R.tag);
-        return false;
-      }
-      tolerance /= 100.0;
-      limit = LadderFactor * tolerance;
-      ladderAdjusted = true;
-      failUnlessGood = failUnlessGood || failUnless;
-      R.owns = true;
-      attempt.drop(R.tag);
-      tolerance *= LadderFactor;
-      return true;
-    };
-    if (state == ZORQMIL_SHEET_LOOP_DIRECTION && reversalAllowed && tolerance >= LadderStart - Gk_Def::FuzzReal) {
-      reverseCurveArrays();
-      if (!reversedOnce) {
-        reversedOnce = true;
-      } else {
-        reversedOnce = false;
-        reversalAllowed = false;
-      }
-      sameRungAgain();
-      continue;
-    } else if (state == ZORQMIL_SHEET_TOLERANCE_COARSE) {
-      if (coarser(true)) continue;
-      break;
-    } else if (state == ZORQMIL_SHEET_LOOPS_CROSS && !checkHealed) {
-      state22Seen = true;
-      if (flag(Ps_OptionDoc::FixFaceSelfIntnAtCorners) && !noHealing && !cornerRepairTried) {
-        cornerRepairTried = true;
-        double area = 0.0;
-        if (Ps_SheetRepairs::findEntityMassProp(R.tag, area) && area != 0.0 && removeSelfIntersectionAtCorners(area)) {
-          tolerance = LadderStart;
-          limit = LadderLimit;
-          ladderAdjusted = true;
-          sameRungAgain();
-          continue;
-        }
-      }
-      if (coarser(false)) continue;
-      break;
-    } else if (state == ZORQMIL_SHEET_UNCHECKED) {
-      const Ps_SheetKernel::Faults faults = Ps_SheetKernel::checkBody(R.tag);
-      if (faults.clean()) {
-        attempt.drop(R.tag);
-        break;
-      }
-      checkHealed = ladderAdjusted = true;
-      state22Seen = false;
-      if (!noHealing) Ps_SheetRepairs::mendBody(R.tag);
-      result = faults.result;
-    }
-    if (result == ZORQMIL_OK && state == ZORQMIL_SHEET_GOOD) {
-      attempt.drop(R.tag);
-      break;
-    }
-    if (same(tolerance, limit) && !ladderAdjusted) {
-      attempt.drop(R.tag);
-      break;
-    }
-    if (R.tag && !same(tolerance, limit)) R.owns = true;
-    attempt.drop(R.tag);
-    tolerance *= LadderFactor;
-  }
-  (void)state22Seen;  // marked and cleared as the states pass; no decision here depends on it
-
-  if (R.owns) deleteIfLive(R);
-  const auto failed = [&] {
-    deleteIfLive(R);
-    deleteIfLive(K);
-    return false;
-  };
-  if (state != ZORQMIL_SHEET_GOOD && failUnlessGood) return failed();
-  if (continuityOff && R.tag) {
-    ZORQMILSessionSetContinuityCheckFlag(true);
-    if (!noHealing) repairFaces(R.tag);
-  }
-  if (edgeCurveFailed && R.tag && Ps_SheetKernel::checkBody(R.tag).has(ZORQMIL_FAULT_EDGE_VERTICES_CLOSE))
-    return failed();
-  if (keepFirst && K.tag && R.tag) {
-    const Ps_SheetKernel::Faults first = Ps_SheetKernel::checkBody(K.tag);
-    if (!first.list.empty() && onlyCodes(first, {ZORQMIL_FAULT_GEOMETRY_SELF_X, ZORQMIL_FAULT_BOUNDARY_SELF_X}) &&
-        someEdgeHasCode(R.tag, ZORQMIL_FAULT_EDGE_VERTICES_CLOSE)) {
-      deleteIfLive(R);
-      R = K;
-      K = {};
-      rPairs = kPairs;
-    }
-  }
-  deleteIfLive(K);  // the first attempt's body, when not used, is handed to no one
-  if (!R.tag) return false;
-  body = Ps_AsTag<Ps_BodyTag>(R.tag);
-  pcurveMap = rPairs;
-  if (state == ZORQMIL_SHEET_REDUNDANT_EDGES && !noHealing) rectifySheet();
-  if (!surfaceSense) ZORQMILReverseBodyOrientation(R.tag);
-  FireTranslateEntityEvent(R.tag);
-  return true;
+bool Ps_SheetBody::createSheetBody() {
+  // Without a collected curve there is no boundary to trim the surface by.
+  if (pcurves.isEmpty()) return false;
+  Ladder ladder(*this);
+  if (!surfaceSense) reverseCurveArrays();
+  ladder.climb();
+  return ladder.handOut();
 }
 
 ZORQMILResult Ps_SheetBody::rectifySheet() {

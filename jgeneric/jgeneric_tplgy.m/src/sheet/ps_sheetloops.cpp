@@ -143,10 +143,12 @@ bool Ps_SheetBody::seedWithPCurve(const ZORQIdentifier& pcurve, Gk_Domain domain
   return true;
 }
 
-bool Ps_SheetBody::createEdgeCurve(const ZORQIdentifier& edge, ZORQBRepExporter* source, Gk_Domain& domain,
-                                   bool sameSense) {
-  const Gk_Domain received = domain;
-  const bool healing = !Ps_SheetKernel::noHealing();
+namespace {
+
+// The edge's 3D curve, imported under the context's morph with the domain mapped as the surface's sense asks; 0
+// when there is none.
+int importedEdgeCurve(const ZORQIdentifier& edge, ZORQBRepExporter* source, Gk_Domain& domain, bool sameSense,
+                      bool surfaceSense, const Ps_TrimImportContext& context) {
   ZORQIdentifier curveId;
   source->GetEdgeCurve(edge, curveId);
   Gk_LinMap map(1.0, 0.0, true, false);
@@ -155,9 +157,9 @@ bool Ps_SheetBody::createEdgeCurve(const ZORQIdentifier& edge, ZORQBRepExporter*
     map = Gk_LinMap::reversal();
   }
   ZORQGeometryExporter* geometry = geometryOf(source);
-  if (!geometry) return false;
+  if (!geometry) return 0;
   ZORQGenericCurveImporter importer;
-  importer.SetTransform(morphOf(trimContext));
+  importer.SetTransform(morphOf(context));
   importer.SetDomain(domain);
   importer.SetParameterMap(map);
   bool expected = sameSense;
@@ -167,32 +169,44 @@ bool Ps_SheetBody::createEdgeCurve(const ZORQIdentifier& edge, ZORQBRepExporter*
   if (!curve) {
     Gk_ErrMgr::doAssert(__FILE__, __LINE__);
     report("Failed to create 3d curve");
-    return false;
   }
+  return curve;
+}
 
-  bool degenerate = false;
-  if (healing) {
-    for (const ZORQMILCheckError& fault : Ps_SheetKernel::checkGeometry(curve).list) {
-      if (fault.code != ZORQMIL_FAULT_DEGENERATE_GEOMETRY) continue;
-      if (Ps_SheetKernel::curveLength(curve) <= DegenerateLength) {
-        report("Skipping degen 3d curves");
-        Ps_SheetKernel::deleteEntity(curve);
-        return true;
-      }
-      degenerate = true;
-      break;
-    }
+// What the geometry check says of a 3D curve: degenerate, and skipped (deleted) when also too short to keep.
+enum class Degeneracy { None, Degenerate, Skipped };
+
+Degeneracy degeneracyOf(int curve) {
+  for (const ZORQMILCheckError& fault : Ps_SheetKernel::checkGeometry(curve).list) {
+    if (fault.code != ZORQMIL_FAULT_DEGENERATE_GEOMETRY) continue;
+    if (Ps_SheetKernel::curveLength(curve) > DegenerateLength) return Degeneracy::Degenerate;
+    report("Skipping degen 3d curves");
+    Ps_SheetKernel::deleteEntity(curve);
+    return Degeneracy::Skipped;
   }
+  return Degeneracy::None;
+}
 
-  // The projection ladder: the first rung whose curves all pass the check, else the last rung's curves.
-  ZORQMILDomain interval{domain.low(), domain.high()};
-  std::vector<int> projected, setAside;
-  // The faults of the curves checked on the ladder, so that a kept curve is not checked twice.
+}  // namespace
+
+// The faults of the curves checked so far, so that a kept curve is not checked twice.
+struct Ps_SheetBody::CheckedCurves {
   std::map<int, Ps_SheetKernel::Faults> checked;
-  const auto faultsOf = [&checked](int c) {
+  Ps_SheetKernel::Faults of(int c) {
     const auto known = checked.find(c);
     return known != checked.end() ? known->second : checked[c] = Ps_SheetKernel::checkGeometry(c);
-  };
+  }
+};
+
+namespace {
+
+// The projection ladder: the first rung whose curves all pass the check (any rung's, without healing), else the
+// last rung's curves. What the last successful call returned is used; curves of earlier rungs are deleted.
+template <class PassesCheck>
+std::vector<int> projectedByLadder(int curve, const Gk_Domain& domain, int surface, bool healing,
+                                   PassesCheck passesCheck) {
+  ZORQMILDomain interval{domain.low(), domain.high()};
+  std::vector<int> projected, setAside;
   for (double tolerance = ProjectionStart; tolerance <= ProjectionLimit; tolerance *= LadderFactor) {
     Ps_KernelArray<int> made;
     ZORQMILResult result = ZORQMIL_ERR_NOTHING_DONE;
@@ -213,22 +227,37 @@ bool Ps_SheetBody::createEdgeCurve(const ZORQIdentifier& edge, ZORQBRepExporter*
       setAside = projected;
       continue;
     }
-    if (std::all_of(projected.begin(), projected.end(), [&](int c) { return faultsOf(c).list.empty(); })) break;
+    if (std::all_of(projected.begin(), projected.end(), passesCheck)) break;
     setAside = projected;
   }
-  // What the last call returned is used; curves of earlier rungs that are not are deleted.
   std::vector<int> unused;
   for (int c : setAside)
     if (std::find(projected.begin(), projected.end(), c) == projected.end()) unused.push_back(c);
   deleteAll(unused);
+  return projected;
+}
 
+}  // namespace
+
+bool Ps_SheetBody::createEdgeCurve(const ZORQIdentifier& edge, ZORQBRepExporter* source, Gk_Domain& domain,
+                                   bool sameSense) {
+  const Gk_Domain received = domain;
+  const bool healing = !Ps_SheetKernel::noHealing();
+  const int curve = importedEdgeCurve(edge, source, domain, sameSense, surfaceSense, trimContext);
+  if (!curve) return false;
+  const Degeneracy degeneracy = healing ? degeneracyOf(curve) : Degeneracy::None;
+  if (degeneracy == Degeneracy::Skipped) return true;
+
+  CheckedCurves checked;
+  const std::vector<int> projected =
+      projectedByLadder(curve, domain, surface, healing, [&checked](int c) { return checked.of(c).list.empty(); });
   if (projected.empty()) {
     if (Ps_SheetKernel::curveLength(curve) < DegenerateLength) {
       report("Skipping degen 3d curves");
       Ps_SheetKernel::deleteEntity(curve);
       return true;
     }
-    if (!degenerate) {
+    if (degeneracy != Degeneracy::Degenerate) {
       const bool made = regenerateSPCurvesfrom3d(curve, surface);
       if (!made) Ps_SheetKernel::deleteEntity(curve);
       return made;
@@ -246,12 +275,18 @@ bool Ps_SheetBody::createEdgeCurve(const ZORQIdentifier& edge, ZORQBRepExporter*
     return false;
   }
 
+  const bool curveDeleted = appendProjected(curve, projected, healing, checked);
+  recordEdgePCurves(edge, projected);
+  if (!curveDeleted) Ps_SheetKernel::deleteEntity(curve);
+  return true;
+}
+
+bool Ps_SheetBody::appendProjected(int curve, const std::vector<int>& projected, bool healing, CheckedCurves& checked) {
   std::vector<int> order = projected;
   if (!surfaceSense) std::reverse(order.begin(), order.end());
   const int before = pcurves.count();
-  bool curveDeleted = false;
   for (std::size_t i = 0; i < order.size(); ++i) {
-    const Ps_SheetKernel::Faults faults = faultsOf(order[i]);
+    const Ps_SheetKernel::Faults faults = checked.of(order[i]);
     if (!faults.list.empty()) report("Invalid Spcurve - fault ", faults.first());
     if (faults.first() == ZORQMIL_FAULT_DEGENERATE_GEOMETRY) continue;
     if (faults.first() != ZORQMIL_FAULT_INVALID_GEOMETRY) {
@@ -260,17 +295,18 @@ bool Ps_SheetBody::createEdgeCurve(const ZORQIdentifier& edge, ZORQBRepExporter*
     }
     // An invalid piece: the edge is rebuilt from its 3D curve's smooth pieces, or kept as projected.
     removeLastCurves(pcurves.count() - before);
-    if (healing && regenerateSPCurvesfrom3d(curve, surface)) {
-      curveDeleted = true;
-    } else {
-      for (int c : order) {
-        const Ps_SheetKernel::Faults again = faultsOf(c);
-        if (!again.list.empty()) report("Invalid Spcurve - fault ", again.first());
-        if (again.first() != ZORQMIL_FAULT_DEGENERATE_GEOMETRY) appendCurve(c, Ps_SheetKernel::curveDomain(c));
-      }
+    if (healing && regenerateSPCurvesfrom3d(curve, surface)) return true;
+    for (int c : order) {
+      const Ps_SheetKernel::Faults again = checked.of(c);
+      if (!again.list.empty()) report("Invalid Spcurve - fault ", again.first());
+      if (again.first() != ZORQMIL_FAULT_DEGENERATE_GEOMETRY) appendCurve(c, Ps_SheetKernel::curveDomain(c));
     }
-    break;
+    return false;
   }
+  return false;
+}
+
+void Ps_SheetBody::recordEdgePCurves(const ZORQIdentifier& edge, const std::vector<int>& projected) {
   // Returned curves that joined no array belong to no one.
   std::vector<int> strays;
   for (int c : projected)
@@ -280,6 +316,4 @@ bool Ps_SheetBody::createEdgeCurve(const ZORQIdentifier& edge, ZORQBRepExporter*
   for (int c : projected) recorded.add(c);
   if (!edgePCurves.replace(edge, recorded)) edgePCurves.add(edge, recorded);
   deleteAll(strays);
-  if (!curveDeleted) Ps_SheetKernel::deleteEntity(curve);
-  return true;
 }

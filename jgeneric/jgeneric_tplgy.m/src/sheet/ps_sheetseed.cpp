@@ -133,6 +133,28 @@ bool Ps_SheetBody::splitExclusiveLoops(const ZORQDynamicArray<int>& seeded) {
   return made;
 }
 
+// What the check found in the sheet of the first pass, and whether it asks for the sheet to be made again.
+struct Ps_SheetBody::FirstSheet {
+  bool noHealing;
+  bool rebuild;
+  bool hadFaults = false;
+  bool hadMissingGeometry = false;
+  bool hadVertexOffEdge = false;
+
+  FirstSheet(Ps_BodyTag* body, bool noHealing) : noHealing(noHealing), rebuild(!body) {
+    if (!body) return;
+    const Ps_SheetKernel::Faults faults =
+        Ps_SheetKernel::checkBody(Ps_TagOf(body), Ps_SheetKernel::seedCheckOptions(SeedCheckFaults));
+    if (faults.clean()) {
+      rebuild = !noHealing && someCurveFails(Ps_TagOf(body));
+    } else {
+      rebuild = hadFaults = true;
+      hadMissingGeometry = faults.has(ZORQMIL_FAULT_GEOMETRY_MISSING);
+      hadVertexOffEdge = faults.has(ZORQMIL_FAULT_VERTEX_OFF_EDGE);
+    }
+  }
+};
+
 bool Ps_SheetBody::seed(const ZORQIdentifier& face, ZORQBRepExporter* source) {
   if (!source) return false;
   exporter = source;
@@ -141,7 +163,38 @@ bool Ps_SheetBody::seed(const ZORQIdentifier& face, ZORQBRepExporter* source) {
   const SelfIntersectionCheckGuard selfIntersection(false);
   const ContinuityCheckGuard continuity(true);
   const bool noHealing = Ps_SheetKernel::noHealing();
+  if (!importFaceSurface(face, source, geometry)) return false;
 
+  ZORQDynamicArray<int> loopEnds;
+  Ps_OptionDoc::ImportCurvePhase.setMax(-1);
+  const bool firstPassComplete = seedLoops(face, source, false, loopEnds);
+  Ps_OptionDoc::ImportCurvePhase.setOver();
+  ZORQDynamicArray<int> seeded = pcurves;
+  if (firstPassComplete) createSheetBody();
+  if (loopCount > 1 && seedBySubtraction(face, source) && !bodies.isEmpty()) return true;
+
+  // A missing or faulty first sheet is made once more from the other coedge geometry.
+  const FirstSheet first(body, noHealing);
+  bool firstSurvived = body != nullptr, rebuildComplete = true;
+  if (first.rebuild) rebuildComplete = rebuildFromOtherGeometry(face, source, first, loopEnds, seeded, firstSurvived);
+
+  if (flag(Ps_OptionDoc::SplitSheetForExclusiveLoops) && !noHealing && rebuildComplete && body &&
+      loopEnds.count() > 1 && firstSurvived && first.hadFaults &&
+      (loopsOfOneKind(Ps_TagOf(body)) || first.hadVertexOffEdge)) {
+    // The face's sheet gives way to the sheets of its loops when any could be made.
+    if (splitExclusiveLoops(seeded)) {
+      Ps_SheetKernel::deleteEntity(Ps_TagOf(body));
+      body = nullptr;
+    } else {
+      bodies.add(body);
+    }
+    return true;
+  }
+  return handOutSheet(noHealing);
+}
+
+bool Ps_SheetBody::importFaceSurface(const ZORQIdentifier& face, ZORQBRepExporter* source,
+                                     ZORQGeometryExporter* geometry) {
   ZORQIdentifier surfaceId;
   source->GetFaceSurface(face, surfaceId);
   double u[2] = {0.0, 0.0}, v[2] = {0.0, 0.0};
@@ -164,76 +217,50 @@ bool Ps_SheetBody::seed(const ZORQIdentifier& face, ZORQBRepExporter* source) {
   ZORQBRepExporter::ZORQEdgeGeometryPreference preference = ZORQBRepExporter::PreferNone;
   source->GetEdgeGeometryPreferenceFromFace(face, preference);
   geometryPreference = preference == ZORQBRepExporter::PreferNone ? ZORQBRepExporter::Prefer3DCurves : preference;
+  return true;
+}
 
-  ZORQDynamicArray<int> loopEnds;
-  Ps_OptionDoc::ImportCurvePhase.setMax(-1);
-  const bool firstPassComplete = seedLoops(face, source, false, loopEnds);
-  Ps_OptionDoc::ImportCurvePhase.setOver();
-  ZORQDynamicArray<int> seeded = pcurves;
-  if (firstPassComplete) createSheetBody();
-  if (loopCount > 1 && seedBySubtraction(face, source) && !bodies.isEmpty()) return true;
-
-  // A missing or faulty first sheet is made once more from the other coedge geometry.
-  bool rebuild = !body, firstHadFaults = false, firstHad34 = false, firstHad6 = false;
-  if (body) {
-    const Ps_SheetKernel::Faults faults =
+bool Ps_SheetBody::rebuildFromOtherGeometry(const ZORQIdentifier& face, ZORQBRepExporter* source,
+                                            const FirstSheet& first, ZORQDynamicArray<int>& loopEnds,
+                                            ZORQDynamicArray<int>& seeded, bool& firstSurvived) {
+  report("Attempting to reconstruct sheet");
+  geometryPreference = geometryPreference == ZORQBRepExporter::Prefer3DCurves ? ZORQBRepExporter::PreferPCurves
+                                                                              : ZORQBRepExporter::Prefer3DCurves;
+  Ps_BodyTag* const old = body;
+  body = nullptr;
+  cleanPCurs();
+  loopEnds.clear();
+  const bool testContours = flag(Ps_OptionDoc::CheckContourGeom) && !first.noHealing;
+  const bool complete = seedLoops(face, source, testContours, loopEnds);
+  seeded = pcurves;
+  if (complete) createSheetBody();
+  if (!complete && !body) {
+    // Nothing will be made on the surface again: it goes with the curves collected on it.
+    if (!pcurves.isEmpty()) PS_CALL(ZORQMILDeleteEntity, pcurves.count(), pcurves.data());
+    pcurves.clear(), domains.clear(), loopIds.clear(), trimFlags.clear();
+    Ps_SheetKernel::deleteEntity(surface);
+    surface = 0;
+  }
+  if (!body) {
+    body = old;
+  } else if (old) {
+    // The second sheet is kept when it checks clean, or when the first lacked geometry; else the first.
+    const Ps_SheetKernel::Faults again =
         Ps_SheetKernel::checkBody(Ps_TagOf(body), Ps_SheetKernel::seedCheckOptions(SeedCheckFaults));
-    if (faults.clean()) {
-      rebuild = !noHealing && someCurveFails(Ps_TagOf(body));
-    } else {
-      rebuild = firstHadFaults = true;
-      firstHad34 = faults.has(ZORQMIL_FAULT_GEOMETRY_MISSING);
-      firstHad6 = faults.has(ZORQMIL_FAULT_VERTEX_OFF_EDGE);
-    }
-  }
-  bool firstSurvived = body != nullptr, rebuildComplete = true;
-  if (rebuild) {
-    report("Attempting to reconstruct sheet");
-    geometryPreference = geometryPreference == ZORQBRepExporter::Prefer3DCurves ? ZORQBRepExporter::PreferPCurves
-                                                                                : ZORQBRepExporter::Prefer3DCurves;
-    Ps_BodyTag* const old = body;
-    body = nullptr;
-    cleanPCurs();
-    loopEnds.clear();
-    const bool testContours = flag(Ps_OptionDoc::CheckContourGeom) && !noHealing;
-    rebuildComplete = seedLoops(face, source, testContours, loopEnds);
-    seeded = pcurves;
-    if (rebuildComplete) createSheetBody();
-    if (!rebuildComplete && !body) {
-      // Nothing will be made on the surface again: it goes with the curves collected on it.
-      if (!pcurves.isEmpty()) PS_CALL(ZORQMILDeleteEntity, pcurves.count(), pcurves.data());
-      pcurves.clear(), domains.clear(), loopIds.clear(), trimFlags.clear();
-      Ps_SheetKernel::deleteEntity(surface);
-      surface = 0;
-    }
-    if (!body) {
-      body = old;
-    } else if (old) {
-      const Ps_SheetKernel::Faults again =
-          Ps_SheetKernel::checkBody(Ps_TagOf(body), Ps_SheetKernel::seedCheckOptions(SeedCheckFaults));
-      if (again.clean() || firstHad34) {
-        Ps_SheetKernel::deleteEntity(Ps_TagOf(old));
-        firstSurvived = false;
-      } else {
-        Ps_SheetKernel::deleteEntity(Ps_TagOf(body->getBody()));
-        body = old;
-      }
-    } else {
+    if (again.clean() || first.hadMissingGeometry) {
+      Ps_SheetKernel::deleteEntity(Ps_TagOf(old));
       firstSurvived = false;
-    }
-  }
-
-  if (flag(Ps_OptionDoc::SplitSheetForExclusiveLoops) && !noHealing && rebuildComplete && body &&
-      loopEnds.count() > 1 && firstSurvived && firstHadFaults && (loopsOfOneKind(Ps_TagOf(body)) || firstHad6)) {
-    // The face's sheet gives way to the sheets of its loops when any could be made.
-    if (splitExclusiveLoops(seeded)) {
-      Ps_SheetKernel::deleteEntity(Ps_TagOf(body));
-      body = nullptr;
     } else {
-      bodies.add(body);
+      Ps_SheetKernel::deleteEntity(Ps_TagOf(body->getBody()));
+      body = old;
     }
-    return true;
+  } else {
+    firstSurvived = false;
   }
+  return complete;
+}
+
+bool Ps_SheetBody::handOutSheet(bool noHealing) {
   if (!body) {
     report("Sheet create failed.");
     return false;

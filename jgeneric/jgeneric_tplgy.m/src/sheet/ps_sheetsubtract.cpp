@@ -38,6 +38,55 @@ class GeneralTopology {
   GeneralTopology& operator=(const GeneralTopology&) = delete;
 };
 
+// The manifold pieces of the outer loop's sheet less the inner loops' sheets. The pieces are copies: every sheet
+// given, and what the subtraction made, is deleted. Empty when either kernel call fails.
+std::vector<int> subtractedPieces(int outer, const std::vector<int>& inners) {
+  Ps_KernelArray<int> results;
+  ZORQMILResult result = ZORQMIL_ERR_NOTHING_DONE;
+  {
+    const GeneralTopology general;
+    Ps_Rollback::protect([&] {
+      result = ZORQMILBodySubtractBodies(outer, static_cast<int>(inners.size()), inners.data(), results.count(),
+                                         results.data());
+    });
+  }
+  std::vector<int> made(results.begin(), results.end());
+  made.push_back(outer);
+  made.insert(made.end(), inners.begin(), inners.end());
+  if (result != ZORQMIL_OK || results.size() != 1) {
+    deleteAll(made);
+    return {};
+  }
+  const int subtracted = results[0];
+  Ps_KernelArray<int> pieces;
+  result = ZORQMIL_ERR_NOTHING_DONE;
+  Ps_Rollback::protect([&] { result = ZORQMILBodyExtractManifoldBodies(subtracted, pieces.count(), pieces.data()); });
+  const std::vector<int> found(pieces.begin(), pieces.end());
+  deleteAll(made);
+  if (result != ZORQMIL_OK || found.empty()) {
+    deleteAll(found);
+    return {};
+  }
+  return found;
+}
+
+// The check's verdict on the first piece with faults.
+struct FirstFaultyPiece {
+  bool any = false;
+  int faultCount = 0;
+  bool corrupt = false;
+};
+
+FirstFaultyPiece firstFaultyPiece(const std::vector<int>& pieces) {
+  for (int piece : pieces) {
+    const Ps_SheetKernel::Faults faults =
+        Ps_SheetKernel::checkBody(piece, Ps_SheetKernel::seedCheckOptions(SubtractionCheckFaults));
+    if (!faults.list.empty())
+      return {true, static_cast<int>(faults.list.size()), faults.first() == ZORQMIL_FAULT_CORRUPT};
+  }
+  return {};
+}
+
 }  // namespace
 
 bool Ps_SheetBody::seedBySubtraction(const ZORQIdentifier& face, ZORQBRepExporter* source) {
@@ -52,9 +101,36 @@ bool Ps_SheetBody::seedBySubtraction(const ZORQIdentifier& face, ZORQBRepExporte
     body = earlier;
     return false;
   };
-  cleanPCurs();
   int outer = 0;
   std::vector<int> inners;
+  sheetOfEachLoop(face, source, outer, inners);
+  if (!outer || inners.empty()) {
+    inners.push_back(outer);
+    return restore(inners);
+  }
+  const std::vector<int> found = subtractedPieces(outer, inners);
+  if (found.empty()) return restore(found);
+
+  const FirstFaultyPiece faulty = firstFaultyPiece(found);
+  if (found.size() == 1) {
+    const bool better = faulty.faultCount <= static_cast<int>(first.list.size()) && !faulty.corrupt &&
+                        loopsOf(found[0]) >= loopCount / LoopShareDivisor;
+    if (!better) return restore(found);
+    Ps_SheetKernel::deleteEntity(Ps_TagOf(earlier));
+    body = Ps_AsTag<Ps_BodyTag>(found[0]);
+    return true;
+  }
+  if (faulty.any) return restore(found);
+  for (int piece : found) bodies.add(Ps_AsTag<Ps_BodyTag>(piece));
+  // The pieces stand for the face now.
+  Ps_SheetKernel::deleteEntity(Ps_TagOf(earlier));
+  body = nullptr;
+  return true;
+}
+
+void Ps_SheetBody::sheetOfEachLoop(const ZORQIdentifier& face, ZORQBRepExporter* source, int& outer,
+                                   std::vector<int>& inners) {
+  cleanPCurs();
   int loops = 0;
   source->GetNumberOfLoopsFromFace(face, loops);
   loopCount = 0;
@@ -72,56 +148,4 @@ bool Ps_SheetBody::seedBySubtraction(const ZORQIdentifier& face, ZORQBRepExporte
     }
     cleanPCurs();
   }
-  if (!outer || inners.empty()) {
-    inners.push_back(outer);
-    return restore(inners);
-  }
-
-  Ps_KernelArray<int> results;
-  ZORQMILResult result = ZORQMIL_ERR_NOTHING_DONE;
-  {
-    const GeneralTopology general;
-    Ps_Rollback::protect([&] {
-      result = ZORQMILBodySubtractBodies(outer, static_cast<int>(inners.size()), inners.data(), results.count(),
-                                         results.data());
-    });
-  }
-  std::vector<int> made(results.begin(), results.end());
-  made.push_back(outer);
-  made.insert(made.end(), inners.begin(), inners.end());
-  if (result != ZORQMIL_OK || results.size() != 1) return restore(made);
-  const int subtracted = results[0];
-
-  Ps_KernelArray<int> pieces;
-  result = ZORQMIL_ERR_NOTHING_DONE;
-  Ps_Rollback::protect([&] { result = ZORQMILBodyExtractManifoldBodies(subtracted, pieces.count(), pieces.data()); });
-  const std::vector<int> found(pieces.begin(), pieces.end());
-  deleteAll(made);  // the pieces are copies; the sheets they came from are handed to no one
-  if (result != ZORQMIL_OK || found.empty()) return restore(found);
-
-  int faultCount = 0;
-  bool corrupt = false, anyFaults = false;
-  for (int piece : found) {
-    const Ps_SheetKernel::Faults faults =
-        Ps_SheetKernel::checkBody(piece, Ps_SheetKernel::seedCheckOptions(SubtractionCheckFaults));
-    if (faults.list.empty()) continue;
-    anyFaults = true;
-    faultCount = static_cast<int>(faults.list.size());
-    corrupt = faults.first() == ZORQMIL_FAULT_CORRUPT;
-    break;
-  }
-  if (found.size() == 1) {
-    const bool better = faultCount <= static_cast<int>(first.list.size()) && !corrupt &&
-                        loopsOf(found[0]) >= loopCount / LoopShareDivisor;
-    if (!better) return restore(found);
-    Ps_SheetKernel::deleteEntity(Ps_TagOf(earlier));
-    body = Ps_AsTag<Ps_BodyTag>(found[0]);
-    return true;
-  }
-  if (anyFaults) return restore(found);
-  for (int piece : found) bodies.add(Ps_AsTag<Ps_BodyTag>(piece));
-  // The pieces stand for the face now.
-  Ps_SheetKernel::deleteEntity(Ps_TagOf(earlier));
-  body = nullptr;
-  return true;
 }

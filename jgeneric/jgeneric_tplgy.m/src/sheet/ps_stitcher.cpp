@@ -20,6 +20,20 @@
 
 namespace {
 
+// A sheet without an edge of fewer than two faces (a loopless ball counts): sewing on its own turns it into
+// the solid it bounds, where it bounds one.
+bool isClosedSheet(int body) {
+  ZORQMILBodyTypeEnm type{};
+  if (ZORQMILBodyGetType(body, &type) != ZORQMIL_OK || type != ZORQMIL_BODY_SHEET) return false;
+  Ps_KernelArray<int> edges;
+  if (ZORQMILBodyGetEdges(body, edges.count(), edges.data()) != ZORQMIL_OK) return false;
+  for (int edge : edges) {
+    ZORQMILEdgeGetType kind;
+    if (ZORQMILGetEdgeType(edge, &kind) != ZORQMIL_OK || kind.useKind != ZORQMIL_EDGE_MANIFOLD) return false;
+  }
+  return true;
+}
+
 using Ps_SheetKernel::flag;
 
 constexpr ZORIResult SewingFailure = ZORIResult::SewingFailure;
@@ -311,7 +325,9 @@ void Ps_Stitcher::setSewTolerancesFromFaceAreas(ZORQDynamicArray<Ps_BodyTag*>& b
 
 ZORIResult Ps_Stitcher::stitchBodies(ZORQDynamicArray<Ps_BodyTag*>& bodies, bool leaveSingleBody) {
   problemGroup = tplErrAfterSewing = false;
-  if (bodies.count() < 2 && leaveSingleBody) return ZORIResult::Success;
+  // One body is left alone, unless it is a closed sheet: it would otherwise never become the solid it bounds.
+  if (leaveSingleBody && (bodies.isEmpty() || (bodies.count() == 1 && !isClosedSheet(Ps_TagOf(bodies[0])))))
+    return ZORIResult::Success;
   const bool fromAreas = flag(Ps_OptionDoc::SetSewTolerancesFromFaceAreas);
   if (fromAreas) setSewTolerancesFromFaceAreas(bodies);
 

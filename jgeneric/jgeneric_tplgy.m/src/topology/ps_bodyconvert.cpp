@@ -43,17 +43,6 @@ bool convertedWhenNonAnalyticOnly(ZORQMILClassEnm kind) {
   }
 }
 
-// The full repair of one body by the older healer, with an open count of progress; the phase ends also
-// when the healing throws.
-void heal(Ps_BodyTag* body) {
-  Ps_OptionDoc::HealPhase.setMax(-1);
-  struct PhaseOver {
-    ~PhaseOver() { Ps_OptionDoc::HealPhase.setOver(); }
-  } over;
-  Ps_Healer healer(Ps_TagOf(body));
-  healer.healBody();
-}
-
 Gk_Domain domainOf(const ZORQMILParamDef& p) {
   Gk_Domain domain(p.low, p.high, Gk_Def::FuzzPos);
   const bool low = p.lowKind != 0, high = p.highKind != 0;
@@ -133,7 +122,7 @@ void Ps_BodyTag::bspline(bool skipSeamSplit, bool allowRational, bool nonAnalyti
     }
     Ps_OptionDoc::SplinePhase.setDone(i);
   }
-  if (attempted) heal(this);
+  if (attempted) doRepair();
   Ps_OptionDoc::SplinePhase.setOver();
 }
 

@@ -3,6 +3,7 @@
 #include "jmil/edit.h"
 #include "jmil/topology.h"
 #include "topology/ps_bodytag.h"
+#include "topology/ps_bodyunite.h"
 #include "topology/ps_facetag.h"
 #include "topology/ps_lumptag.h"
 #include "topology/ps_taglist.h"
@@ -48,10 +49,8 @@ void moveInto(ZORQMILTag region, const ZORQDynamicArray<Ps_BodyTag*>& bodies, in
   }
 }
 
-// Unites the tool with the target by a kernel boolean in a rollback-protected step. The kernel interface
-// has no boolean yet, so every union fails as a refused boolean does: the tool stays outside the result
-// and the framework's assertion is raised.
-void uniteInto(Ps_BodyTag*, Ps_BodyTag*) { Ps_Assert(); }
+// A tool whose union fails stays outside the result, as it was.
+void uniteInto(Ps_BodyTag* target, Ps_BodyTag* tool) { Ps_UniteBodies(Ps_TagOf(target), {Ps_TagOf(tool)}); }
 
 }  // namespace
 

@@ -193,16 +193,27 @@ int Ps_BodyTag::splitPeriodicFacesImpl(int body, bool force, int pieces) {
   return 0;
 }
 
-ZORQMILResult Ps_BodyTag::splitPeriodicFace(int face, bool force, int pieces, int* count, int** faces) {
-  if (count) *count = 0;
-  if (faces) *faces = nullptr;
+namespace {
+
+// Which directions of a face on a periodic surface are to be cut, and what the cutting needs to know.
+struct PeriodicSplit {
+  bool split[2] = {false, false};  // indexed by Direction
+  ZORQMILClassEnm surfaceClass = ZORQMIL_CLASS_NONE;
+  ZORQMILSpan faceSpan;
+};
+
+// A direction is cut where the surface is periodic (every direction of a sphere-like surface when the option asks
+// for both), unless an approximated surface's span tells otherwise, and then only when forced, when the face
+// crosses the seam or when it spans the whole period. ZORQMIL_OK with the plan, or why nothing is to be done.
+ZORQMILResult planPeriodicSplit(int face, bool force, PeriodicSplit& plan) {
   ZORQMILTag surface = ZORQMIL_NO_TAG;
   if (const ZORQMILResult result = ZORQMILFaceGetSurface(face, &surface)) return result;
   if (surface == ZORQMIL_NO_TAG) return NothingDone;
   ZORQMILParamDef params[2];
   PS_CALL(ZORQMILSurfaceGetParametrization, surface, params);
-  bool split[2] = {params[1].periodicity != ZORQMIL_PARAM_NOT_PERIODIC,  // indexed by Direction: v, u
-                   params[0].periodicity != ZORQMIL_PARAM_NOT_PERIODIC};
+  bool* split = plan.split;
+  split[InV] = params[1].periodicity != ZORQMIL_PARAM_NOT_PERIODIC;
+  split[InU] = params[0].periodicity != ZORQMIL_PARAM_NOT_PERIODIC;
   if (on(Ps_OptionDoc::SplitinBothParams)) {
     const Gk_Surface3Handle wrapped = Ps_AsTag<Ps_FaceTag>(face)->wrappedSurface();
     if (!wrapped.IsValid()) return NothingDone;
@@ -212,10 +223,10 @@ ZORQMILResult Ps_BodyTag::splitPeriodicFace(int face, bool force, int pieces, in
   }
   if (!split[InU] && !split[InV]) return NothingDone;
 
-  const ZORQMILClassEnm surfaceClass = Ps_ClassOf(surface);
+  plan.surfaceClass = Ps_ClassOf(surface);
   ZORQMILSpan surfaceSpan;
   PS_CALL(ZORQMILSurfaceGetSpan, surface, &surfaceSpan);
-  ZORQMILSpan faceSpan;
+  ZORQMILSpan& faceSpan = plan.faceSpan;
   if (const ZORQMILResult result = ZORQMILFaceGetSpan(face, &faceSpan)) return result;
 
   if (Ps_AsTag<Ps_SurfaceTag>(surface)->isApproximated()) {
@@ -225,7 +236,7 @@ ZORQMILResult Ps_BodyTag::splitPeriodicFace(int face, bool force, int pieces, in
       const bool sameV = Gk_Domain(surfaceSpan.vmin, surfaceSpan.vmax, Gk_Def::FuzzKnot)
                              .isSame(Gk_Domain(faceSpan.vmin, faceSpan.vmax, Gk_Def::FuzzKnot), -1.0);
       if (!sameU && !sameV) return NothingDone;
-    } else if (surfaceClass == ZORQMIL_CLASS_BLEND_SURFACE) {
+    } else if (plan.surfaceClass == ZORQMIL_CLASS_BLEND_SURFACE) {
       for (Direction d : {InU, InV}) {
         const ZORQMILParamDef& param = params[d == InU ? 0 : 1];
         if (param.periodicity == ZORQMIL_PARAM_PERIODIC &&
@@ -243,6 +254,18 @@ ZORQMILResult Ps_BodyTag::splitPeriodicFace(int face, bool force, int pieces, in
     split[d] = force || isSeamCrossed(low(surfaceSpan, d), high(surfaceSpan, d), low(faceSpan, d), high(faceSpan, d)) ||
                Gk_Func::equal(faceLength, surfaceLength, Gk_Def::FuzzReal);
   }
+  return ZORQMIL_OK;
+}
+
+}  // namespace
+
+ZORQMILResult Ps_BodyTag::splitPeriodicFace(int face, bool force, int pieces, int* count, int** faces) {
+  if (count) *count = 0;
+  if (faces) *faces = nullptr;
+  PeriodicSplit plan;
+  if (const ZORQMILResult result = planPeriodicSplit(face, force, plan)) return result;
+  const bool* split = plan.split;
+  const ZORQMILSpan& faceSpan = plan.faceSpan;
 
   ZORQDynamicArray<int> listA;
   if (split[InU])
@@ -255,7 +278,7 @@ ZORQMILResult Ps_BodyTag::splitPeriodicFace(int face, bool force, int pieces, in
   else
     listB = listA;
 
-  if (surfaceClass == ZORQMIL_CLASS_SPHERE && pieces != 0 &&
+  if (plan.surfaceClass == ZORQMIL_CLASS_SPHERE && pieces != 0 &&
       faceSpan.umax - faceSpan.umin > Gk_Def::ZORQPI - Gk_Def::FuzzReal) {
     for (double at : {Gk_Def::ZORQPI / 2, 3 * Gk_Def::ZORQPI / 2}) {
       ZORQDynamicArray<int> cut;

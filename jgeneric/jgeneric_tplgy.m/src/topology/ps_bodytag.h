@@ -75,13 +75,18 @@ class Ps_BodyTag : public ZORQGenericAssemblyComponentDefinition {
   Ps_BodyTag* Copy() const;
   // Copies the source's attributes to each target in turn.
   static void transferAttribs(Ps_BodyTag* source, ZORQDynamicArray<Ps_BodyTag*>& targets);
-  // Transforms the body in place by the morph (metres).
+  // Transforms the body in place by the morph (metres), then mends it.
   void apply(const ZORQMorph3D& morph);
+  // The full repair by the older healer, with an open count of progress.
+  void doRepair();
   // Numbers the faces in kernel order from the counter, which is left one past the last number given.
   void attachFaceIDs(int* counter);
   // Writes the body alone to a part file with the document's save options. Leaves every body uncached,
   // since a document is made and ended for it.
   bool dump(const char* path) const;
+  // Recomputes each tolerant edge (one without a curve of its own, between two vertices) in a step of its
+  // own, so that an edge whose reset fails is left as it was.
+  void resetPrecisioninEdges();
 
   // One body holding all the bodies, which it consumes (below); null for an empty list, the body itself
   // for a list of one.

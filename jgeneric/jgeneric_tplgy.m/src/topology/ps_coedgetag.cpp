@@ -31,18 +31,6 @@ const Gk_LinMap Identity(1.0, 0.0, true, false);
 constexpr int SenseAndPieces = 2;
 constexpr int AnInterval = 2;
 
-ZORQDynamicArray<int> recordedIntegers(ZORQMILTag fin) {
-  ZORQDynamicArray<int> values;
-  Ps_AttEnt::Instance().getIntegerAttribs(fin, values);
-  return values;
-}
-
-ZORQDynamicArray<double> recordedDoubles(ZORQMILTag fin) {
-  ZORQDynamicArray<double> values;
-  Ps_AttEnt::Instance().getDoubleAttribs(fin, values);
-  return values;
-}
-
 ZORQMILTag curve2DOf(ZORQMILTag piece, ZORQMILDomain* interval = nullptr) {
   ZORQMILPCurveDef def;
   PS_CALL(ZORQMILPCurveGetData, piece, &def);
@@ -260,7 +248,7 @@ void Ps_CoedgeTag::setPtr(const Gk_Marker& mark, void* object) { getLoop()->setV
 void* Ps_CoedgeTag::getPtr(const Gk_Marker& mark) const { return getLoop()->getVDCPtr(mark, this); }
 
 ZORQDynamicArray<int> Ps_CoedgeTag::extractAttributeSPCurv(bool& found) const {
-  const ZORQDynamicArray<int> recorded = recordedIntegers(getDef());
+  const ZORQDynamicArray<int> recorded = Ps_RecordedIntegers(getDef());
   found = recorded.count() >= SenseAndPieces;
   ZORQDynamicArray<int> pieces;
   if (found)
@@ -275,13 +263,13 @@ ZORQDynamicArray<Ps_PCurveTag*> Ps_CoedgeTag::extractAttributePCurv(bool& found)
 }
 
 bool Ps_CoedgeTag::extractAttributeSense(bool& found) const {
-  const ZORQDynamicArray<int> recorded = recordedIntegers(getDef());
+  const ZORQDynamicArray<int> recorded = Ps_RecordedIntegers(getDef());
   found = recorded.count() >= SenseAndPieces;
   return found && recorded[0] != 0;
 }
 
 ZORQDynamicArray<double> Ps_CoedgeTag::extractAttributeInterval(bool& found) const {
-  ZORQDynamicArray<double> recorded = recordedDoubles(getDef());
+  ZORQDynamicArray<double> recorded = Ps_RecordedDoubles(getDef());
   found = recorded.count() >= AnInterval;
   return found ? recorded : ZORQDynamicArray<double>();
 }

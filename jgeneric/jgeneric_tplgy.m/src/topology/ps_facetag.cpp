@@ -30,18 +30,6 @@ constexpr int SenseAndSurface = 2;
 constexpr int SpanCorners = 4;
 enum RecordedInteger { Sense = 0, Surface = 1 };
 
-ZORQDynamicArray<int> recordedIntegers(ZORQMILTag face) {
-  ZORQDynamicArray<int> values;
-  Ps_AttEnt::Instance().getIntegerAttribs(face, values);
-  return values;
-}
-
-ZORQDynamicArray<double> recordedDoubles(ZORQMILTag face) {
-  ZORQDynamicArray<double> values;
-  Ps_AttEnt::Instance().getDoubleAttribs(face, values);
-  return values;
-}
-
 struct OrientedSurface {
   ZORQMILTag surface = ZORQMIL_NO_TAG;
   bool sense = true;
@@ -158,19 +146,19 @@ int Ps_FaceTag::getNumberOfVertices() const { return getVertices().count(); }
 Ps_VertexTag* Ps_FaceTag::getVertexAt(int index) const { return Ps_TagAt(getVertices(), index); }
 
 Ps_SurfaceTag* Ps_FaceTag::extractAttributeSurf(bool& found) const {
-  const ZORQDynamicArray<int> recorded = recordedIntegers(getDef());
+  const ZORQDynamicArray<int> recorded = Ps_RecordedIntegers(getDef());
   found = recorded.count() >= SenseAndSurface;
   return found ? Ps_AsTag<Ps_SurfaceTag>(recorded[Surface]) : nullptr;
 }
 
 bool Ps_FaceTag::extractAttributeSense(bool& found) const {
-  const ZORQDynamicArray<int> recorded = recordedIntegers(getDef());
+  const ZORQDynamicArray<int> recorded = Ps_RecordedIntegers(getDef());
   found = recorded.count() >= SenseAndSurface;
   return found && recorded[Sense] != 0;
 }
 
 Gk_Span Ps_FaceTag::extractAttributeSpan(bool& found) const {
-  const ZORQDynamicArray<double> recorded = recordedDoubles(getDef());
+  const ZORQDynamicArray<double> recorded = Ps_RecordedDoubles(getDef());
   found = recorded.count() >= SpanCorners;
   if (!found) return Gk_Span();
   return Ps_Span(ZORQMILSpan{recorded[0], recorded[1], recorded[2], recorded[3]});

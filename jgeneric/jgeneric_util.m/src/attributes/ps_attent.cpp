@@ -42,15 +42,7 @@ bool writeField(int entity, int definition, int field, Write write, const ZORQDy
 
 }  // namespace
 
-void Ps_AttEnt::init() {
-  const int tag = Instance().getDefinition();
-  if (tag == 0) return;
-  ZORQMILAttribDefCallbackFunctions functions;
-  functions.receive = &receiveCallback;
-  PS_CALL(ZORQMILAttribDefRegisterCallbacks, tag, &functions);
-  ZORQMILAttribDefCallbackFlags flags{false, false, false, false, false, true};
-  PS_CALL(ZORQMILAttribDefSetCallbacksFlags, tag, &flags);
-}
+void Ps_AttEnt::init() { Ps_AttField::callOnReceiveOnly(Instance().getDefinition(), &receiveCallback); }
 
 // Face and coedge arrays are the ones with integers (an instance keeps only its scale): both fields go, so
 // that the readers fall back on the kernel's own geometry.

@@ -32,3 +32,16 @@ class Ps_AttEnt : public Ps_AttSingleton<Ps_AttEnt> {
   bool setDoubleAttribs(int entity, ZORQDynamicArray<double> values) const;
   bool setIntegerAttribs(int entity, ZORQDynamicArray<int> values) const;
 };
+
+// The entity's recorded arrays, empty when it has none.
+inline ZORQDynamicArray<int> Ps_RecordedIntegers(int entity) {
+  ZORQDynamicArray<int> values;
+  Ps_AttEnt::Instance().getIntegerAttribs(entity, values);
+  return values;
+}
+
+inline ZORQDynamicArray<double> Ps_RecordedDoubles(int entity) {
+  ZORQDynamicArray<double> values;
+  Ps_AttEnt::Instance().getDoubleAttribs(entity, values);
+  return values;
+}

@@ -1,7 +1,6 @@
 #include "attributes/ps_attidentity.h"
 
 #include "jmil/attribute.h"
-#include "session/ps_guardedcall.h"
 #include "session/ps_kernelarray.h"
 
 namespace {
@@ -49,15 +48,7 @@ bool Ps_AttLayer::get(int entity, int& layer) const {
   return firstOfField(toRead(entity), ZORQMILAttribGetIntegers, layer);
 }
 
-void Ps_AttPointer::init() {
-  const int tag = Instance().getDefinition();
-  if (tag == 0) return;
-  ZORQMILAttribDefCallbackFunctions functions;
-  functions.receive = &receiveCallback;
-  PS_CALL(ZORQMILAttribDefRegisterCallbacks, tag, &functions);
-  ZORQMILAttribDefCallbackFlags flags{false, false, false, false, false, true};
-  PS_CALL(ZORQMILAttribDefSetCallbacksFlags, tag, &flags);
-}
+void Ps_AttPointer::init() { Ps_AttField::callOnReceiveOnly(Instance().getDefinition(), &receiveCallback); }
 
 void Ps_AttPointer::receiveCallback(int /*definition*/, int count, const int* attributes) {
   const int tag = Instance().getDefinition();

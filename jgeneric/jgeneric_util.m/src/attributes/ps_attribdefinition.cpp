@@ -6,6 +6,7 @@
 #include "gk_errmgr.h"
 #include "jmil/attribute.h"
 #include "jmil/memory.h"
+#include "session/ps_guardedcall.h"
 #include "session/ps_kernelarray.h"
 
 namespace Ps_AttField {
@@ -157,6 +158,15 @@ bool getText(int definition, int attribute, int field, char*& text) {
   if (!readText(definition, attribute, field, read)) return false;
   text = narrowBuffer(read);
   return text != nullptr;
+}
+
+void callOnReceiveOnly(int definition, ZORQMILAttribArrayCallback callback) {
+  if (definition == 0) return;
+  ZORQMILAttribDefCallbackFunctions functions;
+  functions.receive = callback;
+  PS_CALL(ZORQMILAttribDefRegisterCallbacks, definition, &functions);
+  ZORQMILAttribDefCallbackFlags flags{false, false, false, false, false, true};
+  PS_CALL(ZORQMILAttribDefSetCallbacksFlags, definition, &flags);
 }
 
 ZORQMILAttbFieldTypeEnm fieldType(int definition, int field) {

@@ -14,6 +14,7 @@
 #include <source_location>
 #include <span>
 
+#include "jmil/attribute.h"
 #include "jmil/types.h"
 #include "jmil/values.h"
 #include "zorqstring.h"
@@ -83,6 +84,10 @@ bool getText(int definition, int attribute, int field, char*& text);
 
 // The field's type in the session's definition; ZORQMIL_FIELD_UNKNOWN when it has no such field.
 ZORQMILAttbFieldTypeEnm fieldType(int definition, int field);
+
+// Has the kernel call back when a part file brings attributes of the definition, and on no other event; nothing
+// for definition 0.
+void callOnReceiveOnly(int definition, ZORQMILAttribArrayCallback callback);
 
 }  // namespace Ps_AttField
 

@@ -9,6 +9,8 @@
 #include "session/ps_guardedcall.h"
 #include "session/ps_kernelarray.h"
 #include "session/ps_rollback.h"
+#include "topology/ps_bodyunite.h"
+#include "topology/ps_taglist.h"
 
 namespace {
 
@@ -39,34 +41,6 @@ void appendChild(Node* parent, Node* child) {
   last->setSibling(child);
 }
 
-void raiseAssertion(const std::source_location& where = std::source_location::current()) {
-  Gk_ErrMgr::doAssert(where.file_name(), static_cast<int>(where.line()));
-}
-
-// Unites the tools with the target into one body, as a rollback-protected step; false, undone, when the
-// kernel cannot.
-bool unite(int target, const std::vector<int>& tools) {
-  const ZORQMILBooleanConfigOpt config{true, true};
-  ZORQMILBodyBooleanOpt options;
-  options.config = &config;
-  options.allowDisjoint = true;
-  return Ps_Rollback::protect([&] {
-    ZORQMILTplgyTrack track;
-    ZORQMILBooleanResult result;
-    const ZORQMILResult united =
-        PS_CALL(ZORQMILBodyDoBoolean2, target, static_cast<int>(tools.size()), tools.data(), &options, &track, &result);
-    const bool one = united == ZORQMIL_OK && result.count == 1;
-    if (result.count != 0 && result.bodies) ZORQMILArrayDelete(result.bodies);
-    result.bodies = nullptr;
-    if (result.holdsMemory != 0) ZORQMILBooleanMemoryFree(&result);
-    ZORQMILTrackMemoryFree(&track);
-    if (!one) {
-      raiseAssertion();
-      Ps_Rollback::getSeriousErrorStatus() = true;
-    }
-  });
-}
-
 // Subtracts the tools from the target; pieces it falls into are united again, and stay bodies of their own
 // when they cannot be. False, the tools untouched, when the subtraction fails.
 bool subtract(int target, const std::vector<int>& tools, ZORQDynamicArray<int>& leftover) {
@@ -76,7 +50,7 @@ bool subtract(int target, const std::vector<int>& tools, ZORQDynamicArray<int>& 
     return false;
   if (pieces.size() < 2) return true;
   const std::vector<int> others(pieces.begin() + 1, pieces.end());
-  if (!unite(pieces[0], others))
+  if (!Ps_UniteBodies(pieces[0], others))
     for (int piece : others) leftover.add(piece);
   return true;
 }
@@ -172,7 +146,7 @@ void Ps_ContainmentTree::adoptContainedSiblings(Ps_ContainmentNode*& parent, Ps_
       appendChild(node, k);
     } else {
       // A node of the chain cannot contain the node placed beside it.
-      if (containment == SecondInside) raiseAssertion();
+      if (containment == SecondInside) Ps_Assert();
       previous = k;
     }
     k = next;
@@ -187,7 +161,7 @@ ZORQDynamicArray<Ps_ContainmentNode*> Ps_ContainmentTree::subtractContainedBodie
   if (level.isEmpty() || level[0]->getBody() == target) return next;
   std::vector<int> tools;
   for (Node* node : level) tools.push_back(node->getBody());
-  if (flag ? unite(target, tools) : subtract(target, tools, leftover)) return next;
+  if (flag ? Ps_UniteBodies(target, tools) : subtract(target, tools, leftover)) return next;
   for (int tool : tools) leftover.add(tool);
   releaseBelow(next, leftover);
   return {};

@@ -116,6 +116,16 @@ bool makeWireFromEdge(int& edge, int& wire) {
   return wire != 0;
 }
 
+// A wire of the edge: of its curve over its interval, or, when the kernel refuses the curve for a break that
+// lies beyond the edge (it checks the whole curve), of a B-spline of the edge's part alone. 0 when neither.
+int wireOfEdge(int edge) {
+  int wire = 0;
+  if (makeWireFromEdge(edge, wire)) return wire;
+  EdgeGeometry geometry;
+  if (!readGeometry(edge, geometry) || !geometry.curve) return 0;
+  return pieceWire(geometry.curve, geometry.interval);
+}
+
 bool splitWireIntoEdgeWires(int body, ZORQDynamicArray<Ps_BodyTag*>& result) {
   const std::vector<int> edges = listOf(ZORQMILBodyGetEdges, body);
   if (edges.empty()) {
@@ -315,11 +325,19 @@ bool Ps_PostProcessUtil::fixCurveDiscontinuity(int edge, ZORQDynamicArray<Ps_Bod
     result.add(asBody(body));
     return true;
   }
-  appendAll(result, wires);
+  // The pieces stand for the whole body, so every other edge must come along: a body with an edge that
+  // makes no wire stands for itself instead.
   for (int other : listOf(ZORQMILBodyGetEdges, body)) {
-    int wire = 0;
-    if (other != edge && makeWireFromEdge(other, wire)) result.add(asBody(wire));
+    if (other == edge) continue;
+    const int wire = wireOfEdge(other);
+    if (!wire) {
+      ZORQMILDeleteEntity(static_cast<int>(wires.size()), wires.data());
+      result.add(asBody(body));
+      return true;
+    }
+    wires.push_back(wire);
   }
+  appendAll(result, wires);
   return true;
 }
 

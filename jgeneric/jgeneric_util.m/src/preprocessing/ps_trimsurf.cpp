@@ -92,6 +92,11 @@ struct SubsetOutputs {
   }
 };
 
+bool isAlive(int tag) {
+  bool exists = false;
+  return ZORQMILIsEntity(tag, &exists) == ZORQMIL_OK && exists;
+}
+
 ZORQDynamicArray<int> coedgesOfFace(Ps_FaceTag* face) {
   ZORQDynamicArray<int> coedges;
   for (Ps_LoopTag* loop : face->getLoops())
@@ -208,11 +213,11 @@ bool Ps_TrimSurf::attacheAttribsToLoop(Ps_LoopTag* loop, int group) {
   }
   if (curves.count() <= coedges.count()) return true;
   // Curves of fins that belong to no coedge of the face (seams, poles) are nobody's; those of the face's
-  // other loops sharing this group are theirs.
+  // other loops sharing this group are theirs. The first of those loops deleted the nobody's curves already.
   const ZORQDynamicArray<int> faceCoedges = coedgesOfFace(loop->getFace());
   ZORQDynamicArray<int> unused;
   for (int i = 0; i < curves.count(); ++i)
-    if (!used.contains(curves[i]) && !faceCoedges.contains(fins[i])) unused.add(curves[i]);
+    if (!used.contains(curves[i]) && !faceCoedges.contains(fins[i]) && isAlive(curves[i])) unused.add(curves[i]);
   if (!unused.isEmpty() && unused.count() < curves.count()) PS_CALL(ZORQMILDeleteEntity, unused.count(), unused.data());
   return true;
 }

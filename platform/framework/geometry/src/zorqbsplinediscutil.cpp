@@ -53,14 +53,20 @@ void makeC1(std::vector<Vec3>& points, int pole, double spanBefore, double spanA
   points[pole + 1] = centre + (total * spanAfter / sum) * direction;
 }
 
+// The joints of the curve whose kink is small enough to smooth.
+std::vector<Joint> smallKinks(const Spline& c, double tolerance) {
+  std::vector<Joint> kinks;
+  for (const Joint& j : joints(c, tolerance))
+    if (isSmallKink(j.angle)) kinks.push_back(j);
+  return kinks;
+}
+
 }  // namespace
 
 int ZORQBSplineDiscUtil3D::makeG1() {
   Spline c = toSpline(curve_);
   if (!c.isValid() || c.degree < 2) return 0;
-  std::vector<Joint> breaks;
-  for (const Joint& j : joints(c, tolerance_))
-    if (isSmallKink(j.angle)) breaks.push_back(j);
+  const std::vector<Joint> breaks = smallKinks(c, tolerance_);
   if (breaks.empty()) return 0;
   std::vector<Vec3> points = cartesianPoints(c);
   for (int sweep = 0; sweep < MaxSweeps; ++sweep) {
@@ -77,9 +83,7 @@ int ZORQBSplineDiscUtil3D::makeG1() {
 int ZORQBSplineDiscUtil3D::makeG1KnotRemoval() {
   Spline c = toSpline(curve_);
   if (!c.isValid() || c.degree < 2) return 0;
-  std::vector<Joint> breaks;
-  for (const Joint& j : joints(c, tolerance_))
-    if (isSmallKink(j.angle)) breaks.push_back(j);
+  const std::vector<Joint> breaks = smallKinks(c, tolerance_);
   if (breaks.empty()) return 0;
   std::vector<Vec3> points = cartesianPoints(c);
   for (int sweep = 0; sweep < MaxSweeps; ++sweep) {

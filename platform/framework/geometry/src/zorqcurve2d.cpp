@@ -2,25 +2,14 @@
 
 #include <algorithm>
 
+#include "curvecommon.h"
 #include "geometryregistry.h"
-#include "sampling.h"
 #include "splineconvert.h"
 #include "zorqbox.h"
 #include "zorqcurvecallback.h"
 #include "zorqmorph.h"
 
 using namespace zorq_geometry;
-
-namespace {
-
-Gk_Domain searchRange(const ZORQBaseCurve2D& curve) {
-  Gk_Domain d = curve.getDomain();
-  if (d.length() > 0.0) return d;
-  d = curve.principalRange();
-  return d.length() > 0.0 ? d : Gk_Domain(0.0, 1.0);
-}
-
-}  // namespace
 
 ZORQBaseCurve2D::ZORQBaseCurve2D() : identifier_(registry::nextIdentifier()) {}
 
@@ -32,30 +21,17 @@ ZORQBaseCurve2DHandle ZORQBaseCurve2D::clone() const {
 }
 
 double ZORQBaseCurve2D::invert(const ZORQPoint2D& point, ZORQCurveDerivatives2D* derivatives) const {
-  Gk_Domain d = searchRange(*this);
-  double t = nearestParameter([this](double s) { return toVec(eval(s)); }, d.low(), d.high(), toVec(point));
-  if (derivatives) eval(t, derivatives);
-  return t;
+  return invertBySampling(*this, point, derivatives);
 }
 
 double ZORQBaseCurve2D::invertNewton(const ZORQPoint2D& point, double) const { return invert(point); }
 
-bool ZORQBaseCurve2D::snapToPoint(ZORQPoint2D& point) const {
-  ZORQPoint2D foot = eval(invert(point));
-  bool moved = !(foot == point);
-  point = foot;
-  return moved;
-}
+bool ZORQBaseCurve2D::snapToPoint(ZORQPoint2D& point) const { return snapToFoot(*this, point); }
 
-double ZORQBaseCurve2D::length(const Gk_Domain& domain) const {
-  return polylineLength([this](double s) { return toVec(eval(s)); }, domain.low(), domain.high());
-}
+double ZORQBaseCurve2D::length(const Gk_Domain& domain) const { return sampledLength(*this, domain); }
 
 ZORIResult ZORQBaseCurve2D::GetBoundingBox(const Gk_Domain& domain, ZORQBox2D& box) const {
-  box.Reset();
-  bool ok = true;
-  for (int i = 0; i <= SampleCount; ++i) ok = box.ExtendTo(eval(domain.locate(double(i) / SampleCount))) && ok;
-  return ok ? ZORIResult::Success : ZORIResult::Failure;
+  return sampledBox(*this, domain, box);
 }
 
 ZORQBSplineDef2D ZORQBaseCurve2D::bspline(const Gk_Domain&, double, double*) const { return ZORQBSplineDef2D(); }
@@ -119,25 +95,12 @@ ZORQCurve2DHandle ZORQCurve2D::Copy(const ZORQCurve2DHandle& curve) {
 
 bool ZORQCurve2D::isValid() const { return base_.IsValid(); }
 
-void ZORQCurve2D::traverse(ZORQCurveCallback2D* callback) const {
-  if (!callback || !base_.IsValid()) return;
-  Gk_LinMap outer = callback->getMap();
-  outer.compose(map_, false);
-  callback->setMap(outer);
-  base_->traverse(callback);
-}
+void ZORQCurve2D::traverse(ZORQCurveCallback2D* callback) const { traversePlaced(base_, map_, callback); }
 
 ZORQPoint2D ZORQCurve2D::eval(double t, ZORQCurveDerivatives2D* derivatives) const {
   if (!base_.IsValid()) return ZORQPoint2D();
   ZORQPoint2D p = base_->eval(map_.inverse().apply(t), derivatives);
-  if (derivatives) {
-    double factor = 1.0 / map_.factor();
-    double scale = 1.0;
-    for (int i = 1; i < derivatives->size(); ++i) {
-      scale *= factor;
-      (*derivatives)[i] = scale * (*derivatives)[i];
-    }
-  }
+  if (derivatives) reparametrise(map_, *derivatives);
   return p;
 }
 

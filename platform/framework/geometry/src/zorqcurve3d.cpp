@@ -2,25 +2,13 @@
 
 #include <cmath>
 
+#include "curvecommon.h"
 #include "geometryregistry.h"
-#include "sampling.h"
 #include "splineconvert.h"
 #include "zorqbox.h"
 #include "zorqcurvecallback.h"
 
 using namespace zorq_geometry;
-
-namespace {
-
-// The range to search when a curve gives none of its own.
-Gk_Domain searchRange(const ZORQBaseCurve3D& curve) {
-  Gk_Domain d = curve.getDomain();
-  if (d.length() > 0.0) return d;
-  d = curve.principalRange();
-  return d.length() > 0.0 ? d : Gk_Domain(0.0, 1.0);
-}
-
-}  // namespace
 
 ZORQBaseCurve3D::ZORQBaseCurve3D() : identifier_(registry::nextIdentifier()) {}
 
@@ -32,30 +20,17 @@ bool ZORQBaseCurve3D::GetParamShift(double&) const { return false; }
 bool ZORQBaseCurve3D::GetParamMap(Gk_LinMap&) const { return false; }
 
 double ZORQBaseCurve3D::invert(const ZORQPoint3D& point, ZORQCurveDerivatives3D* derivatives) const {
-  Gk_Domain d = searchRange(*this);
-  double t = nearestParameter([this](double s) { return toVec(eval(s)); }, d.low(), d.high(), toVec(point));
-  if (derivatives) eval(t, derivatives);
-  return t;
+  return invertBySampling(*this, point, derivatives);
 }
 
 double ZORQBaseCurve3D::invertNewton(const ZORQPoint3D& point, double) const { return invert(point); }
 
-bool ZORQBaseCurve3D::snapToPoint(ZORQPoint3D& point) const {
-  ZORQPoint3D foot = eval(invert(point));
-  bool moved = !(foot == point);
-  point = foot;
-  return moved;
-}
+bool ZORQBaseCurve3D::snapToPoint(ZORQPoint3D& point) const { return snapToFoot(*this, point); }
 
-double ZORQBaseCurve3D::length(const Gk_Domain& domain) const {
-  return polylineLength([this](double s) { return toVec(eval(s)); }, domain.low(), domain.high());
-}
+double ZORQBaseCurve3D::length(const Gk_Domain& domain) const { return sampledLength(*this, domain); }
 
 ZORIResult ZORQBaseCurve3D::GetBoundingBox(const Gk_Domain& domain, ZORQBox3D& box) const {
-  box.Reset();
-  bool ok = true;
-  for (int i = 0; i <= SampleCount; ++i) ok = box.ExtendTo(eval(domain.locate(double(i) / SampleCount))) && ok;
-  return ok ? ZORIResult::Success : ZORIResult::Failure;
+  return sampledBox(*this, domain, box);
 }
 
 ZORQBSplineDef3D ZORQBaseCurve3D::bspline(double tolerance, double* error) const {
@@ -91,26 +66,12 @@ ZORQCurve3DHandle ZORQCurve3D::Copy(const ZORQCurve3DHandle& curve) {
 
 bool ZORQCurve3D::isValid() const { return base_.IsValid(); }
 
-void ZORQCurve3D::traverse(ZORQCurveCallback3D* callback) const {
-  if (!callback || !base_.IsValid()) return;
-  Gk_LinMap outer = callback->getMap();
-  outer.compose(map_, false);
-  callback->setMap(outer);
-  base_->traverse(callback);
-}
+void ZORQCurve3D::traverse(ZORQCurveCallback3D* callback) const { traversePlaced(base_, map_, callback); }
 
 ZORQPoint3D ZORQCurve3D::eval(double t, ZORQCurveDerivatives3D* derivatives) const {
   if (!base_.IsValid()) return ZORQPoint3D();
   ZORQPoint3D p = base_->eval(map_.inverse().apply(t), derivatives);
-  if (derivatives) {
-    // Each derivative picks up the chain rule's factor once per order.
-    double factor = 1.0 / map_.factor();
-    double scale = 1.0;
-    for (int i = 1; i < derivatives->size(); ++i) {
-      scale *= factor;
-      (*derivatives)[i] = scale * (*derivatives)[i];
-    }
-  }
+  if (derivatives) reparametrise(map_, *derivatives);
   return p;
 }
 

@@ -7,6 +7,7 @@
 #include "gk_surface3.h"
 #include "zorqcurve2d.h"
 #include "zorqcurve3d.h"
+#include "zorqexportedarrays.h"
 #include "zorqidentifier.h"
 
 using namespace zorq_geometry;
@@ -323,11 +324,7 @@ ZORIResult ZORQGkGeometryExporter::GetNurbsCurveData(const ZORQIdentifier& curve
 
 ZORIResult ZORQGkGeometryExporter::DeleteNurbsCurveData(double* points, double* knots, int* multiplicities,
                                                         double* weights) {
-  delete[] points;
-  delete[] knots;
-  delete[] multiplicities;
-  delete[] weights;
-  return ZORIResult::Success;
+  return ZORQReleaseExportedArrays(points, knots, multiplicities, weights);
 }
 
 ZORIResult ZORQGkGeometryExporter::GetPCurveType(const ZORQIdentifier& pcurve, ZORQ2DCurveType& type) {
@@ -541,13 +538,7 @@ ZORIResult ZORQGkGeometryExporter::GetNurbsSurfaceData(const ZORQIdentifier& sur
 
 ZORIResult ZORQGkGeometryExporter::DeleteNurbsSurfaceData(double* points, double* weights, double* uKnots,
                                                           int* uMultiplicities, double* vKnots, int* vMultiplicities) {
-  delete[] points;
-  delete[] weights;
-  delete[] uKnots;
-  delete[] uMultiplicities;
-  delete[] vKnots;
-  delete[] vMultiplicities;
-  return ZORIResult::Success;
+  return ZORQReleaseExportedArrays(points, weights, uKnots, uMultiplicities, vKnots, vMultiplicities);
 }
 
 ZORIResult ZORQGkGeometryExporter::GetExtrudedSurfaceData(const ZORQIdentifier& surface, double sweep[3],

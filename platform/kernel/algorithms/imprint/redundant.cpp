@@ -20,7 +20,7 @@ class Cleaner {
     for (bool changed = true; changed;) {
       changed = false;
       for (Edge e : body_.edges().toVector())
-        if (Edge::of(store_, e.tag()) && joinFacesAcross(e)) changed = true;
+        if (Edge::of(store_, e.tag()) && (joinFacesAcross(e) || dropPointEdge(e))) changed = true;
       for (Vertex v : body_.vertices().toVector())
         if (Vertex::of(store_, v.tag()) && (joinEdgesAt(v) || ringOf(v))) changed = true;
     }
@@ -70,6 +70,31 @@ class Cleaner {
     return true;
   }
 
+  // A closed edge without length, as collapsing another edge between its two vertices leaves it:
+  // its coedges leave their loops, which still close on its vertex. The only edge of a loop stays,
+  // since its loop would be left with nothing.
+  bool dropPointEdge(const Edge& e) {
+    if (!e.isClosed() || e.isWire() || !plainCoedges(e)) return false;
+    const CurveRef curve = curveOf(store_, e.curve());
+    if (!curve || std::abs(curve->length({e.low(), e.high()})) > store_.settings.precision) return false;
+    std::vector<int> coedges;
+    for (Coedge c : e.coedges()) coedges.push_back(c.tag());
+    for (int tag : coedges) {
+      const std::vector<int> cycle = cut_.cycle(Coedge(store_, tag).loop().tag());
+      const bool othersInLoop = std::any_of(cycle.begin(), cycle.end(), [&](int c) {
+        return std::find(coedges.begin(), coedges.end(), c) == coedges.end();
+      });
+      if (!othersInLoop) return false;
+    }
+    for (int tag : coedges) {
+      const Coedge c(store_, tag);
+      cut_.setCycle(c.loop().tag(), without(c));
+      cut_.dropCoedge(tag);
+    }
+    dropEdge(e.tag());
+    return true;
+  }
+
   // The edge is met twice by one loop. A loop of nothing else (a slit from pole to pole of a
   // sphere, or left inside a face by joining the faces round it) bounds nothing and goes with it;
   // otherwise the loop falls into the parts on either side.
@@ -105,10 +130,10 @@ class Cleaner {
       gone.push_back(after.tag());
     }
     if (gone.size() != b.coedges().size()) return false;
-    if (a.isWire()) {
-      TopologyEditor(store_).removeWireEdge(b);  // held by the shell only; a takes its place below
-    }
     const EdgeData bd = b.data();
+    // A wire's b is held by its shell only; a takes its place, and b's end, below.
+    if (bd.wireShell)
+      store_.modifyData<ShellData>(bd.wireShell, [&](ShellData& d) { std::erase(d.wireEdges, b.tag()); });
     for (int c : gone) {
       const Coedge gc(store_, c);
       const int loop = gc.loop().tag();
@@ -119,14 +144,15 @@ class Cleaner {
       d.end = bd.end;
       (d.sense ? d.high : d.low) = d.sense ? bd.high : bd.low;
     });
-    if (Edge::of(store_, b.tag())) {
-      store_.modifyData<EdgeData>(b.tag(), [&](EdgeData& d) { d.coedges.clear(); });
-      dropEdge(b.tag());
-    }
+    // b's end passes to a before b goes, so that a wire's last vertex, which only b held, is kept.
     store_.modifyData<VertexData>(bd.end, [&](VertexData& d) {
       std::erase(d.edges, b.tag());
       if (std::find(d.edges.begin(), d.edges.end(), a.tag()) == d.edges.end()) d.edges.push_back(a.tag());
     });
+    if (Edge::of(store_, b.tag())) {
+      store_.modifyData<EdgeData>(b.tag(), [&](EdgeData& d) { d.coedges.clear(); });
+      dropEdge(b.tag());
+    }
     store_.modifyData<VertexData>(v.tag(), [&](VertexData& d) { d.edges.clear(); });
     discardEntity(store_, v.tag());
     return true;

@@ -1,8 +1,9 @@
 // Taking out topology that the geometry does not need: the inverse of imprinting. Two faces on
 // one surface, with the same sense and shells, that meet along an edge become one face; two
 // edges of one curve that meet end to end at a vertex nothing else uses become one edge; a
-// closed edge once round a periodic curve, on a vertex of its own, becomes a ring. Seams (an
-// edge that one face meets on both sides) stay.
+// closed edge once round a periodic curve, on a vertex of its own, becomes a ring; a closed edge
+// without length leaves the loops it shares with other edges. Seams (an edge that one face meets
+// on both sides) stay.
 #pragma once
 
 #include "topology/handles.h"

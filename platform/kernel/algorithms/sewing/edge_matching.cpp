@@ -66,6 +66,8 @@ std::optional<Ends> endsMatch(const FreeEdge& a, const FreeEdge& b, double toler
 std::optional<EdgeMatch> candidate(const std::vector<FreeEdge>& edges, int i, int j, double tolerance,
                                    double believable) {
   const FreeEdge &a = edges[i], &b = edges[j];
+  // Two sides of one face meet only at a seam; elsewhere they would leave a slit.
+  if (a.face == b.face && !a.faceCloses) return std::nullopt;
   const std::optional<Ends> ends = endsMatch(a, b, tolerance);
   if (!ends) return std::nullopt;
   const std::optional<double> ab = reach(a, b, tolerance);

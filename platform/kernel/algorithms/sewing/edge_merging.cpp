@@ -132,15 +132,29 @@ void EdgeMerger::merge(const FreeEdge& keep, const FreeEdge& gone, const EdgeMat
   gap = std::max(gap, match.deviation);
 }
 
+// Where the curve of a closed edge of the vertex begins and ends, if it has one.
+std::optional<Vec3> EdgeMerger::closingPoint(const Vertex& v) const {
+  for (Edge e : v.edges()) {
+    if (!e.isClosed()) continue;
+    const CurveRef curve = curveOf(store_, e.curve());
+    if (!curve) continue;
+    const Vec3 p = curve->point(e.sense() ? e.low() : e.high());
+    if (isFinite(p)) return p;
+  }
+  return std::nullopt;
+}
+
 // Moves the vertex to the middle of the positions it stands for, which halves the tolerance
-// that a corner loosened every way needs; its own point is one of them.
-Vec3 EdgeMerger::centreVertex(const Vertex& v, const std::vector<Vec3>& merged) {
+// that a corner loosened every way needs; its own point is one of them. A vertex that closes an
+// edge stays where that edge's curve closes instead: off it, a reader that finds the edge's
+// range by projecting its one vertex finds an edge of no length.
+Vec3 EdgeMerger::placeVertex(const Vertex& v, const std::vector<Vec3>& merged) {
   const Vec3 own = vertexPosition(store_, v.tag());
   Vec3 sum = own;
   for (const Vec3& p : merged) sum += p;
-  const Vec3 centre = sum / double(merged.size() + 1);
-  store_.modifyData<PointData>(v.point(), [&](PointData& d) { d.position = {centre.x, centre.y, centre.z}; });
-  return centre;
+  const Vec3 at = closingPoint(v).value_or(sum / double(merged.size() + 1));
+  store_.modifyData<PointData>(v.point(), [&](PointData& d) { d.position = {at.x, at.y, at.z}; });
+  return at;
 }
 
 void EdgeMerger::setTolerances() {
@@ -155,7 +169,7 @@ void EdgeMerger::setTolerances() {
     Vertex v = Vertex::of(store_, vertex);
     if (!v) continue;
     const Vec3 own = vertexPosition(store_, vertex);
-    const Vec3 at = centreVertex(v, points);
+    const Vec3 at = placeVertex(v, points);
     double gap = distance(at, own);
     for (const Vec3& p : points) gap = std::max(gap, distance(at, p));
     widen(v, gap);

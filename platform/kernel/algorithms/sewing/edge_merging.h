@@ -7,6 +7,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -34,7 +35,8 @@ class EdgeMerger {
   void moveAttributes(int from, int to);
   void retire(const FreeEdge& gone);
   void keepOwnImage(const FreeEdge& gone, int fin);
-  Vec3 centreVertex(const Vertex& v, const std::vector<Vec3>& merged);
+  std::optional<Vec3> closingPoint(const Vertex& v) const;
+  Vec3 placeVertex(const Vertex& v, const std::vector<Vec3>& merged);
 
   Store& store_;
   Body body_;

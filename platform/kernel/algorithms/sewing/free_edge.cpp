@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "algorithms/sewing/box_tree.h"
+#include "geometry/surface.h"
 #include "store/geometry.h"
 
 namespace kernel {
@@ -24,6 +25,22 @@ Box sampledBox(const Curve& curve, const Interval& interval) {
     previous = p;
   }
   return widened(box, kMostSagPerChord * longest);
+}
+
+// Whether the surface meets itself across its u or v range, as a cylinder does at its seam.
+bool closesOnItself(const Surface& s) {
+  const SurfaceRange r = s.range();
+  auto bounded = [](const ParamRange& p) {
+    return p.lowKind == ZORQMIL_LIMIT_BOUNDED && p.highKind == ZORQMIL_LIMIT_BOUNDED;
+  };
+  if (r.u.periodic || r.v.periodic) return true;
+  if (!bounded(r.u) || !bounded(r.v)) return false;
+  for (double f : {0.25, 0.5, 0.75}) {
+    const double u = r.u.interval.at(f), v = r.v.interval.at(f);
+    if (distance(s.point(r.u.interval.low, v), s.point(r.u.interval.high, v)) <= kLinearPrecision) return true;
+    if (distance(s.point(u, r.v.interval.low), s.point(u, r.v.interval.high)) <= kLinearPrecision) return true;
+  }
+  return false;
 }
 
 bool hasPoint(const Store& store, int vertex) {
@@ -51,6 +68,10 @@ std::optional<FreeEdge> describe(const Store& store, Edge e, CurveBoxes* boxes) 
   f.box = boxes ? boxes->of(store, e.curve(), *f.curve, f.interval) : f.curve->box(f.interval);
   f.box.add(f.startPoint);
   f.box.add(f.endPoint);
+  const Face face = e.coedges().toVector().front().face();
+  f.face = face.tag();
+  const SurfaceRef surface = face.surface() ? surfaceOf(store, face.surface()) : nullptr;
+  f.faceCloses = surface && closesOnItself(*surface);
   return f;
 }
 

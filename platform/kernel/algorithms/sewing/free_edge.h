@@ -21,6 +21,8 @@ struct FreeEdge {
   Vec3 startPoint, endPoint;
   std::vector<Vec3> samples;  // evenly in the curve's parameter, ends included, start first
   Box box;
+  int face = 0;             // of the one fin
+  bool faceCloses = false;  // its surface closes on itself, so two of its edges may be a seam
 
   bool ring() const { return start == 0; }
   bool closed() const { return start != 0 && start == end; }

@@ -46,8 +46,8 @@ struct Choice {
 
 // Whether a is a better way on than b: nearer in space by more than rounding; else going on
 // rather than closing where a closed piece is involved (the pieces were given as one loop, and a
-// circle that a seam leaves or reaches is only part of it); else running the way it was given,
-// else continuing in (u, v) with the smaller jump.
+// circle that a seam leaves or reaches is only part of it); else a closed piece before an open
+// one; else running the way it was given, else continuing in (u, v) with the smaller jump.
 bool better(const Choice& a, const Choice& b, double slack) {
   if (a.gap < b.gap - slack) return true;
   if (b.gap < a.gap - slack) return false;
@@ -57,6 +57,9 @@ bool better(const Choice& a, const Choice& b, double slack) {
     const bool goOn = going.ring || closing.ring;
     return goOn == a.piece.has_value();
   }
+  // A closed piece that begins here can join the loop only here: taken first, it leaves every
+  // other way on open, where going on first may never come back to it.
+  if (a.piece && b.piece && a.ring != b.ring) return a.ring;
   if (a.reversed != b.reversed) return !a.reversed;
   return a.jump < b.jump;
 }

@@ -258,12 +258,14 @@ Id ShapeIndex::vertexOf(const TopoDS_Vertex& vertex) {
   return id;
 }
 
+// Each coedge's partner is the next one round its edge, so that an edge where four faces meet is as closed as one
+// where two do; a boundary edge's coedge has none.
 void ShapeIndex::pairPartners(const std::vector<Id>& edges) {
   for (Id edge : edges) {
     const std::vector<Id>& coedges = model_.edges[edge - 1].coedges;
-    if (coedges.size() != 2) continue;
-    model_.coedges[coedges[0] - 1].partner = coedges[1];
-    model_.coedges[coedges[1] - 1].partner = coedges[0];
+    if (coedges.size() < 2) continue;
+    for (std::size_t i = 0; i < coedges.size(); ++i)
+      model_.coedges[coedges[i] - 1].partner = coedges[(i + 1) % coedges.size()];
   }
 }
 

@@ -46,7 +46,7 @@ struct Edge {
 struct Coedge {
   Id edge = 0;
   bool sense = true;
-  Id partner = 0;  // the other coedge of a two-sided edge; none on a boundary or where more than two meet
+  Id partner = 0;  // the next coedge round the edge: the other one of a two-sided edge; none on a boundary
   Id loop = 0;
   std::optional<ParameterCurve> pcurve;
 };

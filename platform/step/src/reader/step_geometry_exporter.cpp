@@ -4,6 +4,7 @@
 
 #include "plugin/identifiers.h"
 #include "reader/face_span.h"
+#include "zorqexportedarrays.h"
 
 using namespace step;
 using step::plugin::Kind;
@@ -191,11 +192,7 @@ ZORIResult ZORQStepGeometryExporter::GetNurbsCurveData(const ZORQIdentifier& id,
 
 ZORIResult ZORQStepGeometryExporter::DeleteNurbsCurveData(double* points, double* knots, int* multiplicities,
                                                           double* weights) {
-  delete[] points;
-  delete[] knots;
-  delete[] multiplicities;
-  delete[] weights;
-  return ZORIResult::Success;
+  return ZORQReleaseExportedArrays(points, knots, multiplicities, weights);
 }
 
 ZORIResult ZORQStepGeometryExporter::GetPCurveType(const ZORQIdentifier& id, ZORQ2DCurveType& type) {
@@ -352,13 +349,7 @@ ZORIResult ZORQStepGeometryExporter::GetNurbsSurfaceData(const ZORQIdentifier& i
 ZORIResult ZORQStepGeometryExporter::DeleteNurbsSurfaceData(double* points, double* weights, double* uKnots,
                                                             int* uMultiplicities, double* vKnots,
                                                             int* vMultiplicities) {
-  delete[] points;
-  delete[] weights;
-  delete[] uKnots;
-  delete[] uMultiplicities;
-  delete[] vKnots;
-  delete[] vMultiplicities;
-  return ZORIResult::Success;
+  return ZORQReleaseExportedArrays(points, weights, uKnots, uMultiplicities, vKnots, vMultiplicities);
 }
 
 ZORIResult ZORQStepGeometryExporter::GetExtrudedSurfaceData(const ZORQIdentifier& id, double sweep[3],

@@ -2,6 +2,9 @@
 // through the kernel interface.
 #pragma once
 
+#include <vector>
+
+#include "healing_fixture.h"
 #include "jmil/types.h"
 
 namespace healing_testing {
@@ -10,9 +13,14 @@ namespace healing_testing {
 ZORQMILTag cubeWithReversedFace();
 // A square sheet with a second face in its shell that has no loop at all.
 ZORQMILTag sheetWithLooplessFace();
+// Two unit squares side by side as faces of one shell of one sheet: the shell does not hang together.
+ZORQMILTag twoSquaresInOneShell();
 // The unit square with a fifth vertex 5e-6 from a corner, both with tolerance 5e-6: an edge shorter than its
 // vertices' tolerances. Needs the kernel's vertex tolerances.
 ZORQMILTag squareWithTinyEdge();
+// The unit square whose loop runs from the corner (1, 1) to a second vertex there and back along a second
+// edge: two edges without length between the same two vertices, so that collapsing one closes the other.
+ZORQMILTag squareWithDoubledTinyEdge();
 // The unit cube turned inside out.
 ZORQMILTag insideOutCube();
 // One sheet body of a 2 x 2 square and a 1 x 2 one whose sides pierce it at right angles.
@@ -42,5 +50,10 @@ struct ClosedEdgeSheet {
   ZORQMILTag body = 0, face = 0, edge = 0;
 };
 ClosedEdgeSheet closedEdgeSheet();
+// The same on a plane through the origin, the edge along the curve, which must start and end there.
+ClosedEdgeSheet closedEdgeSheetAlong(ZORQMILTag curve);
+
+// Sound bodies of every surface kind, solids and sheets, that a healer must leave as they are.
+std::vector<Case> soundBodies();
 
 }  // namespace healing_testing

@@ -8,6 +8,7 @@
 #include "jmil/edit.h"
 #include "jmil/measure.h"
 #include "jmil/memory.h"
+#include "jmil/session.h"
 #include "jmil/surface.h"
 #include "jmil/topology.h"
 #include "options/ps_optiondoc.h"
@@ -18,16 +19,14 @@
 
 namespace healing_testing {
 
-namespace {
-
-ZORQMILTag point(const Point& at) {
+ZORQMILTag makePoint(const Point& at) {
   const ZORQMILPointDef def{at[0], at[1], at[2]};
   ZORQMILTag tag = 0;
   EXPECT_EQ(ZORQMILCreatePoint(&def, &tag), ZORQMIL_OK);
   return tag;
 }
 
-ZORQMILTag line(const Point& from, const Point& to) {
+ZORQMILTag makeLine(const Point& from, const Point& to) {
   const double dx = to[0] - from[0], dy = to[1] - from[1], dz = to[2] - from[2];
   const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
   ZORQMILLineDef def;
@@ -38,7 +37,7 @@ ZORQMILTag line(const Point& from, const Point& to) {
   return tag;
 }
 
-ZORQMILTag plane(const ZORQMILVector& origin, const ZORQMILVector& normal, const ZORQMILVector& reference) {
+ZORQMILTag makePlane(const ZORQMILVector& origin, const ZORQMILVector& normal, const ZORQMILVector& reference) {
   ZORQMILPlaneDef def;
   def.basis.location = origin;
   def.basis.axis = normal;
@@ -48,8 +47,28 @@ ZORQMILTag plane(const ZORQMILVector& origin, const ZORQMILVector& normal, const
   return tag;
 }
 
-// A polygon sheet with its geometry, the corners in space and the plane given.
-Polygon polygonSheet(const std::vector<Point>& corners, ZORQMILTag surface) {
+void movePoint(ZORQMILTag vertex, const Point& to) {
+  const ZORQMILTag moved = makePoint(to);
+  ASSERT_EQ(ZORQMILTplgyDeleteGeom(vertex), ZORQMIL_OK);
+  ASSERT_EQ(ZORQMILVertexAttachPoint(1, &vertex, &moved), ZORQMIL_OK);
+}
+
+ZORQMILTag makePolyline(const std::vector<Point>& points) {
+  std::vector<double> vertices, knots{0.0};
+  for (const Point& p : points) vertices.insert(vertices.end(), p.begin(), p.end());
+  for (int i = 0; i < static_cast<int>(points.size()); ++i) knots.push_back(i);
+  knots.push_back(static_cast<double>(points.size()) - 1);
+  const bool continuity = ZORQMILSessionIsContinuityCheckEnabled();
+  ZORQMILSessionSetContinuityCheckFlag(false);
+  ZORQMILTag curve = 0;
+  EXPECT_EQ(
+      ZORQMILCreateBSplineCurve_2(3, 2, static_cast<int>(points.size()), vertices.data(), knots.data(), false, &curve),
+      ZORQMIL_OK);
+  ZORQMILSessionSetContinuityCheckFlag(continuity);
+  return curve;
+}
+
+Polygon makePolygonOn(const std::vector<Point>& corners, ZORQMILTag surface) {
   kernel::testing::Relations r;
   const int shell = r.shell();
   const int n = static_cast<int>(corners.size());
@@ -72,8 +91,8 @@ Polygon polygonSheet(const std::vector<Point>& corners, ZORQMILTag surface) {
   for (int i = 0; i < n; ++i) {
     p.vertices.push_back(built.tags[v[i]]);
     p.edges.push_back(built.tags[e[i]]);
-    points.push_back(point(corners[i]));
-    curves.push_back(line(corners[i], corners[(i + 1) % n]));
+    points.push_back(makePoint(corners[i]));
+    curves.push_back(makeLine(corners[i], corners[(i + 1) % n]));
   }
   EXPECT_EQ(ZORQMILVertexAttachPoint(n, p.vertices.data(), points.data()), ZORQMIL_OK);
   EXPECT_EQ(ZORQMILEdgeAttachCurves(n, p.edges.data(), curves.data()), ZORQMIL_OK);
@@ -82,11 +101,9 @@ Polygon polygonSheet(const std::vector<Point>& corners, ZORQMILTag surface) {
   return p;
 }
 
-}  // namespace
-
 Polygon makePolygon(const std::vector<Point>& corners, const ZORQMILVector& normal, const ZORQMILVector& reference) {
   const Point& o = corners.front();
-  return polygonSheet(corners, plane({o[0], o[1], o[2]}, normal, reference));
+  return makePolygonOn(corners, makePlane({o[0], o[1], o[2]}, normal, reference));
 }
 
 Polygon makeSquare(double x, double y, double side, double z) {
@@ -112,6 +129,12 @@ bool hasFault(ZORQMILTag body, int code) {
 
 std::vector<ZORQMILTag> facesOf(ZORQMILTag body) { return jgeneric::testing::listOf(ZORQMILBodyGetFaces, body); }
 
+int faceCount(const std::vector<ZORQMILTag>& bodies) {
+  int count = 0;
+  for (ZORQMILTag body : bodies) count += static_cast<int>(facesOf(body).size());
+  return count;
+}
+
 double areaOf(const std::vector<ZORQMILTag>& bodies) {
   double total = 0.0;
   for (ZORQMILTag body : bodies) {
@@ -123,6 +146,18 @@ double areaOf(const std::vector<ZORQMILTag>& bodies) {
     total += area;
   }
   return total;
+}
+
+SoundReading readSound(ZORQMILTag body) {
+  EXPECT_EQ(faultCodes(body), std::vector<int>{});
+  return {facesOf(body), jgeneric::testing::listOf(ZORQMILBodyGetEdges, body), areaOf({body})};
+}
+
+void expectUnchanged(const SoundReading& before, ZORQMILTag body) {
+  EXPECT_EQ(faultCodes(body), std::vector<int>{});
+  EXPECT_EQ(facesOf(body), before.faces);
+  EXPECT_EQ(jgeneric::testing::listOf(ZORQMILBodyGetEdges, body), before.edges);
+  EXPECT_NEAR(areaOf({body}), before.area, 1e-9 * before.area);
 }
 
 void setDeepHealing(int level) { Ps_OptionDoc::_deepHealing->SetValue(level); }

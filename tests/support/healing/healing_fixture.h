@@ -23,16 +23,45 @@ struct Polygon {
 };
 Polygon makePolygon(const std::vector<Point>& corners, const ZORQMILVector& normal = {0, 0, 1},
                     const ZORQMILVector& reference = {1, 0, 0});
+// The same on a surface of the caller's, which the corners must lie on.
+Polygon makePolygonOn(const std::vector<Point>& corners, ZORQMILTag surface);
 // The square [x, x + side] x [y, y + side] in the plane z.
 Polygon makeSquare(double x, double y, double side, double z = 0.0);
+
+// Kernel geometry at given places: a point, the line from one point through another, the plane through the
+// origin with that normal and reference direction.
+ZORQMILTag makePoint(const Point& at);
+ZORQMILTag makeLine(const Point& from, const Point& to);
+ZORQMILTag makePlane(const ZORQMILVector& origin, const ZORQMILVector& normal, const ZORQMILVector& reference);
+// Puts the vertex on a new point.
+void movePoint(ZORQMILTag vertex, const Point& to);
+// A degree-1 B-spline curve through the points, made with the session's continuity check off.
+ZORQMILTag makePolyline(const std::vector<Point>& points);
 
 // The fault codes of the default body check, in the kernel's order.
 std::vector<int> faultCodes(ZORQMILTag body);
 bool hasFault(ZORQMILTag body, int code);
 
 std::vector<ZORQMILTag> facesOf(ZORQMILTag body);
+// The number of faces of the bodies together.
+int faceCount(const std::vector<ZORQMILTag>& bodies);
+// The bodies that stand for a healed body: those of the healer's result list, or the body itself.
+template <class Healer>
+std::vector<ZORQMILTag> resultsOf(const Healer& healer, ZORQMILTag body) {
+  const auto cocoon = healer.getCocoon();
+  if (cocoon.isEmpty()) return {body};
+  return {cocoon.begin(), cocoon.end()};
+}
 // The summed area of the faces of the bodies.
 double areaOf(const std::vector<ZORQMILTag>& bodies);
+
+// What a healer must keep of a sound body, entities and all; reading it checks that the body is clean.
+struct SoundReading {
+  std::vector<ZORQMILTag> faces, edges;
+  double area = 0.0;
+};
+SoundReading readSound(ZORQMILTag body);
+void expectUnchanged(const SoundReading& before, ZORQMILTag body);
 
 // Sets the option "DeepHealing" for the length of a test.
 void setDeepHealing(int level);
