@@ -42,10 +42,9 @@ double largest(const std::function<double(double)>& f, double a, double b, int s
 // along d, or nothing.
 std::optional<UV> criticalPoint(const Surface& s, const Vec3& d, UV p) {
   for (int k = 0; k < 30; ++k) {
-    Vec3 e[9];
-    s.evaluate(p.u, p.v, 2, 2, e);  // index i + 3 j
-    const double gu = dot(d, e[1]), gv = dot(d, e[3]);
-    const double huu = dot(d, e[2]), huv = dot(d, e[4]), hvv = dot(d, e[6]);
+    const Surface::SecondOrder e = s.secondOrder(p.u, p.v);
+    const double gu = dot(d, e.u), gv = dot(d, e.v);
+    const double huu = dot(d, e.uu), huv = dot(d, e.uv), hvv = dot(d, e.vv);
     const double det = huu * hvv - huv * huv;
     if (std::abs(gu) + std::abs(gv) < 1e-15) return p;
     if (std::abs(det) < 1e-300) return std::nullopt;

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -84,6 +85,17 @@ struct FaceBoundary {
   mutable std::vector<std::pair<Vec3, double>> extents;
   // The moments found so far (see mass_properties.h), each with the relative tolerance it was found to.
   mutable std::vector<std::pair<double, std::shared_ptr<const FaceMoments>>> moments;
+  // The tight boxes of its edges' curves over their intervals, by edge tag, as the checks asked
+  // for them; the edges and curves are among the records the boundary was made from.
+  mutable std::vector<std::pair<int, Box>> edgeBoxes;
+  // Where edges of other faces were found to pass through this face's inside, or not (the face
+  // clash check), with the revisions of the edge and its curve when they were asked.
+  struct EdgePassage {
+    int edge = 0;
+    std::uint64_t edgeRevision = 0, curveRevision = 0;
+    std::optional<Vec3> at;
+  };
+  mutable std::vector<EdgePassage> passages;
 
   bool loopless() const { return loops.empty(); }
   // +1 when the face's material lies to the left of its loops in (u, v), -1 when to the right.

@@ -1,7 +1,11 @@
 #include "algorithms/mass_properties.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+
+#include "geometry/bspline_curve.h"
+#include "geometry/bspline_surface.h"
 
 namespace kernel {
 
@@ -42,13 +46,26 @@ class Quadrature {
   explicit Quadrature(double relative) : relative_(relative) {}
 
   // density bounds the error per unit of length, so that stretches whose integral is nearly
-  // zero (an edge along the base line) are not refined into rounding noise.
-  Terms integrate(const Integrand& f, double a, double b, double density) const {
+  // zero (an edge along the base line) are not refined into rounding noise. breaks are the
+  // parameters, ascending, where the integrand may lose smoothness (knots): each stretch between
+  // them is smooth, so the rule settles there at once instead of halving down onto every kink.
+  Terms integrate(const Integrand& f, double a, double b, double density,
+                  const std::vector<double>& breaks = {}) const {
     if (a == b) return {};
-    Terms coarse;
-    const Terms whole = rule(f, a, b, coarse);
+    const std::vector<double> ends = stretches(a, b, breaks);
+    const std::size_t n = ends.size() - 1;
+    std::vector<Terms> fine(n), coarse(n);
+    Terms whole{};
+    for (std::size_t k = 0; k < n; ++k) {
+      fine[k] = rule(f, ends[k], ends[k + 1], coarse[k]);
+      addTo(whole, fine[k]);
+    }
     int splitsLeft = kMostSplits;
-    return refine(f, a, b, whole, coarse, 0, scaleOf(whole), relative_ * density, splitsLeft);
+    const double scale = scaleOf(whole);
+    Terms sum{};
+    for (std::size_t k = 0; k < n; ++k)
+      addTo(sum, refine(f, ends[k], ends[k + 1], fine[k], coarse[k], 0, scale, relative_ * density, splitsLeft));
+    return sum;
   }
 
  private:
@@ -56,6 +73,17 @@ class Quadrature {
     double s = 0;
     for (double x : t) s = std::max(s, std::abs(x));
     return s;
+  }
+
+  // a, the breaks that lie clearly between a and b in the order met going from a, and b.
+  static std::vector<double> stretches(double a, double b, const std::vector<double>& breaks) {
+    const double low = std::min(a, b), high = std::max(a, b), fuzz = 1e-9 * (high - low);
+    std::vector<double> ends{a};
+    for (double t : breaks)
+      if (t > low + fuzz && t < high - fuzz) ends.push_back(t);
+    if (a > b) std::reverse(ends.begin() + 1, ends.end());
+    ends.push_back(b);
+    return ends;
   }
 
   Terms rule(const Integrand& f, double a, double b, Terms& gauss) const {
@@ -144,6 +172,89 @@ bool unbounded(const ParamRange& r) {
   return r.lowKind == ZORQMIL_LIMIT_UNBOUNDED || r.highKind == ZORQMIL_LIMIT_UNBOUNDED;
 }
 
+// Knots within [low, high], with their copies over the periods of a periodic range, ascending.
+std::vector<double> copiesWithin(const std::vector<double>& knots, const ParamRange& r, double low, double high) {
+  std::vector<double> out;
+  const double period = r.periodic ? r.period() : 0;
+  for (double k : knots) {
+    if (!(period > 0)) {
+      if (k >= low && k <= high) out.push_back(k);
+      continue;
+    }
+    for (double m = std::ceil((low - k) / period); k + m * period <= high; ++m) out.push_back(k + m * period);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// Where a face's integrand may lose smoothness along each surface direction: the knots of a
+// B-spline surface; other surfaces are smooth over their ranges.
+struct SurfaceBreaks {
+  SurfaceBreaks(const Surface& s, const SurfaceRange& range) : range_(range) {
+    if (const auto* b = dynamic_cast<const BSplineSurface*>(&s)) knots_[0] = b->knots(0), knots_[1] = b->knots(1);
+  }
+  // The direction, 0 for u and 1 for v, with fewer knots within the span; v when even.
+  int fewerAcross(const Span& span) const {
+    return within(0, span.u.low, span.u.high).size() < within(1, span.v.low, span.v.high).size() ? 0 : 1;
+  }
+  std::vector<double> within(int direction, double a, double b) const {
+    if (knots_[direction].empty()) return {};
+    return copiesWithin(knots_[direction], along(range_, direction), std::min(a, b), std::max(a, b));
+  }
+
+ private:
+  SurfaceRange range_;
+  std::vector<double> knots_[2];
+};
+
+// The fractions s of a boundary piece at which its curve's knots lie, ascending.
+std::vector<double> curveKnots(const BoundaryPiece& piece) {
+  const auto* b = dynamic_cast<const BSplineCurve*>(piece.curve.get());
+  if (!b || !(piece.interval.length() > 0)) return {};
+  std::vector<double> out;
+  for (double t : copiesWithin(b->knots(), b->range(), piece.interval.low, piece.interval.high)) {
+    const double s = (t - piece.interval.low) / piece.interval.length();
+    out.push_back(piece.forward ? s : 1 - s);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// Where along the piece the integrand over the boundary may lose smoothness: its own curve's
+// knots, and where it crosses a knot line of the surface (a B-surface of Bezier patches may
+// even kink there), each crossing found by bisection between samples.
+std::vector<double> pieceBreaks(const BoundaryPiece& piece, const SurfaceBreaks& knots) {
+  std::vector<double> out = curveKnots(piece);
+  constexpr int kSamplesPerStretch = 8;
+  std::vector<double> samples;
+  double last = 0;
+  for (double end : out) {
+    for (int i = 0; i < kSamplesPerStretch; ++i) samples.push_back(last + (end - last) * i / kSamplesPerStretch);
+    last = end;
+  }
+  for (int i = 0; i <= kSamplesPerStretch; ++i) samples.push_back(last + (1 - last) * i / kSamplesPerStretch);
+  for (int d = 0; d < 2; ++d) {
+    auto at = [&](double s) { return along(piece.at(s), d); };
+    double s0 = samples.front(), x0 = at(s0);
+    for (std::size_t i = 1; i < samples.size(); ++i) {
+      const double s1 = samples[i], x1 = at(s1);
+      for (double k : knots.within(d, x0, x1)) {
+        if (x1 == k && x0 != k) out.push_back(s1);  // met at a sample, which is no break yet
+        if ((x0 - k) * (x1 - k) >= 0) continue;
+        double lo = s0, hi = s1;
+        for (int step = 0; step < 60 && hi - lo > 1e-15; ++step) {
+          const double mid = 0.5 * (lo + hi);
+          ((at(mid) - k) * (x0 - k) > 0 ? lo : hi) = mid;
+        }
+        out.push_back(0.5 * (lo + hi));
+      }
+      s0 = s1, x0 = x1;
+    }
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
 }  // namespace
 
 static Result<FaceMoments> integrateFace(const FaceBoundary& face, double relativeTolerance) {
@@ -156,20 +267,24 @@ static Result<FaceMoments> integrateFace(const FaceBoundary& face, double relati
     for (double fv : {0.25, 0.5, 0.75})
       for (double x : F(span.u.at(fu), span.v.at(fv))) density = std::max(density, std::abs(x));
   const double whole = density * std::max(span.u.length() * span.v.length(), 1e-300);
+  const SurfaceBreaks knots(*face.surface, face.range);
   Terms total{};
   if (face.loopless() || face.coversSurface) {
     if (unbounded(face.range.u) || unbounded(face.range.v)) return Error::NotSupported;
     const Span s = face.range.span();
+    const std::vector<double> uBreaks = knots.within(0, s.u.low, s.u.high),
+                              vBreaks = knots.within(1, s.v.low, s.v.high);
     total = q.integrate(
-        [&](double u) { return q.integrate([&](double v) { return F(u, v); }, s.v.low, s.v.high, density); }, s.u.low,
-        s.u.high, density * s.v.length());
+        [&](double u) { return q.integrate([&](double v) { return F(u, v); }, s.v.low, s.v.high, density, vBreaks); },
+        s.u.low, s.u.high, density * s.v.length(), uBreaks);
   }
   bool windsU = false, windsV = false;
   for (const LoopBoundary& l : face.loops) windsU |= l.turns[0] != 0, windsV |= l.turns[1] != 0;
   if (windsU && windsV) return Error::NotSupported;
   // Green's theorem with the inner integral taken across the direction the loops may wind in,
-  // whose integrand is then periodic along them.
-  const int across = windsV ? 0 : 1;
+  // whose integrand is then periodic along them; else across the direction with fewer knots in
+  // the face's span, since every inner integral is split at each knot it passes.
+  const int across = windsV ? 0 : windsU ? 1 : knots.fewerAcross(face.span);
   const double base = along(face.span, across).low;
   Terms boundary{};
   for (const LoopBoundary& l : face.loops) {
@@ -179,12 +294,17 @@ static Result<FaceMoments> integrateFace(const FaceBoundary& face, double relati
                             const UV p = piece.at(s), dp = piece.derivative(s);
                             const double step = across == 1 ? -dp.u : dp.v;
                             if (step == 0) return Terms{};
+                            const double reach = along(p, across);
+                            // The inner integral is weighed by the step, so it needs no more than the
+                            // outer one asks of their product: along a line across which the loop
+                            // hardly moves, rounding of the step is all that is left.
+                            const double needed = whole / std::max(std::abs(step) * std::abs(reach - base), 1e-300);
                             const Terms inner =
-                                q.integrate([&](double t) { return across == 1 ? F(p.u, t) : F(t, p.v); }, base,
-                                            along(p, across), density);
+                                q.integrate([&](double t) { return across == 1 ? F(p.u, t) : F(t, p.v); }, base, reach,
+                                            std::max(density, needed), knots.within(across, base, reach));
                             return scaled(inner, step);
                           },
-                          0, 1, whole));
+                          0, 1, whole, pieceBreaks(piece, knots)));
     }
   }
   addTo(total, scaled(boundary, face.orientation()));

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "algorithms/extent.h"
-#include "geometry/check.h"
+#include "check/geometry_memo.h"
 #include "store/geometry.h"
 
 namespace kernel {
@@ -156,7 +156,7 @@ bool onlyTooLarge(const Box& b) {
 void Checker::curveFaults(int curve, int owner) {
   const CurveRef c = curveOf(store_, curve);
   if (!c || !geometryChecked_.insert(curve).second) return;
-  for (const GeometryFault& f : checkCurve(*c, geometryOptions(store_, on_))) {
+  for (const GeometryFault& f : checkedCurve(*c, geometryOptions(store_, on_))) {
     if (f.code == ZORQMIL_FAULT_INVALID_GEOMETRY && !on_.sizeBox && onlyTooLarge(c->box(c->range().interval))) continue;
     const bool onOwner = f.code == ZORQMIL_FAULT_G1_DISCONTINUITY;
     faults_.add(f.code, onOwner ? owner : curve, 0, f.hasPoint ? &f.point : nullptr);
@@ -166,7 +166,7 @@ void Checker::curveFaults(int curve, int owner) {
 void Checker::surfaceFaults(int surface, int owner) {
   const SurfaceRef s = surfaceOf(store_, surface);
   if (!s || !geometryChecked_.insert(surface).second) return;
-  for (const GeometryFault& f : checkSurface(*s, geometryOptions(store_, on_))) {
+  for (const GeometryFault& f : checkedSurface(*s, geometryOptions(store_, on_))) {
     if (f.code == ZORQMIL_FAULT_INVALID_GEOMETRY && !on_.sizeBox && onlyTooLarge(s->box(s->range().span()))) continue;
     const bool onOwner = f.code == ZORQMIL_FAULT_G1_DISCONTINUITY;
     faults_.add(f.code, onOwner ? owner : surface, 0, f.hasPoint ? &f.point : nullptr);
@@ -192,6 +192,16 @@ std::optional<Box> Checker::boxOf(int entity) {
   Box box;
   box.add(Vec3{low[0], low[1], low[2]});
   box.add(Vec3{high[0], high[1], high[2]});
+  return box;
+}
+
+Box Checker::edgeBox(Edge e, const Curve& curve, const FaceBoundary* face) {
+  const Interval interval{e.low(), e.high()};
+  if (!face) return curve.box(interval);
+  for (const auto& [edge, box] : face->edgeBoxes)
+    if (edge == e.tag()) return box;
+  const Box box = curve.box(interval);
+  face->edgeBoxes.emplace_back(e.tag(), box);
   return box;
 }
 

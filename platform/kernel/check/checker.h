@@ -78,11 +78,15 @@ class Checker {
   void wireCrossings(Body b);
   void faceClashes(Body b);
   std::optional<Vec3> edgeThroughFace(Edge e, const FaceBoundary& face, const Surface& s);
+  std::optional<Vec3> findPassage(Edge e, const FaceBoundary& face, const Surface& s);
 
   // Helpers.
   const FaceBoundary* boundary(Face f);
   // The tight box of a face or shell, bulges of curved faces included; none without geometry.
   std::optional<Box> boxOf(int entity);
+  // The tight box of an edge's curve over its interval, kept with the boundary of a face of the
+  // edge when there is one.
+  Box edgeBox(Edge e, const Curve& curve, const FaceBoundary* face);
   Vec3 position(Vertex v) const;
   bool hasPosition(Vertex v) const;
   double tolerance(const std::optional<double>& own) const;

@@ -237,11 +237,11 @@ void Checker::vertexTouches(Face f) {
     double tolerance = 0;
   };
   std::vector<Reach> reaches;
+  const FaceBoundary* traced = boundary(f);
   for (Edge e : faceEdges(f)) {
     CurveRef c = curveOf(store_, e.curve());
     if (!c) continue;  // a tolerant edge has no curve of its own to reach a vertex
-    const Interval interval{e.low(), e.high()};
-    reaches.push_back({e, c, interval, c->box(interval), tolerance(e.tolerance())});
+    reaches.push_back({e, c, {e.low(), e.high()}, edgeBox(e, *c, traced), tolerance(e.tolerance())});
   }
   // A ring edge has no vertex to share: a seam that ends on it meets it legally.
   std::set<Vertex> seamEnds;

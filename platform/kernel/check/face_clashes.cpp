@@ -25,15 +25,43 @@ struct Placed {
 };
 
 // The signed distance of p from the surface, along its normal at the nearest point.
-double signedDistance(const Surface& s, const Vec3& p) {
-  const SurfacePoint q = s.nearest(p);
+double signedDistance(const Surface& s, const Vec3& p, const SurfacePoint& q) {
   return dot(p - q.point, s.normal(q.uv.u, q.uv.v));
+}
+
+// The parameter in [lo, hi] where the curve passes through the surface, between two samples on
+// either side of it. Each step searches only about the point before: a global search per step
+// cost more than all the rest of the check, and the crossing found is confirmed globally after.
+double bisect(const Curve& c, const Surface& s, double lo, double hi, double dl, UV seed) {
+  const Span whole = s.range().span();
+  for (int k = 0; k < kBisections; ++k) {
+    const double mid = 0.5 * (lo + hi);
+    const Vec3 p = c.point(mid);
+    const SurfacePoint q = s.polish(p, seed, whole);
+    const double dm = signedDistance(s, p, q);
+    seed = q.uv;
+    if ((dm < 0) == (dl < 0))
+      lo = mid, dl = dm;
+    else
+      hi = mid;
+  }
+  return 0.5 * (lo + hi);
 }
 
 }  // namespace
 
-// Where the edge's curve passes through the face's surface strictly inside the face.
+// Where the edge's curve passes through the face's surface strictly inside the face, found once
+// while neither the face nor the edge changes: a body is checked again after every repair.
 std::optional<Vec3> Checker::edgeThroughFace(Edge e, const FaceBoundary& face, const Surface& s) {
+  const std::uint64_t edgeRevision = store_.revision(e.tag()), curveRevision = store_.revision(e.curve());
+  for (const FaceBoundary::EdgePassage& p : face.passages)
+    if (p.edge == e.tag() && p.edgeRevision == edgeRevision && p.curveRevision == curveRevision) return p.at;
+  const std::optional<Vec3> at = findPassage(e, face, s);
+  face.passages.push_back({e.tag(), edgeRevision, curveRevision, at});
+  return at;
+}
+
+std::optional<Vec3> Checker::findPassage(Edge e, const FaceBoundary& face, const Surface& s) {
   const CurveRef c = curveOf(store_, e.curve());
   if (!c) return std::nullopt;
   const Interval range{e.low(), e.high()};
@@ -43,24 +71,20 @@ std::optional<Vec3> Checker::edgeThroughFace(Edge e, const FaceBoundary& face, c
     if (q.distance <= zero && contains(face, q.uv) == Containment::Inside) return p;
     return std::nullopt;
   };
-  double t0 = range.low, d0 = signedDistance(s, c->point(t0));
+  double t0 = range.low;
+  SurfacePoint q0 = s.nearest(c->point(t0));
+  double d0 = signedDistance(s, c->point(t0), q0);
   for (int i = 1; i <= kCrossingSamples; ++i) {
-    const double t1 = range.at(double(i) / kCrossingSamples), d1 = signedDistance(s, c->point(t1));
+    const double t1 = range.at(double(i) / kCrossingSamples);
+    const Vec3 p1 = c->point(t1);
+    const SurfacePoint q1 = s.nearest(p1);
+    const double d1 = signedDistance(s, p1, q1);
     // A sample inside the edge that lies on the surface, or a change of side between two samples.
     if (i < kCrossingSamples && std::abs(d1) <= zero)
-      if (auto p = inside(c->point(t1))) return p;
-    if (std::abs(d0) > zero && std::abs(d1) > zero && (d0 < 0) != (d1 < 0)) {
-      double lo = t0, hi = t1, dl = d0;
-      for (int k = 0; k < kBisections; ++k) {
-        const double mid = 0.5 * (lo + hi), dm = signedDistance(s, c->point(mid));
-        if ((dm < 0) == (dl < 0))
-          lo = mid, dl = dm;
-        else
-          hi = mid;
-      }
-      if (auto p = inside(c->point(0.5 * (lo + hi)))) return p;
-    }
-    t0 = t1, d0 = d1;
+      if (auto p = inside(p1)) return p;
+    if (std::abs(d0) > zero && std::abs(d1) > zero && (d0 < 0) != (d1 < 0))
+      if (auto p = inside(c->point(bisect(*c, s, t0, t1, d0, q0.uv)))) return p;
+    t0 = t1, d0 = d1, q0 = q1;
   }
   return std::nullopt;
 }
@@ -88,11 +112,11 @@ void Checker::faceClashes(Body b) {
         return std::find(edges.begin(), edges.end(), e) != edges.end();
       };
       // Only an edge that reaches into the other face's box can pass through that face.
-      auto reaches = [&](Edge e, const Box& box) {
+      auto reaches = [&](Edge e, const Placed& own, const Box& box) {
         auto found = edgeBoxes.find(e.tag());
         if (found == edgeBoxes.end()) {
           const CurveRef c = curveOf(store_, e.curve());
-          found = edgeBoxes.emplace(e.tag(), c ? c->box({e.low(), e.high()}) : Box{}).first;
+          found = edgeBoxes.emplace(e.tag(), c ? edgeBox(e, *c, own.boundary) : Box{}).first;
         }
         const Box& b = found->second;
         return b.empty() ||
@@ -101,9 +125,9 @@ void Checker::faceClashes(Body b) {
       };
       std::optional<Vec3> at;
       for (Edge e : pEdges)
-        if (!at && !shared(qEdges, e) && reaches(e, q.box)) at = edgeThroughFace(e, *q.boundary, *q.surface);
+        if (!at && !shared(qEdges, e) && reaches(e, p, q.box)) at = edgeThroughFace(e, *q.boundary, *q.surface);
       for (Edge e : qEdges)
-        if (!at && !shared(pEdges, e) && reaches(e, p.box)) at = edgeThroughFace(e, *p.boundary, *p.surface);
+        if (!at && !shared(pEdges, e) && reaches(e, q, p.box)) at = edgeThroughFace(e, *p.boundary, *p.surface);
       if (!at) continue;
       const Face first = std::min(p.face, q.face), second = std::max(p.face, q.face);
       faults_.add(ZORQMIL_FAULT_FACES_CLASH, first.tag(), second.tag(), &*at);

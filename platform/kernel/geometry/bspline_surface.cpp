@@ -2,6 +2,7 @@
 
 #include <GeomAPI_IntSS.hxx>
 #include <GeomAPI_ProjectPointOnSurf.hxx>
+#include <GeomAdaptor_Surface.hxx>
 #include <GeomConvert.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
@@ -28,6 +29,10 @@ using occ_units::toOcc;
 struct BSplineSurface::Data {
   BSplineSurfaceRecord record;
   Handle(Geom_BSplineSurface) occ;
+  // Evaluates through a polynomial form of the patch last met, built again only when a point
+  // falls in another: integrals and searches ask for many points in one patch, each of which
+  // otherwise rebuilds the basis from the poles.
+  mutable GeomAdaptor_Surface patches;
   Span domain;
   SurfaceRange range;  // found once: every search of the surface asks for it
 };
@@ -244,6 +249,7 @@ BSplineSurfaceMade BSplineSurface::make(const BSplineSurfaceRecord& record) {
   double u1, u2, v1, v2;
   data->occ->Bounds(u1, u2, v1, v2);
   data->domain = {{u1, u2}, {v1, v2}};
+  data->patches.Load(data->occ);
   data->record.uClosed = closureGap(data->occ, data->domain, true) <= kLinearPrecision;
   data->record.vClosed = closureGap(data->occ, data->domain, false) <= kLinearPrecision;
   if ((record.uPeriodic && !data->record.uClosed) || (record.vPeriodic && !data->record.vClosed))
@@ -256,16 +262,60 @@ BSplineSurfaceRecord BSplineSurface::record() const { return data_->record; }
 
 SurfaceRange BSplineSurface::range() const { return data_->range; }
 
+std::vector<double> BSplineSurface::knots(int direction) const {
+  const Interval& domain = direction == 0 ? data_->domain.u : data_->domain.v;
+  std::vector<double> out;
+  for (double t : direction == 0 ? data_->record.uKnots : data_->record.vKnots)
+    if (domain.contains(t)) out.push_back(t);
+  return out;
+}
+
+// (u, v) moved by whole periods into the domain along the periodic directions.
+static UV wrapped(const BSplineSurface::Data& d, double u, double v) {
+  const SurfaceRange r{{d.domain.u, ZORQMIL_LIMIT_BOUNDED, ZORQMIL_LIMIT_BOUNDED, d.record.uPeriodic},
+                       {d.domain.v, ZORQMIL_LIMIT_BOUNDED, ZORQMIL_LIMIT_BOUNDED, d.record.vPeriodic}};
+  return {r.u.wrap(u), r.v.wrap(v)};
+}
+
 void BSplineSurface::evaluate(double u, double v, int nu, int nv, Vec3* out) const {
-  const SurfaceRange r{{data_->domain.u, ZORQMIL_LIMIT_BOUNDED, ZORQMIL_LIMIT_BOUNDED, data_->record.uPeriodic},
-                       {data_->domain.v, ZORQMIL_LIMIT_BOUNDED, ZORQMIL_LIMIT_BOUNDED, data_->record.vPeriodic}};
-  const double uu = r.u.wrap(u), vv = r.v.wrap(v);
+  const auto [uu, vv] = wrapped(*data_, u, v);
+  // One pass finds every derivative up to the third order; each DN alone would locate the span
+  // and build the basis again, which made integrals over B-spline faces several times slower.
+  gp_Pnt p;
+  gp_Vec d[3][3];  // d[i][j]: i times along u, j times along v
+  gp_Vec d30, d03;
+  const int order = nu + nv;
+  const GeomAdaptor_Surface& s = data_->patches;
+  if (order == 0)
+    s.D0(uu, vv, p);
+  else if (order == 1)
+    s.D1(uu, vv, p, d[1][0], d[0][1]);
+  else if (order == 2)
+    s.D2(uu, vv, p, d[1][0], d[0][1], d[2][0], d[0][2], d[1][1]);
+  else
+    s.D3(uu, vv, p, d[1][0], d[0][1], d[2][0], d[0][2], d[1][1], d30, d03, d[2][1], d[1][2]);
   for (int j = 0; j <= nv; ++j) {
     for (int i = 0; i <= nu; ++i) {
-      out[i + j * (nu + 1)] =
-          i + j == 0 ? fromOccPoint(data_->occ->Value(uu, vv)) : fromOccVector(data_->occ->DN(uu, vv, i, j));
+      Vec3& o = out[i + j * (nu + 1)];
+      if (i + j == 0)
+        o = fromOccPoint(p);
+      else if (i + j > 3)
+        o = fromOccVector(data_->occ->DN(uu, vv, i, j));
+      else if (i == 3 || j == 3)
+        o = fromOccVector(i == 3 ? d30 : d03);
+      else
+        o = fromOccVector(d[i][j]);
     }
   }
+}
+
+Surface::SecondOrder BSplineSurface::secondOrder(double u, double v) const {
+  gp_Pnt p;
+  gp_Vec du, dv, duu, dvv, duv;
+  const auto [uu, vv] = wrapped(*data_, u, v);
+  data_->patches.D2(uu, vv, p, du, dv, duu, dvv, duv);
+  return {fromOccPoint(p),    fromOccVector(du),  fromOccVector(dv),
+          fromOccVector(duu), fromOccVector(duv), fromOccVector(dvv)};
 }
 
 int BSplineSurface::sampleCount() const {

@@ -21,10 +21,14 @@ class BSplineSurface final : public Surface {
   static BSplineSurfaceMade make(const BSplineSurfaceRecord& record);
 
   BSplineSurfaceRecord record() const;
+  // The distinct knots within the domain along u (direction 0) or v (1), ascending: where the
+  // surface's derivatives may jump, so that integrals are best split there.
+  std::vector<double> knots(int direction) const;
 
   ZORQMILClassEnm classCode() const override { return ZORQMIL_CLASS_BSURFACE; }
   SurfaceRange range() const override;
   void evaluate(double u, double v, int nu, int nv, Vec3* out) const override;
+  SecondOrder secondOrder(double u, double v) const override;
   SurfaceRef transformed(const Transform& t) const override;
   BSplineSurfaceFit toBSpline(const Span& span, double tolerance) const override;
   CurveRef isoU(double u) const override;

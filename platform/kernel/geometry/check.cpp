@@ -108,11 +108,22 @@ std::optional<Vec3> selfCrossing(const Curve& c) {
   // A curve collapsed to a point meets itself everywhere without crossing: that is degeneracy, and every pair
   // of its stretches would be searched in vain.
   if (longest <= kLinearPrecision) return std::nullopt;
+  // Segments whose boxes lie further apart than the reach along some axis are further apart than
+  // it: only the others need their distance found.
+  const double reach = 0.25 * longest;
+  std::vector<Box> boxes(n);
+  for (int i = 0; i < n; ++i) boxes[i].add(ps[i]), boxes[i].add(ps[i + 1]);
+  auto apart = [&](int i, int j) {
+    for (int k = 0; k < 3; ++k)
+      if (boxes[j].low[k] - boxes[i].high[k] > reach || boxes[i].low[k] - boxes[j].high[k] > reach) return true;
+    return false;
+  };
   for (int i = 0; i < n; ++i) {
     for (int j = i + 2; j < n; ++j) {
       if (closed && i == 0 && j == n - 1) continue;
+      if (apart(i, j)) continue;
       double s, t;
-      if (segmentDistance(ps[i], ps[i + 1], ps[j], ps[j + 1], &s, &t) > 0.25 * longest) continue;
+      if (segmentDistance(ps[i], ps[i + 1], ps[j], ps[j + 1], &s, &t) > reach) continue;
       if (auto p = crossing(c, {ts[i], ts[i + 1]}, {ts[j], ts[j + 1]}, s, t)) return p;
     }
   }

@@ -84,6 +84,10 @@ std::vector<int> gridMinima(const Grid& g, const std::vector<double>& f, size_t 
   return out;
 }
 
+bool sameSpan(const Span& a, const Span& b) {
+  return a.u.low == b.u.low && a.u.high == b.u.high && a.v.low == b.v.low && a.v.high == b.v.high;
+}
+
 // The neighbourhood of a grid node, to which a local search is confined.
 Span cell(const Grid& g, int index) {
   const int i = index / (g.n + 1), j = index % (g.n + 1);
@@ -103,6 +107,12 @@ std::vector<Vec3> Surface::derivatives(double u, double v, int nu, int nv) const
   std::vector<Vec3> out((nu + 1) * (nv + 1));
   evaluate(u, v, nu, nv, out.data());
   return out;
+}
+
+Surface::SecondOrder Surface::secondOrder(double u, double v) const {
+  Vec3 d[9];
+  evaluate(u, v, 2, 2, d);
+  return {d[0], d[1], d[3], d[2], d[4], d[6]};
 }
 
 Vec3 Surface::normal(double u, double v) const {
@@ -166,9 +176,7 @@ const Surface::Samples& Surface::wholeRange() const {
 }
 
 SurfacePoint Surface::nearestWithin(const Vec3& p, const Span& span) const {
-  const Span whole = range().span();
-  const bool wholeSpan = span.u.low == whole.u.low && span.u.high == whole.u.high && span.v.low == whole.v.low &&
-                         span.v.high == whole.v.high;
+  const bool wholeSpan = sameSpan(span, range().span());
   const Grid partial = wholeSpan ? Grid{} : sample(*this, span, sampleCount());
   const Grid& g = wholeSpan ? wholeRange().grid : partial;
   std::vector<double> d2;
@@ -183,14 +191,14 @@ SurfacePoint Surface::nearestWithin(const Vec3& p, const Span& span) const {
 
 SurfacePoint Surface::polish(const Vec3& p, const UV& seed, const Span& within) const {
   auto objective = [&](const UV& uv) {
-    const auto d = derivatives(uv.u, uv.v, 2, 2);
-    const Vec3 r = d[0] - p;
+    const SecondOrder d = secondOrder(uv.u, uv.v);
+    const Vec3 r = d.p - p;
     return numeric::Jet2{0.5 * dot(r, r),
-                         dot(r, d[1]),
-                         dot(r, d[3]),
-                         dot(d[1], d[1]) + dot(r, d[2]),
-                         dot(d[1], d[3]) + dot(r, d[4]),
-                         dot(d[3], d[3]) + dot(r, d[6])};
+                         dot(r, d.u),
+                         dot(r, d.v),
+                         dot(d.u, d.u) + dot(r, d.uu),
+                         dot(d.u, d.v) + dot(r, d.uv),
+                         dot(d.v, d.v) + dot(r, d.vv)};
   };
   const UV uv = numeric::minimise(objective, within, seed, false, false);
   const Vec3 q = point(uv.u, uv.v);
@@ -209,6 +217,13 @@ UV Surface::intoRange(double u, double v) const {
 }
 
 Box Surface::box(const Span& span) const {
+  const bool wholeSpan = sameSpan(span, range().span());
+  if (!wholeSpan) return boxWithin(span);
+  if (!wholeRange_.box) wholeRange_.box = std::make_shared<const Box>(boxWithin(span));
+  return *wholeRange_.box;
+}
+
+Box Surface::boxWithin(const Span& span) const {
   const Grid g = sample(*this, span, 2 * sampleCount());
   Box box;
   for (const Vec3& q : g.p) box.add(q);
@@ -218,9 +233,9 @@ Box Surface::box(const Span& span) const {
       for (const Vec3& q : g.p) f.push_back(-sign * q[k]);
       for (int i : gridMinima(g, f, 4)) {
         auto objective = [&](const UV& uv) {
-          const auto d = derivatives(uv.u, uv.v, 2, 2);
-          return numeric::Jet2{-sign * d[0][k], -sign * d[1][k], -sign * d[3][k],
-                               -sign * d[2][k], -sign * d[4][k], -sign * d[6][k]};
+          const SecondOrder d = secondOrder(uv.u, uv.v);
+          return numeric::Jet2{-sign * d.p[k],  -sign * d.u[k],  -sign * d.v[k],
+                               -sign * d.uu[k], -sign * d.uv[k], -sign * d.vv[k]};
         };
         const UV uv = numeric::minimise(objective, cell(g, i), g.uv[i], false, false);
         box.add(point(uv.u, uv.v));

@@ -55,6 +55,12 @@ class Surface : public std::enable_shared_from_this<Surface> {
 
   Vec3 point(double u, double v) const;
   std::vector<Vec3> derivatives(double u, double v, int nu, int nv) const;
+  // The point with its derivatives up to the second order in all, which is what Newton's method
+  // on the surface needs, without the mixed third and fourth ones of derivatives(u, v, 2, 2).
+  struct SecondOrder {
+    Vec3 p, u, v, uu, uv, vv;
+  };
+  virtual SecondOrder secondOrder(double u, double v) const;
   virtual Vec3 normal(double u, double v) const;
   SurfaceCurvature curvature(double u, double v) const;
 
@@ -87,18 +93,23 @@ class Surface : public std::enable_shared_from_this<Surface> {
  private:
   // The points of an even grid over the whole range, where every global search starts; made on first use.
   struct Samples;
-  // A copy starts without the grid, so that a copy changed before it is shared never answers from the old one.
-  struct SamplesCache {
+  // What is found once about the whole range: the grid, and the box (which every geometry check
+  // asks for, and which costs a fine grid and a search at each extreme). A copy starts without
+  // them, so that a copy changed before it is shared never answers from the old one.
+  struct WholeRangeCache {
     std::shared_ptr<const Samples> samples;
-    SamplesCache() = default;
-    SamplesCache(const SamplesCache&) {}
-    SamplesCache& operator=(const SamplesCache&) {
+    std::shared_ptr<const Box> box;
+    WholeRangeCache() = default;
+    WholeRangeCache(const WholeRangeCache&) {}
+    WholeRangeCache& operator=(const WholeRangeCache&) {
       samples.reset();
+      box.reset();
       return *this;
     }
   };
   const Samples& wholeRange() const;
-  mutable SamplesCache wholeRange_;
+  Box boxWithin(const Span& span) const;
+  mutable WholeRangeCache wholeRange_;
 };
 
 }  // namespace kernel

@@ -231,5 +231,30 @@ INSTANTIATE_TEST_SUITE_P(
                }}),
     [](const auto& info) { return info.param.name; });
 
+// What a check found about faces and edges is kept while they last: a body checked clean and then
+// broken is judged afresh, with the fault its edit made.
+TEST_F(KernelSession, AFaultMadeAfterACleanCheckIsFound) {
+  struct Edit {
+    const char* name;
+    int code;
+    std::function<void(Body, const std::vector<Face>&)> apply;
+  } edits[] = {
+      {"CavityThroughTheWall", ZORQMIL_FAULT_FACES_CLASH,
+       [](Body, const std::vector<Face>& cavity) {
+         moveFaces(cavity, {1.3, 0, 0});
+       }},
+      {"CavityOutsideInward", ZORQMIL_FAULT_SHELLS_MISPLACED,
+       [](Body b, const std::vector<Face>& cavity) { turnOver(b, cavity); }},
+  };
+  for (const Edit& e : edits) {
+    SCOPED_TRACE(e.name);
+    const ZORQMILTag body = makeCubeWithCavityGeometry().body;
+    EXPECT_EQ(codesOf(checkBody(body)), std::vector<int>{});
+    const std::vector<Face> faces = bodyOf(body).faces().toVector();
+    e.apply(bodyOf(body), {faces.begin() + 6, faces.end()});
+    EXPECT_NE(findFault(checkBody(body), e.code), nullptr);
+  }
+}
+
 }  // namespace
 }  // namespace kernel::testing

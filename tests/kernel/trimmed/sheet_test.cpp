@@ -1,8 +1,10 @@
 // Sheets from trimming curves: areas in closed form, a clean check, the adopted curves, gaps
 // closed by tolerances, and refusals that leave nothing behind.
+#include <algorithm>
 #include <functional>
 #include <set>
 
+#include "geometry/bspline_surface.h"
 #include "trim_fixture.h"
 
 namespace kernel::testing {
@@ -291,6 +293,49 @@ TEST_F(TrimmedSheets, SpanSheetToAConeApexMarksTheApexWithAVertex) {
   const auto& p = store().get<PointData>(apex.point())->position;
   EXPECT_NEAR(std::hypot(p[0], p[1], p[2]), 0.0, 1e-12);
   EXPECT_NEAR(area(sheet), kPi * std::sqrt(5.0), 1e-6);
+}
+
+// A flat B-surface of Bezier patches joined with corners in its parametrisation: x runs with u and
+// y with v at a different rate on each patch, so the area element jumps at every knot line. A
+// triangle across those lines is a polygon in space, with corners where its sides cross them.
+TEST_F(TrimmedSheets, ATriangleAcrossKinkedPatchesMeasuresItsPolygonsArea) {
+  const double xRate[3] = {1.0, 3.0, 0.5}, yRate[3] = {2.0, 0.25, 1.5};
+  auto mapped = [](const double* rate, double t) {  // the coordinate at parameter t in [0, 3]
+    double at = 0;
+    for (int k = 0; k < 3; ++k) at += rate[k] * std::clamp(t - k, 0.0, 1.0);
+    return at;
+  };
+  BSplineSurfaceRecord r;
+  r.uDegree = r.vDegree = 3, r.uCount = r.vCount = 10;
+  r.uKnots = r.vKnots = {0, 1, 2, 3}, r.uMultiplicities = r.vMultiplicities = {4, 3, 3, 4};
+  for (int i = 0; i < 10; ++i)
+    for (int j = 0; j < 10; ++j)
+      r.vertices.insert(r.vertices.end(), {mapped(xRate, i / 3.0), mapped(yRate, j / 3.0), 0});
+  const ZORQMILTag surface = createSurface(store(), ZORQMIL_CLASS_BSURFACE, BSplineSurface::make(r).surface).value;
+  const UV corners[3] = {{0.5, 0.2}, {2.6, 0.4}, {1.3, 2.8}};
+  std::vector<Trim> sides;
+  for (int k = 0; k < 3; ++k) sides.push_back({line(surface, corners[k], corners[(k + 1) % 3])});
+  const Sheet sheet = make(surface, sides);
+  ASSERT_EQ(sheet.state, ZORQMIL_SHEET_GOOD);
+  // The polygon in space: each side's start, then its crossings of the knot lines in order.
+  std::vector<std::pair<double, double>> polygon;
+  for (int k = 0; k < 3; ++k) {
+    const UV a = corners[k], b = corners[(k + 1) % 3];
+    std::vector<double> at{0};
+    for (double knot : {1.0, 2.0})
+      for (double f : {(knot - a.u) / (b.u - a.u), (knot - a.v) / (b.v - a.v)})
+        if (f > 0 && f < 1) at.push_back(f);
+    std::sort(at.begin(), at.end());
+    for (double f : at)
+      polygon.emplace_back(mapped(xRate, a.u + f * (b.u - a.u)), mapped(yRate, a.v + f * (b.v - a.v)));
+  }
+  double twice = 0;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const auto& [x0, y0] = polygon[i];
+    const auto& [x1, y1] = polygon[(i + 1) % polygon.size()];
+    twice += x0 * y1 - x1 * y0;
+  }
+  EXPECT_NEAR(area(sheet.body), 0.5 * twice, 1e-9 * twice);
 }
 
 }  // namespace
