@@ -4,6 +4,8 @@
 #include "gk_importcontext.h"
 #include "import_fixture.h"
 #include "options/ps_optiondoc.h"
+#include "support/jgeneric/shapes.h"
+#include "topology/ps_entitytag.h"
 #include "trim/zorqgenerictrimcreator.h"
 
 namespace import_test {
@@ -113,6 +115,23 @@ TEST_F(TrimTest, SmoothingIsOffWhileFacesAreMadeAndBackAfterwardsEvenOnAbort) {
   Ps_OptionDoc::MakeG1->SetValue(true);
   EXPECT_THROW(run(*body_, false, true), ZORQAbortException);
   EXPECT_TRUE(ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::MakeG1));
+}
+
+// The creator works on a copy: the caller's cocoon, held by no handle here, keeps its bodies and its life.
+TEST_F(TrimTest, StartsWithACopyOfTheCallersCocoonAndLeavesItAlone) {
+  Ps_BodyTag* sheet = Ps_AsTag<Ps_BodyTag>(jgeneric::testing::makeTriangleSheet());
+  Ps_CocoonTag given;
+  given.insertSolids(sheet);
+  {
+    ZORQGenericTrimCreator creator(&given, source_.get(), context_.get(), nullptr);
+    EXPECT_NE(creator.getCocoon(), &given);
+    EXPECT_EQ(creator.getCocoon()->extractSolids(), ZORQDynamicArray<Ps_BodyTag*>(1, sheet));
+    ZORQGenericTrimCreator empty(nullptr, source_.get(), context_.get(), nullptr);
+    ASSERT_NE(empty.getCocoon(), nullptr);
+    EXPECT_EQ(empty.getCocoon()->extractSolids().count(), 0);
+  }
+  EXPECT_EQ(given.GetReferenceCount(), 0);
+  EXPECT_EQ(given.extractSolids(), ZORQDynamicArray<Ps_BodyTag*>(1, sheet));
 }
 
 TEST_F(TrimTest, NothingToRunOn) {
