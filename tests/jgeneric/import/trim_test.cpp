@@ -1,9 +1,17 @@
 // The trim creator: which faces it gathers, its stages, the G1 option around the face loop, and what it
 // answers when no sheet could be made.
+#include <map>
+
+#include "attributes/ps_attidentity.h"
 #include "gk_errmgr.h"
 #include "gk_importcontext.h"
 #include "import_fixture.h"
 #include "options/ps_optiondoc.h"
+#include "support/jgeneric/memorysource.h"
+#include "support/jgeneric/shapes.h"
+#include "topology/ps_bodytag.h"
+#include "topology/ps_entitytag.h"
+#include "topology/ps_facetag.h"
 #include "trim/zorqgenerictrimcreator.h"
 
 namespace import_test {
@@ -113,6 +121,62 @@ TEST_F(TrimTest, SmoothingIsOffWhileFacesAreMadeAndBackAfterwardsEvenOnAbort) {
   Ps_OptionDoc::MakeG1->SetValue(true);
   EXPECT_THROW(run(*body_, false, true), ZORQAbortException);
   EXPECT_TRUE(ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::MakeG1));
+}
+
+// The creator works on a copy: the caller's cocoon, held by no handle here, keeps its bodies and its life.
+TEST_F(TrimTest, StartsWithACopyOfTheCallersCocoonAndLeavesItAlone) {
+  Ps_BodyTag* sheet = Ps_AsTag<Ps_BodyTag>(jgeneric::testing::makeTriangleSheet());
+  Ps_CocoonTag given;
+  given.insertSolids(sheet);
+  {
+    ZORQGenericTrimCreator creator(&given, source_.get(), context_.get(), nullptr);
+    EXPECT_NE(creator.getCocoon(), &given);
+    EXPECT_EQ(creator.getCocoon()->extractSolids(), ZORQDynamicArray<Ps_BodyTag*>(1, sheet));
+    ZORQGenericTrimCreator empty(nullptr, source_.get(), context_.get(), nullptr);
+    ASSERT_NE(empty.getCocoon(), nullptr);
+    EXPECT_EQ(empty.getCocoon()->extractSolids().count(), 0);
+  }
+  EXPECT_EQ(given.GetReferenceCount(), 0);
+  EXPECT_EQ(given.extractSolids(), ZORQDynamicArray<Ps_BodyTag*>(1, sheet));
+}
+
+// Asks for the tag of every entity made and counts the made entities by kind.
+class TagAsker : public ZORCEventListener {
+ public:
+  TagAsker() { ZORCEventBus::Subscribe(this); }
+  ~TagAsker() override { ZORCEventBus::Unsubscribe(this); }
+  void OnEvent(ZORCEvent& event) override {
+    if (auto* end = dynamic_cast<ZORQEndTranslateEntityEvent*>(&event)) {
+      end->RequestTag();
+      for (const ZORQIdentifier& made : end->GetCreated()) ++ended[made.GetTypeName()];
+    }
+  }
+  std::map<std::string, int> ended;
+};
+
+// A source without attribute exporter still has every face made announced and, when asked, tagged.
+TEST_F(TrimTest, EveryFaceMadeIsAnnouncedAndCarriesItsTag) {
+  jgeneric::testing::MemoryDocument boxDocument("MEMORY", ZORQUnitMillimetre);
+  jgeneric::testing::MemorySource box(jgeneric::testing::boxModel(10.0, 10.0, 10.0), &boxDocument);
+  Gk_ImportContext context(&target(), &boxDocument);
+  Ps_CocoonTagHandle cocoon(new Ps_CocoonTag);
+  ZORQGenericTrimCreator creator(cocoon.get(), &box, &context, nullptr);
+  ASSERT_EQ(creator.getAttributeExporter(), nullptr);
+  TagAsker asker;
+  EventLog log;
+  EXPECT_EQ(creator.Run(box.body(), false, true), ZORIResult::Success);
+
+  int faces = 0, tagged = 0;
+  for (Ps_BodyTag* sheet : creator.getCocoon()->extractSolids())
+    for (Ps_FaceTag* face : sheet->getFaces()) {
+      int tag = 0;
+      ++faces;
+      tagged += Ps_AttPsTag::Instance().get(Ps_TagOf(face), tag) && tag == Ps_TagOf(face);
+    }
+  EXPECT_EQ(faces, 6);
+  EXPECT_EQ(tagged, 6);
+  EXPECT_EQ(asker.ended["Ps_FaceTag"], 6);  // the sheet builder announces the edges it makes
+  EXPECT_EQ(log.entities.size(), 6u);
 }
 
 TEST_F(TrimTest, NothingToRunOn) {

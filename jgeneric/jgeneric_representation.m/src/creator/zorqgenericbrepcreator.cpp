@@ -172,10 +172,12 @@ ZORQDynamicArray<int> ZORQGenericBRepCreator::getFacesToDelete() {
       // give the closing loop an edge it does not know or a third fin.
       const ZORQIdentifier next = findNextOpenCoedge(cur);
       if (!next.IsValid() || !openCoedges_.contains(next)) break;
-      ZORQIdentifier nextEdge;
-      exporter_->GetEdgeFromCoedge(next, nextEdge);
-      if (!nextEdge.IsValid() || nextEdge == startEdge) break;
+      // The coedge reached is the chain's last even when its edge closes the boundary: its face names the
+      // shell of the closing face.
       cur = next;
+      ZORQIdentifier nextEdge;
+      exporter_->GetEdgeFromCoedge(cur, nextEdge);
+      if (!nextEdge.IsValid() || nextEdge == startEdge) break;
     }
     closeChain(chain, reversed, cur, closingFaces);
   }

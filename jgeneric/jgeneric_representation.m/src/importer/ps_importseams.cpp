@@ -1,5 +1,7 @@
 #include "importer/ps_importseams.h"
 
+#include <new>
+
 #include "document/ps_documenttag.h"
 #include "importer/zorqgenericbrepimporter.h"
 #include "layer/zorqgenericlayerimporter.h"
@@ -15,7 +17,7 @@ ZORIResult importWires(ZORQGenericBRepImporter& importer, ZORQBRepExporter* sour
   return ZORIResult::Success;
 }
 
-ZORQGenericLayerImporter* makeLayerImporter() { return new ZORQGenericLayerImporter(); }
+ZORQGenericLayerImporter* makeLayerImporter() { return new (std::nothrow) ZORQGenericLayerImporter(); }
 
 void releaseLayerImporter(ZORQGenericLayerImporter* importer) { delete importer; }
 

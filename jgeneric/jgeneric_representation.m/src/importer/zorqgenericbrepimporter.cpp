@@ -1,11 +1,13 @@
 #include "importer/zorqgenericbrepimporter.h"
 
+#include <new>
+
 #include "document/ps_documenttag.h"
 #include "importer/ps_importseams.h"
 
 ZORQGenericBRepImporter::ZORQGenericBRepImporter(ZORQDocument* document)
     : ZORQDefaultBRepImporter(document),
-      cocoon_(new Ps_CocoonTag),
+      cocoon_(new (std::nothrow) Ps_CocoonTag),
       document_(static_cast<Ps_DocumentTag*>(document)),
       layerImporter_(Ps_ImportSeams::makeLayerImporter()) {}
 

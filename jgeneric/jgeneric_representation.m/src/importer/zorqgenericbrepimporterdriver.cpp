@@ -1,5 +1,6 @@
 // The import driver: one stage per group of source entities, and per source body the route that makes it.
 #include <memory>
+#include <new>
 
 #include "context/ps_translatortypes.h"
 #include "creator/zorqgenericbrepcreator.h"
@@ -58,7 +59,8 @@ ZORIResult ZORQGenericBRepImporter::ImportEntities(ZORQBRepExporter* source, Gk_
     ZORQDocument* sourceDocument = source->GetDocument();
     ZORQDocument* targetDocument = GetDocument();
     if (!sourceDocument || !targetDocument) return ZORIResult::Failure;
-    owned = std::make_unique<Gk_ImportContext>(targetDocument, sourceDocument);
+    owned.reset(new (std::nothrow) Gk_ImportContext(targetDocument, sourceDocument));
+    if (!owned) return ZORIResult::Failure;
     context = owned.get();
   }
   if (source->GetType() != ZORQRepType::BRep) return ZORIResult::Failure;

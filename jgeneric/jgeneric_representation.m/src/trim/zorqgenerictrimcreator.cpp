@@ -67,9 +67,10 @@ void ZORQGenericTrimCallback::callback(Gk_RegionHandle) {
 
 ZORQGenericTrimCreator::ZORQGenericTrimCreator(Ps_CocoonTag* cocoon, ZORQBRepExporter* source,
                                                Gk_ImportContext* context, ZORQGenericLayerImporter* layerImporter)
-    : Ps_BaseStitchCntl(Ps_CocoonTagHandle(cocoon ? cocoon : new Ps_CocoonTag), context, source),
-      trimCallback_(context),
-      layerImporter_(layerImporter) {
+    : Ps_BaseStitchCntl(cocoon, context, source), trimCallback_(context), layerImporter_(layerImporter) {
+  // The controller copies the given cocoon's bodies into one of its own and never holds the caller's, which
+  // may live on the stack; without one the creator still needs a container for its sheets.
+  if (!cocoon_.get()) cocoon_ = Ps_CocoonTagHandle(new Ps_CocoonTag);
   if (source_) source_->GetAttributeExporter(attributeExporter_);
   registerCallback(&trimCallback_);
 }

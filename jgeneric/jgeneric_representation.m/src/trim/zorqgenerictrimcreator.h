@@ -16,7 +16,8 @@ class ZORQAttributeExporter;
 class ZORQBRepExporter;
 class ZORQGenericLayerImporter;
 
-// Tells the geometry core's trimmed-face observer of a region; nothing in the route calls it yet.
+// Fetches the geometry core's trimmed-face observer for a region. The stitch controller only keeps it: no
+// step of the route hands it a region.
 class ZORQGenericTrimCallback : public Ps_CallbackSupport {
  public:
   explicit ZORQGenericTrimCallback(Gk_ImportContext* context) : context_(context) {}
