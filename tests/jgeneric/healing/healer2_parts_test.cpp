@@ -339,3 +339,40 @@ TEST_F(Healer2Parts, AFaceClosedByOneEdgeDropsTheBodyOnlyWhenItIsTheWholeBody) {
 }
 
 }  // namespace
+
+namespace {
+
+// The touch is told by the end vertices of the boundary edges through it: five make a spike, six an omega.
+TEST_F(Healer2Parts, ATouchIsASpikeOrAnOmegaByTheVerticesAroundIt) {
+  const struct {
+    ZORQMILTag (*make)();
+    int kind;
+  } touches[] = {{slitSquare, Ps_HealerRemoveFaceSelfIntersection::Spike},
+                 {notchedSquare, Ps_HealerRemoveFaceSelfIntersection::Omega}};
+  for (const auto& touch : touches) {
+    const ZORQMILTag body = touch.make();
+    ZORQMILBodyCheckOpt options;
+    int count = 0;
+    ZORQMILCheckError* faults = nullptr;
+    ASSERT_EQ(ZORQMILCheckBody(body, &options, &count, &faults), ZORQMIL_OK);
+    ASSERT_EQ(count, 1);
+    ASSERT_EQ(faults[0].code, ZORQMIL_FAULT_BOUNDARY_SELF_X);
+    const ZORQMILCheckError fault = faults[0];
+    ZORQMILArrayDelete(faults);
+    Ps_HealerRemoveFaceSelfIntersection classified(fault.entity, fault.point);
+    EXPECT_EQ(classified.ClassifyIntersection(fault.entity, fault.point), ZORQMIL_OK);
+    EXPECT_EQ(classified.kind(), touch.kind);
+  }
+}
+
+// Collapsing the spike's two edges closes the slit: of the seven edges five are left, the top side still in
+// two at the slit's mouth, and the check finds nothing.
+TEST_F(Healer2Parts, RemovingASpikeCollapsesItsTwoEdges) {
+  const ZORQMILTag body = slitSquare();
+  Ps_Healer2 healer(body);
+  EXPECT_EQ(healer.RemFaceSelfIntersection(), ZORQMIL_OK);
+  EXPECT_EQ(faultCodes(body), std::vector<int>{});
+  EXPECT_EQ(listOf(ZORQMILBodyGetEdges, body).size(), 5u);
+}
+
+}  // namespace

@@ -42,6 +42,7 @@ const Broken brokenBodies[] = {
     {"InsideOut", insideOutCube, ZORQMIL_FAULT_INSIDE_OUT, 1, false, 6, 6.0},
     {"CrossingFaces", crossingSquares, ZORQMIL_FAULT_FACES_CLASH, 1, true, 2, 6.0},
     {"Omega", notchedSquare, ZORQMIL_FAULT_BOUNDARY_SELF_X, 0, false, 2, 3.0},
+    {"Spike", slitSquare, ZORQMIL_FAULT_BOUNDARY_SELF_X, 0, false, 1, 4.0},
     {"LiftedVertex", squareWithLiftedVertex, ZORQMIL_FAULT_VERTEX_OFF_EDGE, 0, false, 1, 1.0},
     {"LiftedEdge", squareWithLiftedEdge, ZORQMIL_FAULT_EDGE_OFF_FACE, 0, false, 1, 1.0},
 };

@@ -141,6 +141,10 @@ ZORQMILTag notchedSquare() {
   return makePolygon({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {1.5, 2, 0}, {1, 0, 0}, {0.5, 2, 0}, {0, 2, 0}}).body;
 }
 
+ZORQMILTag slitSquare() {
+  return makePolygon({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {1, 2, 0}, {1, 1, 0}, {1, 2, 0}, {0, 2, 0}}).body;
+}
+
 ZORQMILTag squareWithLiftedVertex() {
   const Polygon square = makeSquare(0, 0, 1);
   movePoint(square.vertices[2], {1, 1, 1e-4});

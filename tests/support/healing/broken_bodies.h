@@ -28,6 +28,9 @@ ZORQMILTag crossingSquares();
 // A 2 x 2 square with a triangular notch from its top edge whose tip touches the bottom edge at (1, 0): an
 // omega, two halves of the face meeting at one point.
 ZORQMILTag notchedSquare();
+// A 2 x 2 square with a slit of no width from the middle of its top edge down to (1, 1): a spike, the boundary
+// running down the slit and back up to a second vertex at (1, 2).
+ZORQMILTag slitSquare();
 // The unit square with one vertex lifted 1e-4 off its edges and its face.
 ZORQMILTag squareWithLiftedVertex();
 // The unit square with one edge's line lifted 1e-4 off its face and its vertices.

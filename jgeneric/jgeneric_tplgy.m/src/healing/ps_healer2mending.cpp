@@ -180,7 +180,9 @@ bool Ps_Healer2::mendBody() {
 
   ZORQMILResult repaired = Ps_HealerFailed;
   ZORQMILResult lastCheck = ZORQMIL_OK;
-  const bool done = Ps_Rollback::protect([&] {
+  // The step's error flag undoes a repair that made the body worse; the answer says only whether the repair
+  // and the checks ran, so that an undone repair still answers true.
+  const auto repairUnlessWorse = [&] {
     bool& worse = Ps_Rollback::getSeriousErrorStatus();
     repaired = PS_CALL(ZORQMILRepairBody, &body);
     const Ps_HealerCheck again(body, options);
@@ -215,11 +217,11 @@ bool Ps_Healer2::mendBody() {
     for (int face : faces) {
       Ps_KernelArray<ZORQMILCheckError, Ps_KernelRelease::Records> faceFaults;
       const ZORQMILFaceCheckOpt faceOptions;
-      bool checked = Ps_Rollback::protect([&] {
-        lastCheck = ZORQMILFaceCheck(face, &faceOptions, faceFaults.count(), faceFaults.data());
-        if (lastCheck != ZORQMIL_OK) Ps_Rollback::getSeriousErrorStatus() = true;
-      });
-      if (checked) total += faceFaults.empty() ? 0 : faceFaults.size();
+      // A face check that refuses only answers so; one that throws leaves the flag set and undoes the repair.
+      const bool ran = Ps_Rollback::protect(
+          [&] { lastCheck = ZORQMILFaceCheck(face, &faceOptions, faceFaults.count(), faceFaults.data()); });
+      if (!ran) lastCheck = Ps_HealerFailed;
+      if (lastCheck == ZORQMIL_OK) total += faceFaults.empty() ? 0 : faceFaults.size();
       for (const ZORQMILCheckError& fault : faceFaults) {
         if (!allVertexOffEdge) break;
         if (fault.code != ZORQMIL_FAULT_VERTEX_OFF_EDGE) allVertexOffEdge = false;
@@ -229,6 +231,11 @@ bool Ps_Healer2::mendBody() {
         break;
       }
     }
+  };
+  bool finished = false;
+  Ps_Rollback::protect([&] {
+    repairUnlessWorse();
+    finished = true;
   });
-  return done && lastCheck == ZORQMIL_OK && repaired == ZORQMIL_OK;
+  return finished && lastCheck == ZORQMIL_OK && repaired == ZORQMIL_OK;
 }

@@ -176,17 +176,18 @@ double edgeLength(int edge) {
   return length;
 }
 
-// A closed edge that bounds its face alone, on a curve that closes without being periodic.
-bool boundsItsFaceAlone(int edge, int& face) {
+// A closed edge that bounds its face alone, on a curve that closes without being periodic; `last` is the
+// result of the last query made.
+bool boundsItsFaceAlone(int edge, int& face, ZORQMILResult& last) {
   Ps_KernelArray<int> faces;
-  ZORQMILEdgeGetFaces(edge, faces.count(), faces.data());
+  last = ZORQMILEdgeGetFaces(edge, faces.count(), faces.data());
   if (faces.size() != 1) return false;
   face = faces[0];
   Ps_KernelArray<int> faceEdges;
-  ZORQMILFaceGetEdges(face, faceEdges.count(), faceEdges.data());
+  last = ZORQMILFaceGetEdges(face, faceEdges.count(), faceEdges.data());
   if (faceEdges.size() != 1) return false;
   ZORQMILEdgeGetType type;
-  ZORQMILGetEdgeType(faceEdges[0], &type);
+  last = ZORQMILGetEdgeType(faceEdges[0], &type);
   if (type.vertexKind != ZORQMIL_EDGE_CLOSED) return false;
   ZORQMILTag curve = ZORQMIL_NO_TAG;
   int curveClass = ZORQMIL_CLASS_NONE;
@@ -195,7 +196,7 @@ bool boundsItsFaceAlone(int edge, int& face) {
   bool sense = true;
   ZORQMILEdgeGetGeometry(faceEdges[0], true, &curve, &curveClass, ends, &interval, &sense);
   ZORQMILParamDef param;
-  ZORQMILGetCurveParametrization(curve, &param);
+  last = ZORQMILGetCurveParametrization(curve, &param);
   return param.lowKind == ZORQMIL_LIMIT_CLOSED_END;
 }
 
@@ -286,8 +287,9 @@ ZORQMILResult Ps_Healer2::FixEdgeVerticesTouch(int edge) {
   }
   // A degenerate face closed by this edge alone is dropped with the body only when it is all of the body.
   int face = ZORQMIL_NO_TAG;
-  if (boundsItsFaceAlone(edge, face) && isOnlyFaceOf(body, face)) removeBody = true;
-  return ZORQMIL_OK;
+  ZORQMILResult last = ZORQMIL_OK;
+  if (boundsItsFaceAlone(edge, face, last) && isOnlyFaceOf(body, face)) removeBody = true;
+  return last;
 }
 
 ZORQMILResult Ps_Healer2::resetTolerance(int edge) {
