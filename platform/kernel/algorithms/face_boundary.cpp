@@ -63,7 +63,7 @@ class Tracer {
 
  private:
   void use(int tag) {
-    if (tag) out_.inputs.push_back({tag, store_.revision(tag)});
+    if (tag) out_.inputs.push_back({tag, store_.shapeRevision(tag)});
   }
 
   void gatherTolerance() {
@@ -463,10 +463,10 @@ bool enclosesNothing(const LoopBoundary& loop) {
 Result<FaceBoundaryRef> traceFaceBoundary(const Store& store, Face face) {
   auto out = std::make_shared<FaceBoundary>();
   out->face = face.tag();
-  out->inputs.push_back({face.tag(), store.revision(face.tag())});
+  out->inputs.push_back({face.tag(), store.shapeRevision(face.tag())});
   out->surface = surfaceOf(store, face.surface());
   if (!out->surface) return Error::BadValue;
-  out->inputs.push_back({face.surface(), store.revision(face.surface())});
+  out->inputs.push_back({face.surface(), store.shapeRevision(face.surface())});
   out->range = out->surface->range();
   out->sense = face.sense();
   Result<bool> traced = Tracer(store, face, *out).run();
@@ -476,7 +476,7 @@ Result<FaceBoundaryRef> traceFaceBoundary(const Store& store, Face face) {
 
 bool BoundaryCache::current(const Store& store, const FaceBoundary& boundary) {
   return std::all_of(boundary.inputs.begin(), boundary.inputs.end(),
-                     [&](const auto& in) { return in.second != 0 && store.revision(in.first) == in.second; });
+                     [&](const auto& in) { return in.second != 0 && store.shapeRevision(in.first) == in.second; });
 }
 
 Result<FaceBoundaryRef> BoundaryCache::of(const Store& store, Face face) {

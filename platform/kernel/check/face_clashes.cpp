@@ -53,7 +53,7 @@ double bisect(const Curve& c, const Surface& s, double lo, double hi, double dl,
 // Where the edge's curve passes through the face's surface strictly inside the face, found once
 // while neither the face nor the edge changes: a body is checked again after every repair.
 std::optional<Vec3> Checker::edgeThroughFace(Edge e, const FaceBoundary& face, const Surface& s) {
-  const std::uint64_t edgeRevision = store_.revision(e.tag()), curveRevision = store_.revision(e.curve());
+  const std::uint64_t edgeRevision = store_.shapeRevision(e.tag()), curveRevision = store_.shapeRevision(e.curve());
   for (const FaceBoundary::EdgePassage& p : face.passages)
     if (p.edge == e.tag() && p.edgeRevision == edgeRevision && p.curveRevision == curveRevision) return p.at;
   const std::optional<Vec3> at = findPassage(e, face, s);

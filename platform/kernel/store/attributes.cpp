@@ -33,7 +33,7 @@ Result<int> createAttribute(Store& store, int definition, int owner) {
   AttributeData data{definition, owner, {}};
   for (FieldType t : def->fieldTypes) data.fields.push_back(emptyField(t));
   int tag = store.create(ZORQMIL_CLASS_ATTRIBUTE, std::move(data), target->partition);
-  store.modify(owner, [&](Entity& e) { e.attributes.push_back(tag); });
+  store.modifyLinks(owner, [&](Entity& e) { e.attributes.push_back(tag); });
   return tag;
 }
 

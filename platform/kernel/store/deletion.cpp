@@ -75,7 +75,7 @@ void collectOrphans(const Store& store, std::set<int>& doomed) {
 
 void leaveOwner(Store& store, int tag, const Entity& e) {
   if (const auto* a = std::get_if<AttributeData>(&e.data); a && store.alive(a->owner))
-    store.modify(a->owner, [&](Entity& owner) { eraseTag(owner.attributes, tag); });
+    store.modifyLinks(a->owner, [&](Entity& owner) { eraseTag(owner.attributes, tag); });
   if (const auto* i = std::get_if<InstanceData>(&e.data); i && store.alive(i->assembly))
     store.modifyData<AssemblyData>(i->assembly, [&](AssemblyData& d) { eraseTag(d.instances, tag); });
   if (const auto* g = std::get_if<GroupData>(&e.data)) {
@@ -88,7 +88,7 @@ void leaveOwner(Store& store, int tag, const Entity& e) {
             part.data);
       });
     for (int member : g->members)
-      if (store.alive(member)) store.modify(member, [&](Entity& m) { eraseTag(m.groups, tag); });
+      if (store.alive(member)) store.modifyLinks(member, [&](Entity& m) { eraseTag(m.groups, tag); });
   }
 }
 

@@ -36,7 +36,7 @@ Error addMember(Store& store, int group, int member) {
   const auto& members = g.value->members;
   if (std::find(members.begin(), members.end(), member) != members.end()) return Error::None;
   store.modifyData<GroupData>(group, [&](GroupData& d) { d.members.push_back(member); });
-  store.modify(member, [&](Entity& e) { e.groups.push_back(group); });
+  store.modifyLinks(member, [&](Entity& e) { e.groups.push_back(group); });
   return Error::None;
 }
 
@@ -48,7 +48,7 @@ Error removeMember(Store& store, int group, int member) {
   if (std::find(members.begin(), members.end(), member) == members.end()) return Error::BadValue;
   auto erase = [](std::vector<int>& v, int t) { v.erase(std::remove(v.begin(), v.end(), t), v.end()); };
   store.modifyData<GroupData>(group, [&](GroupData& d) { erase(d.members, member); });
-  store.modify(member, [&](Entity& e) { erase(e.groups, group); });
+  store.modifyLinks(member, [&](Entity& e) { erase(e.groups, group); });
   return Error::None;
 }
 

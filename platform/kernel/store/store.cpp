@@ -108,9 +108,16 @@ std::uint64_t Store::revision(int tag) const {
   return slots_[static_cast<std::size_t>(tag - firstTag_)].revision;
 }
 
+std::uint64_t Store::shapeRevision(int tag) const {
+  if (!find(tag)) return 0;
+  return slots_[static_cast<std::size_t>(tag - firstTag_)].shapeRevision;
+}
+
 // Every change of a record ends here: creation, modification and going back all index it anew.
 void Store::index(int tag, const Entity& e) {
-  slot(tag).revision = nextRevision_++;
+  Slot& s = slot(tag);
+  s.revision = nextRevision_++;
+  if (!linksOnly_) s.shapeRevision = s.revision;
   auto& lists = lists_[e.partition];
   lists[kindIndex(ListKind::All)].insert(tag);
   if (e.cls == ZORQMIL_CLASS_BODY) lists[kindIndex(ListKind::Bodies)].insert(tag);

@@ -72,6 +72,9 @@ class Store {
   // A number that changes whenever the entity's record changes, comes back or goes; 0 for a dead
   // tag. Caches of answers derived from records key on it.
   std::uint64_t revision(int tag) const;
+  // The same, but kept when only the entity's attribute or group lists change: answers derived from its
+  // shape (a face's boundary, a curve's box) stay good across such changes.
+  std::uint64_t shapeRevision(int tag) const;
   // The class of any tag; ZORQMIL_CLASS_NONE when it names nothing live.
   ClassCode classOf(int tag) const;
 
@@ -107,6 +110,16 @@ class Store {
       ~Reindex() { store.endChange(tag, entity); }
     } reindex{*this, tag, beginChange(tag)};
     change(reindex.entity);
+  }
+  // modify for a change of the entity's attribute or group lists alone: its shape revision stays.
+  template <class F>
+  void modifyLinks(int tag, F&& change) {
+    linksOnly_ = true;
+    struct Restore {
+      bool& flag;
+      ~Restore() { flag = false; }
+    } restore{linksOnly_};
+    modify(tag, std::forward<F>(change));
   }
   // Calls change(D&) on the record of class D; the tag must name one.
   template <class D, class F>
@@ -171,8 +184,9 @@ class Store {
   };
   struct Slot {
     std::unique_ptr<Entity> entity;
-    std::uint64_t journaled = 0;  // epoch in which the record's earlier value was journaled
-    std::uint64_t revision = 0;   // stamped each time the record is (re)indexed
+    std::uint64_t journaled = 0;      // epoch in which the record's earlier value was journaled
+    std::uint64_t revision = 0;       // stamped each time the record is (re)indexed
+    std::uint64_t shapeRevision = 0;  // the same, but for changes of the attribute and group lists alone
   };
 
   Entity& beginChange(int tag);
@@ -185,6 +199,7 @@ class Store {
   Slot& slot(int tag);
   Partition* partitionOf(int milestone);
 
+  bool linksOnly_ = false;   // the change under way touches only attribute or group lists
   std::vector<Slot> slots_;  // by tag, from the first
   int nextTag_ = 1;
   int firstTag_ = 1;

@@ -342,6 +342,25 @@ TEST_F(Faces, BoundariesAreTracedOnceAndAgainAfterAChange) {
   massOf(face);
   EXPECT_EQ(cache.traces(), traces);
 
+  // Attributes on the face and its coedges change nothing of its shape: the trace stands.
+  const ZORQMILAttbFieldTypeEnm field = ZORQMIL_FIELD_INTEGER;
+  const int owners[] = {ZORQMIL_CLASS_FACE, ZORQMIL_CLASS_COEDGE};
+  const ZORQMILAttribDefnDef definition("TEST_MARK", ZORQMIL_DEFCLASS_PLAIN, 2, owners, 1, &field);
+  int markDefinition = 0, mark = 0;
+  ASSERT_EQ(ZORQMILCreateAttribDef(&definition, &markDefinition), ZORQMIL_OK);
+  ASSERT_EQ(ZORQMILCreateEmptyAttrib(face, markDefinition, &mark), ZORQMIL_OK);
+  int coedges = 0;
+  ZORQMILTag* loops = nullptr;
+  ASSERT_EQ(ZORQMILFaceGetLoops(face, &coedges, &loops), ZORQMIL_OK);
+  int n = 0;
+  ZORQMILTag* inLoop = nullptr;
+  ASSERT_EQ(ZORQMILLoopGetCoedges(loops[0], &n, &inLoop), ZORQMIL_OK);
+  ASSERT_EQ(ZORQMILCreateEmptyAttrib(inLoop[0], markDefinition, &mark), ZORQMIL_OK);
+  ZORQMILMemoryRelease(inLoop);
+  ZORQMILMemoryRelease(loops);
+  spanOf(face);
+  EXPECT_EQ(cache.traces(), traces);
+
   // Going back to before a scaling must give the old answer again, never the stale one.
   int partition = 0, milestone = 0;
   ZORQMILSessionGetCurrentPartition(&partition);

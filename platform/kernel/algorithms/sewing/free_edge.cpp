@@ -78,7 +78,7 @@ std::optional<FreeEdge> describe(const Store& store, Edge e, CurveBoxes* boxes) 
 }  // namespace
 
 Box CurveBoxes::of(const Store& store, int curve, const Curve& geometry, const Interval& interval) {
-  const auto key = std::make_tuple(curve, store.revision(curve), interval.low, interval.high);
+  const auto key = std::make_tuple(curve, store.shapeRevision(curve), interval.low, interval.high);
   const auto found = boxes_.find(key);
   if (found != boxes_.end()) return found->second;
   return boxes_.emplace(key, sampledBox(geometry, interval)).first->second;
