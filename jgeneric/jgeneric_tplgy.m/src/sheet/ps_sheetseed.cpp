@@ -224,8 +224,9 @@ bool Ps_SheetBody::rebuildFromOtherGeometry(const ZORQIdentifier& face, ZORQBRep
                                             const FirstSheet& first, ZORQDynamicArray<int>& loopEnds,
                                             ZORQDynamicArray<int>& seeded, bool& firstSurvived) {
   report("Attempting to reconstruct sheet");
-  geometryPreference = geometryPreference == ZORQBRepExporter::Prefer3DCurves ? ZORQBRepExporter::PreferPCurves
-                                                                              : ZORQBRepExporter::Prefer3DCurves;
+  const bool hadPCurves =
+      geometryPreference == ZORQBRepExporter::PreferPCurves || geometryPreference == ZORQBRepExporter::PreferNone;
+  geometryPreference = hadPCurves ? ZORQBRepExporter::Prefer3DCurves : ZORQBRepExporter::PreferPCurves;
   Ps_BodyTag* const old = body;
   body = nullptr;
   cleanPCurs();
