@@ -124,7 +124,6 @@ bool Ps_SheetBody::splitExclusiveLoops(const ZORQDynamicArray<int>& seeded) {
     }
     if (curves.isEmpty()) continue;
     Ps_SheetBody part(surface, surfaceSense, curves, intervals, loops, flags, trimContext);
-    part.exporter = exporter;
     if (part.createSheetBody() && part.body) {
       bodies.add(part.body);
       made = true;
