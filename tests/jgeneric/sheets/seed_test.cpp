@@ -1,5 +1,7 @@
 // Sheets of imported faces: faces with loops made from their edges' curves, faces with holes, a face without
 // loops made over its surface's span, and the faces of a box sewn back into the box.
+#include <string>
+
 #include "jmil/jmil.h"
 #include "session/ps_guardedcall.h"
 #include "sheet/ps_stitcher.h"
@@ -119,6 +121,40 @@ TEST_F(Seeding, ALoopCollectsOneCurveOnTheSurfacePerCoedge) {
       }
     }
   }
+}
+
+// A source whose coedges carry no geometry of either kind; it notes which kind was asked for, in order.
+class GeometryFreeSource : public LoopFreeSource {
+ public:
+  using LoopFreeSource::LoopFreeSource;
+  std::string asked;
+  ZORIResult GetEdgeCurve(const ZORQIdentifier&, ZORQIdentifier& curve) override {
+    asked += '3';
+    curve = ZORQIdentifier();
+    return ZORIResult::Success;
+  }
+  ZORIResult GetCoedgePCurve(const ZORQIdentifier&, ZORQIdentifier& pcurve) override {
+    asked += 'p';
+    pcurve = ZORQIdentifier();
+    return ZORIResult::Success;
+  }
+};
+
+// Without a preference from the source the edges' 3D curves come first; with no sheet from them the sheet is
+// made once more from the coedges' parameter curves, and without one from those either the face is lost.
+TEST_F(Seeding, AFaceWithoutSheetIsRebuiltFromTheOtherGeometryOnce) {
+  MemoryDocument document("MEMORY", ZORQUnitMetre);
+  GeometryFreeSource source(jgeneric::testing::squareModel(2.0), &document);
+  jgeneric::testing::SinkCapture sink;
+  Ps_SheetBody sheet(nullptr);
+  EXPECT_FALSE(sheet.seed(source.face(0), &source));
+  EXPECT_TRUE(sheet.getBodyVect().isEmpty());
+  EXPECT_EQ(sheet.getBody(), nullptr);
+  EXPECT_EQ(source.asked, "3333pppp");
+  const std::string text = sink.text();
+  const std::size_t rebuilt = text.find("Attempting to reconstruct sheet\n");
+  ASSERT_NE(rebuilt, std::string::npos);
+  EXPECT_NE(text.find("Sheet create failed.\n", rebuilt), std::string::npos);
 }
 
 // The session's geometry checks are as they were afterwards.

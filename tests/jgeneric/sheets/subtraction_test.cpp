@@ -40,5 +40,22 @@ TEST_F(Subtraction, OnlyASheetOfSeveralLoopsWithACrossingBoundaryIsRebuilt) {
   }
 }
 
+// A square whose hole touches its right side along a stretch: the trimmed sheet's boundary touches itself, and
+// the face is made again as the square's sheet less the hole's, clean and of the face's area.
+TEST_F(Subtraction, AHoleTouchingTheBoundaryIsSubtractedFromTheOuterSheet) {
+  jgeneric::testing::MemoryModel model;
+  model.points = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {3, 1, 0}, {4, 1, 0}, {4, 2, 0}, {3, 2, 0}};
+  model.faces = {{{0, 1, 2, 3}, {4, 7, 6, 5}}};
+  model.shells = {{0}};
+  jgeneric::testing::MemoryDocument document("MEMORY", ZORQUnitMetre);
+  jgeneric::testing::MemorySource source(model, &document);
+  Ps_SheetBody sheet(nullptr);
+  ASSERT_TRUE(sheet.seed(source.face(0), &source));
+  ASSERT_EQ(sheet.getBodyVect().count(), 1);
+  const ZORQMILTag made = Ps_TagOf(sheet.getBodyVect()[0]);
+  EXPECT_EQ(faultsOf(made), 0);
+  EXPECT_NEAR(amountOf(made), 15.0, 1e-9);
+}
+
 }  // namespace
 }  // namespace sheets_test

@@ -38,7 +38,8 @@ ZORQMILSurfaceMakeTrimmedSheetOpt sheetOptions() {
 }
 
 // A made curve on the surface copy for collected curve i: a copy of its 2D curve on the copy, made again
-// from a second copy when the continuity check refuses the first.
+// from a second copy when the continuity check refuses the first; any other failure, or a second refusal,
+// leaves 0 and raises the assertion.
 int madeCurve(int collected, int surfaceCopy) {
   ZORQMILPCurveDef def;
   if (PS_CALL(ZORQMILPCurveGetData, collected, &def) != ZORQMIL_OK) return 0;
@@ -53,7 +54,7 @@ int madeCurve(int collected, int surfaceCopy) {
     if (result == ZORQMIL_OK) break;
     made = 0;
     Ps_SheetKernel::deleteEntity(copy2D);
-    if (result != ZORQMIL_ERR_CONTINUITY_REFUSED) {
+    if (result != ZORQMIL_ERR_CONTINUITY_REFUSED || tries == 1) {
       Gk_ErrMgr::doAssert(__FILE__, __LINE__);
       break;
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gk_def.h"
+#include "gk_domain.h"
 #include "jmil/curve.h"
 #include "jmil/entity.h"
 #include "jmil/evaluate.h"
@@ -16,6 +17,7 @@
 #include "sheet/ps_sheetbody.h"
 #include "sheet/ps_sheetkernel.h"
 #include "sheet/ps_snapper.h"
+#include "zorqbox.h"
 #include "zorqcurvedef2d.h"
 
 namespace {
@@ -104,8 +106,10 @@ ZORQMILResult Ps_SheetBody::preProcess2DCurves(int& curve, ZORQMILDomain& domain
   if (record.result == ZORQMIL_OK && record.def.degree == 1 && spans != 1) {
     for (int i = 0; i < spans; ++i) {
       const int piece = bsplineOver(curve, {record.def.knots[i], record.def.knots[i + 1]}, BSplineTolerance);
-      if (!piece) Gk_ErrMgr::doAssert(__FILE__, __LINE__);
-      pieces.add(piece);
+      if (piece)
+        pieces.add(piece);
+      else
+        Gk_ErrMgr::doAssert(__FILE__, __LINE__);  // a span without a piece leaves no tag 0 among the pieces
     }
     Ps_SheetKernel::deleteEntity(curve);
   } else {
@@ -229,15 +233,16 @@ bool Ps_SheetBody::SimplifyPCurve(Ps_PCurveTag* curve, const int& onSurface) {
   const ZORQMILDomain domain = Ps_SheetKernel::curveDomain(tag);
   const int k = std::clamp(knots, FewestSamples, MostSamples);
   ZORQDynamicArray<ZORQPoint2D> polygon;
-  double lowX = 1e300, lowY = 1e300, highX = -1e300, highY = -1e300;
   for (int i = 0; i < k; ++i) {
     ZORQMILVector p;
     ZORQMILEvaluateCurve(tag, domain.low + i * (domain.high - domain.low) / (k - 1), 0, &p);
     polygon.add(ZORQPoint2D(p.x, p.y));
-    lowX = std::min(lowX, p.x), lowY = std::min(lowY, p.y), highX = std::max(highX, p.x), highY = std::max(highY, p.y);
   }
   if (!onSurface) return false;
-  double tolerance = std::hypot(highX - lowX, highY - lowY) / 1000.0;
+  ZORQBox2D box;
+  holder.GetBoundingBox(Gk_Domain(domain.low, domain.high), box);
+  const ZORQPoint2D diagonal = box.diagonal();
+  double tolerance = std::hypot(diagonal[0], diagonal[1]) / 1000.0;
   const ZORQMILUVPoint first{polygon[0][0], polygon[0][1]};
   for (int guard = 0; guard < 200; ++guard) {
     tolerance /= 5.0;

@@ -124,7 +124,6 @@ bool Ps_SheetBody::splitExclusiveLoops(const ZORQDynamicArray<int>& seeded) {
     }
     if (curves.isEmpty()) continue;
     Ps_SheetBody part(surface, surfaceSense, curves, intervals, loops, flags, trimContext);
-    part.exporter = exporter;
     if (part.createSheetBody() && part.body) {
       bodies.add(part.body);
       made = true;
@@ -224,8 +223,9 @@ bool Ps_SheetBody::rebuildFromOtherGeometry(const ZORQIdentifier& face, ZORQBRep
                                             const FirstSheet& first, ZORQDynamicArray<int>& loopEnds,
                                             ZORQDynamicArray<int>& seeded, bool& firstSurvived) {
   report("Attempting to reconstruct sheet");
-  geometryPreference = geometryPreference == ZORQBRepExporter::Prefer3DCurves ? ZORQBRepExporter::PreferPCurves
-                                                                              : ZORQBRepExporter::Prefer3DCurves;
+  const bool hadPCurves =
+      geometryPreference == ZORQBRepExporter::PreferPCurves || geometryPreference == ZORQBRepExporter::PreferNone;
+  geometryPreference = hadPCurves ? ZORQBRepExporter::Prefer3DCurves : ZORQBRepExporter::PreferPCurves;
   Ps_BodyTag* const old = body;
   body = nullptr;
   cleanPCurs();

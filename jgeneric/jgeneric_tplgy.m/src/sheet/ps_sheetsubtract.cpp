@@ -77,10 +77,15 @@ struct FirstFaultyPiece {
   bool corrupt = false;
 };
 
+ZORQMILBodyCheckOpt subtractionCheck() {
+  ZORQMILBodyCheckOpt options;
+  options.maxFaults = SubtractionCheckFaults;
+  return options;
+}
+
 FirstFaultyPiece firstFaultyPiece(const std::vector<int>& pieces) {
   for (int piece : pieces) {
-    const Ps_SheetKernel::Faults faults =
-        Ps_SheetKernel::checkBody(piece, Ps_SheetKernel::seedCheckOptions(SubtractionCheckFaults));
+    const Ps_SheetKernel::Faults faults = Ps_SheetKernel::checkBody(piece, subtractionCheck());
     if (!faults.list.empty())
       return {true, static_cast<int>(faults.list.size()), faults.first() == ZORQMIL_FAULT_CORRUPT};
   }
@@ -91,8 +96,7 @@ FirstFaultyPiece firstFaultyPiece(const std::vector<int>& pieces) {
 
 bool Ps_SheetBody::seedBySubtraction(const ZORQIdentifier& face, ZORQBRepExporter* source) {
   if (!source || Ps_SheetKernel::noHealing() || loopCount < 2) return false;
-  const Ps_SheetKernel::Faults first =
-      Ps_SheetKernel::checkBody(Ps_TagOf(body), Ps_SheetKernel::seedCheckOptions(SubtractionCheckFaults));
+  const Ps_SheetKernel::Faults first = Ps_SheetKernel::checkBody(Ps_TagOf(body), subtractionCheck());
   if (!first.has(ZORQMIL_FAULT_BOUNDARY_SELF_X)) return false;
 
   Ps_BodyTag* const earlier = body;
@@ -138,14 +142,17 @@ void Ps_SheetBody::sheetOfEachLoop(const ZORQIdentifier& face, ZORQBRepExporter*
     ++loopCount;
     ZORQIdentifier loop;
     source->GetLoopFromFaceAt(face, i, loop);
-    if (!seedWithLoop(loop, source)) break;
-    body = nullptr;
-    if (createSheetBody() && body) {
-      if (i == 0)
-        outer = Ps_TagOf(body);
-      else
-        inners.push_back(Ps_TagOf(body));
+    const bool seeded = seedWithLoop(loop, source);
+    if (seeded) {
+      body = nullptr;
+      if (createSheetBody() && body) {
+        if (i == 0)
+          outer = Ps_TagOf(body);
+        else
+          inners.push_back(Ps_TagOf(body));
+      }
     }
-    cleanPCurs();
+    cleanPCurs();  // also the part of a loop that could not be seeded
+    if (!seeded) break;
   }
 }
