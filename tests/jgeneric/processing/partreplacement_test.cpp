@@ -3,6 +3,7 @@
 #include "jmil/assembly.h"
 #include "jmil/entity.h"
 #include "jmil/memory.h"
+#include "options/ps_optiondoc.h"
 #include "processing/zorqgenericpostprocessutils.h"
 #include "processing_fixture.h"
 #include "support/jgeneric/shapes.h"
@@ -73,6 +74,25 @@ TEST_F(PartReplacement, StepAssemblyRecipeHealsPlacedBodiesAndKeepsTheirInstance
   const std::vector<ZORQMILTag> pieces = bodiesPlacedBy(partOf(instance));
   ASSERT_EQ(pieces.size(), 2u);
   EXPECT_NEAR(amountOf(pieces[0]) + amountOf(pieces[1]), 1.25, 1e-9);
+}
+
+// The default recipes heal the bodies placed in assemblies too: the split sheet is deleted only after its
+// instance places its pieces.
+TEST_F(PartReplacement, DefaultAssemblyRecipesPointTheSplitSheetsInstanceAtItsPieces) {
+  for (auto recipe : {ZORQGenericPostprocessUtils::postProcessEntitiesDefaultAssembly,
+                      ZORQGenericPostprocessUtils::postProcessEntitiesInDefaultWay}) {
+    Ps_OptionDoc::initialize();
+    setInt("DeepHealing", 1);
+    const ZORQMILTag crossing = crossingFacesSheet(), assembly = jgeneric::testing::makeAssembly();
+    const ZORQMILTag instance = jgeneric::testing::place(assembly, crossing);
+    document().EmptyAssemblyVector();
+    document().appendAssembly(Ps_AsTag<Ps_AssemblyTag>(assembly));
+    EXPECT_EQ(recipe(&document()), ZORIResult::Success);
+    EXPECT_FALSE(isEntity(crossing));
+    const std::vector<ZORQMILTag> pieces = bodiesPlacedBy(partOf(instance));
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_NEAR(amountOf(pieces[0]) + amountOf(pieces[1]), 1.25, 1e-9);
+  }
 }
 
 }  // namespace

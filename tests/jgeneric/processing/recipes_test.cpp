@@ -179,6 +179,41 @@ TEST_F(Recipes, CurveRecipesCutAKinkedWireIntoItsLegs) {
   }
 }
 
+// The IGES recipes remove sliver sheets on request: while sewing every sheet is judged, without sewing only
+// one whose check shows faults, so a sound sliver stays. The JTovu recipe never judges them.
+TEST_F(Recipes, SliverSheetsGoWhereTheRecipeAndItsOptionsSay) {
+  const struct {
+    const char* name;
+    ZORIResult (*run)(Ps_DocumentTag*);
+    bool removeSlivers, sew, removed;
+  } cases[] = {
+      {"IGES B-rep", Utils::postProcessEntitiesIgesBrep, true, true, true},
+      {"IGES document", Utils::postProcessEntitiesIges, true, true, true},
+      {"IGES B-rep without sewing", Utils::postProcessEntitiesIgesBrep, true, false, false},
+      {"IGES B-rep keeping slivers", Utils::postProcessEntitiesIgesBrep, false, true, false},
+      {"JTovu", Utils::postProcessEntitiesTovuBrep, true, true, false},
+  };
+  for (const auto& c : cases) {
+    Ps_OptionDoc::initialize();
+    setBool(ZORQOptionName::JGeneric_RemoveSliverSheets, c.removeSlivers);
+    setBool(ZORQOptionName::JGeneric_SewBody, c.sew);
+    const ZORQMILTag sliver = kernel::testing::makePolygonSheet({{0, 0, 0}, {1, 0, 0}, {1, 1e-6, 0}, {0, 1e-6, 0}});
+    const ZORQMILTag cube = makeCubeAt(1.0, {5, 0, 0});
+    ASSERT_EQ(faultCodes(sliver), std::vector<int>{}) << c.name;
+    setSolids({sliver, cube});
+    EXPECT_EQ(c.run(&document()), ZORIResult::Success) << c.name;
+    // A kept sliver may come back as its sewn copy, so only its area tells that it stayed.
+    if (c.removed) {
+      EXPECT_FALSE(isEntity(sliver)) << c.name;
+    }
+    double amount = 0.0;
+    for (ZORQMILTag body : solids()) amount += amountOf(body);
+    EXPECT_EQ(solids().size(), c.removed ? 1u : 2u) << c.name;
+    EXPECT_NEAR(amount, c.removed ? 1.0 : 1.0 + 1e-6, 1e-12) << c.name;
+    EXPECT_EQ(ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::RemoveSliverSheets), c.removeSlivers) << c.name;
+  }
+}
+
 // A kinked wire placed in an assembly: its instance is pointed at the wires of its legs.
 TEST_F(Recipes, AssemblyRecipeRepointsAKinkedWiresInstanceAtItsLegs) {
   const ZORQMILTag assembly = jgeneric::testing::makeAssembly(), wire = kinkedWire();

@@ -1,7 +1,8 @@
 // The result-body container and the stitch controller that holds one: copies that never reach back, removal
-// of one listing, bodies that outlive the list, shared containers and a failed sewing that changes nothing.
+// of one listing, bodies that outlive the list, shared containers and a failed sewing that keeps what still exists.
 #include "cocoon/ps_basestitchcntl.h"
 #include "gk_errmgr.h"
+#include "options/ps_optiondoc.h"
 #include "ps_cocoontag.h"
 #include "sheets_fixture.h"
 #include "topology/ps_entitytag.h"
@@ -92,14 +93,26 @@ TEST_F(StitchController, StartsWithItsOwnCopyOfTheListedBodies) {
   EXPECT_EQ(Controller(nullptr, nullptr, nullptr).getCocoon(), nullptr);
 }
 
-TEST_F(StitchController, AFailedSewingLeavesTheListAsItWas) {
-  const std::vector<Ps_BodyTag*> sheets{body(rectangleSheet(plane(), 0, 0, 1, 1)),
-                                        body(rectangleSheet(plane({0, 0, 5}), 0, 0, 1, 1))};
-  Ps_CocoonTagHandle given(new Ps_CocoonTag);
-  for (Ps_BodyTag* sheet : sheets) given->insertSolids(sheet);
-  Controller controller(given.get(), nullptr, nullptr);
-  EXPECT_EQ(controller.sewBodies(), ZORIResult::SewingFailure);
-  EXPECT_EQ(listOf(controller.getCocoon()), sheets);
+// A failed sewing with rollback changes nothing; without it the list keeps the bodies that still exist.
+TEST_F(StitchController, AFailedSewingKeepsTheBodiesThatStillExist) {
+  for (const bool rollback : {true, false}) {
+    Ps_OptionDoc::RollbackSewOnError->SetValue(rollback);
+    const std::vector<Ps_BodyTag*> sheets{body(rectangleSheet(plane(), 0, 0, 1, 1)),
+                                          body(rectangleSheet(plane({0, 0, 5}), 0, 0, 1, 1))};
+    int gone = rectangleSheet(plane({0, 0, 9}), 0, 0, 1, 1);
+    ZORQMILDeleteEntity(1, &gone);
+    Ps_CocoonTagHandle given(new Ps_CocoonTag);
+    for (Ps_BodyTag* b : {sheets[0], body(gone), sheets[1]}) given->insertSolids(b);
+    Controller controller(given.get(), nullptr, nullptr);
+    EXPECT_EQ(controller.sewBodies(), ZORIResult::SewingFailure) << "rollback " << rollback;
+    // The stitcher's type query of the dead body reports itself.
+    EXPECT_GT(Gk_ErrMgr::assertionCount(), 0);
+    Gk_ErrMgr::resetAssertions();
+    if (rollback)
+      EXPECT_EQ(listOf(controller.getCocoon()), listOf(given.get()));
+    else
+      EXPECT_EQ(listOf(controller.getCocoon()), sheets);
+  }
 }
 
 }  // namespace

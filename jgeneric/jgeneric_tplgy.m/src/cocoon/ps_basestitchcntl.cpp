@@ -14,6 +14,7 @@ ZORIResult Ps_BaseStitchCntl::sewBodies() {
   ZORQDynamicArray<Ps_BodyTag*> bodies = cocoon_->extractSolids();
   Ps_Stitcher stitcher;
   const ZORIResult result = stitcher.stitchBodies(bodies, true);
-  if (result == ZORIResult::Success) cocoon_->setBodyVector(bodies);
+  // A failed sewing without rollback may have consumed bodies; the stitcher's list holds those still there.
+  cocoon_->setBodyVector(bodies);
   return result;
 }

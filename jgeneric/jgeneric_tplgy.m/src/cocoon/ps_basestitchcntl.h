@@ -39,8 +39,8 @@ class Ps_BaseStitchCntl {
   Ps_CocoonTag* getCocoon() const { return cocoon_.get(); }
 
  protected:
-  // Sews the container's bodies; on success the container lists exactly the sewn bodies, on failure it is
-  // as it was, and the sewing's result comes back.
+  // Sews the container's bodies; on success the container lists exactly the sewn bodies, on failure the
+  // bodies that still exist, in their order, and the sewing's result comes back.
   ZORIResult sewBodies();
 
   Ps_CocoonTagHandle cocoon_;

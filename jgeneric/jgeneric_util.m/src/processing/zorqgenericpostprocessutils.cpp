@@ -58,6 +58,7 @@ bool IsBodyCheckClean(int body) {
 }
 
 void KeepOnlyValidParts(Ps_DocumentTag* document) {
+  if (!document) return;
   ZORQDynamicArray<Ps_BodyTag*> kept;
   for (Ps_BodyTag* solid : document->GetSolids())
     if (IsBodyCheckClean(Ps_TagOf(solid))) kept.add(solid);
