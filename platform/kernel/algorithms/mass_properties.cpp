@@ -163,6 +163,15 @@ class FaceIntegrand {
   double orientation_;
 };
 
+// The integral from a to b of a polynomial of degree three at most, by two Gauss points.
+template <class F>
+Terms cubicExact(const F& f, double a, double b) {
+  const double c = 0.5 * (a + b), h = 0.5 * (b - a), x = h / std::sqrt(3.0);
+  Terms sum = f(c - x);
+  addTo(sum, f(c + x));
+  return scaled(sum, h);
+}
+
 FaceMoments momentsOf(const Terms& t) {
   return {t[0],  {t[1], t[2], t[3]},    {t[4], t[5], t[6], t[7], t[8], t[9]},
           t[10], {t[11], t[12], t[13]}, {t[14], t[15], t[16], t[17], t[18], t[19]}};
@@ -285,6 +294,8 @@ static Result<FaceMoments> integrateFace(const FaceBoundary& face, double relati
   // whose integrand is then periodic along them; else across the direction with fewer knots in
   // the face's span, since every inner integral is split at each knot it passes.
   const int across = windsV ? 0 : windsU ? 1 : knots.fewerAcross(face.span);
+  // On a plane every integrand is a polynomial of degree three at most in (u, v): two Gauss points are exact.
+  const bool planar = face.surface->classCode() == ZORQMIL_CLASS_PLANE;
   const double base = along(face.span, across).low;
   Terms boundary{};
   for (const LoopBoundary& l : face.loops) {
@@ -299,9 +310,10 @@ static Result<FaceMoments> integrateFace(const FaceBoundary& face, double relati
                             // outer one asks of their product: along a line across which the loop
                             // hardly moves, rounding of the step is all that is left.
                             const double needed = whole / std::max(std::abs(step) * std::abs(reach - base), 1e-300);
-                            const Terms inner =
-                                q.integrate([&](double t) { return across == 1 ? F(p.u, t) : F(t, p.v); }, base, reach,
-                                            std::max(density, needed), knots.within(across, base, reach));
+                            const auto at = [&](double t) { return across == 1 ? F(p.u, t) : F(t, p.v); };
+                            const Terms inner = planar ? cubicExact(at, base, reach)
+                                                       : q.integrate(at, base, reach, std::max(density, needed),
+                                                                     knots.within(across, base, reach));
                             return scaled(inner, step);
                           },
                           0, 1, whole, pieceBreaks(piece, knots)));

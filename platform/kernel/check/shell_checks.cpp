@@ -2,6 +2,7 @@
 // their regions say (28). Volumes come from the faces' boundaries by the divergence theorem; a
 // face whose volume share cannot be found leaves its shell unjudged.
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -13,7 +14,11 @@ namespace kernel {
 
 namespace {
 
+// The check needs only the sign of a shell's volume and its rough size: a coarse integration serves unless the
+// faces' shares cancel so far that its error could turn the sign, and then the fine one decides.
+constexpr double kCoarseVolumeTolerance = 1e-4;
 constexpr double kVolumeTolerance = 1e-8;
+constexpr double kSignMargin = 100.0;
 
 struct Components {
   std::map<int, int> parent;
@@ -28,6 +33,27 @@ struct Components {
 bool within(const Box& a, const Box& b) {
   constexpr double kSlack = 1e-7;
   return a.empty() || b.empty() || (b.contains(a.low, kSlack) && b.contains(a.high, kSlack));
+}
+
+// A shell's enclosed volume and the sum of its faces' shares in size, which bounds the integration's error.
+struct VolumeSum {
+  double enclosed = 0, shares = 0;
+};
+
+// The face normal points away from the side the shell bounds: Back uses add their share. None when a face's
+// share cannot be found.
+template <class BoundaryOf>
+std::optional<VolumeSum> sumVolumes(const Store& store, const std::vector<FaceUse>& uses, double tolerance,
+                                    BoundaryOf&& boundaryOf) {
+  VolumeSum sum;
+  for (const FaceUse& u : uses) {
+    const FaceBoundary* fb = boundaryOf(Face::of(store, u.face));
+    Result<FaceMoments> m = fb ? faceMoments(*fb, tolerance) : Result<FaceMoments>(Error::NotSupported);
+    if (!m) return std::nullopt;
+    sum.enclosed += u.side == Side::Back ? m.value.volume : -m.value.volume;
+    sum.shares += std::abs(m.value.volume);
+  }
+  return sum;
 }
 
 }  // namespace
@@ -65,17 +91,11 @@ void Checker::shellFaults(Body b) {
       continue;
     }
     if (!s.region() || !s.region().solid()) continue;
-    // The face normal points away from the side the shell bounds: Back uses add their share.
-    ShellVolume j{s, 0.0, {}};
-    for (const FaceUse& u : uses) {
-      const FaceBoundary* fb = boundary(Face::of(store_, u.face));
-      Result<FaceMoments> m = fb ? faceMoments(*fb, kVolumeTolerance) : Result<FaceMoments>(Error::NotSupported);
-      if (!m) {
-        j.volume.reset();
-        break;
-      }
-      *j.volume += u.side == Side::Back ? m.value.volume : -m.value.volume;
-    }
+    const auto boundaryOf = [&](Face f) { return boundary(f); };
+    std::optional<VolumeSum> sum = sumVolumes(store_, uses, kCoarseVolumeTolerance, boundaryOf);
+    if (sum && std::abs(sum->enclosed) <= kSignMargin * kCoarseVolumeTolerance * sum->shares)
+      sum = sumVolumes(store_, uses, kVolumeTolerance, boundaryOf);
+    ShellVolume j{s, sum ? std::optional<double>(sum->enclosed) : std::nullopt, {}};
     if (const std::optional<Box> box = boxOf(s.tag())) j.box = *box;
     judged.push_back(j);
   }
