@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "geometry/derived_curves.h"
@@ -48,14 +49,21 @@ class Faults {
 bool degenerateCurve(const Curve& c) {
   const ParamRange r = c.range();
   if (!bounded(r)) return false;
-  const double length = c.length(r.interval);
-  if (std::abs(length) <= kLinearPrecision) return true;
-  const double meanSpeed = std::abs(length) / r.interval.length();
+  // The polyline through the samples is never longer than the curve, so only a curve that it
+  // leaves short, or whose speed comes near vanishing, needs its length integrated.
+  double slowest = std::numeric_limits<double>::infinity(), chords = 0;
+  Vec3 before = c.point(r.interval.low);
   for (int i = 0; i < kCurveSamples; ++i) {
-    const double t = r.interval.at((i + 0.5) / kCurveSamples);
-    if (norm(c.derivatives(t, 1)[1]) <= kVanishingSpeed * meanSpeed) return true;
+    const auto d = c.derivatives(r.interval.at((i + 0.5) / kCurveSamples), 1);
+    slowest = std::min(slowest, norm(d[1]));
+    chords += distance(before, d[0]);
+    before = d[0];
   }
-  return false;
+  chords += distance(before, c.point(r.interval.high));
+  const double span = r.interval.length();
+  if (chords > kLinearPrecision && slowest > 10 * kVanishingSpeed * chords / span) return false;
+  const double length = std::abs(c.length(r.interval));
+  return length <= kLinearPrecision || slowest <= kVanishingSpeed * length / span;
 }
 
 // A curve in a surface's parameters must stay within the surface's range where it is not periodic.
