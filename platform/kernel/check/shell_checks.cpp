@@ -56,6 +56,14 @@ std::optional<VolumeSum> sumVolumes(const Store& store, const std::vector<FaceUs
   return sum;
 }
 
+// Faces oriented alike use an edge they share as often one way as the other: once each way
+// between two faces, twice where two pieces of material touch along the edge. A single use is a
+// sheet's free edge; an odd number above it leaves the orientation unjudged.
+bool runsPaired(const std::vector<bool>& runs) {
+  if (runs.size() < 2 || runs.size() % 2 != 0) return true;
+  return 2 * std::count(runs.begin(), runs.end(), true) == std::ptrdiff_t(runs.size());
+}
+
 }  // namespace
 
 void Checker::shellFaults(Body b) {
@@ -80,7 +88,7 @@ void Checker::shellFaults(Body b) {
           parts.join(g, f.tag());
           if (usesOf[g] == 1) runs.push_back(c.sense() != (sideOf[g] == Side::Front));
         }
-        if (runs.size() == 2 && runs[0] == runs[1]) misoriented = true;
+        if (!runsPaired(runs)) misoriented = true;
       }
     }
     const int root = parts.find(uses.front().face);

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "geometry/derived_curves.h"
-#include "geometry/numeric.h"
+#include "geometry/self_crossing.h"
 
 namespace kernel {
 
@@ -45,102 +46,24 @@ class Faults {
   std::vector<GeometryFault> list_;
 };
 
-double segmentDistance(const Vec3& p0, const Vec3& p1, const Vec3& q0, const Vec3& q1, double* s, double* t) {
-  const Vec3 d1 = p1 - p0, d2 = q1 - q0, r = p0 - q0;
-  const double a = dot(d1, d1), e = dot(d2, d2), f = dot(d2, r);
-  double ss = 0, tt = 0;
-  if (a <= 1e-300 && e <= 1e-300) {
-    ss = tt = 0;
-  } else if (a <= 1e-300) {
-    tt = std::clamp(f / e, 0.0, 1.0);
-  } else {
-    const double c = dot(d1, r);
-    if (e <= 1e-300) {
-      ss = std::clamp(-c / a, 0.0, 1.0);
-    } else {
-      const double b = dot(d1, d2), denom = a * e - b * b;
-      ss = denom > 0 ? std::clamp((b * f - c * e) / denom, 0.0, 1.0) : 0.0;
-      tt = (b * ss + f) / e;
-      if (tt < 0) {
-        tt = 0;
-        ss = std::clamp(-c / a, 0.0, 1.0);
-      } else if (tt > 1) {
-        tt = 1;
-        ss = std::clamp((b - c) / a, 0.0, 1.0);
-      }
-    }
-  }
-  *s = ss;
-  *t = tt;
-  return distance(p0 + ss * d1, q0 + tt * d2);
-}
-
-// The point where two separate stretches of the curve meet, if they do.
-std::optional<Vec3> crossing(const Curve& c, const Interval& a, const Interval& b, double sa, double sb) {
-  auto objective = [&](const UV& st) {
-    const auto p = c.derivatives(st.u, 2), q = c.derivatives(st.v, 2);
-    const Vec3 r = p[0] - q[0];
-    return numeric::Jet2{0.5 * dot(r, r),  dot(r, p[1]),
-                         -dot(r, q[1]),    dot(p[1], p[1]) + dot(r, p[2]),
-                         -dot(p[1], q[1]), dot(q[1], q[1]) - dot(r, q[2])};
-  };
-  const UV st = numeric::minimise(objective, {a, b}, {a.at(sa), b.at(sb)}, false, false);
-  const Vec3 p = c.point(st.u), q = c.point(st.v);
-  if (distance(p, q) > kLinearPrecision) return std::nullopt;
-  // A stretch collapsed to a point meets itself without crossing: that is degeneracy.
-  if (std::abs(c.length({st.u, st.v})) <= 10 * kLinearPrecision) return std::nullopt;
-  return 0.5 * (p + q);
-}
-
-std::optional<Vec3> selfCrossing(const Curve& c) {
-  const ParamRange r = c.range();
-  if (!bounded(r) && !r.periodic) return std::nullopt;  // an unbounded line or conic cannot cross itself
-  const int n = kCurveSamples;
-  std::vector<double> ts(n + 1);
-  std::vector<Vec3> ps(n + 1);
-  for (int i = 0; i <= n; ++i) {
-    ts[i] = r.interval.at(double(i) / n);
-    ps[i] = c.point(ts[i]);
-  }
-  const bool closed = distance(ps[0], ps[n]) <= kLinearPrecision;
-  double longest = 0;
-  for (int i = 0; i < n; ++i) longest = std::max(longest, distance(ps[i], ps[i + 1]));
-  // A curve collapsed to a point meets itself everywhere without crossing: that is degeneracy, and every pair
-  // of its stretches would be searched in vain.
-  if (longest <= kLinearPrecision) return std::nullopt;
-  // Segments whose boxes lie further apart than the reach along some axis are further apart than
-  // it: only the others need their distance found.
-  const double reach = 0.25 * longest;
-  std::vector<Box> boxes(n);
-  for (int i = 0; i < n; ++i) boxes[i].add(ps[i]), boxes[i].add(ps[i + 1]);
-  auto apart = [&](int i, int j) {
-    for (int k = 0; k < 3; ++k)
-      if (boxes[j].low[k] - boxes[i].high[k] > reach || boxes[i].low[k] - boxes[j].high[k] > reach) return true;
-    return false;
-  };
-  for (int i = 0; i < n; ++i) {
-    for (int j = i + 2; j < n; ++j) {
-      if (closed && i == 0 && j == n - 1) continue;
-      if (apart(i, j)) continue;
-      double s, t;
-      if (segmentDistance(ps[i], ps[i + 1], ps[j], ps[j + 1], &s, &t) > reach) continue;
-      if (auto p = crossing(c, {ts[i], ts[i + 1]}, {ts[j], ts[j + 1]}, s, t)) return p;
-    }
-  }
-  return std::nullopt;
-}
-
 bool degenerateCurve(const Curve& c) {
   const ParamRange r = c.range();
   if (!bounded(r)) return false;
-  const double length = c.length(r.interval);
-  if (std::abs(length) <= kLinearPrecision) return true;
-  const double meanSpeed = std::abs(length) / r.interval.length();
+  // The polyline through the samples is never longer than the curve, so only a curve that it
+  // leaves short, or whose speed comes near vanishing, needs its length integrated.
+  double slowest = std::numeric_limits<double>::infinity(), chords = 0;
+  Vec3 before = c.point(r.interval.low);
   for (int i = 0; i < kCurveSamples; ++i) {
-    const double t = r.interval.at((i + 0.5) / kCurveSamples);
-    if (norm(c.derivatives(t, 1)[1]) <= kVanishingSpeed * meanSpeed) return true;
+    const auto d = c.derivatives(r.interval.at((i + 0.5) / kCurveSamples), 1);
+    slowest = std::min(slowest, norm(d[1]));
+    chords += distance(before, d[0]);
+    before = d[0];
   }
-  return false;
+  chords += distance(before, c.point(r.interval.high));
+  const double span = r.interval.length();
+  if (chords > kLinearPrecision && slowest > 10 * kVanishingSpeed * chords / span) return false;
+  const double length = std::abs(c.length(r.interval));
+  return length <= kLinearPrecision || slowest <= kVanishingSpeed * length / span;
 }
 
 // A curve in a surface's parameters must stay within the surface's range where it is not periodic.

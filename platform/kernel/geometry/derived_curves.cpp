@@ -73,6 +73,15 @@ std::shared_ptr<const SurfaceParameterCurve> SurfaceParameterCurve::make(Surface
 // The derivatives of S(u(t), v(t)) by composing truncated Taylor series: with δu, δv the series
 // of u and v about t, S(u + δu, v + δv) = Σ S_ij / (i! j!) δu^i δv^j.
 void SurfaceParameterCurve::evaluate(double t, int order, Vec3* out) const {
+  // The point and the tangent, asked for most, follow from the chain rule without any series.
+  if (order <= 1) {
+    Vec3 c[2], s[4];
+    curve_->evaluate(t, order, c);
+    surface_->evaluate(c[0].x, c[0].y, order, order, s);
+    out[0] = s[0];
+    if (order == 1) out[1] = c[1].x * s[1] + c[1].y * s[2];
+    return;
+  }
   const auto c = curve_->derivatives(t, order);
   const int n = order;
   const auto s = surface_->derivatives(c[0].x, c[0].y, n, n);

@@ -336,6 +336,17 @@ Error TopologyEditor::reverseEdge(Edge edge) {
   return Error::None;
 }
 
+Error TopologyEditor::alternateRoundEdge(Edge edge) {
+  if (!live(store_, edge)) return Error::NotAnEntity;
+  std::vector<int> along, against;
+  for (int c : edge.data().coedges) (store_.get<CoedgeData>(c)->sense ? along : against).push_back(c);
+  if (along.size() != against.size()) return Error::BadTopology;
+  std::vector<int> round;
+  for (std::size_t k = 0; k < along.size(); ++k) round.push_back(along[k]), round.push_back(against[k]);
+  store_.modifyData<EdgeData>(edge.tag(), [&](EdgeData& d) { d.coedges = std::move(round); });
+  return Error::None;
+}
+
 Error TopologyEditor::reverseFace(Face face) {
   if (!live(store_, face)) return Error::NotAnEntity;
   store_.modifyData<FaceData>(face.tag(), [&](FaceData& d) { d.sense = !d.sense; });

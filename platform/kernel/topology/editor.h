@@ -68,6 +68,11 @@ class TopologyEditor {
   // Turns the edge round: its ends swap, and it and its coedges run the other way along
   // their curve and edge; the curve, interval and faces stay.
   Error reverseEdge(Edge edge);
+  // Orders the coedges round an edge used as often along it as against it so that the two kinds
+  // alternate, each keeping its order. Round an edge of four faces, where two pieces of material
+  // touch, that is their order in space up to its direction, so that each coedge's neighbours
+  // round the edge are uses the other way.
+  Error alternateRoundEdge(Edge edge);
   // Turns the face over: its sense flips and each loop runs the other way round (coedges in
   // reverse order, each against its former sense), so that the loops keep the face on their left.
   Error reverseFace(Face face);

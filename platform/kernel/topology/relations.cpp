@@ -120,8 +120,12 @@ class Builder {
     return true;
   }
 
-  // The two fins of an edge of a closed shell run opposite ways.
-  bool finsOppose(int edge) const { return links_.along[edge] == 1; }
+  // The fins of an edge of a closed shell come in pairs running opposite ways: two, or four where
+  // two pieces of a solid's material touch along it.
+  bool finsPaired(int edge) const {
+    const int fins = links_.uses[edge];
+    return fins >= 2 && fins % 2 == 0 && 2 * links_.along[edge] == fins;
+  }
 
   // A sheet's closing faces may be partial: its loops need not close, an edge may have one fin
   // (a boundary left open), and a closing face may have no shell.
@@ -145,7 +149,8 @@ class Builder {
       } else if (c == ZORQMIL_CLASS_EDGE) {
         if (links_.edgeVertices[i].size() > 2) return fail(ZORQMIL_BODYFAULT_BAD_STRUCTURE, index);
         const int fins = links_.uses[i];
-        const bool paired = fins == 2 && finsOppose(index);
+        // A sheet's edges bound at most two faces.
+        const bool paired = finsPaired(index) && (solid || fins == 2);
         if (faces && !paired && (solid || fins != 1)) return fail(ZORQMIL_BODYFAULT_BAD_STRUCTURE, index);
       } else if (c == ZORQMIL_CLASS_VERTEX && links_.uses[i] == 0) {
         return fail(ZORQMIL_BODYFAULT_BAD_STRUCTURE, index);
@@ -214,6 +219,8 @@ class Builder {
         out_.created[i] = face.tag();
         for (int l : links_.loops[i]) makeLoop(edit, face, l, vertices, edges);
       }
+    for (std::size_t i = 0; i < size(); ++i)
+      if (cls(i) == ZORQMIL_CLASS_EDGE && links_.uses[i] > 2) edit.alternateRoundEdge(edges[i]);
   }
 
   void makeLoop(TopologyEditor& edit, Face face, int l, const std::vector<Vertex>& vertices,

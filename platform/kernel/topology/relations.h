@@ -3,7 +3,9 @@
 // an edge lists its start vertex, then its end vertex (one vertex: closed, none: ring).
 //
 // A solid's first shell bounds it from outside, the others are cavities; each face has the
-// material behind it, its loops running anticlockwise seen from the front. A sheet is given
+// material behind it, its loops running anticlockwise seen from the front. Each edge of a solid
+// bounds two faces, or four where two pieces of its material touch along it, used as often
+// along it as against it; round an edge of four, the uses alternate. A sheet is given
 // closed, perhaps only in part (its closing faces need not close their loops); each shell that
 // closes gets an inside region, so that removing a face merges the two, and one that does not
 // holds its faces on both sides.

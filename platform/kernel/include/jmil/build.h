@@ -25,8 +25,9 @@ static_assert(offsetof(ZORQMILCreateWireBodyFromCurveOpt, returnIndexes) == 11);
 // parents[k] to children[k], given children first: a loop's edges in coedge order (an edge twice
 // for a seam, senses 0 and 1), an edge's vertices start then end (one vertex: closed, none: ring).
 // Several shells make one body, the first taken as outer, the others as cavities; each face has
-// the material behind it. created (caller's, nClasses entries) receives the tag made for each
-// entity; a shell's is the one on the material's side. Anything but result 0 with fault
+// the material behind it. An edge bounds two faces, or four where two pieces of material touch
+// along it (a solid still), used as often along it as against it. created (caller's, nClasses entries) receives the tag
+// made for each entity; a shell's is the one on the material's side. Anything but result 0 with fault
 // ZORQMIL_BODYFAULT_GOOD is a refusal: body 0, nothing made; faultIndex names the entry at fault,
 // or for ZORQMIL_BODYFAULT_BAD_INDEX the relation.
 ZORQMILResult ZORQMILCreateSolidTplgy(int nClasses, const int* classes, int nRelations, const int* parents,
