@@ -3,6 +3,7 @@
 // strictly inside that face. Two faces cutting each other with no edge through either are not
 // found: the test errs towards no fault, since a false clash unstitches a good model.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -30,9 +31,31 @@ double signedDistance(const Surface& s, const Vec3& p) {
   return dot(p - q.point, s.normal(q.uv.u, q.uv.v));
 }
 
+using Samples = std::array<double, kCrossingSamples + 1>;
+
+// The samples over which an edge moves steadily away from the surface from each of its ends:
+// 1 .. low from the first, high .. n - 1 from the last.
+struct Departures {
+  int low = 0, high = kCrossingSamples;
+};
+
+Departures departures(const Samples& distances) {
+  Departures out;
+  auto further = [&](int from, int to) { return std::abs(distances[to]) > std::abs(distances[from]); };
+  while (out.low + 1 < kCrossingSamples && further(out.low, out.low + 1)) ++out.low;
+  while (out.high - 1 > 0 && further(out.high, out.high - 1)) --out.high;
+  return out;
+}
+
 }  // namespace
 
 // Where the edge's curve passes through the face's surface strictly inside the face.
+//
+// An edge leaving one of its vertices that lies on the face's boundary (a ball's seam rising from
+// the plate it stands on, a line meeting a cylinder at a tangent) comes off the surface gradually:
+// its first samples lie within the zone around the surface and over the face, yet the faces meet
+// only at that vertex. Samples on such a departure, where the distance to the surface grows from
+// the vertex on, are no touch; a touch further on shows as a distance that falls again.
 std::optional<Vec3> Checker::edgeThroughFace(Edge e, const FaceBoundary& face, const Surface& s) {
   const CurveRef c = curveOf(store_, e.curve());
   if (!c) return std::nullopt;
@@ -43,14 +66,27 @@ std::optional<Vec3> Checker::edgeThroughFace(Edge e, const FaceBoundary& face, c
     if (q.distance <= zero && contains(face, q.uv) == Containment::Inside) return p;
     return std::nullopt;
   };
-  double t0 = range.low, d0 = signedDistance(s, c->point(t0));
+  Samples t{}, d{};
+  for (int i = 0; i <= kCrossingSamples; ++i) {
+    t[i] = range.at(double(i) / kCrossingSamples);
+    d[i] = signedDistance(s, c->point(t[i]));
+  }
+  const Departures away = departures(d);
+  std::array<std::optional<bool>, 2> anchored;
+  auto anchoredAt = [&](int end) {
+    std::optional<bool>& known = anchored[end == 0 ? 0 : 1];
+    if (!known) known = vertexOnBoundary(e, c->point(t[end]), Face(store_, face.face));
+    return *known;
+  };
+  auto departing = [&](int i) {
+    return (i <= away.low && anchoredAt(0)) || (i >= away.high && anchoredAt(kCrossingSamples));
+  };
   for (int i = 1; i <= kCrossingSamples; ++i) {
-    const double t1 = range.at(double(i) / kCrossingSamples), d1 = signedDistance(s, c->point(t1));
     // A sample inside the edge that lies on the surface, or a change of side between two samples.
-    if (i < kCrossingSamples && std::abs(d1) <= zero)
-      if (auto p = inside(c->point(t1))) return p;
-    if (std::abs(d0) > zero && std::abs(d1) > zero && (d0 < 0) != (d1 < 0)) {
-      double lo = t0, hi = t1, dl = d0;
+    if (i < kCrossingSamples && std::abs(d[i]) <= zero && !departing(i))
+      if (auto p = inside(c->point(t[i]))) return p;
+    if (std::abs(d[i - 1]) > zero && std::abs(d[i]) > zero && (d[i - 1] < 0) != (d[i] < 0)) {
+      double lo = t[i - 1], hi = t[i], dl = d[i - 1];
       for (int k = 0; k < kBisections; ++k) {
         const double mid = 0.5 * (lo + hi), dm = signedDistance(s, c->point(mid));
         if ((dm < 0) == (dl < 0))
@@ -60,9 +96,27 @@ std::optional<Vec3> Checker::edgeThroughFace(Edge e, const FaceBoundary& face, c
       }
       if (auto p = inside(c->point(0.5 * (lo + hi)))) return p;
     }
-    t0 = t1, d0 = d1;
   }
   return std::nullopt;
+}
+
+// Whether the edge's vertex at the end point lies on the face's boundary: it is one of the face's
+// vertices, or lies within tolerance of one of them or of one of its edges (a vertex that sewing
+// left beside the face's own).
+bool Checker::vertexOnBoundary(Edge e, const Vec3& end, Face f) {
+  Vertex at;
+  for (Vertex v : {e.start(), e.end()})
+    if (v && hasPosition(v) && (!at || distance(position(v), end) < distance(position(at), end))) at = v;
+  if (!at) return false;
+  const Vec3 p = position(at);
+  const double own = tolerance(at.tolerance());
+  for (Vertex w : faceVertices(f))
+    if (w == at || (hasPosition(w) && distance(position(w), p) <= own + tolerance(w.tolerance()))) return true;
+  for (Edge g : faceEdges(f)) {
+    const CurveRef curve = curveOf(store_, g.curve());
+    if (curve && curve->nearestWithin(p, {g.low(), g.high()}).distance <= own + tolerance(g.tolerance())) return true;
+  }
+  return false;
 }
 
 void Checker::faceClashes(Body b) {

@@ -21,6 +21,14 @@ ZORQMILTag notchedSquare(double gap) {
   return makePolygonSheet({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {1.5, 2, 0}, {1, gap, 0}, {0.5, 2, 0}, {0, 2, 0}});
 }
 
+// A wedge whose top rises from the bottom's edge at x = 0 by the slope, over a bottom that widens
+// beyond it, closed by two flanks and an end at x = 1. The edges where the top meets the flanks leave
+// the bottom's corners only just above it and over its inside.
+ZORQMILTag thinWedge(double slope) {
+  return makePolyhedron({{0, 0, 0}, {0, 1, 0}, {1, -0.1, 0}, {1, 1.1, 0}, {1, 0, slope}, {1, 1, slope}},
+                        {{0, 1, 3, 2}, {0, 4, 5, 1}, {0, 2, 4}, {1, 5, 3}, {2, 3, 5, 4}});
+}
+
 struct Sound {
   std::string name;
   std::function<ZORQMILTag()> make;
@@ -62,6 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Sound{"FigureOfEight", [] { return makeFigureOfEight(false); }},
                       // A notch whose tip stops 1e-6 short of the opposite side.
                       Sound{"DeepNotch", [] { return notchedSquare(1e-6); }},
+                      // The top's edges stay within ten tolerances of the bottom for their first
+                      // sixteenth, yet meet it only at its corners.
+                      Sound{"ThinWedge", [] { return thinWedge(1e-6); }},
                       Sound{"Point",
                             [] {
                               return makePointBody({1, 2, 3});
