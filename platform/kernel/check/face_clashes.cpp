@@ -34,14 +34,15 @@ double signedDistance(const Surface& s, const Vec3& p) {
 using Samples = std::array<double, kCrossingSamples + 1>;
 
 // The samples over which an edge moves steadily away from the surface from each of its ends:
-// 1 .. low from the first, high .. n - 1 from the last.
+// 1 .. low from the first, high .. n - 1 from the last. Each step must gain more than the rounding
+// floor, so that a stretch lying on the surface is never taken for a departure.
 struct Departures {
   int low = 0, high = kCrossingSamples;
 };
 
-Departures departures(const Samples& distances) {
+Departures departures(const Samples& distances, double floor) {
   Departures out;
-  auto further = [&](int from, int to) { return std::abs(distances[to]) > std::abs(distances[from]); };
+  auto further = [&](int from, int to) { return std::abs(distances[to]) > std::abs(distances[from]) + floor; };
   while (out.low + 1 < kCrossingSamples && further(out.low, out.low + 1)) ++out.low;
   while (out.high - 1 > 0 && further(out.high, out.high - 1)) --out.high;
   return out;
@@ -71,7 +72,7 @@ std::optional<Vec3> Checker::edgeThroughFace(Edge e, const FaceBoundary& face, c
     t[i] = range.at(double(i) / kCrossingSamples);
     d[i] = signedDistance(s, c->point(t[i]));
   }
-  const Departures away = departures(d);
+  const Departures away = departures(d, tolerance(std::nullopt));
   std::array<std::optional<bool>, 2> anchored;
   auto anchoredAt = [&](int end) {
     std::optional<bool>& known = anchored[end == 0 ? 0 : 1];

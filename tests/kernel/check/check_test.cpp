@@ -231,6 +231,31 @@ INSTANTIATE_TEST_SUITE_P(
                  moveFaces({faces.begin() + 6, faces.end()}, {1.3, 0, 0});
                  return std::pair{body, ZORQMILTag(0)};
                }},
+        // Two prisms on one floor whose slopes meet in a ridge lying on that floor: the solid is pinched
+        // along a line inside the floor, though the ridge ends on the floor's edges.
+        Broken{"PinchedAlongALine", ZORQMIL_FAULT_FACES_CLASH,
+               [] {
+                 const ZORQMILTag body = makePolyhedron({{0, 0, 0},
+                                                         {1, 0, 0},
+                                                         {2, 0, 0},
+                                                         {0, 1, 0},
+                                                         {1, 1, 0},
+                                                         {2, 1, 0},
+                                                         {0, 0, 1},
+                                                         {2, 0, 1},
+                                                         {0, 1, 1},
+                                                         {2, 1, 1}},
+                                                        {{0, 3, 4, 5, 2, 1},
+                                                         {0, 6, 8, 3},
+                                                         {2, 5, 9, 7},
+                                                         {6, 1, 4, 8},
+                                                         {1, 7, 9, 4},
+                                                         {0, 1, 6},
+                                                         {1, 2, 7},
+                                                         {3, 8, 4},
+                                                         {4, 9, 5}});
+                 return std::pair{body, ZORQMILTag(0)};
+               }},
         Broken{"FigureOfEightCrossing", ZORQMIL_FAULT_LOOP_ORDER,
                [] {
                  const ZORQMILTag body = makeFigureOfEight(true);
