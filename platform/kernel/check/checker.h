@@ -78,7 +78,7 @@ class Checker {
   void wireCrossings(Body b);
   void faceClashes(Body b);
   std::optional<Vec3> edgeThroughFace(Edge e, const FaceBoundary& face, const Surface& s);
-  bool vertexOnBoundary(Edge e, const Vec3& end, Face f);
+  bool vertexOnBoundary(Edge e, const Vec3& end, const FaceBoundary& face);
 
   // Helpers.
   const FaceBoundary* boundary(Face f);

@@ -76,7 +76,7 @@ std::optional<Vec3> Checker::edgeThroughFace(Edge e, const FaceBoundary& face, c
   std::array<std::optional<bool>, 2> anchored;
   auto anchoredAt = [&](int end) {
     std::optional<bool>& known = anchored[end == 0 ? 0 : 1];
-    if (!known) known = vertexOnBoundary(e, c->point(t[end]), Face(store_, face.face));
+    if (!known) known = vertexOnBoundary(e, c->point(t[end]), face);
     return *known;
   };
   auto departing = [&](int i) {
@@ -102,22 +102,18 @@ std::optional<Vec3> Checker::edgeThroughFace(Edge e, const FaceBoundary& face, c
 }
 
 // Whether the edge's vertex at the end point lies on the face's boundary: it is one of the face's
-// vertices, or lies within tolerance of one of them or of one of its edges (a vertex that sewing
-// left beside the face's own).
-bool Checker::vertexOnBoundary(Edge e, const Vec3& end, Face f) {
+// vertices or within tolerance of one (a vertex that sewing left beside the face's own), or its
+// place on the surface is on the face's boundary.
+bool Checker::vertexOnBoundary(Edge e, const Vec3& end, const FaceBoundary& face) {
   Vertex at;
   for (Vertex v : {e.start(), e.end()})
     if (v && hasPosition(v) && (!at || distance(position(v), end) < distance(position(at), end))) at = v;
   if (!at) return false;
   const Vec3 p = position(at);
   const double own = tolerance(at.tolerance());
-  for (Vertex w : faceVertices(f))
+  for (Vertex w : faceVertices(Face(store_, face.face)))
     if (w == at || (hasPosition(w) && distance(position(w), p) <= own + tolerance(w.tolerance()))) return true;
-  for (Edge g : faceEdges(f)) {
-    const CurveRef curve = curveOf(store_, g.curve());
-    if (curve && curve->nearestWithin(p, {g.low(), g.high()}).distance <= own + tolerance(g.tolerance())) return true;
-  }
-  return false;
+  return contains(face, face.surface->nearest(p).uv) == Containment::Boundary;
 }
 
 void Checker::faceClashes(Body b) {
