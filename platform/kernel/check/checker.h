@@ -79,6 +79,7 @@ class Checker {
   void faceClashes(Body b);
   std::optional<Vec3> edgeThroughFace(Edge e, const FaceBoundary& face, const Surface& s);
   std::optional<Vec3> findPassage(Edge e, const FaceBoundary& face, const Surface& s);
+  bool vertexOnBoundary(Edge e, const Vec3& end, const FaceBoundary& face);
 
   // Helpers.
   const FaceBoundary* boundary(Face f);

@@ -3,6 +3,7 @@
 // strictly inside that face. Two faces cutting each other with no edge through either are not
 // found: the test errs towards no fault, since a false clash unstitches a good model.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -29,6 +30,23 @@ double signedDistance(const Surface& s, const Vec3& p, const SurfacePoint& q) {
   return dot(p - q.point, s.normal(q.uv.u, q.uv.v));
 }
 
+using Samples = std::array<double, kCrossingSamples + 1>;
+
+// The samples over which an edge moves steadily away from the surface from each of its ends:
+// 1 .. low from the first, high .. n - 1 from the last. Each step must gain more than the rounding
+// floor, so that a stretch lying on the surface is never taken for a departure.
+struct Departures {
+  int low = 0, high = kCrossingSamples;
+};
+
+Departures departures(const Samples& distances, double floor) {
+  Departures out;
+  auto further = [&](int from, int to) { return std::abs(distances[to]) > std::abs(distances[from]) + floor; };
+  while (out.low + 1 < kCrossingSamples && further(out.low, out.low + 1)) ++out.low;
+  while (out.high - 1 > 0 && further(out.high, out.high - 1)) --out.high;
+  return out;
+}
+
 // The parameter in [lo, hi] where the curve passes through the surface, between two samples on
 // either side of it. Each step searches only about the point before: a global search per step
 // cost more than all the rest of the check, and the crossing found is confirmed globally after.
@@ -52,6 +70,12 @@ double bisect(const Curve& c, const Surface& s, double lo, double hi, double dl,
 
 // Where the edge's curve passes through the face's surface strictly inside the face, found once
 // while neither the face nor the edge changes: a body is checked again after every repair.
+//
+// An edge leaving one of its vertices that lies on the face's boundary (a ball's seam rising from
+// the plate it stands on, a line meeting a cylinder at a tangent) comes off the surface gradually:
+// its first samples lie within the zone around the surface and over the face, yet the faces meet
+// only at that vertex. Samples on such a departure, where the distance to the surface grows from
+// the vertex on, are no touch; a touch further on shows as a distance that falls again.
 std::optional<Vec3> Checker::edgeThroughFace(Edge e, const FaceBoundary& face, const Surface& s) {
   const std::uint64_t edgeRevision = store_.shapeRevision(e.tag()), curveRevision = store_.shapeRevision(e.curve());
   for (const FaceBoundary::EdgePassage& p : face.passages)
@@ -71,22 +95,48 @@ std::optional<Vec3> Checker::findPassage(Edge e, const FaceBoundary& face, const
     if (q.distance <= zero && contains(face, q.uv) == Containment::Inside) return p;
     return std::nullopt;
   };
-  double t0 = range.low;
-  SurfacePoint q0 = s.nearest(c->point(t0));
-  double d0 = signedDistance(s, c->point(t0), q0);
+  Samples t{}, d{};
+  std::array<UV, kCrossingSamples + 1> near{};
+  for (int i = 0; i <= kCrossingSamples; ++i) {
+    t[i] = range.at(double(i) / kCrossingSamples);
+    const Vec3 p = c->point(t[i]);
+    const SurfacePoint q = s.nearest(p);
+    d[i] = signedDistance(s, p, q);
+    near[i] = q.uv;
+  }
+  const Departures away = departures(d, tolerance(std::nullopt));
+  std::array<std::optional<bool>, 2> anchored;
+  auto anchoredAt = [&](int end) {
+    std::optional<bool>& known = anchored[end == 0 ? 0 : 1];
+    if (!known) known = vertexOnBoundary(e, c->point(t[end]), face);
+    return *known;
+  };
+  auto departing = [&](int i) {
+    return (i <= away.low && anchoredAt(0)) || (i >= away.high && anchoredAt(kCrossingSamples));
+  };
   for (int i = 1; i <= kCrossingSamples; ++i) {
-    const double t1 = range.at(double(i) / kCrossingSamples);
-    const Vec3 p1 = c->point(t1);
-    const SurfacePoint q1 = s.nearest(p1);
-    const double d1 = signedDistance(s, p1, q1);
     // A sample inside the edge that lies on the surface, or a change of side between two samples.
-    if (i < kCrossingSamples && std::abs(d1) <= zero)
-      if (auto p = inside(p1)) return p;
-    if (std::abs(d0) > zero && std::abs(d1) > zero && (d0 < 0) != (d1 < 0))
-      if (auto p = inside(c->point(bisect(*c, s, t0, t1, d0, q0.uv)))) return p;
-    t0 = t1, d0 = d1, q0 = q1;
+    if (i < kCrossingSamples && std::abs(d[i]) <= zero && !departing(i))
+      if (auto p = inside(c->point(t[i]))) return p;
+    if (std::abs(d[i - 1]) > zero && std::abs(d[i]) > zero && (d[i - 1] < 0) != (d[i] < 0))
+      if (auto p = inside(c->point(bisect(*c, s, t[i - 1], t[i], d[i - 1], near[i - 1])))) return p;
   }
   return std::nullopt;
+}
+
+// Whether the edge's vertex at the end point lies on the face's boundary: it is one of the face's
+// vertices or within tolerance of one (a vertex that sewing left beside the face's own), or its
+// place on the surface is on the face's boundary.
+bool Checker::vertexOnBoundary(Edge e, const Vec3& end, const FaceBoundary& face) {
+  Vertex at;
+  for (Vertex v : {e.start(), e.end()})
+    if (v && hasPosition(v) && (!at || distance(position(v), end) < distance(position(at), end))) at = v;
+  if (!at) return false;
+  const Vec3 p = position(at);
+  const double own = tolerance(at.tolerance());
+  for (Vertex w : faceVertices(Face(store_, face.face)))
+    if (w == at || (hasPosition(w) && distance(position(w), p) <= own + tolerance(w.tolerance()))) return true;
+  return contains(face, face.surface->nearest(p).uv) == Containment::Boundary;
 }
 
 void Checker::faceClashes(Body b) {

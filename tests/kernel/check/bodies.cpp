@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "geometry/analytic_curves.h"
 #include "geometry/analytic_surfaces.h"
@@ -114,6 +115,47 @@ ZORQMILTag makeCubeWithTolerantEdge(double tolerance, double apart) {
   }
   theStore().modifyData<EdgeData>(e.tag(), [&](EdgeData& d) { d.curve = 0, d.tolerance = tolerance; });
   return body;
+}
+
+ZORQMILTag makePolyhedron(const std::vector<Vec3>& corners, const std::vector<std::vector<int>>& faces) {
+  Relations r;
+  const int shell = r.shell();
+  std::vector<int> v, entries;
+  for (std::size_t i = 0; i < corners.size(); ++i) v.push_back(r.vertex());
+  std::map<std::pair<int, int>, int> edges;  // by corner pair, low corner first
+  for (const std::vector<int>& f : faces) {
+    entries.push_back(r.face(shell));
+    const int loop = r.loop(entries.back());
+    for (std::size_t k = 0; k < f.size(); ++k) {
+      const int from = f[k], to = f[(k + 1) % f.size()];
+      const auto key = std::minmax(from, to);
+      auto it = edges.find(key);
+      if (it == edges.end()) it = edges.emplace(key, r.edge(v[key.first], v[key.second])).first;
+      r.fin(loop, it->second, from == key.first);
+    }
+  }
+  const Relations::Built b = r.solid();
+  if (b.result != ZORQMIL_OK) return 0;
+  std::vector<ZORQMILTag> vertices, points, edgeTags, lines, faceTags, planes;
+  for (std::size_t i = 0; i < corners.size(); ++i)
+    vertices.push_back(b.tags[v[i]]), points.push_back(newPoint(corners[i]));
+  ZORQMILVertexAttachPoint(int(vertices.size()), vertices.data(), points.data());
+  for (const auto& [ends, e] : edges) {
+    edgeTags.push_back(b.tags[e]);
+    lines.push_back(
+        newCurve(ZORQMIL_CLASS_LINE, Line::make(corners[ends.first], corners[ends.second] - corners[ends.first])));
+  }
+  ZORQMILEdgeAttachCurves(int(edgeTags.size()), edgeTags.data(), lines.data());
+  for (std::size_t k = 0; k < faces.size(); ++k) {
+    const std::vector<int>& f = faces[k];
+    Vec3 normal{};  // Newell's: anticlockwise corners give the outward normal
+    for (std::size_t i = 0; i < f.size(); ++i) normal = normal + cross(corners[f[i]], corners[f[(i + 1) % f.size()]]);
+    faceTags.push_back(b.tags[entries[k]]);
+    planes.push_back(
+        newSurface(ZORQMIL_CLASS_PLANE, Plane::make(Frame(corners[f[0]], normal, corners[f[1]] - corners[f[0]]))));
+  }
+  attachSurfaces(faceTags, planes);
+  return b.body;
 }
 
 ZORQMILTag makeFigureOfEight(bool wrongOrder) {

@@ -21,6 +21,14 @@ ZORQMILTag notchedSquare(double gap) {
   return makePolygonSheet({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {1.5, 2, 0}, {1, gap, 0}, {0.5, 2, 0}, {0, 2, 0}});
 }
 
+// A wedge whose top rises from the bottom's edge at x = 0 by the slope, over a bottom that widens
+// beyond it, closed by two flanks and an end at x = 1. The edges where the top meets the flanks leave
+// the bottom's corners only just above it and over its inside.
+ZORQMILTag thinWedge(double slope) {
+  return makePolyhedron({{0, 0, 0}, {0, 1, 0}, {1, -0.1, 0}, {1, 1.1, 0}, {1, 0, slope}, {1, 1, slope}},
+                        {{0, 1, 3, 2}, {0, 4, 5, 1}, {0, 2, 4}, {1, 5, 3}, {2, 3, 5, 4}});
+}
+
 struct Sound {
   std::string name;
   std::function<ZORQMILTag()> make;
@@ -62,6 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Sound{"FigureOfEight", [] { return makeFigureOfEight(false); }},
                       // A notch whose tip stops 1e-6 short of the opposite side.
                       Sound{"DeepNotch", [] { return notchedSquare(1e-6); }},
+                      // The top's edges stay within ten tolerances of the bottom for their first
+                      // sixteenth, yet meet it only at its corners.
+                      Sound{"ThinWedge", [] { return thinWedge(1e-6); }},
                       Sound{"Point",
                             [] {
                               return makePointBody({1, 2, 3});
@@ -218,6 +229,31 @@ INSTANTIATE_TEST_SUITE_P(
                  const ZORQMILTag body = makeCubeWithCavityGeometry().body;
                  const std::vector<Face> faces = bodyOf(body).faces().toVector();
                  moveFaces({faces.begin() + 6, faces.end()}, {1.3, 0, 0});
+                 return std::pair{body, ZORQMILTag(0)};
+               }},
+        // Two prisms on one floor whose slopes meet in a ridge lying on that floor: the solid is pinched
+        // along a line inside the floor, though the ridge ends on the floor's edges.
+        Broken{"PinchedAlongALine", ZORQMIL_FAULT_FACES_CLASH,
+               [] {
+                 const ZORQMILTag body = makePolyhedron({{0, 0, 0},
+                                                         {1, 0, 0},
+                                                         {2, 0, 0},
+                                                         {0, 1, 0},
+                                                         {1, 1, 0},
+                                                         {2, 1, 0},
+                                                         {0, 0, 1},
+                                                         {2, 0, 1},
+                                                         {0, 1, 1},
+                                                         {2, 1, 1}},
+                                                        {{0, 3, 4, 5, 2, 1},
+                                                         {0, 6, 8, 3},
+                                                         {2, 5, 9, 7},
+                                                         {6, 1, 4, 8},
+                                                         {1, 7, 9, 4},
+                                                         {0, 1, 6},
+                                                         {1, 2, 7},
+                                                         {3, 8, 4},
+                                                         {4, 9, 5}});
                  return std::pair{body, ZORQMILTag(0)};
                }},
         Broken{"FigureOfEightCrossing", ZORQMIL_FAULT_LOOP_ORDER,

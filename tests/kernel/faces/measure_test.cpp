@@ -114,6 +114,7 @@ TEST_F(Faces, InertiaAboutTheCentreOfACubeAndABall) {
 
 TEST_F(Faces, TrimmedAreaAndPeripheryOfSheets) {
   const ZORQMILSpan acrossSeam = span(5, 0, 7, 1), cap = span(0, 0, 2 * kPi, kPi / 2);
+  const ZORQMILSpan lune = span(0, -kPi / 2, kPi / 2, kPi / 2), luneAcrossSeam = span(5, -kPi / 2, 7, kPi / 2);
   struct Case {
     const char* name;
     ZORQMILTag body;
@@ -122,6 +123,10 @@ TEST_F(Faces, TrimmedAreaAndPeripheryOfSheets) {
       {"plate with a hole", makePlateWithHole(1.0, 0.5).body, 4 - kPi / 4, 8 + kPi},
       {"cylinder across its seam", makeSpanSheet(makeSurface(SurfaceKind::Cylinder, 1.0), &acrossSeam), 2.0, 6.0},
       {"sphere cap at a pole", makeSpanSheet(makeSurface(SurfaceKind::Sphere, 1.0), &cap), 2 * kPi, 2 * kPi},
+      // Lunes from pole to pole: the loop runs along both poles, the short way round.
+      {"sphere lune", makeSpanSheet(makeSurface(SurfaceKind::Sphere, 1.0), &lune), kPi, 2 * kPi},
+      {"sphere lune across its seam", makeSpanSheet(makeSurface(SurfaceKind::Sphere, 1.0), &luneAcrossSeam), 4.0,
+       2 * kPi},
       {"closed sphere", makeSpanSheet(makeSurface(SurfaceKind::Sphere, 1.0), nullptr), 4 * kPi, 0.0},
   };
   for (const Case& c : cases) {
@@ -136,7 +141,7 @@ TEST_F(Faces, TrimmedAreaAndPeripheryOfSheets) {
   // A seam bounds nothing: the seamed side's periphery is its two circles.
   EXPECT_NEAR(massOf(faceOf(makeSeamedCylinder(1.0, 2.0), 1)).periphery, 4 * kPi, 1e-9);
   // A closed sheet has no boundary at all: not even rounding.
-  EXPECT_EQ(massOf(cases[3].body).periphery, 0.0);
+  EXPECT_EQ(massOf(cases[5].body).periphery, 0.0);
 }
 
 TEST_F(Faces, AreaFollowsAScaledBody) {
