@@ -75,9 +75,10 @@ class ZORQGenericWireCreator {
   void createVertexPoint(const ZORQIdentifier& edge, bool start, int& point, ZORQIdentifier& vertex);
   // Deletes the curve when an end lies outside the model box; the curve or 0.
   static int insideModelBox(int curve, const Gk_Domain& domain);
-  // A created entity told to the framework, tagged when it asks, attributes carried over when asked.
-  void announce(const ZORQIdentifier& source, int made, const char* type, const char* typeName, bool transferAttributes,
-                bool transferLayers);
+  // A created entity told to the framework, and tagged when it asks.
+  void announce(const ZORQIdentifier& source, int made, const char* type, const char* typeName);
+  // The source entity's attributes on the created one, when asked; transferLayers skips the layer ones.
+  void carryAttributes(const ZORQIdentifier& source, int made, bool transferAttributes, bool transferLayers);
   void transferLayer(const ZORQIdentifier& source, int made);
   void releaseVertexGeometry(const ZORQIdentifier& edge);
   void report(const ZORQIdentifier& body);

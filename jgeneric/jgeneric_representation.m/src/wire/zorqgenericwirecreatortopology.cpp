@@ -1,4 +1,3 @@
-#include "attributes/ps_attribtransfer.h"
 #include "attributes/zorqgenericmfgattributetransfer.h"
 #include "geometry/zorqgenericcurveimporter.h"
 #include "gk_def.h"
@@ -264,12 +263,15 @@ bool ZORQGenericWireCreator::CreateWireBodiesByTopology(const ZORQIdentifier& bo
           break;
         }
         exporter_->GetEdgeStartVertex(edge, start);
-        announce(edge, madeEdge, EdgeType, "Ps_EdgeTag", transferAttributes, transferLayers);
-        announce(start, vertexAt(i), VertexType, "Ps_VertexTag", transferAttributes, transferLayers);
+        announce(edge, madeEdge, EdgeType, "Ps_EdgeTag");
+        carryAttributes(edge, madeEdge, transferAttributes, transferLayers);
+        announce(start, vertexAt(i), VertexType, "Ps_VertexTag");
+        carryAttributes(start, vertexAt(i), transferAttributes, transferLayers);
         if (i == n - 1 && !closed) {
           ZORQIdentifier last;
           exporter_->GetEdgeEndVertex(edge, last);
-          announce(last, vertexAt(n), VertexType, "Ps_VertexTag", transferAttributes, transferLayers);
+          announce(last, vertexAt(n), VertexType, "Ps_VertexTag");
+          carryAttributes(last, vertexAt(n), transferAttributes, transferLayers);
         }
       }
     }
@@ -314,8 +316,7 @@ void ZORQGenericWireCreator::CreateWireTopology(const ZORQIdentifier& edge, int&
   Gk_Domain domain(0.0, 0.0, Gk_Def::FuzzKnot);
   const int curve = GetEdgeCurve(edge, domain);
   const bool attached = curve && ZORQMILEdgeAttachCurves(1, &madeEdge, &curve) == ZORQMIL_OK;
-  if (transferAttributes)
-    Ps_AttribTransfer::transferAttribs(edge, Ps_AsTag<Ps_EntityTag>(madeEdge), attributes_, transferLayers);
+  carryAttributes(edge, madeEdge, transferAttributes, transferLayers);
   if (!attached) return;
 
   ZORQIdentifier start, finish;
@@ -326,9 +327,7 @@ void ZORQGenericWireCreator::CreateWireTopology(const ZORQIdentifier& edge, int&
     ZORQEndTranslateEntityEvent::Fire(
         ZORIResult::Success, sources[end],
         ZORQIdentifier(ZORQIdentifier::EntityOf(vertices[end]), VertexType, nullptr, "Ps_VertexTag"));
-    if (transferAttributes)
-      Ps_AttribTransfer::transferAttribs(sources[end], Ps_AsTag<Ps_EntityTag>(vertices[end]), attributes_,
-                                         transferLayers);
+    carryAttributes(sources[end], vertices[end], transferAttributes, transferLayers);
   }
 }
 
