@@ -327,6 +327,25 @@ TEST_F(WireCreator, FaceEdgesBecomeWiresOncePerEdgeClubbedAndSplitWhereTheyCross
   }
 }
 
+TEST_F(WireCreator, AFaceEdgeWhoseCurveDoesNotAttachKeepsItsBodyWithBareVertices) {
+  setOption(Ps_OptionDoc::ImportWireUsingTopolRoute, true);
+  WireModel model = crossing();
+  model.curveless = {1};
+  Import import(model, ZORQUnitMillimetre);
+  import.creator.Run(import.source.body(), true);
+
+  const std::vector<ZORQMILTag> bodies = import.bodies();
+  ASSERT_EQ(bodies.size(), 3u);
+  int placed = 0;
+  for (ZORQMILTag body : bodies)
+    for (ZORQMILTag vertex : listOf(ZORQMILBodyGetVertices, body)) {
+      ZORQMILTag point = ZORQMIL_NO_TAG;
+      ZORQMILVertexGetPoint(vertex, &point);
+      placed += point != ZORQMIL_NO_TAG;
+    }
+  EXPECT_EQ(placed, 4);
+}
+
 TEST_F(WireCreator, AClubbedEdgeIsAnnouncedOnceAgainstTheSourceEdgeThatBroughtItIn) {
   Import import(crossing(), ZORQUnitMillimetre);
   ZORQGenericWireCreator::Edges edges;

@@ -107,6 +107,13 @@ WireTopology oneEdgeTopology() {
   return topology;
 }
 
+// Takes the point off the vertex and deletes it.
+void detachPoint(int vertex, int point) {
+  if (!point) return;
+  ZORQMILTplgyDeleteGeom(vertex);
+  ZORQMILDeleteEntity(1, &point);
+}
+
 bool readPoint(ZORQGeometryExporter* geometry, const ZORQIdentifier& point, double xyz[3]) {
   return geometry && point.IsValid() && geometry->GetCartesianPointData(point, xyz) == ZORIResult::Success;
 }
@@ -310,14 +317,17 @@ void ZORQGenericWireCreator::CreateWireTopology(const ZORQIdentifier& edge, int&
   CreateEdgeEndPoints(edge, points);
   const int vertices[2] = {created[OneEdgeStart], created[OneEdgeEnd]};
   // The kernel bounds the curve by the vertices' points, so they come first; a curve that does not attach
-  // leaves the vertices unannounced.
+  // takes them off again and leaves the vertices unannounced.
   for (int end = 0; end < 2; ++end)
     if (points[end]) ZORQMILVertexAttachPoint(1, &vertices[end], &points[end]);
   Gk_Domain domain(0.0, 0.0, Gk_Def::FuzzKnot);
   const int curve = GetEdgeCurve(edge, domain);
   const bool attached = curve && ZORQMILEdgeAttachCurves(1, &madeEdge, &curve) == ZORQMIL_OK;
   carryAttributes(edge, madeEdge, transferAttributes, transferLayers);
-  if (!attached) return;
+  if (!attached) {
+    for (int end = 0; end < 2; ++end) detachPoint(vertices[end], points[end]);
+    return;
+  }
 
   ZORQIdentifier start, finish;
   exporter_->GetEdgeStartVertex(edge, start);
