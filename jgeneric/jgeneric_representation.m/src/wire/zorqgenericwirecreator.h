@@ -51,8 +51,6 @@ class ZORQGenericWireCreator {
   // Etches the crossings of the curve onto the last wire body's edges and imprints the curve into the club
   // region; true when the imprint succeeded.
   bool SplitAtIntersections(int curve, const ZORQMILDomain& interval, int club);
-  // The bodies of curves the club body could not take, merged with it into the club body's place.
-  void mergeIntoClub(ZORQDynamicArray<Ps_BodyTag*>& separate);
   // The last body of the cocoon that is a wire, 0 when none.
   int GetLastWireBody() const;
 
@@ -66,6 +64,8 @@ class ZORQGenericWireCreator {
   bool IsWireClosed(const ZORQIdentifier& wire);
 
  private:
+  // The bodies of curves the club body could not take, merged with it into the club body's place.
+  void mergeIntoClub(ZORQDynamicArray<Ps_BodyTag*>& separate);
   enum class WireEnd { Placed, PointMissing, LastPointMissing };
   // Points on the made vertices of one wire, in wire order.
   WireEnd attachVertexPoints(const ZORQIdentifier& wire, int n, bool closed, const int* vertices);
