@@ -327,6 +327,25 @@ TEST_F(WireCreator, FaceEdgesBecomeWiresOncePerEdgeClubbedAndSplitWhereTheyCross
   }
 }
 
+TEST_F(WireCreator, AFaceEdgeWhoseCurveDoesNotAttachKeepsItsBodyWithBareVertices) {
+  setOption(Ps_OptionDoc::ImportWireUsingTopolRoute, true);
+  WireModel model = crossing();
+  model.curveless = {1};
+  Import import(model, ZORQUnitMillimetre);
+  import.creator.Run(import.source.body(), true);
+
+  const std::vector<ZORQMILTag> bodies = import.bodies();
+  ASSERT_EQ(bodies.size(), 3u);
+  int placed = 0;
+  for (ZORQMILTag body : bodies)
+    for (ZORQMILTag vertex : listOf(ZORQMILBodyGetVertices, body)) {
+      ZORQMILTag point = ZORQMIL_NO_TAG;
+      ZORQMILVertexGetPoint(vertex, &point);
+      placed += point != ZORQMIL_NO_TAG;
+    }
+  EXPECT_EQ(placed, 4);
+}
+
 TEST_F(WireCreator, AClubbedEdgeIsAnnouncedOnceAgainstTheSourceEdgeThatBroughtItIn) {
   Import import(crossing(), ZORQUnitMillimetre);
   ZORQGenericWireCreator::Edges edges;
@@ -407,6 +426,49 @@ TEST_F(WireCreator, ClubbedEdgesAndTheBodyTakeTheLayersOfTheirSources) {
   reported.creator.Run(reported.source.body(), false);
   ASSERT_EQ(reported.bodies().size(), 1u);
   EXPECT_EQ(layerOf(reported.bodies()[0]), 9);
+}
+
+// Every source entity on layer 4; the layer rides with the other attributes when layers are not skipped.
+class OneLayer : public ZORQAttributeExporter {
+ public:
+  ZORIResult GetLayer(const ZORQIdentifier&, int& layer) override {
+    layer = 4;
+    return ZORIResult::Success;
+  }
+};
+
+// The layer each made entity already carries when it is announced, by the type of the made entity.
+class LayerAtAnnouncement : public ZORCEventListener {
+ public:
+  LayerAtAnnouncement() { ZORCEventBus::Subscribe(this); }
+  ~LayerAtAnnouncement() override { ZORCEventBus::Unsubscribe(this); }
+  void OnEvent(ZORCEvent& event) override {
+    if (event.GetKind() != ZORCEvent::Kind::EndTranslateEntity) return;
+    for (const ZORQIdentifier& made : static_cast<ZORQEndTranslateEntityEvent&>(event).GetCreated())
+      byType[made.GetType()].insert(layerOf(static_cast<ZORQMILTag>(made.GetEntityValue())));
+  }
+  std::map<std::string, std::set<int>> byType;
+};
+
+TEST_F(WireCreator, TheCurveRoutesCarryAttributesOverBeforeAnnouncingAnEntity) {
+  setOption(Ps_OptionDoc::TransferAttribute, true);
+  OneLayer attributes;
+  for (const bool perEdge : {false, true}) {
+    SCOPED_TRACE(perEdge ? "per edge" : "all wires at once");
+    WireModel model = perEdge ? crossing() : wiresModel();
+    model.attributes = &attributes;
+    Import import(model, ZORQUnitMillimetre);
+    LayerAtAnnouncement seen;
+    if (perEdge) {
+      ZORQGenericWireCreator::Edges edges;
+      for (int i = 0; i < 3; ++i) edges.add(import.source.edge(i));
+      ASSERT_TRUE(import.creator.CreateWireBodies(edges));
+    } else {
+      ASSERT_TRUE(import.creator.CreateWireBodyFromCurves(import.source.body()));
+      EXPECT_EQ(seen.byType[ZORQBRepExporter::ZORQBRepTypeVertex], std::set<int>{4});
+    }
+    EXPECT_EQ(seen.byType[ZORQBRepExporter::ZORQBRepTypeEdge], std::set<int>{4});
+  }
 }
 
 TEST_F(WireCreator, CurvesReachingBeyondTheModelBoxAreDropped) {

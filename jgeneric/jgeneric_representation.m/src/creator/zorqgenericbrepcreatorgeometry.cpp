@@ -5,9 +5,9 @@
 #include "creator/zorqgenericbrepcreator.h"
 #include "gk_importcontext.h"
 #include "gk_importmachine.h"
-#include "importer/ps_importseams.h"
 #include "jmil/build.h"
 #include "jmil/curve.h"
+#include "layer/zorqgenericlayerimporter.h"
 #include "options/ps_optiondoc.h"
 #include "session/ps_checkguards.h"
 #include "session/ps_guardedcall.h"
@@ -136,7 +136,7 @@ void ZORQGenericBRepCreator::attachPoints(Ps_CreatorGeometry& geometry) {
 
 void ZORQGenericBRepCreator::transferLayer(const ZORQIdentifier& source, int made) {
   if (!layers_ || !ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::TransferLayer)) return;
-  Ps_ImportSeams::transferLayer(layers_, source.GetEntity(), made, attributes_);
+  layers_->TransferLayer(source.GetEntity(), made, attributes_);
 }
 
 void ZORQGenericBRepCreator::TransferEntityAttributes() {

@@ -3,17 +3,17 @@
 #include <new>
 
 #include "document/ps_documenttag.h"
-#include "importer/ps_importseams.h"
+#include "layer/zorqgenericlayerimporter.h"
 
 ZORQGenericBRepImporter::ZORQGenericBRepImporter(ZORQDocument* document)
     : ZORQDefaultBRepImporter(document),
       cocoon_(new (std::nothrow) Ps_CocoonTag),
       document_(static_cast<Ps_DocumentTag*>(document)),
-      layerImporter_(Ps_ImportSeams::makeLayerImporter()) {}
+      layerImporter_(new (std::nothrow) ZORQGenericLayerImporter()) {}
 
 ZORQGenericBRepImporter::~ZORQGenericBRepImporter() {
   document_ = nullptr;
-  Ps_ImportSeams::releaseLayerImporter(layerImporter_);
+  delete layerImporter_;
   layerImporter_ = nullptr;
 }
 

@@ -7,11 +7,12 @@
 #include "document/ps_documenttag.h"
 #include "gk_importcontext.h"
 #include "gk_importmachine.h"
-#include "importer/ps_importseams.h"
 #include "importer/ps_importstage.h"
 #include "importer/zorqgenericbrepimporter.h"
+#include "layer/zorqgenericlayerimporter.h"
 #include "options/ps_optiondoc.h"
 #include "topology/ps_bodytag.h"
+#include "wire/zorqgenericwirecreator.h"
 #include "zorqbrepexporter.h"
 #include "zorqcallbackshared.h"
 #include "zorqentityevents.h"
@@ -65,7 +66,11 @@ ZORIResult ZORQGenericBRepImporter::ImportEntities(ZORQBRepExporter* source, Gk_
   }
   if (source->GetType() != ZORQRepType::BRep) return ZORIResult::Failure;
 
-  if (document_ && layerImporter_) Ps_ImportSeams::shareLayers(layerImporter_, document_);
+  // The layers start as the process-wide ones, and which of them are filled is shared too.
+  if (document_ && layerImporter_) {
+    layerImporter_->SetLayers(Ps_DocumentTag::GetLayers());
+    layerImporter_->SetLayerAttMap(Ps_DocumentTag::GetLayerAttMap());
+  }
 
   int bodies = 0, surfaces = 0, curves = 0, points = 0;
   source->GetNumberOfBodies(bodies);
@@ -206,10 +211,10 @@ ZORIResult ZORQGenericBRepImporter::ImportShellsAsTopology(ZORQBRepExporter* sou
 
 ZORIResult ZORQGenericBRepImporter::ImportWireBody(ZORQBRepExporter* source, const ZORQIdentifier& body,
                                                    Gk_ImportContext* context, bool fromSolid) {
-  Ps_CocoonTagHandle made(new Ps_CocoonTag);
-  const ZORIResult result = Ps_ImportSeams::importWires(*this, source, body, context, fromSolid, *made);
-  Collect(made.get());
-  return result;
+  ZORQGenericWireCreator creator(new Ps_CocoonTag, source, context, layerImporter_);
+  creator.Run(body, fromSolid);
+  Collect(creator.getCocoon().get());
+  return ZORIResult::Success;
 }
 
 ZORIResult ZORQGenericBRepImporter::ImportWireBody(ZORQBRepExporter* source, const ZORQIdentifier& body,

@@ -12,10 +12,10 @@
 #include "gk_domain.h"
 #include "gk_importcontext.h"
 #include "gk_importmachine.h"
-#include "importer/ps_importseams.h"
 #include "importer/ps_importstage.h"
 #include "importer/zorqgenericbrepimporter.h"
 #include "jmil/jmil.h"
+#include "layer/zorqgenericlayerimporter.h"
 #include "options/ps_optiondoc.h"
 #include "processing/zorqgenericpostprocessutils.h"
 #include "session/ps_guardedcall.h"
@@ -134,7 +134,7 @@ void importFree(
     }
     stage.observer.setEntityCallback(entity.GetEntity(), Ps_TagOf(body));
     if (stage.transferLayers && importer.GetLayerImporter())
-      Ps_ImportSeams::transferLayer(importer.GetLayerImporter(), entity.GetEntity(), Ps_TagOf(body), stage.attributes);
+      importer.GetLayerImporter()->TransferLayer(entity.GetEntity(), Ps_TagOf(body), stage.attributes);
     ZORQStartTranslateEntityEvent::Fire(kind, "BRep", i + 1);
     ZORQCallbackShared::IsAborted();
   }

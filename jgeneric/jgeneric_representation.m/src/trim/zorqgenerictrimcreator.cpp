@@ -8,9 +8,9 @@
 #include "gk_errmgr.h"
 #include "gk_importcontext.h"
 #include "gk_importmachine.h"
-#include "importer/ps_importseams.h"
 #include "importer/ps_importstage.h"
 #include "importer/zorqgenericbrepimporter.h"
+#include "layer/zorqgenericlayerimporter.h"
 #include "options/ps_optiondoc.h"
 #include "sheet/ps_sheetbody.h"
 #include "topology/ps_bodytag.h"
@@ -181,7 +181,7 @@ ZORIResult ZORQGenericTrimCreator::Run(const ZORQIdentifier& body, bool stitch, 
 
 void ZORQGenericTrimCreator::TransferLayers(void* source, int created, ZORQAttributeExporter* attributes) {
   if (Ps_OptionDoc::TransferLayer && ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::TransferLayer) && layerImporter_)
-    Ps_ImportSeams::transferLayer(layerImporter_, source, created, attributes);
+    layerImporter_->TransferLayer(source, created, attributes);
 }
 
 ZORIResult ZORQGenericTrimCreator::TransferAttributes(const ZORQIdentifier& body) {
@@ -217,8 +217,7 @@ ZORIResult ZORQGenericBRepImporter::ImportTrimBody(ZORQBRepExporter* source, voi
   for (Ps_BodyTag* made : created) {
     if (attributes) Ps_AttribTransfer::transferAttribs(sourceBody, made, attributeExporter, layers);
     observer.setEntityCallback(body, Ps_TagOf(made));
-    if (layers && GetLayerImporter())
-      Ps_ImportSeams::transferLayer(GetLayerImporter(), body, Ps_TagOf(made), attributeExporter);
+    if (layers && GetLayerImporter()) GetLayerImporter()->TransferLayer(body, Ps_TagOf(made), attributeExporter);
   }
   if (!attributes || !source || !attributeExporter) return result;
   for (Ps_BodyTag* made : created) {

@@ -4,11 +4,11 @@
 #include "attributes/zorqgenericmfgattributetransfer.h"
 #include "gk_importcontext.h"
 #include "gk_importmachine.h"
-#include "importer/ps_importseams.h"
 #include "jmil/build.h"
 #include "jmil/curve.h"
 #include "jmil/memory.h"
 #include "jmil/topology.h"
+#include "layer/zorqgenericlayerimporter.h"
 #include "options/ps_optiondoc.h"
 #include "session/ps_guardedcall.h"
 #include "session/ps_kernelarray.h"
@@ -167,10 +167,9 @@ void ZORQGenericWireCreator::CreatePointBodies(const ZORQIdentifier& body) {
     ZORQMILBodyGetVertices(made, vertices.count(), vertices.data());
     if (vertices.size() == 1) {
       const int v = vertices[0];
-      if (transferAttributes)
-        Ps_AttribTransfer::transferAttribs(vertex, Ps_AsTag<Ps_EntityTag>(v), attributes_, transferLayers);
+      carryAttributes(vertex, v, transferAttributes, transferLayers);
       transferLayer(vertex, v);
-      announce(vertex, v, ZORQBRepExporter::ZORQBRepTypeVertex, "Ps_VertexTag", false, false);
+      announce(vertex, v, ZORQBRepExporter::ZORQBRepTypeVertex, "Ps_VertexTag");
     }
     cocoon_->insertSolids(Ps_AsTag<Ps_BodyTag>(made));
     exporter_->ReleaseGeometryOfTopology(vertex, ZORQBRepExporter::PointGeometry);
@@ -190,8 +189,7 @@ void ZORQGenericWireCreator::report(const ZORQIdentifier& body) {
   const bool transferLayers = option(Ps_OptionDoc::TransferLayer);
   for (Ps_BodyTag* made : cocoon_->extractSolids()) {
     const int tag = Ps_TagOf(made);
-    if (transferAttributes)
-      Ps_AttribTransfer::transferAttribs(body, Ps_AsTag<Ps_EntityTag>(tag), attributes_, transferLayers);
+    carryAttributes(body, tag, transferAttributes, transferLayers);
     ZORQEndTranslateEntityEvent::Fire(
         ZORIResult::Success, body,
         ZORQIdentifier(ZORQIdentifier::EntityOf(tag), ZORQBRepExporter::ZORQBRepTypeBody, nullptr, "Ps_BodyTag"));
@@ -200,18 +198,21 @@ void ZORQGenericWireCreator::report(const ZORQIdentifier& body) {
   }
 }
 
-void ZORQGenericWireCreator::announce(const ZORQIdentifier& source, int made, const char* type, const char* typeName,
-                                      bool transferAttributes, bool transferLayers) {
+void ZORQGenericWireCreator::announce(const ZORQIdentifier& source, int made, const char* type, const char* typeName) {
   const ZORQIdentifier created(ZORQIdentifier::EntityOf(made), type, nullptr, typeName);
   if (ZORQEndTranslateEntityEvent::Fire(ZORIResult::Success, source, created))
     ZORQGenericMfgAttributeTransfer::SetAttTag(made, made);
+}
+
+void ZORQGenericWireCreator::carryAttributes(const ZORQIdentifier& source, int made, bool transferAttributes,
+                                             bool transferLayers) {
   if (transferAttributes)
     Ps_AttribTransfer::transferAttribs(source, Ps_AsTag<Ps_EntityTag>(made), attributes_, transferLayers);
 }
 
 void ZORQGenericWireCreator::transferLayer(const ZORQIdentifier& source, int made) {
   if (!layers_ || !option(Ps_OptionDoc::TransferLayer)) return;
-  Ps_ImportSeams::transferLayer(layers_, source.GetEntity(), made, attributes_);
+  layers_->TransferLayer(source.GetEntity(), made, attributes_);
 }
 
 void ZORQGenericWireCreator::releaseVertexGeometry(const ZORQIdentifier& edge) {

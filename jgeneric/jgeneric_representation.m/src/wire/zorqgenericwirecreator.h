@@ -51,8 +51,6 @@ class ZORQGenericWireCreator {
   // Etches the crossings of the curve onto the last wire body's edges and imprints the curve into the club
   // region; true when the imprint succeeded.
   bool SplitAtIntersections(int curve, const ZORQMILDomain& interval, int club);
-  // The bodies of curves the club body could not take, merged with it into the club body's place.
-  void mergeIntoClub(ZORQDynamicArray<Ps_BodyTag*>& separate);
   // The last body of the cocoon that is a wire, 0 when none.
   int GetLastWireBody() const;
 
@@ -66,6 +64,8 @@ class ZORQGenericWireCreator {
   bool IsWireClosed(const ZORQIdentifier& wire);
 
  private:
+  // The bodies of curves the club body could not take, merged with it into the club body's place.
+  void mergeIntoClub(ZORQDynamicArray<Ps_BodyTag*>& separate);
   enum class WireEnd { Placed, PointMissing, LastPointMissing };
   // Points on the made vertices of one wire, in wire order.
   WireEnd attachVertexPoints(const ZORQIdentifier& wire, int n, bool closed, const int* vertices);
@@ -75,9 +75,10 @@ class ZORQGenericWireCreator {
   void createVertexPoint(const ZORQIdentifier& edge, bool start, int& point, ZORQIdentifier& vertex);
   // Deletes the curve when an end lies outside the model box; the curve or 0.
   static int insideModelBox(int curve, const Gk_Domain& domain);
-  // A created entity told to the framework, tagged when it asks, attributes carried over when asked.
-  void announce(const ZORQIdentifier& source, int made, const char* type, const char* typeName, bool transferAttributes,
-                bool transferLayers);
+  // A created entity told to the framework, and tagged when it asks.
+  void announce(const ZORQIdentifier& source, int made, const char* type, const char* typeName);
+  // The source entity's attributes on the created one, when asked; transferLayers skips the layer ones.
+  void carryAttributes(const ZORQIdentifier& source, int made, bool transferAttributes, bool transferLayers);
   void transferLayer(const ZORQIdentifier& source, int made);
   void releaseVertexGeometry(const ZORQIdentifier& edge);
   void report(const ZORQIdentifier& body);

@@ -1,4 +1,3 @@
-#include "attributes/ps_attribtransfer.h"
 #include "geometry/ps_curvetag.h"
 #include "gk_def.h"
 #include "gk_importcontext.h"
@@ -120,14 +119,17 @@ bool ZORQGenericWireCreator::CreateWireBodyFromCurves(const ZORQIdentifier& body
   for (int j = 0; j < nEdges && edges && indexes; ++j) {
     const int e = edges[j];
     const ZORQIdentifier& s = sources[indexes[j]];
-    announce(s, e, EdgeType, "Ps_EdgeTag", transferAttributes, transferLayers);
-    ZORQIdentifier start, end;
-    exporter_->GetEdgeStartVertex(s, start);
-    exporter_->GetEdgeEndVertex(s, end);
+    carryAttributes(s, e, transferAttributes, transferLayers);
+    announce(s, e, EdgeType, "Ps_EdgeTag");
+    ZORQIdentifier ends[2];
+    exporter_->GetEdgeStartVertex(s, ends[0]);
+    exporter_->GetEdgeEndVertex(s, ends[1]);
     ZORQMILTag vertices[2] = {ZORQMIL_NO_TAG, ZORQMIL_NO_TAG};
     ZORQMILEdgeGetVertices(e, vertices);
-    if (vertices[0]) announce(start, vertices[0], VertexType, "Ps_VertexTag", transferAttributes, transferLayers);
-    if (vertices[1]) announce(end, vertices[1], VertexType, "Ps_VertexTag", transferAttributes, transferLayers);
+    for (int k = 0; k < 2; ++k)
+      if (vertices[k]) carryAttributes(ends[k], vertices[k], transferAttributes, transferLayers);
+    for (int k = 0; k < 2; ++k)
+      if (vertices[k]) announce(ends[k], vertices[k], VertexType, "Ps_VertexTag");
   }
   if (edges) ZORQMILMemoryRelease(edges);
   if (indexes) ZORQMILMemoryRelease(indexes);
@@ -150,7 +152,8 @@ bool ZORQGenericWireCreator::CreateWireBodies(const Edges& sourceEdges) {
   // An edge is announced against the source edge being processed when it first appears.
   const auto reportEdge = [&](const ZORQIdentifier& s, int e) {
     if (!reported.add(e)) return;
-    announce(s, e, EdgeType, "Ps_EdgeTag", transferAttributes, transferLayers);
+    carryAttributes(s, e, transferAttributes, transferLayers);
+    announce(s, e, EdgeType, "Ps_EdgeTag");
     callback.setEntityCallback(s.GetEntity(), e);
     transferLayer(s, e);
   };

@@ -1,4 +1,3 @@
-#include "attributes/ps_attribtransfer.h"
 #include "attributes/zorqgenericmfgattributetransfer.h"
 #include "geometry/zorqgenericcurveimporter.h"
 #include "gk_def.h"
@@ -106,6 +105,13 @@ WireTopology oneEdgeTopology() {
   topology.relate(OneEdgeEdge, OneEdgeStart);
   topology.relate(OneEdgeEdge, OneEdgeEnd);
   return topology;
+}
+
+// Takes the point off the vertex and deletes it.
+void detachPoint(int vertex, int point) {
+  if (!point) return;
+  ZORQMILTplgyDeleteGeom(vertex);
+  ZORQMILDeleteEntity(1, &point);
 }
 
 bool readPoint(ZORQGeometryExporter* geometry, const ZORQIdentifier& point, double xyz[3]) {
@@ -264,12 +270,15 @@ bool ZORQGenericWireCreator::CreateWireBodiesByTopology(const ZORQIdentifier& bo
           break;
         }
         exporter_->GetEdgeStartVertex(edge, start);
-        announce(edge, madeEdge, EdgeType, "Ps_EdgeTag", transferAttributes, transferLayers);
-        announce(start, vertexAt(i), VertexType, "Ps_VertexTag", transferAttributes, transferLayers);
+        announce(edge, madeEdge, EdgeType, "Ps_EdgeTag");
+        carryAttributes(edge, madeEdge, transferAttributes, transferLayers);
+        announce(start, vertexAt(i), VertexType, "Ps_VertexTag");
+        carryAttributes(start, vertexAt(i), transferAttributes, transferLayers);
         if (i == n - 1 && !closed) {
           ZORQIdentifier last;
           exporter_->GetEdgeEndVertex(edge, last);
-          announce(last, vertexAt(n), VertexType, "Ps_VertexTag", transferAttributes, transferLayers);
+          announce(last, vertexAt(n), VertexType, "Ps_VertexTag");
+          carryAttributes(last, vertexAt(n), transferAttributes, transferLayers);
         }
       }
     }
@@ -308,15 +317,17 @@ void ZORQGenericWireCreator::CreateWireTopology(const ZORQIdentifier& edge, int&
   CreateEdgeEndPoints(edge, points);
   const int vertices[2] = {created[OneEdgeStart], created[OneEdgeEnd]};
   // The kernel bounds the curve by the vertices' points, so they come first; a curve that does not attach
-  // leaves the vertices unannounced.
+  // takes them off again and leaves the vertices unannounced.
   for (int end = 0; end < 2; ++end)
     if (points[end]) ZORQMILVertexAttachPoint(1, &vertices[end], &points[end]);
   Gk_Domain domain(0.0, 0.0, Gk_Def::FuzzKnot);
   const int curve = GetEdgeCurve(edge, domain);
   const bool attached = curve && ZORQMILEdgeAttachCurves(1, &madeEdge, &curve) == ZORQMIL_OK;
-  if (transferAttributes)
-    Ps_AttribTransfer::transferAttribs(edge, Ps_AsTag<Ps_EntityTag>(madeEdge), attributes_, transferLayers);
-  if (!attached) return;
+  carryAttributes(edge, madeEdge, transferAttributes, transferLayers);
+  if (!attached) {
+    for (int end = 0; end < 2; ++end) detachPoint(vertices[end], points[end]);
+    return;
+  }
 
   ZORQIdentifier start, finish;
   exporter_->GetEdgeStartVertex(edge, start);
@@ -326,9 +337,7 @@ void ZORQGenericWireCreator::CreateWireTopology(const ZORQIdentifier& edge, int&
     ZORQEndTranslateEntityEvent::Fire(
         ZORIResult::Success, sources[end],
         ZORQIdentifier(ZORQIdentifier::EntityOf(vertices[end]), VertexType, nullptr, "Ps_VertexTag"));
-    if (transferAttributes)
-      Ps_AttribTransfer::transferAttribs(sources[end], Ps_AsTag<Ps_EntityTag>(vertices[end]), attributes_,
-                                         transferLayers);
+    carryAttributes(sources[end], vertices[end], transferAttributes, transferLayers);
   }
 }
 
