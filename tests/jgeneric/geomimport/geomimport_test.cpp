@@ -8,12 +8,16 @@
 #include "geometry/zorqgenericcurveimporter.h"
 #include "geometry/zorqgenericpcurveimporter.h"
 #include "geometry/zorqgenericsurfaceimporter.h"
+#include "gk_errmgr.h"
 #include "gk_partition.h"
 #include "jmil/curve.h"
 #include "jmil/evaluate.h"
 #include "jmil/memory.h"
+#include "jmil/session.h"
 #include "jmil/surface.h"
+#include "options/ps_optiondoc.h"
 #include "support/jgeneric/component.h"
+#include "support/jgeneric/optionon.h"
 #include "zorqbsplinedef.h"
 #include "zorqbsplinenetdef3d.h"
 #include "zorqcurve2d.h"
@@ -275,6 +279,17 @@ TEST_F(GeometryImport, AxesAndTorusKindsFollowTheKernelConvention) {
   }
 }
 
+// A sheet with a 5 degree tangent break across u = 1.
+Gk_Surface3Handle kinkedSheet() {
+  const double lift = std::tan(5.0 * Gk_Def::ZORQPI / 180.0);
+  const ZORQPoint3D legs[5] = {O, X, 2.0 * X, 3.0 * X + lift * Z, 4.0 * X + 2.0 * lift * Z};
+  ZORQPolygonNetWeight3D net(5, 2);
+  for (int i = 0; i < 5; ++i)
+    for (int j = 0; j < 2; ++j) net[i][j] = ZORQWeightPoint3D(legs[i] + 2.0 * j * Y, 1.0, true);
+  return surfaceOf(Gk_BSSurface3Def(
+      ZORQBSplineNetDef3D(partition(2, {{0, 3}, {1, 2}, {2, 3}}), partition(1, {{0, 2}, {1, 2}}), net, false, false)));
+}
+
 // A small tangent break at a double knot: the kernel curve and surface made are smooth, and keep the source's
 // ends.
 TEST_F(GeometryImport, SmallTangentBreaksAreSmoothed) {
@@ -304,15 +319,33 @@ TEST_F(GeometryImport, SmallTangentBreaksAreSmoothed) {
   for (double t : {0.0, 2.0})
     EXPECT_LT((curvePoint(curves.GetCurve(), t) - kMillimetre * kinked->eval(t)).Length(), kFit) << t;
 
-  ZORQPolygonNetWeight3D net(5, 2);
-  for (int i = 0; i < 5; ++i)
-    for (int j = 0; j < 2; ++j) net[i][j] = ZORQWeightPoint3D(legs[i] + 2.0 * j * Y, 1.0, true);
-  const Gk_Surface3Handle sheet =
-      surfaceOf(Gk_BSSurface3Def(ZORQBSplineNetDef3D(knots, partition(1, {{0, 2}, {1, 2}}), net, false, false)));
+  const Gk_Surface3Handle sheet = kinkedSheet();
   ZORQGenericSurfaceImporter surfaces(exporter_, true, Gk_Span());
   surfaces.SetTransform(ZORQMorph3D(kMillimetre));
   ASSERT_EQ(surfaces.Import(surfaceId(sheet->GetPersistentIdentifier())), ZORIResult::Success);
   EXPECT_FALSE(ZORQGenericSurfaceImporter::HasG1Discontinuity(surfaces.GetSurface()));
+}
+
+// A kernel that refuses the offset of a broken base gets the offset of the base made smooth, even when the
+// base's own import leaves the break.
+TEST_F(GeometryImport, RefusedOffsetOfBrokenBaseIsMadeOverTheSmoothedBase) {
+  const jgeneric::testing::OptionOn keepBreaks(Ps_OptionDoc::MakeG1, false);
+  const bool checking = ZORQMILSessionIsContinuityCheckEnabled();
+  ASSERT_EQ(ZORQMILSessionSetContinuityCheckFlag(true), ZORQMIL_OK);
+  const Gk_Surface3Handle offset = surfaceOf(Gk_OffsetSurface3Def(kinkedSheet(), 0.5));
+  ZORQGenericSurfaceImporter importer(exporter_, true, Gk_Span());
+  importer.SetTransform(ZORQMorph3D(kMillimetre));
+  Gk_ErrMgr::resetAssertions();
+  const ZORIResult result = importer.Import(surfaceId(offset->GetPersistentIdentifier()));
+  ZORQMILSessionSetContinuityCheckFlag(checking);
+  // The refusal of the first offset is reported once.
+  EXPECT_EQ(Gk_ErrMgr::assertionCount(), 1);
+  Gk_ErrMgr::resetAssertions();
+  ASSERT_EQ(result, ZORIResult::Success);
+  ZORQMILOffsetSurfaceDef made;
+  ASSERT_EQ(ZORQMILGetOffsetSurface(importer.GetSurface(), &made), ZORQMIL_OK);
+  EXPECT_NEAR(std::fabs(made.distance), 0.5 * kMillimetre, 1e-15);
+  EXPECT_FALSE(ZORQGenericSurfaceImporter::HasG1Discontinuity(made.base));
 }
 
 }  // namespace
