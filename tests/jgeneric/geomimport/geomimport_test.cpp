@@ -1,8 +1,10 @@
 // The writer's geometry importers over framework curves and surfaces read through the generic geometry
 // exporter: the kernel geometry made lies on the source's, scaled from millimetres or inches into metres,
 // runs the source's way and keeps the source's normal side.
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "framework/geometry/fixtures.h"
 #include "geometry/zorqgenericcurveimporter.h"
@@ -16,6 +18,7 @@
 #include "jmil/session.h"
 #include "jmil/surface.h"
 #include "options/ps_optiondoc.h"
+#include "records/ps_bsurfrecord.h"
 #include "support/jgeneric/component.h"
 #include "support/jgeneric/optionon.h"
 #include "zorqbsplinedef.h"
@@ -346,6 +349,34 @@ TEST_F(GeometryImport, RefusedOffsetOfBrokenBaseIsMadeOverTheSmoothedBase) {
   ASSERT_EQ(ZORQMILGetOffsetSurface(importer.GetSurface(), &made), ZORQMIL_OK);
   EXPECT_NEAR(std::fabs(made.distance), 0.5 * kMillimetre, 1e-15);
   EXPECT_FALSE(ZORQGenericSurfaceImporter::HasG1Discontinuity(made.base));
+}
+
+// A full-multiplicity interior knot of a broken direction becomes one of multiplicity degree - 1 and a single
+// knot a millionth of the next span past it: the net stays, the break goes.
+TEST_F(GeometryImport, SpreadingAFullKnotSplitsItAMillionthOfItsSpanApart) {
+  const jgeneric::testing::OptionOn keepBreaks(Ps_OptionDoc::MakeG1, false);
+  const double lift = std::tan(5.0 * Gk_Def::ZORQPI / 180.0);
+  ZORQPolygonNetWeight3D net(7, 2);
+  for (int i = 0; i < 7; ++i)
+    for (int j = 0; j < 2; ++j)
+      net[i][j] = ZORQWeightPoint3D(i * X + std::max(0, i - 3) * lift * Z + 2.0 * j * Y, 1.0, true);
+  const Gk_Surface3Handle cubic = surfaceOf(Gk_BSSurface3Def(
+      ZORQBSplineNetDef3D(partition(3, {{0, 4}, {1, 3}, {3, 4}}), partition(1, {{0, 2}, {1, 2}}), net, false, false)));
+  ZORQGenericSurfaceImporter importer(exporter_, true, Gk_Span());
+  importer.SetTransform(ZORQMorph3D(1.0));
+  ASSERT_EQ(importer.Import(surfaceId(cubic->GetPersistentIdentifier())), ZORIResult::Success);
+  ASSERT_TRUE(ZORQGenericSurfaceImporter::HasG1Discontinuity(importer.GetSurface()));
+
+  const int spread = ZORQGenericSurfaceImporter::SpreadFullMultiplicityKnots(importer.GetSurface());
+  ASSERT_NE(spread, importer.GetSurface());
+  EXPECT_FALSE(ZORQGenericSurfaceImporter::HasG1Discontinuity(spread));
+  Ps_KernelBSurfRecord record;
+  ASSERT_EQ(ZORQMILGetBSplineSurface(spread, record.get()), ZORQMIL_OK);
+  ASSERT_EQ(record->nuKnots, 4);
+  EXPECT_EQ(std::vector<int>(record->uMultiplicities, record->uMultiplicities + 4), (std::vector<int>{4, 2, 1, 4}));
+  EXPECT_NEAR(record->uKnots[2] - record->uKnots[1], (record->uKnots[3] - record->uKnots[1]) * 1e-6, 1e-15);
+  EXPECT_EQ(record->nuVertices, 7);
+  EXPECT_EQ(record->nvKnots, 2);
 }
 
 }  // namespace

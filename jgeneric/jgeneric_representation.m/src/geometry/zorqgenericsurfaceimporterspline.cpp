@@ -111,8 +111,11 @@ int ZORQGenericSurfaceImporter::SpreadFullMultiplicityKnots(int surface) {
   if (ZORQMILCreateBSplSurface(&changed, &spread) != ZORQMIL_OK || !spread) return surface;
   Ps_KernelArray<double> u, v;
   ZORQMILBSurfaceFindG1Discontinuity(spread, u.count(), u.data(), v.count(), v.data());
-  if (u.size() != 0 || v.size() != 0 || !PassesGeometryCheck(spread)) return surface;
-  return spread;
+  if (u.size() != 0 || v.size() != 0) return surface;
+  const ZORQMILGeomCheckOpt defaults;
+  Ps_GeometryFaults faults;
+  const bool sound = ZORQMILGeometryCheck(spread, &defaults, faults.count(), faults.data()) == ZORQMIL_OK;
+  return sound && faults.empty() ? spread : surface;
 }
 
 ZORIResult ZORQGenericSurfaceImporter::ImportBSpline(const ZORQIdentifier& id) {
