@@ -15,7 +15,6 @@
 #include "jmil/curve.h"
 #include "jmil/evaluate.h"
 #include "jmil/memory.h"
-#include "jmil/session.h"
 #include "jmil/surface.h"
 #include "options/ps_optiondoc.h"
 #include "records/ps_bsurfrecord.h"
@@ -329,26 +328,29 @@ TEST_F(GeometryImport, SmallTangentBreaksAreSmoothed) {
   EXPECT_FALSE(ZORQGenericSurfaceImporter::HasG1Discontinuity(surfaces.GetSurface()));
 }
 
-// A kernel that refuses the offset of a broken base gets the offset of the base made smooth, even when the
-// base's own import leaves the break.
+// The kernel refuses the offset of a broken base: one of some length, either way, is made over the base made
+// smooth (even when the base's own import leaves the break); one of no length is the base itself.
 TEST_F(GeometryImport, RefusedOffsetOfBrokenBaseIsMadeOverTheSmoothedBase) {
   const jgeneric::testing::OptionOn keepBreaks(Ps_OptionDoc::MakeG1, false);
-  const bool checking = ZORQMILSessionIsContinuityCheckEnabled();
-  ASSERT_EQ(ZORQMILSessionSetContinuityCheckFlag(true), ZORQMIL_OK);
-  const Gk_Surface3Handle offset = surfaceOf(Gk_OffsetSurface3Def(kinkedSheet(), 0.5));
-  ZORQGenericSurfaceImporter importer(exporter_, true, Gk_Span());
-  importer.SetTransform(ZORQMorph3D(kMillimetre));
-  Gk_ErrMgr::resetAssertions();
-  const ZORIResult result = importer.Import(surfaceId(offset->GetPersistentIdentifier()));
-  ZORQMILSessionSetContinuityCheckFlag(checking);
-  // The refusal of the first offset is reported once.
-  EXPECT_EQ(Gk_ErrMgr::assertionCount(), 1);
-  Gk_ErrMgr::resetAssertions();
-  ASSERT_EQ(result, ZORIResult::Success);
-  ZORQMILOffsetSurfaceDef made;
-  ASSERT_EQ(ZORQMILGetOffsetSurface(importer.GetSurface(), &made), ZORQMIL_OK);
-  EXPECT_NEAR(std::fabs(made.distance), 0.5 * kMillimetre, 1e-15);
-  EXPECT_FALSE(ZORQGenericSurfaceImporter::HasG1Discontinuity(made.base));
+  for (const double distance : {0.5, -0.5, 0.0}) {
+    const Gk_Surface3Handle offset = surfaceOf(Gk_OffsetSurface3Def(kinkedSheet(), distance));
+    ZORQGenericSurfaceImporter importer(exporter_, true, Gk_Span());
+    importer.SetTransform(ZORQMorph3D(kMillimetre));
+    Gk_ErrMgr::resetAssertions();
+    ASSERT_EQ(importer.Import(surfaceId(offset->GetPersistentIdentifier())), ZORIResult::Success) << distance;
+    // The refusal of the first offset is reported once.
+    EXPECT_EQ(Gk_ErrMgr::assertionCount(), 1) << distance;
+    Gk_ErrMgr::resetAssertions();
+    ZORQMILOffsetSurfaceDef made;
+    if (distance == 0.0) {
+      EXPECT_NE(ZORQMILGetOffsetSurface(importer.GetSurface(), &made), ZORQMIL_OK);
+      EXPECT_TRUE(ZORQGenericSurfaceImporter::HasG1Discontinuity(importer.GetSurface()));
+      continue;
+    }
+    ASSERT_EQ(ZORQMILGetOffsetSurface(importer.GetSurface(), &made), ZORQMIL_OK) << distance;
+    EXPECT_NEAR(std::fabs(made.distance), 0.5 * kMillimetre, 1e-15) << distance;
+    EXPECT_FALSE(ZORQGenericSurfaceImporter::HasG1Discontinuity(made.base)) << distance;
+  }
 }
 
 // A full-multiplicity interior knot of a broken direction becomes one of multiplicity degree - 1 and a single
