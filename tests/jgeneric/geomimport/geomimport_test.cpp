@@ -353,6 +353,47 @@ TEST_F(GeometryImport, RefusedOffsetOfBrokenBaseIsMadeOverTheSmoothedBase) {
   }
 }
 
+// A profile that crosses the axis is refused by the kernel's spun surface, and is spun between its first two
+// crossings instead: a circle about its own diameter gives the sphere. A line crosses only once: no surface.
+TEST_F(GeometryImport, ProfilesCrossingTheAxisAreSpunBetweenTwoCrossings) {
+  struct Case {
+    const char* name;
+    Gk_Surface3Handle surface;
+    bool made;
+  } cases[] = {
+      {"circle across the axis",
+       surfaceOf(Gk_SpunSurface3Def(curveOf(ZORQEllipseDef3D(O, X, Z), Gk_Domain(0, 2.0 * Gk_Def::ZORQPI)), O, Z, X,
+                                    Gk_Domain(0, 2.0 * Gk_Def::ZORQPI))),
+       true},
+      {"line across the axis",
+       surfaceOf(
+           Gk_SpunSurface3Def(curveOf(ZORQLineDef3D(-X, 2.0 * X + Z), Gk_Domain(0, 1)), O, Z, X, Gk_Domain(0, 1))),
+       false},
+  };
+  for (const Case& c : cases) {
+    ZORQGenericSurfaceImporter importer(exporter_, true, Gk_Span());
+    importer.SetTransform(ZORQMorph3D(kMillimetre));
+    const ZORIResult result = importer.Import(surfaceId(c.surface->GetPersistentIdentifier()));
+    // The kernel's refusal of the spun surface is reported once.
+    EXPECT_EQ(Gk_ErrMgr::assertionCount(), 1) << c.name;
+    Gk_ErrMgr::resetAssertions();
+    if (!c.made) {
+      EXPECT_EQ(result, ZORIResult::Failure) << c.name;
+      EXPECT_EQ(importer.GetSurface(), 0) << c.name;
+      continue;
+    }
+    ASSERT_EQ(result, ZORIResult::Success) << c.name;
+    ZORQMILSpan span;
+    ASSERT_EQ(ZORQMILSurfaceGetSpan(importer.GetSurface(), &span), ZORQMIL_OK);
+    for (const double f : {0.3, 0.7}) {
+      const ZORQMILUVPoint uv{span.umin + f * (span.umax - span.umin), span.vmin + f * (span.vmax - span.vmin)};
+      ZORQMILVector point;
+      ASSERT_EQ(ZORQMILEvaluateSurface(importer.GetSurface(), &uv, 0, 0, false, &point), ZORQMIL_OK) << c.name;
+      EXPECT_NEAR(pointOf(point).Length(), kMillimetre, kFit) << c.name;
+    }
+  }
+}
+
 // A full-multiplicity interior knot of a broken direction becomes one of multiplicity degree - 1 and a single
 // knot a millionth of the next span past it: the net stays, the break goes.
 TEST_F(GeometryImport, SpreadingAFullKnotSplitsItAMillionthOfItsSpanApart) {
