@@ -1,19 +1,25 @@
 // The writer's geometry importers over framework curves and surfaces read through the generic geometry
 // exporter: the kernel geometry made lies on the source's, scaled from millimetres or inches into metres,
 // runs the source's way and keeps the source's normal side.
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "framework/geometry/fixtures.h"
 #include "geometry/zorqgenericcurveimporter.h"
 #include "geometry/zorqgenericpcurveimporter.h"
 #include "geometry/zorqgenericsurfaceimporter.h"
+#include "gk_errmgr.h"
 #include "gk_partition.h"
 #include "jmil/curve.h"
 #include "jmil/evaluate.h"
 #include "jmil/memory.h"
 #include "jmil/surface.h"
+#include "options/ps_optiondoc.h"
+#include "records/ps_bsurfrecord.h"
 #include "support/jgeneric/component.h"
+#include "support/jgeneric/optionon.h"
 #include "zorqbsplinedef.h"
 #include "zorqbsplinenetdef3d.h"
 #include "zorqcurve2d.h"
@@ -275,6 +281,17 @@ TEST_F(GeometryImport, AxesAndTorusKindsFollowTheKernelConvention) {
   }
 }
 
+// A sheet with a 5 degree tangent break across u = 1.
+Gk_Surface3Handle kinkedSheet() {
+  const double lift = std::tan(5.0 * Gk_Def::ZORQPI / 180.0);
+  const ZORQPoint3D legs[5] = {O, X, 2.0 * X, 3.0 * X + lift * Z, 4.0 * X + 2.0 * lift * Z};
+  ZORQPolygonNetWeight3D net(5, 2);
+  for (int i = 0; i < 5; ++i)
+    for (int j = 0; j < 2; ++j) net[i][j] = ZORQWeightPoint3D(legs[i] + 2.0 * j * Y, 1.0, true);
+  return surfaceOf(Gk_BSSurface3Def(
+      ZORQBSplineNetDef3D(partition(2, {{0, 3}, {1, 2}, {2, 3}}), partition(1, {{0, 2}, {1, 2}}), net, false, false)));
+}
+
 // A small tangent break at a double knot: the kernel curve and surface made are smooth, and keep the source's
 // ends.
 TEST_F(GeometryImport, SmallTangentBreaksAreSmoothed) {
@@ -304,15 +321,105 @@ TEST_F(GeometryImport, SmallTangentBreaksAreSmoothed) {
   for (double t : {0.0, 2.0})
     EXPECT_LT((curvePoint(curves.GetCurve(), t) - kMillimetre * kinked->eval(t)).Length(), kFit) << t;
 
-  ZORQPolygonNetWeight3D net(5, 2);
-  for (int i = 0; i < 5; ++i)
-    for (int j = 0; j < 2; ++j) net[i][j] = ZORQWeightPoint3D(legs[i] + 2.0 * j * Y, 1.0, true);
-  const Gk_Surface3Handle sheet =
-      surfaceOf(Gk_BSSurface3Def(ZORQBSplineNetDef3D(knots, partition(1, {{0, 2}, {1, 2}}), net, false, false)));
+  const Gk_Surface3Handle sheet = kinkedSheet();
   ZORQGenericSurfaceImporter surfaces(exporter_, true, Gk_Span());
   surfaces.SetTransform(ZORQMorph3D(kMillimetre));
   ASSERT_EQ(surfaces.Import(surfaceId(sheet->GetPersistentIdentifier())), ZORIResult::Success);
   EXPECT_FALSE(ZORQGenericSurfaceImporter::HasG1Discontinuity(surfaces.GetSurface()));
+}
+
+// The kernel refuses the offset of a broken base: one of some length, either way, is made over the base made
+// smooth (even when the base's own import leaves the break); one of no length is the base itself.
+TEST_F(GeometryImport, RefusedOffsetOfBrokenBaseIsMadeOverTheSmoothedBase) {
+  const jgeneric::testing::OptionOn keepBreaks(Ps_OptionDoc::MakeG1, false);
+  for (const double distance : {0.5, -0.5, 0.0}) {
+    const Gk_Surface3Handle offset = surfaceOf(Gk_OffsetSurface3Def(kinkedSheet(), distance));
+    ZORQGenericSurfaceImporter importer(exporter_, true, Gk_Span());
+    importer.SetTransform(ZORQMorph3D(kMillimetre));
+    Gk_ErrMgr::resetAssertions();
+    ASSERT_EQ(importer.Import(surfaceId(offset->GetPersistentIdentifier())), ZORIResult::Success) << distance;
+    // The refusal of the first offset is reported once.
+    EXPECT_EQ(Gk_ErrMgr::assertionCount(), 1) << distance;
+    Gk_ErrMgr::resetAssertions();
+    ZORQMILOffsetSurfaceDef made;
+    if (distance == 0.0) {
+      EXPECT_NE(ZORQMILGetOffsetSurface(importer.GetSurface(), &made), ZORQMIL_OK);
+      EXPECT_TRUE(ZORQGenericSurfaceImporter::HasG1Discontinuity(importer.GetSurface()));
+      continue;
+    }
+    ASSERT_EQ(ZORQMILGetOffsetSurface(importer.GetSurface(), &made), ZORQMIL_OK) << distance;
+    EXPECT_NEAR(std::fabs(made.distance), 0.5 * kMillimetre, 1e-15) << distance;
+    EXPECT_FALSE(ZORQGenericSurfaceImporter::HasG1Discontinuity(made.base)) << distance;
+  }
+}
+
+// A profile that crosses the axis is refused by the kernel's spun surface, and is spun between its first two
+// crossings instead: a circle about its own diameter gives the sphere. A line crosses only once: no surface.
+TEST_F(GeometryImport, ProfilesCrossingTheAxisAreSpunBetweenTwoCrossings) {
+  struct Case {
+    const char* name;
+    Gk_Surface3Handle surface;
+    bool made;
+  } cases[] = {
+      {"circle across the axis",
+       surfaceOf(Gk_SpunSurface3Def(curveOf(ZORQEllipseDef3D(O, X, Z), Gk_Domain(0, 2.0 * Gk_Def::ZORQPI)), O, Z, X,
+                                    Gk_Domain(0, 2.0 * Gk_Def::ZORQPI))),
+       true},
+      {"line across the axis",
+       surfaceOf(
+           Gk_SpunSurface3Def(curveOf(ZORQLineDef3D(-X, 2.0 * X + Z), Gk_Domain(0, 1)), O, Z, X, Gk_Domain(0, 1))),
+       false},
+  };
+  for (const Case& c : cases) {
+    ZORQGenericSurfaceImporter importer(exporter_, true, Gk_Span());
+    importer.SetTransform(ZORQMorph3D(kMillimetre));
+    const ZORIResult result = importer.Import(surfaceId(c.surface->GetPersistentIdentifier()));
+    // The kernel's refusal of the spun surface is reported once.
+    EXPECT_EQ(Gk_ErrMgr::assertionCount(), 1) << c.name;
+    Gk_ErrMgr::resetAssertions();
+    if (!c.made) {
+      EXPECT_EQ(result, ZORIResult::Failure) << c.name;
+      EXPECT_EQ(importer.GetSurface(), 0) << c.name;
+      continue;
+    }
+    ASSERT_EQ(result, ZORIResult::Success) << c.name;
+    ZORQMILSpan span;
+    ASSERT_EQ(ZORQMILSurfaceGetSpan(importer.GetSurface(), &span), ZORQMIL_OK);
+    for (const double f : {0.3, 0.7}) {
+      const ZORQMILUVPoint uv{span.umin + f * (span.umax - span.umin), span.vmin + f * (span.vmax - span.vmin)};
+      ZORQMILVector point;
+      ASSERT_EQ(ZORQMILEvaluateSurface(importer.GetSurface(), &uv, 0, 0, false, &point), ZORQMIL_OK) << c.name;
+      EXPECT_NEAR(pointOf(point).Length(), kMillimetre, kFit) << c.name;
+    }
+  }
+}
+
+// A full-multiplicity interior knot of a broken direction becomes one of multiplicity degree - 1 and a single
+// knot a millionth of the next span past it: the net stays, the break goes.
+TEST_F(GeometryImport, SpreadingAFullKnotSplitsItAMillionthOfItsSpanApart) {
+  const jgeneric::testing::OptionOn keepBreaks(Ps_OptionDoc::MakeG1, false);
+  const double lift = std::tan(5.0 * Gk_Def::ZORQPI / 180.0);
+  ZORQPolygonNetWeight3D net(7, 2);
+  for (int i = 0; i < 7; ++i)
+    for (int j = 0; j < 2; ++j)
+      net[i][j] = ZORQWeightPoint3D(i * X + std::max(0, i - 3) * lift * Z + 2.0 * j * Y, 1.0, true);
+  const Gk_Surface3Handle cubic = surfaceOf(Gk_BSSurface3Def(
+      ZORQBSplineNetDef3D(partition(3, {{0, 4}, {1, 3}, {3, 4}}), partition(1, {{0, 2}, {1, 2}}), net, false, false)));
+  ZORQGenericSurfaceImporter importer(exporter_, true, Gk_Span());
+  importer.SetTransform(ZORQMorph3D(1.0));
+  ASSERT_EQ(importer.Import(surfaceId(cubic->GetPersistentIdentifier())), ZORIResult::Success);
+  ASSERT_TRUE(ZORQGenericSurfaceImporter::HasG1Discontinuity(importer.GetSurface()));
+
+  const int spread = ZORQGenericSurfaceImporter::SpreadFullMultiplicityKnots(importer.GetSurface());
+  ASSERT_NE(spread, importer.GetSurface());
+  EXPECT_FALSE(ZORQGenericSurfaceImporter::HasG1Discontinuity(spread));
+  Ps_KernelBSurfRecord record;
+  ASSERT_EQ(ZORQMILGetBSplineSurface(spread, record.get()), ZORQMIL_OK);
+  ASSERT_EQ(record->nuKnots, 4);
+  EXPECT_EQ(std::vector<int>(record->uMultiplicities, record->uMultiplicities + 4), (std::vector<int>{4, 2, 1, 4}));
+  EXPECT_NEAR(record->uKnots[2] - record->uKnots[1], (record->uKnots[3] - record->uKnots[1]) * 1e-6, 1e-15);
+  EXPECT_EQ(record->nuVertices, 7);
+  EXPECT_EQ(record->nvKnots, 2);
 }
 
 }  // namespace

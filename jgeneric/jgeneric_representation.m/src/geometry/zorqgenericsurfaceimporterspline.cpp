@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "conversion/ps_domain.h"
 #include "conversion/ps_point.h"
 #include "geometry/zorqgenericcurveimporter.h"
 #include "geometry/zorqgenericsurfaceimporter.h"
@@ -14,6 +15,7 @@
 #include "jmil/entity.h"
 #include "jmil/surface.h"
 #include "options/ps_optiondoc.h"
+#include "ps_surface.h"
 #include "records/ps_bsurfrecord.h"
 #include "session/ps_guardedcall.h"
 #include "session/ps_kernelarray.h"
@@ -59,23 +61,13 @@ Gk_Partition partitionOf(int degree, int count, const double* knots, const int* 
   return partition;
 }
 
-// The net of a kernel B-surface, periodic flags included.
-bool netOfKernelBSurface(int surface, ZORQBSplineNetDef3D& net) {
-  Ps_KernelBSurfRecord record;
-  if (ZORQMILGetBSplineSurface(surface, record.get()) != ZORQMIL_OK) return false;
-  const ZORQMILBSplSrfDef& r = *record.get();
-  ZORQPolygonNetWeight3D points(r.nuVertices, r.nvVertices);
-  for (int i = 0; i < r.nuVertices; ++i) {
-    for (int j = 0; j < r.nvVertices; ++j) {
-      const double* v = r.vertices + (i * r.nvVertices + j) * r.dimension;
-      const double w = r.rational ? v[r.dimension - 1] : 1.0;
-      points[i][j] = ZORQWeightPoint3D(ZORQPoint3D(v[0], v[1], v[2]), w, false);
-    }
-  }
-  net = ZORQBSplineNetDef3D(partitionOf(r.uDegree, r.nuKnots, r.uKnots, r.uMultiplicities),
-                            partitionOf(r.vDegree, r.nvKnots, r.vKnots, r.vMultiplicities), points, r.uPeriodic,
-                            r.vPeriodic);
-  return true;
+// The framework's B-spline net of a kernel surface over the kernel's own span; the empty net (u degree 0) when
+// none can be made.
+ZORQBSplineNetDef3D netOverKernelSpan(int surface) {
+  ZORQMILSpan kernelSpan;
+  ZORQMILSurfaceGetSpan(surface, &kernelSpan);
+  const Ps_Span span(kernelSpan);
+  return Ps_BaseSurface(Ps_AsTag<Ps_SurfaceTag>(surface), span).bspline(span);
 }
 
 // Splits each interior knot of full multiplicity into degree - 1 and a new single knot just past it.
@@ -119,8 +111,11 @@ int ZORQGenericSurfaceImporter::SpreadFullMultiplicityKnots(int surface) {
   if (ZORQMILCreateBSplSurface(&changed, &spread) != ZORQMIL_OK || !spread) return surface;
   Ps_KernelArray<double> u, v;
   ZORQMILBSurfaceFindG1Discontinuity(spread, u.count(), u.data(), v.count(), v.data());
-  if (u.size() != 0 || v.size() != 0 || !PassesGeometryCheck(spread)) return surface;
-  return spread;
+  if (u.size() != 0 || v.size() != 0) return surface;
+  const ZORQMILGeomCheckOpt defaults;
+  Ps_GeometryFaults faults;
+  const bool sound = ZORQMILGeometryCheck(spread, &defaults, faults.count(), faults.data()) == ZORQMIL_OK;
+  return sound && faults.empty() ? spread : surface;
 }
 
 ZORIResult ZORQGenericSurfaceImporter::ImportBSpline(const ZORQIdentifier& id) {
@@ -352,8 +347,8 @@ ZORIResult ZORQGenericSurfaceImporter::ImportOffset(const ZORQIdentifier& id) {
   // A refused offset of no length is its base.
   if (!surface_ && std::fabs(d) <= kZeroOffset) surface_ = base;
   if (!surface_ && base && HasG1Discontinuity(base)) {
-    ZORQBSplineNetDef3D net;
-    if (netOfKernelBSurface(base, net)) {
+    ZORQBSplineNetDef3D net = netOverKernelSpan(base);
+    if (net.uDegree() > 0) {
       Gk_BSplNetDiscUtil(Gk_Def::FuzzPos, net).makeG1();
       const int smoothed = Ps_SplineUtil::createSplineSurface(net, ZORQMorph3D());
       if (smoothed) {
