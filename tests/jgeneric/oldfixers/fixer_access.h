@@ -16,6 +16,7 @@ class Ps_HealerFixerAccess {
   explicit Ps_HealerFixerAccess(int body) : healer(body) {}
   Ps_Healer healer;
 
+  ZORQMILResult makeVertexTolerant(int vertex) { return healer.makeVertexTolerant(vertex); }
   int AttachMissingCurve(int edge) { return healer.AttachMissingCurve(edge); }
   bool removeSmallEdges(int edge) { return healer.removeSmallEdges(edge); }
   bool removeSmallEdgesFromVertex(int vertex, double maxLength) {

@@ -489,7 +489,7 @@ namespace Ps_HealerLocal {
 bool edgeHasFaultCode(int edge, int& second, int code) {
   ZORQMILEdgeCheckOpt options;
   options.geometry = ZORQMIL_GEOMCHECK_BASIC;
-  options.sizeBox = 1;
+  options.topologyGeometry = 1;
   options.localStructure = 1;
   Faults faults;
   ZORQMILEdgeCheck(edge, &options, faults.count(), faults.data());

@@ -392,8 +392,13 @@ void Ps_HealerRun::setAsideFacesLeave() {
   Ps_OptionDoc::RemoveSliverSheets->SetValue(false);
   ZORQDynamicArray<Ps_BodyTag*> bodies;
   bodies.add(Ps_AsTag<Ps_BodyTag>(sheet));
-  stitcher.stitchBodies(bodies, false);
+  const ZORIResult sewing = stitcher.stitchBodies(bodies, false);
   Ps_OptionDoc::RemoveSliverSheets->SetValue(removeSlivers);
-  // Whatever the sewing made of the sheet stands for it; the stitcher has deleted what it replaced.
+  // What a successful sewing made of the sheet stands for it (the stitcher has deleted what it replaced); a
+  // failed one leaves the sheet as it was.
+  if (sewing != ZORIResult::Success || bodies.isEmpty()) {
+    healer.cocoon.add(sheet);
+    return;
+  }
   for (Ps_BodyTag* sewn : bodies) healer.cocoon.add(Ps_TagOf(sewn));
 }

@@ -204,7 +204,7 @@ bool Ps_Healer::mendBody() {
       const Ps_FaceCheck check(face, ZORQMILFaceCheckOpt{});
       // Only an exception in a face check undoes the repair; a refusal is only the answer's.
       if (!check.threw()) undo = false;
-      lastCheck = check.result();
+      if (!check.threw()) lastCheck = check.result();
       if (check.result() == ZORQMIL_OK) total += check.count();
       if (!otherCode)
         for (const ZORQMILCheckError& fault : check)
@@ -302,12 +302,13 @@ ZORQMILResult Ps_Healer::reduceVertexTolerance(int vertex) {
   Ps_Rollback::protect([&] {
     bool edgesStillOff = false;
     while (tolerance > target) {
+      // Only a last try that left an edge off its vertex is undone; a refused one changed nothing.
+      edgesStillOff = false;
       result = ZORQMILVertexSetTolerance(vertex, target);
       if (result != ZORQMIL_OK) {
         target *= ReductionGrowth;
         continue;
       }
-      edgesStillOff = false;
       Ps_KernelArray<int> edges;
       ZORQMILVertexGetOrientedEdges(vertex, edges.count(), edges.data(), nullptr);
       ZORQMILEdgeCheckOpt options;

@@ -43,9 +43,10 @@ int sheetFromChain(const ZORQDynamicArray<int>& chain, int surface) {
   return makeTrimmedSheetFromPCurves(trim.data(), surface, sheet) ? sheet : ZORQMIL_NO_TAG;
 }
 
-int copyOf(int entity) {
+int copyOf(int entity, ZORQMILResult* result = nullptr) {
   ZORQMILTag copy = ZORQMIL_NO_TAG;
-  ZORQMILCopyEntity(entity, &copy);
+  const ZORQMILResult copied = ZORQMILCopyEntity(entity, &copy);
+  if (result) *result = copied;
   return copy;
 }
 
@@ -62,17 +63,17 @@ ZORQMILResult deleteIfAlive(int& entity) {
 }
 
 // The sheet healed by a healer of its own: what it made in its place, or the sheet itself. A replaced sheet
-// is deleted; the result of that deletion is passed back.
-ZORQMILResult healSheet(int sheet, ZORQDynamicArray<int>& products) {
+// is deleted, and the result of that deletion becomes the last kernel result.
+void healSheet(int sheet, ZORQDynamicArray<int>& products, ZORQMILResult& last) {
   Ps_Healer healer(sheet);
   healer.healBody();
   const ZORQDynamicArray<int> made = healer.getCocoon();
   if (made.count() == 0) {
     products.add(sheet);
-    return ZORQMIL_OK;
+    return;
   }
   products.append(made);
-  return ZORQMILDeleteEntity(1, &sheet);
+  last = ZORQMILDeleteEntity(1, &sheet);
 }
 
 int firstFace(int body) {
@@ -150,8 +151,9 @@ bool Ps_Healer::removeBadEdgeOrder(int face) {
     return false;
   }
   ZORQDynamicArray<int> products;
-  healSheet(sheet1, products);
-  healSheet(sheet2, products);
+  ZORQMILResult unused = ZORQMIL_OK;
+  healSheet(sheet1, products, unused);
+  healSheet(sheet2, products, unused);
   for (int product : products) {
     Ps_AttribTransfer::transferAttribs(body, product);
     cocoon.add(product);
@@ -185,7 +187,7 @@ bool Ps_Healer::makeTwoSheets(int edge) {
   const int face1 = firstFace(copy1);
   const int face2 = firstFace(sheet2);
   ZORQMILResult last = ZORQMIL_OK;
-  int tool = copyOf(sheet2);
+  int tool = copyOf(sheet2, &last);
   {
     Ps_KernelArray<int> common;
     PS_CALL(ZORQMILBodyIntersectBodies, sheet1, 1, &tool, common.count(), common.data());
@@ -216,8 +218,8 @@ bool Ps_Healer::makeTwoSheets(int edge) {
   deleteIfAlive(copy1);
 
   ZORQDynamicArray<int> products;
-  if (sheet1 != ZORQMIL_NO_TAG) last = healSheet(sheet1, products);
-  if (sheet2 != ZORQMIL_NO_TAG) last = healSheet(sheet2, products);
+  if (sheet1 != ZORQMIL_NO_TAG) healSheet(sheet1, products, last);
+  if (sheet2 != ZORQMIL_NO_TAG) healSheet(sheet2, products, last);
   if (cocoon.count() == 0 && last == ZORQMIL_OK)
     for (int product : products) {
       Ps_AttribTransfer::transferAttribs(body, product);
