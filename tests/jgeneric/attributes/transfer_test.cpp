@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <utility>
 
 #include "attribmodel.h"
 #include "attributes/ps_attidentity.h"
@@ -182,6 +183,56 @@ TEST_F(Transfer, FromAnExporterSkipsLayersAndShownStatesWhenAsked) {
   EXPECT_FALSE(Ps_AttribTransfer::transferAttribs(someEntity(), nullptr, &source, true));
   EXPECT_FALSE(Ps_AttribTransfer::transferAttribs(ZORQIdentifier(), tagged(other.body), &source, true));
   EXPECT_FALSE(Ps_AttribTransfer::transferAttribs(someEntity(), tagged(other.body), nullptr, true));
+}
+
+// Answers also the line font, pick, thickness and id, which every exporter may give.
+class FullSource : public Source {
+ public:
+  FullSource() : Source(true) {}
+  ZORIResult GetLineStyle(const ZORQIdentifier&, int& font, int&, int&, int&, int&, int&) override {
+    return font = 5, ZORIResult::Success;
+  }
+  ZORIResult GetPick(const ZORQIdentifier&, bool& pickable) override { return pickable = false, ZORIResult::Success; }
+  ZORIResult GetThickness(const ZORQIdentifier&, double& thickness) override {
+    return thickness = 2.7, ZORIResult::Success;
+  }
+  ZORIResult GetId(const ZORQIdentifier&, ZORQString& id) override { return id = "X1", ZORIResult::Success; }
+};
+
+int firstInteger(int entity, const char* definition) {
+  int attribute = 0, value = -1;
+  ZORQMILEntityGetFirstAttrib(entity, definitionNamed(definition), &attribute);
+  ZORQMILAttribGetIthInteger(attribute, 0, 0, &value);
+  return value;
+}
+
+TEST_F(Transfer, FromAnExporterWritesTheWideAndTheOldFormsWhenAsked) {
+  Ps_OptionDoc::EnableWideCharacter->SetValue(true);
+  Ps_OptionDoc::TranslateOldTovuGenericAttributes->SetValue(true);
+  FullSource source;
+  ASSERT_TRUE(Ps_AttribTransfer::transferAttribs(someEntity(), tagged(other.body), &source, false));
+  Ps_OptionDoc::EnableWideCharacter->SetValue(false);
+  Ps_OptionDoc::TranslateOldTovuGenericAttributes->SetValue(false);
+
+  for (const char* wide : {"ZORATTRIB_UNICODENAME", "ZORATTRIB_UNICODEALIAS", "ZORATTRIB_UNICODEID"})
+    EXPECT_EQ(attributeCount(other.body, wide), 1) << wide;
+  for (const char* narrow : {"ATTRIB_JGENERIC_NAME", "ATTRIB_JGENERIC_ALIAS", "ATTRIB_JGENERIC_ID"})
+    EXPECT_EQ(attributeCount(other.body, narrow), 0) << narrow;
+  ZORQString text;
+  EXPECT_TRUE(Ps_AttribTransfer::getAttLabel(other.body, text) && text == "Lid");
+  EXPECT_TRUE(Ps_AttribTransfer::getAttId(other.body, text) && text == "X1");
+
+  int lineType = 0, pick = 1;
+  double thickness = 0.0;
+  EXPECT_TRUE(Ps_AttribTransfer::getAttLineType(other.body, lineType) && lineType == 5) << "the font comes first";
+  EXPECT_TRUE(Ps_AttribTransfer::getAttPick(other.body, pick) && pick == 0);
+  EXPECT_TRUE(Ps_AttribTransfer::getAttThickness(other.body, thickness) && thickness == 2.7);
+  const std::pair<const char*, int> old[] = {{"AttGS_PS_Layer", 4},
+                                             {"AttGS_Mrn_Show", 0},
+                                             {"AttGS_Mrn_Thickness", 2},
+                                             {"AttGS_Mrn_LineType", 2},
+                                             {"AttGS_Mrn_Pick", 0}};
+  for (const auto& [definition, value] : old) EXPECT_EQ(firstInteger(other.body, definition), value) << definition;
 }
 
 TEST_F(Transfer, OfABodyColourColoursItsFacesThatHaveNone) {

@@ -22,7 +22,11 @@ bool appendField(int entity, int definition, int field, Read read, ZORQDynamicAr
   if (attribute == 0) return false;
   int count = 0;
   T* values = nullptr;
-  if (read(attribute, field, &count, &values) != ZORQMIL_OK || !values || count <= 0) return false;
+  if (read(attribute, field, &count, &values) != ZORQMIL_OK || !values) return false;
+  if (count <= 0) {
+    ZORQMILMemoryRelease(values);
+    return false;
+  }
   for (int i = 0; i < count; ++i) out.add(values[i]);
   return ZORQMILMemoryRelease(values) == ZORQMIL_OK;
 }

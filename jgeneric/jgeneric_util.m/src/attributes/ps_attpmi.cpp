@@ -6,10 +6,9 @@
 bool ZORQGenericNoteAttrib::Set(int group, const ZORQString& name, const ZORQString& value, const int& type) const {
   const int attribute = toWrite(group, reuse);
   if (attribute == 0) return false;
-  const bool named = Ps_AttField::setText(tag_, attribute, 0, name);
-  const bool valued = Ps_AttField::setText(tag_, attribute, 1, value);
-  const bool typed = Ps_AttField::setIntegers(attribute, 2, 1, &type);
-  return named && valued && typed;
+  // A failed field leaves the ones before it, and nothing after it is written.
+  return Ps_AttField::setText(tag_, attribute, 0, name) && Ps_AttField::setText(tag_, attribute, 1, value) &&
+         Ps_AttField::setIntegers(attribute, 2, 1, &type);
 }
 
 bool ZORQGenericAttribDimensionExtremities::SetDimensionLineExtremities(int g, const ZORQMILVector& first,
