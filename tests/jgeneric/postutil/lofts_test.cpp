@@ -95,6 +95,22 @@ TEST_F(Lofts, LastCurveLiesAtTheHighEnd) {
   EXPECT_NEAR(p[0].y, Radius, 1e-12);
 }
 
+// The index is fixed: with twice the steps the curve of index 20 still lies at the high end, not half way.
+TEST_F(Lofts, CurveOfIndexTwentyLiesAtTheHighEnd) {
+  const ZORQMILTag source = quarterCylinder();
+  ZORQSurfaceLoftutil loft(source, {0.0, 0.0}, 2 * Steps);
+  loft.createCrvsSkippingUParamCrv({0.0, 0.0});
+  const int skipped = 3;  // indices 0 to 2 lie within two steps of the bad point
+  ASSERT_GT(loft.getCurves().count(), Steps - skipped);
+  const int twentieth = loft.getCurves()[Steps - skipped];
+  ZORQMILDomain domain;
+  ASSERT_EQ(ZORQMILGetCurveDomain(twentieth, &domain), ZORQMIL_OK);
+  ZORQMILVector p[1];
+  ASSERT_EQ(ZORQMILEvaluateCurve(twentieth, domain.low, 0, p), ZORQMIL_OK);
+  EXPECT_NEAR(p[0].x, 0.0, 1e-12);
+  EXPECT_NEAR(p[0].y, Radius, 1e-12);
+}
+
 TEST_F(Lofts, CurveBuildersOfEveryKind) {
   const ZORQMILTag source = quarterCylinder();
   ZORQSurfaceLoftutil loft(source, badPoint, Steps);

@@ -20,7 +20,7 @@ Steps::Steps(const ZORQMILSpan& span, Direction direction, int count)
       step(count != 0 ? (high - low) / count : 0.0),
       count(count) {}
 
-double Steps::at(int i) const { return exactHigh && i == count ? high : low + i * step; }
+double Steps::at(int i) const { return exactHigh && i == ExactHighIndex ? high : low + i * step; }
 
 int isoCurve(int surface, Direction direction, double parameter) {
   int curve = 0;

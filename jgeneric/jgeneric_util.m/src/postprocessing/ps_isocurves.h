@@ -18,7 +18,9 @@ struct Steps {
   double at(int i) const;
   double low, high, step;
   int count;
-  // The last parameter is the interval's high end exactly, not low + count x step.
+  // The parameter of index 20 (the last one of the default count) is the interval's high end exactly, not
+  // low + 20 x step, whatever the count.
+  static constexpr int ExactHighIndex = 20;
   bool exactHigh = false;
 };
 

@@ -69,12 +69,14 @@ int pieceWire(int curve, const ZORQMILDomain& interval) {
   return bspline ? wireOverCurve(bspline) : 0;
 }
 
-std::vector<double> g1Breaks(int curve) {
+// Guarded where the caller knows the curve is a B-spline, so that a refusal there is raised.
+std::vector<double> g1Breaks(int curve, bool guarded = false) {
   int count = 0;
   double* parameters = nullptr;
   std::vector<double> breaks;
-  if (ZORQMILFindG1DiscontinuityOnBSplineCurve(curve, &count, &parameters) == ZORQMIL_OK && parameters)
-    breaks.assign(parameters, parameters + count);
+  const ZORQMILResult found = guarded ? PS_CALL(ZORQMILFindG1DiscontinuityOnBSplineCurve, curve, &count, &parameters)
+                                      : ZORQMILFindG1DiscontinuityOnBSplineCurve(curve, &count, &parameters);
+  if (found == ZORQMIL_OK && parameters) breaks.assign(parameters, parameters + count);
   if (parameters) ZORQMILMemoryRelease(parameters);
   return breaks;
 }
@@ -260,10 +262,10 @@ bool Ps_PostProcessUtil::fixCurveDiscontinuity(int) {
     ZORQMILBSplCrvDef def;
     const bool periodic = ZORQMILGetBSplineCurve(geometry.curve, &def) == ZORQMIL_OK && def.periodic;
     ZORQMILBSplCrvMemoryFree(def);
-    if (periodic && !g1Breaks(geometry.curve).empty()) etchAt(edge, geometry.curve, low, nullptr);
+    if (periodic && !g1Breaks(geometry.curve, true).empty()) etchAt(edge, geometry.curve, low, nullptr);
     int current = edge;
     double previous = low;
-    for (double t : g1Breaks(geometry.curve)) {
+    for (double t : g1Breaks(geometry.curve, true)) {
       // Only breaks strictly inside the edge cut it: those beyond would give pieces outside it.
       if (t <= low + SameParameter || t >= high - SameParameter) continue;
       int beyond = 0;

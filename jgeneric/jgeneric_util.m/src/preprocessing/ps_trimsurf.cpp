@@ -44,7 +44,6 @@ Ladder ladderFromOptions() {
                 optionValue(ZORQOptionName::JGeneric_TrimSurf_Bsurf_MaxTol, MaxToleranceFallback),
                 optionValue(ZORQOptionName::JGeneric_TrimSurf_Bsurf_SpCurveMinTol, CurveToleranceFallback)};
   if (!(ladder.minimum > 0.0)) ladder.minimum = MinToleranceFallback;
-  if (!(ladder.curveMinimum > 0.0)) ladder.curveMinimum = CurveToleranceFallback;
   return ladder;
 }
 
@@ -52,7 +51,7 @@ ZORQMILOutputTrimmedSurfaceOpt subsetOptions(Ps_FaceTag* face) {
   Ps_SurfaceTag* surface = face->getSurface();
   const bool bsurf = optionValue(ZORQOptionName::JGeneric_TrimSurf_Bsurf, false);
   ZORQMILOutputTrimmedSurfaceOpt options;
-  options.keepSurfaceKind = !bsurf && !surface->isApproximated() ? 1 : 0;
+  options.keepSurfaceKind = !bsurf && !(surface && surface->isApproximated()) ? 1 : 0;
   options.nonRational = optionValue(ZORQOptionName::JGeneric_TrimSurf_Bsurf_NonRational, false);
   options.closeAtSeams = true;
   if (surface)
