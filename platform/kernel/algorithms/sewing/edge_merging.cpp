@@ -209,22 +209,42 @@ void EdgeMerger::setTolerances() {
   }
 }
 
+// Whether the vertex at one end of the edge lies within its tolerance and theirs of another edge
+// at the far end: the face's boundary would touch itself there, across an edge shorter than the
+// tolerances round it.
+bool EdgeMerger::reachesAcross(const Edge& e, const Vertex& near, const Vertex& far) const {
+  const Vec3 p = vertexPosition(store_, near.tag());
+  for (Edge other : far.edges()) {
+    if (other == e || other.start() == near || other.end() == near) continue;
+    const CurveRef curve = curveOf(store_, other.curve());
+    if (!curve || !(other.low() < other.high())) continue;
+    const double allowed = near.tolerance().value_or(0) + other.tolerance().value_or(0);
+    if (curve->nearestWithin(p, {other.low(), other.high()}).distance <= allowed) return true;
+  }
+  return false;
+}
+
 void EdgeMerger::collapseShortEdges() {
   TopologyEditor edit(store_);
+  // A vertex that grows to cover a collapsed edge may come to cover its next edge too.
   std::set<int> edges;
-  for (const auto& [vertex, points] : closedVertex_)
+  auto edgesAt = [&](int vertex) {
     if (const VertexData* v = store_.get<VertexData>(vertex)) edges.insert(v->edges.begin(), v->edges.end());
-  for (int tag : edges) {
-    Edge e = Edge::of(store_, tag);
+  };
+  for (const auto& [vertex, points] : closedVertex_) edgesAt(vertex);
+  while (!edges.empty()) {
+    Edge e = Edge::of(store_, *edges.begin());
+    edges.erase(edges.begin());
     if (!e || e.isRing() || e.isClosed()) continue;
     Vertex keep = e.start(), gone = e.end();
     const double tolKeep = keep.tolerance().value_or(0), tolGone = gone.tolerance().value_or(0);
     const double apart = distance(vertexPosition(store_, keep.tag()), vertexPosition(store_, gone.tag()));
-    if (apart > tolKeep + tolGone) continue;
+    if (apart > tolKeep + tolGone && !reachesAcross(e, keep, gone) && !reachesAcross(e, gone, keep)) continue;
     const int point = gone.point();
     if (edit.collapseEdge(e, gone) != Error::None) continue;
     if (point && !store_.inUse(point)) deleteEntities(store_, {point});
     edit.setTolerance(keep, std::max(tolKeep, apart + tolGone));
+    edgesAt(keep.tag());
   }
 }
 

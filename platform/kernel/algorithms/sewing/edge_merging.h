@@ -32,12 +32,14 @@ class EdgeMerger {
   // Tolerances for the survivors: the largest gap each closed, with a margin for sampling;
   // gaps within the precision leave an entity exact.
   void setTolerances();
-  // Edges whose two vertices came to lie within each other's tolerances are shorter than the
-  // gaps around them: each collapses into one vertex that covers both.
+  // Edges whose two vertices came to lie within each other's tolerances, or one vertex within
+  // its tolerance of an edge at the other, are shorter than the gaps around them: each collapses
+  // into one vertex that covers both.
   void collapseShortEdges();
 
  private:
   int current(int vertex) const;
+  bool reachesAcross(const Edge& e, const Vertex& near, const Vertex& far) const;
   void mergeVertices(int keep, int gone);
   void moveAttributes(int from, int to);
   void retire(const FreeEdge& gone);
