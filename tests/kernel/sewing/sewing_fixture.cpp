@@ -40,6 +40,17 @@ ZORQMILTag rectangle(const Point& at, const Point& x, const Point& y, double a, 
   return sheet;
 }
 
+// A curve on the surface along the 2D B-spline of the record, parameters 0 to 1.
+ZORQMILTag pcurveOn(ZORQMILTag surface, const BSplineCurveRecord& r) {
+  Store& store = runningSession()->store;
+  ZORQMILPCurveDef def;
+  def.curve2D = createCurve(store, ZORQMIL_CLASS_BCURVE, BSplineCurve::make(r).curve).value;
+  def.surface = surface, def.interval = {0, 1};
+  ZORQMILTag pcurve = 0;
+  EXPECT_EQ(ZORQMILPCurveCreate(&def, &pcurve), ZORQMIL_OK);
+  return pcurve;
+}
+
 // The circle of the radius about the origin of (u, v), anticlockwise from (radius, 0), as an exact
 // rational quadratic B-spline on the surface.
 ZORQMILTag circleOn(ZORQMILTag surface, double radius) {
@@ -52,35 +63,56 @@ ZORQMILTag circleOn(ZORQMILTag surface, double radius) {
     r.vertices.insert(r.vertices.end(), {radius * x[i] * weight, radius * y[i] * weight, weight});
   }
   r.knots = {0, 0.25, 0.5, 0.75, 1}, r.multiplicities = {3, 2, 2, 2, 3};
-  Store& store = runningSession()->store;
-  ZORQMILPCurveDef def;
-  def.curve2D = createCurve(store, ZORQMIL_CLASS_BCURVE, BSplineCurve::make(r).curve).value;
-  def.surface = surface, def.interval = {0, 1};
-  ZORQMILTag pcurve = 0;
-  EXPECT_EQ(ZORQMILPCurveCreate(&def, &pcurve), ZORQMIL_OK);
-  return pcurve;
+  return pcurveOn(surface, r);
 }
 
-}  // namespace
+ZORQMILTag lineOn(ZORQMILTag surface, const std::array<double, 2>& a, const std::array<double, 2>& b) {
+  BSplineCurveRecord r;
+  r.degree = 1, r.coordinates = 2, r.vertices = {a[0], a[1], b[0], b[1]}, r.knots = {0, 1}, r.multiplicities = {2, 2};
+  return pcurveOn(surface, r);
+}
 
-ZORQMILTag SewingTest::tracedDisc(double radius, double height, bool up) {
+ZORQMILTag planeAt(double height, bool up) {
   ZORQMILPlaneDef plane;
   plane.basis.location = {0, 0, height};
   plane.basis.refDirection = {1, 0, 0};
   plane.basis.axis = {0, 0, up ? 1.0 : -1.0};
   ZORQMILTag surface = 0;
   EXPECT_EQ(ZORQMILCreatePlane(&plane, &surface), ZORQMIL_OK);
-  ZORQMILTag pcurve = circleOn(surface, radius);
-  ZORQMILDomain interval{0, 1};
-  int loop = 1, region = 1;
+  return surface;
+}
+
+// A one-loop sheet of the curves on the surface, its gaps closed within the tolerance.
+ZORQMILTag trimmedSheet(ZORQMILTag surface, std::vector<ZORQMILTag> pcurves, double tolerance) {
+  const int count = int(pcurves.size());
+  std::vector<ZORQMILDomain> intervals(count, ZORQMILDomain{0, 1});
+  std::vector<int> loops(count, 1), regions(count, 1);
   ZORQMILSurfaceTrimDataDef data;
-  data.count = 1, data.pcurves = &pcurve, data.intervals = &interval, data.loops = &loop, data.regions = &region;
+  data.count = count, data.pcurves = pcurves.data(), data.intervals = intervals.data();
+  data.loops = loops.data(), data.regions = regions.data();
   ZORQMILSurfaceMakeTrimmedSheetOpt options;
   options.closeGaps = options.crossSeams = options.orderCurves = true;
   ZORQMILTag sheet = 0;
   int state = 0;
-  EXPECT_EQ(ZORQMILSurfaceMakeSheetBodyFromTrimmedPCurves(surface, data, 1e-6, &options, &sheet, &state), ZORQMIL_OK);
+  EXPECT_EQ(ZORQMILSurfaceMakeSheetBodyFromTrimmedPCurves(surface, data, tolerance, &options, &sheet, &state),
+            ZORQMIL_OK);
   return sheet;
+}
+
+}  // namespace
+
+ZORQMILTag SewingTest::tracedDisc(double radius, double height, bool up) {
+  const ZORQMILTag surface = planeAt(height, up);
+  return trimmedSheet(surface, {circleOn(surface, radius)}, 1e-6);
+}
+
+ZORQMILTag SewingTest::squareWithGap(double side, double at, double gap) {
+  const ZORQMILTag surface = planeAt(0, true);
+  return trimmedSheet(surface,
+                      {lineOn(surface, {0, 0}, {at - gap / 2, 0}), lineOn(surface, {at + gap / 2, 0}, {side, 0}),
+                       lineOn(surface, {side, 0}, {side, side}), lineOn(surface, {side, side}, {0, side}),
+                       lineOn(surface, {0, side}, {0, 0})},
+                      10 * gap);
 }
 
 std::vector<ZORQMILTag> SewingTest::boxSheets(const Point& d) {
@@ -91,6 +123,7 @@ std::vector<ZORQMILTag> SewingTest::boxSheets(const Point& d) {
 }
 
 ZORQMILTag SewingTest::plate(const Point& at, double a, double b) { return rectangle(at, {1, 0, 0}, {0, 1, 0}, a, b); }
+ZORQMILTag SewingTest::wall(const Point& at, double a, double b) { return rectangle(at, {1, 0, 0}, {0, 0, 1}, a, b); }
 
 std::vector<ZORQMILTag> SewingTest::sheetsOfFaces(ZORQMILTag body) {
   std::vector<ZORQMILTag> sheets;

@@ -25,6 +25,11 @@ class SewingTest : public testing_geometry::GeometrySession {
   static std::vector<ZORQMILTag> boxSheets(const Point& d);
   // The rectangle [0, a] x [0, b] placed at `at` in a plane of constant z, facing +z.
   static ZORQMILTag plate(const Point& at, double a, double b);
+  // The rectangle [0, a] x [0, b] placed at `at` in a plane of constant y, along x and z, facing -y.
+  static ZORQMILTag wall(const Point& at, double a, double b);
+  // The square [0, side]² in z = 0 facing +z, bounded as a trimmed face whose side along y = 0 is
+  // two lines that leave a gap at x = at: the sheet closes it by a vertex as tolerant as the gap.
+  static ZORQMILTag squareWithGap(double side, double at, double gap);
   // A disc of the radius in the plane z = height, facing +z or -z, bounded as a trimmed face is:
   // one ring edge on a closed curve that is not periodic, starting at (radius, 0, height).
   static ZORQMILTag tracedDisc(double radius, double height, bool up);

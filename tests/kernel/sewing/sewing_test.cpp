@@ -210,6 +210,47 @@ TEST_F(SewingTest, NeverSewsAStripNarrowerThanTheToleranceToItself) {
   EXPECT_EQ(faces(s.sewn[0]).size(), 2u);
 }
 
+// A trimmed sheet whose own trimming curves leave a gap of a few microns closes it with a vertex
+// as tolerant as the gap; walls sewn to it meet it at one end of that gap. Whichever side's corner
+// survives the merge (the sheets made first), it must still hold every end it stands for, with
+// their tolerances, or the sheet's loop no longer closes and the edge beside it misses it.
+struct GapCornerCase {
+  const char* name;
+  bool left, right;  // the walls under the two sides of the gap
+};
+
+class SewnGapCorner : public SewingTest, public ::testing::WithParamInterface<GapCornerCase> {};
+
+TEST_P(SewnGapCorner, StaysValidAndWhole) {
+  const double gap = 3e-6, at = kSide / 2, depth = kSide / 4, corner = at + gap / 2;
+  for (bool squareFirst : {true, false}) {
+    SCOPED_TRACE(squareFirst);
+    std::vector<ZORQMILTag> sheets;
+    if (squareFirst) sheets.push_back(squareWithGap(kSide, at, gap));
+    if (GetParam().left) sheets.push_back(wall({0, 0, -depth}, corner, depth));
+    if (GetParam().right) sheets.push_back(wall({corner, 0, -depth}, kSide - corner, depth));
+    if (!squareFirst) sheets.push_back(squareWithGap(kSide, at, gap));
+    const double area =
+        kSide * kSide + depth * ((GetParam().left ? corner : 0) + (GetParam().right ? kSide - corner : 0));
+    const Stitched s = stitch(sheets, 1e-3);
+    ASSERT_EQ(s.result, ZORQMIL_OK);
+    ASSERT_THAT(s.sewn, ElementsAre(sheets[0]));
+    EXPECT_THAT(s.unsewn, IsEmpty());
+    EXPECT_THAT(s.problemKinds, IsEmpty());
+    EXPECT_EQ(typeOf(s.sewn[0]), ZORQMIL_BODY_SHEET);
+    EXPECT_THAT(faultsOf(s.sewn[0]), IsEmpty());
+    EXPECT_NEAR(amountOf(s.sewn[0]), area, 2 * kSide * gap);
+    EXPECT_EQ(faces(s.sewn[0]).size(), sheets.size());
+    EXPECT_EQ(euler(s.sewn[0]), 1);  // one disc, its rim free
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sewing, SewnGapCorner,
+                         ::testing::Values(GapCornerCase{"OneWallBeforeTheGap", true, false},
+                                           GapCornerCase{"OneWallAfterTheGap", false, true},
+                                           GapCornerCase{"BothWalls", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A sheet further off than the largest tolerance is left alone, under its own tag; the rest
 // sews into an open box, which stays a sheet.
 TEST_F(SewingTest, LeavesAGapWiderThanTheToleranceOpen) {

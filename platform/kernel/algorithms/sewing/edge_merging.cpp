@@ -23,6 +23,39 @@ void addOnce(std::vector<int>& tags, int tag) {
   if (std::find(tags.begin(), tags.end(), tag) == tags.end()) tags.push_back(tag);
 }
 
+// The centre of a small ball that holds all the balls: the best of their mean, their own centres
+// and the steps towards the farthest one (each a step of a shrinking share, which closes in on the
+// smallest such ball). A ball holding the others, as a tolerant corner may, is found at once.
+Vec3 enclosingCentre(const std::vector<Ball>& balls) {
+  constexpr int kSteps = 64;
+  auto reach = [&](const Vec3& c) {
+    double most = 0;
+    for (const Ball& b : balls) most = std::max(most, distance(c, b.centre) + b.radius);
+    return most;
+  };
+  Vec3 mean;
+  for (const Ball& b : balls) mean += b.centre;
+  mean = mean / double(balls.size());
+  Vec3 best = mean;
+  double bestReach = reach(mean);
+  auto consider = [&](const Vec3& c) {
+    const double r = reach(c);
+    if (r < bestReach) best = c, bestReach = r;
+  };
+  for (const Ball& b : balls) consider(b.centre);
+  Vec3 c = best;
+  for (int k = 1; k <= kSteps; ++k) {
+    const Ball* far = &balls.front();
+    for (const Ball& b : balls)
+      if (distance(c, b.centre) + b.radius > distance(c, far->centre) + far->radius) far = &b;
+    const Vec3 away = unit(far->centre - c);
+    const Vec3 farthest = far->centre + away * far->radius;
+    c += (farthest - c) / double(k + 1);
+    consider(c);
+  }
+  return best;
+}
+
 bool carries(const Store& store, int entity, int definition) {
   for (int a : store.find(entity)->attributes)
     if (store.get<AttributeData>(a)->definition == definition) return true;
@@ -56,8 +89,8 @@ void EdgeMerger::mergeVertices(int keep, int gone) {
     d.isolatedLoops.insert(d.isolatedLoops.end(), dying.isolatedLoops.begin(), dying.isolatedLoops.end());
   });
   store_.modifyData<VertexData>(gone, [&](VertexData& d) { d.edges.clear(), d.isolatedLoops.clear(); });
-  std::vector<Vec3>& closed = closedVertex_[keep];
-  closed.push_back(vertexPosition(store_, gone));
+  std::vector<Ball>& closed = closedVertex_[keep];
+  closed.push_back({vertexPosition(store_, gone), dying.tolerance.value_or(0)});
   const auto earlier = closedVertex_.find(gone);
   if (earlier != closedVertex_.end()) {
     closed.insert(closed.end(), earlier->second.begin(), earlier->second.end());
@@ -127,9 +160,11 @@ void EdgeMerger::merge(const FreeEdge& keep, const FreeEdge& gone, const EdgeMat
   store_.modifyData<EdgeData>(keep.edge.tag(), [&](EdgeData& d) { d.coedges.push_back(fin); });
   store_.modifyData<EdgeData>(gone.edge.tag(), [&](EdgeData& d) { d.coedges.clear(); });
   moveAttributes(gone.edge.tag(), keep.edge.tag());
+  // The dying edge's face keeps its own boundary, up to that edge's tolerance off its curve.
+  const double goneTolerance = gone.edge.tolerance().value_or(0);
   retire(gone);
   double& gap = closedEdge_[keep.edge.tag()];
-  gap = std::max(gap, match.deviation);
+  gap = std::max(gap, match.deviation * kToleranceMargin + goneTolerance);
 }
 
 // Where the curve of a closed edge of the vertex begins and ends, if it has one.
@@ -144,15 +179,13 @@ std::optional<Vec3> EdgeMerger::closingPoint(const Vertex& v) const {
   return std::nullopt;
 }
 
-// Moves the vertex to the middle of the positions it stands for, which halves the tolerance
-// that a corner loosened every way needs; its own point is one of them. A vertex that closes an
-// edge stays where that edge's curve closes instead: off it, a reader that finds the edge's
-// range by projecting its one vertex finds an edge of no length.
-Vec3 EdgeMerger::placeVertex(const Vertex& v, const std::vector<Vec3>& merged) {
-  const Vec3 own = vertexPosition(store_, v.tag());
-  Vec3 sum = own;
-  for (const Vec3& p : merged) sum += p;
-  const Vec3 at = closingPoint(v).value_or(sum / double(merged.size() + 1));
+// Moves the vertex to the middle of the vertices it stands for, itself one of them, which halves
+// the tolerance that a corner loosened every way needs; a tolerant one counts with its tolerance,
+// as the faces it came from end anywhere within it. A vertex that closes an edge stays where that
+// edge's curve closes instead: off it, a reader that finds the edge's range by projecting its one
+// vertex finds an edge of no length.
+Vec3 EdgeMerger::placeVertex(const Vertex& v, const std::vector<Ball>& balls) {
+  const Vec3 at = closingPoint(v).value_or(enclosingCentre(balls));
   store_.modifyData<PointData>(v.point(), [&](PointData& d) { d.position = {at.x, at.y, at.z}; });
   return at;
 }
@@ -160,38 +193,58 @@ Vec3 EdgeMerger::placeVertex(const Vertex& v, const std::vector<Vec3>& merged) {
 void EdgeMerger::setTolerances() {
   TopologyEditor edit(store_);
   const double exact = 0.5 * store_.settings.precision;
-  auto widen = [&](auto handle, double gap) {
-    if (!handle || gap <= exact) return;
-    edit.setTolerance(handle, std::max(handle.tolerance().value_or(0), gap * kToleranceMargin));
-  };
-  for (const auto& [edge, gap] : closedEdge_) widen(Edge::of(store_, edge), gap);
-  for (const auto& [vertex, points] : closedVertex_) {
+  for (const auto& [tag, gap] : closedEdge_) {
+    Edge e = Edge::of(store_, tag);
+    if (e && gap > exact) edit.setTolerance(e, std::max(e.tolerance().value_or(0), gap));
+  }
+  for (const auto& [vertex, merged] : closedVertex_) {
     Vertex v = Vertex::of(store_, vertex);
     if (!v) continue;
-    const Vec3 own = vertexPosition(store_, vertex);
-    const Vec3 at = placeVertex(v, points);
-    double gap = distance(at, own);
-    for (const Vec3& p : points) gap = std::max(gap, distance(at, p));
-    widen(v, gap);
+    std::vector<Ball> balls = merged;
+    balls.push_back({vertexPosition(store_, vertex), v.tolerance().value_or(0)});
+    const Vec3 at = placeVertex(v, balls);
+    double reach = 0;
+    for (const Ball& b : balls) reach = std::max(reach, distance(at, b.centre) * kToleranceMargin + b.radius);
+    if (reach > exact) edit.setTolerance(v, reach);
   }
+}
+
+// Whether the vertex at one end of the edge lies within its tolerance and theirs of another edge
+// at the far end: the face's boundary would touch itself there, across an edge shorter than the
+// tolerances round it.
+bool EdgeMerger::reachesAcross(const Edge& e, const Vertex& near, const Vertex& far) const {
+  const Vec3 p = vertexPosition(store_, near.tag());
+  for (Edge other : far.edges()) {
+    if (other == e || other.start() == near || other.end() == near) continue;
+    const CurveRef curve = curveOf(store_, other.curve());
+    if (!curve || !(other.low() < other.high())) continue;
+    const double allowed = near.tolerance().value_or(0) + other.tolerance().value_or(0);
+    if (curve->nearestWithin(p, {other.low(), other.high()}).distance <= allowed) return true;
+  }
+  return false;
 }
 
 void EdgeMerger::collapseShortEdges() {
   TopologyEditor edit(store_);
+  // A vertex that grows to cover a collapsed edge may come to cover its next edge too.
   std::set<int> edges;
-  for (const auto& [vertex, points] : closedVertex_)
+  auto edgesAt = [&](int vertex) {
     if (const VertexData* v = store_.get<VertexData>(vertex)) edges.insert(v->edges.begin(), v->edges.end());
-  for (int tag : edges) {
-    Edge e = Edge::of(store_, tag);
+  };
+  for (const auto& [vertex, points] : closedVertex_) edgesAt(vertex);
+  while (!edges.empty()) {
+    Edge e = Edge::of(store_, *edges.begin());
+    edges.erase(edges.begin());
     if (!e || e.isRing() || e.isClosed()) continue;
     Vertex keep = e.start(), gone = e.end();
     const double tolKeep = keep.tolerance().value_or(0), tolGone = gone.tolerance().value_or(0);
     const double apart = distance(vertexPosition(store_, keep.tag()), vertexPosition(store_, gone.tag()));
-    if (apart > tolKeep + tolGone) continue;
+    if (apart > tolKeep + tolGone && !reachesAcross(e, keep, gone) && !reachesAcross(e, gone, keep)) continue;
     const int point = gone.point();
     if (edit.collapseEdge(e, gone) != Error::None) continue;
     if (point && !store_.inUse(point)) deleteEntities(store_, {point});
     edit.setTolerance(keep, std::max(tolKeep, apart + tolGone));
+    edgesAt(keep.tag());
   }
 }
 

@@ -3,7 +3,8 @@
 // attributes of the dying ones move to the survivors where they fit. The dying edge's face keeps
 // its own boundary as a parameter curve of its coedge, so that no face has to take a curve up to
 // the gap off its surface (which near a pole swings round the axis). What the gaps were is
-// remembered, so that the survivors get tolerances covering them at the end.
+// remembered, so that the survivors get tolerances covering them at the end: a tolerant entity
+// that dies hands its tolerance on, since its face's own boundary needed it.
 #pragma once
 
 #include <map>
@@ -15,6 +16,12 @@
 
 namespace kernel {
 
+// A vertex as merging sees it: where it stood, and how far from there its edges may end.
+struct Ball {
+  Vec3 centre;
+  double radius = 0;
+};
+
 class EdgeMerger {
  public:
   EdgeMerger(Store& store, const Body& body) : store_(store), body_(body) {}
@@ -25,25 +32,27 @@ class EdgeMerger {
   // Tolerances for the survivors: the largest gap each closed, with a margin for sampling;
   // gaps within the precision leave an entity exact.
   void setTolerances();
-  // Edges whose two vertices came to lie within each other's tolerances are shorter than the
-  // gaps around them: each collapses into one vertex that covers both.
+  // Edges whose two vertices came to lie within each other's tolerances, or one vertex within
+  // its tolerance of an edge at the other, are shorter than the gaps around them: each collapses
+  // into one vertex that covers both.
   void collapseShortEdges();
 
  private:
   int current(int vertex) const;
+  bool reachesAcross(const Edge& e, const Vertex& near, const Vertex& far) const;
   void mergeVertices(int keep, int gone);
   void moveAttributes(int from, int to);
   void retire(const FreeEdge& gone);
   void keepOwnImage(const FreeEdge& gone, int fin);
   std::optional<Vec3> closingPoint(const Vertex& v) const;
-  Vec3 placeVertex(const Vertex& v, const std::vector<Vec3>& merged);
+  Vec3 placeVertex(const Vertex& v, const std::vector<Ball>& merged);
 
   Store& store_;
   Body body_;
   std::map<int, int> mergedInto_;                  // dying vertex -> the one it merged into
-  std::map<int, std::vector<Vec3>> closedVertex_;  // survivor -> positions of those merged into it
-  std::map<int, double> closedEdge_;
-  std::set<int> splitMade_;  // survivor -> largest gap between its curves
+  std::map<int, std::vector<Ball>> closedVertex_;  // survivor -> the vertices merged into it
+  std::map<int, double> closedEdge_;               // survivor -> largest gap it closed, with the dying tolerance
+  std::set<int> splitMade_;
 };
 
 }  // namespace kernel
