@@ -27,6 +27,9 @@ const Shape shapes[] = {
     {"box", [] { return makeCube().body; }, ZORQMIL_BODY_SOLID, 6, 12, 0, 1, 0, 0, 0},
     {"cavity", [] { return kernel::testing::makeCubeWithCavity().body; }, ZORQMIL_BODY_SOLID, 12, 24, 0, 1, 0, 0, 0},
     {"cylinder", [] { return kernel::testing::makeCylinder().body; }, ZORQMIL_BODY_SOLID, 3, 2, 0, 1, 0, 0, 0},
+    {"cone", [] { return kernel::testing::makeSolidCone(1, 1).body; }, ZORQMIL_BODY_SOLID, 2, 1, 0, 1, 0, 0, 0},
+    {"sphere", [] { return kernel::testing::makeSolidSphere(1).body; }, ZORQMIL_BODY_SOLID, 1, 0, 0, 1, 0, 0, 0},
+    {"torus", [] { return kernel::testing::makeSolidTorus(2, 0.5).body; }, ZORQMIL_BODY_SOLID, 1, 0, 0, 1, 0, 0, 0},
     {"sheet", [] { return kernel::testing::makeSquareSheet().body; }, ZORQMIL_BODY_SHEET, 1, 4, 0, 1, 1, 0, 1},
     {"point",
      [] {
