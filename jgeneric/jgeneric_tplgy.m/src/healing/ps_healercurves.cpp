@@ -316,16 +316,4 @@ ZORQDynamicArray<Ps_BodyTag*> Ps_Healer::fixFaFaInconsistencyAcrossRegions(Ps_Bo
   return result;
 }
 
-bool Ps_Healer::delBody() {
-  Ps_KernelArray<int> instances;
-  ZORQMILPartGetReferringInstances(body, instances.count(), instances.data());
-  if (!instances.empty()) {
-    ZORQMILTag assembly = ZORQMIL_NO_TAG;
-    if (ZORQMILCreateEmptyAssembly(&assembly) != ZORQMIL_OK) return false;
-    for (int instance : instances)
-      if (ZORQMILInstanceReplacePart(instance, assembly) != ZORQMIL_OK) return false;
-  }
-  instances.free();
-  ZORQMILDeleteEntity(1, &body);
-  return true;
-}
+bool Ps_Healer::delBody() { return Ps_DeleteBodyFromInstances(body); }

@@ -21,3 +21,17 @@ void Ps_PointInstancesAtBodies(int part, const ZORQDynamicArray<Ps_BodyTag*>& bo
   }
   for (int instance : instances) ZORQMILInstanceReplacePart(instance, assembly);
 }
+
+bool Ps_DeleteBodyFromInstances(int body) {
+  Ps_KernelArray<int> instances;
+  ZORQMILPartGetReferringInstances(body, instances.count(), instances.data());
+  if (!instances.empty()) {
+    ZORQMILTag assembly = ZORQMIL_NO_TAG;
+    if (ZORQMILCreateEmptyAssembly(&assembly) != ZORQMIL_OK) return false;
+    for (int instance : instances)
+      if (ZORQMILInstanceReplacePart(instance, assembly) != ZORQMIL_OK) return false;
+  }
+  instances.free();
+  ZORQMILDeleteEntity(1, &body);
+  return true;
+}

@@ -9,3 +9,7 @@ class Ps_BodyTag;
 // Points the instances that place the part at a new assembly holding one instance per body. Nothing changes
 // when no instance places the part or there are no bodies.
 void Ps_PointInstancesAtBodies(int part, const ZORQDynamicArray<Ps_BodyTag*>& bodies);
+
+// Points the instances that place the body at a new empty assembly, then deletes the body. False, with the body
+// kept, when the assembly cannot be made or an instance cannot be moved.
+bool Ps_DeleteBodyFromInstances(int body);
