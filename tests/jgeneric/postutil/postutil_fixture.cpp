@@ -52,17 +52,6 @@ ZORQMILTag cube(double side, const Point& corner) {
   return body;
 }
 
-ZORQMILTag line(const Point& from, const Point& to) {
-  const double dx = to[0] - from[0], dy = to[1] - from[1], dz = to[2] - from[2];
-  const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
-  ZORQMILLineDef def;
-  def.location = {from[0], from[1], from[2]};
-  def.direction = {dx / length, dy / length, dz / length};
-  ZORQMILTag tag = 0;
-  EXPECT_EQ(ZORQMILCreateLine(&def, &tag), ZORQMIL_OK);
-  return tag;
-}
-
 ZORQMILTag polyline(const std::vector<Point>& points) {
   std::vector<double> vertices, knots;
   for (const Point& p : points) vertices.insert(vertices.end(), p.begin(), p.end());

@@ -7,6 +7,7 @@
 
 #include "jmil/values.h"
 #include "support/jgeneric/component.h"
+#include "support/jgeneric/shapes.h"
 #include "zorqdynamicarray.h"
 
 class Ps_BodyTag;
@@ -25,7 +26,8 @@ ZORQMILTag polygonSheet(const std::vector<Point>& corners);
 // The cube [x, x + side] x [y, y + side] x [z, z + side] with its geometry.
 ZORQMILTag cube(double side, const Point& corner = {0, 0, 0});
 
-ZORQMILTag line(const Point& from, const Point& to);
+// The line from one point through another.
+inline ZORQMILTag line(const Point& from, const Point& to) { return jgeneric::testing::makeLine(from, to); }
 // A B-spline of degree 1 through the points, one knot per point (0, 1, 2, ...): kinked at every inner point.
 ZORQMILTag polyline(const std::vector<Point>& points);
 // A wire of one edge per curve over its interval, connected end to end.

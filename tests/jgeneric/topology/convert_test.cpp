@@ -38,23 +38,6 @@ int facesWithNativeSurface(ZORQMILTag body) {
   return count;
 }
 
-double volumeOf(ZORQMILTag body) {
-  double amount = 0.0, mass = 0.0, centre[3], inertia[9], periphery = 0.0;
-  ZORQMILTplgyMassPropsOpt options;
-  EXPECT_EQ(ZORQMILGetMassProps(1, &body, 0.99, &options, &amount, &mass, centre, inertia, &periphery, false),
-            ZORQMIL_OK);
-  return amount;
-}
-
-int faultsOf(ZORQMILTag body) {
-  const ZORQMILBodyCheckOpt options;
-  int count = 0;
-  ZORQMILCheckError* faults = nullptr;
-  EXPECT_EQ(ZORQMILCheckBody(body, &options, &count, &faults), ZORQMIL_OK);
-  ZORQMILArrayDelete(faults);
-  return count;
-}
-
 ZORQMILTag seamedCylinder() { return kernel::testing::makeSeamedCylinder(1.0, 2.0).body; }
 ZORQMILTag cube() { return kernel::testing::makeCube(true).body; }
 
@@ -98,7 +81,7 @@ TEST_F(Topology, BSplineConversionKeepsTheBodyAndConvertsAsItsOptionsSay) {
     EXPECT_EQ(facesOnBSplines(body), c.onBSplines);
     EXPECT_EQ(facesWithNativeSurface(body), c.withNativeSurface);
     EXPECT_EQ(faultsOf(body), 0);
-    EXPECT_NEAR(volumeOf(body), c.volume, 1e-3);
+    EXPECT_NEAR(amountOf(body), c.volume, 1e-3);
     Ps_BodyTag::releaseNativeRegionNodes(as<Ps_BodyTag>(body));
     EXPECT_EQ(facesWithNativeSurface(body), 0);
   }

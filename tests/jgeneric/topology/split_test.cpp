@@ -12,23 +12,6 @@ namespace {
 using namespace topology_testing;
 using namespace kernel::testing;
 
-double amountOf(ZORQMILTag body) {
-  double amount = 0.0, mass = 0.0, centre[3], inertia[9], periphery = 0.0;
-  ZORQMILTplgyMassPropsOpt options;
-  EXPECT_EQ(ZORQMILGetMassProps(1, &body, 0.99, &options, &amount, &mass, centre, inertia, &periphery, false),
-            ZORQMIL_OK);
-  return amount;
-}
-
-int faultsOf(ZORQMILTag body) {
-  const ZORQMILBodyCheckOpt options;
-  int count = 0;
-  ZORQMILCheckError* faults = nullptr;
-  EXPECT_EQ(ZORQMILCheckBody(body, &options, &count, &faults), ZORQMIL_OK);
-  ZORQMILArrayDelete(faults);
-  return count;
-}
-
 double thousandths(double u) { return std::round(u * 1000.0) / 1000.0 + 0.0; }
 
 // The ends of the u ranges of the faces that do not lie on planes, to the nearest thousandth.

@@ -41,4 +41,23 @@ inline int bodyType(ZORQMILTag body) {
   return type;
 }
 
+// The body's volume, or a sheet's area, as the kernel measures it.
+inline double amountOf(ZORQMILTag body) {
+  double amount = 0.0, mass = 0.0, centre[3], inertia[9], periphery = 0.0;
+  ZORQMILTplgyMassPropsOpt options;
+  EXPECT_EQ(ZORQMILGetMassProps(1, &body, 0.99, &options, &amount, &mass, centre, inertia, &periphery, false),
+            ZORQMIL_OK);
+  return amount;
+}
+
+// How many faults the kernel's check of the body finds.
+inline int faultsOf(ZORQMILTag body) {
+  const ZORQMILBodyCheckOpt options;
+  int count = 0;
+  ZORQMILCheckError* faults = nullptr;
+  EXPECT_EQ(ZORQMILCheckBody(body, &options, &count, &faults), ZORQMIL_OK);
+  ZORQMILArrayDelete(faults);
+  return count;
+}
+
 }  // namespace topology_testing

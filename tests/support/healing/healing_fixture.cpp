@@ -26,17 +26,6 @@ ZORQMILTag makePoint(const Point& at) {
   return tag;
 }
 
-ZORQMILTag makeLine(const Point& from, const Point& to) {
-  const double dx = to[0] - from[0], dy = to[1] - from[1], dz = to[2] - from[2];
-  const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
-  ZORQMILLineDef def;
-  def.location = {from[0], from[1], from[2]};
-  def.direction = {dx / length, dy / length, dz / length};
-  ZORQMILTag tag = 0;
-  EXPECT_EQ(ZORQMILCreateLine(&def, &tag), ZORQMIL_OK);
-  return tag;
-}
-
 ZORQMILTag makePlane(const ZORQMILVector& origin, const ZORQMILVector& normal, const ZORQMILVector& reference) {
   ZORQMILPlaneDef def;
   def.basis.location = origin;

@@ -10,6 +10,7 @@
 #include "jmil/check.h"
 #include "jmil/values.h"
 #include "support/jgeneric/component.h"
+#include "support/jgeneric/shapes.h"
 
 namespace healing_testing {
 
@@ -31,7 +32,7 @@ Polygon makeSquare(double x, double y, double side, double z = 0.0);
 // Kernel geometry at given places: a point, the line from one point through another, the plane through the
 // origin with that normal and reference direction.
 ZORQMILTag makePoint(const Point& at);
-ZORQMILTag makeLine(const Point& from, const Point& to);
+using jgeneric::testing::makeLine;
 ZORQMILTag makePlane(const ZORQMILVector& origin, const ZORQMILVector& normal, const ZORQMILVector& reference);
 // Puts the vertex on a new point.
 void movePoint(ZORQMILTag vertex, const Point& to);

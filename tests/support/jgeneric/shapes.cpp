@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "jmil/build.h"
+#include "jmil/curve.h"
 #include "jmil/entity.h"
 #include "jmil/memory.h"
 #include "jmil/topology.h"
@@ -92,6 +95,17 @@ std::vector<ZORQMILTag> listOf(ListQuery query, ZORQMILTag entity) {
   std::vector<ZORQMILTag> list(tags, tags + (tags ? count : 0));
   ZORQMILMemoryRelease(tags);
   return list;
+}
+
+ZORQMILTag makeLine(const std::array<double, 3>& from, const std::array<double, 3>& to) {
+  const double dx = to[0] - from[0], dy = to[1] - from[1], dz = to[2] - from[2];
+  const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
+  ZORQMILLineDef def;
+  def.location = {from[0], from[1], from[2]};
+  def.direction = {dx / length, dy / length, dz / length};
+  ZORQMILTag tag = 0;
+  EXPECT_EQ(ZORQMILCreateLine(&def, &tag), ZORQMIL_OK);
+  return tag;
 }
 
 }  // namespace jgeneric::testing

@@ -1,6 +1,7 @@
 // Small bodies made through the kernel interface, topology only: enough for the tests of lists and owners.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "jmil/types.h"
@@ -17,6 +18,9 @@ Tetrahedron makeTetrahedron();
 
 // A one-face open sheet copied from a face of a new tetrahedron (which is deleted again).
 ZORQMILTag makeTriangleSheet();
+
+// The line from one point through another, with its direction of unit length.
+ZORQMILTag makeLine(const std::array<double, 3>& from, const std::array<double, 3>& to);
 
 // A kernel list of the entity, in kernel order.
 using ListQuery = ZORQMILResult (*)(ZORQMILTag, int*, ZORQMILTag**);

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "healing/ps_healerinstances.h"
 #include "jmil/assembly.h"
 #include "jmil/entity.h"
 #include "jmil/file.h"
@@ -56,16 +57,4 @@ Ps_Healer2& Ps_Healer2::operator=(const Ps_Healer2& other) {
   return *this;
 }
 
-bool Ps_Healer2::delBody() {
-  Ps_KernelArray<int> instances;
-  ZORQMILPartGetReferringInstances(body, instances.count(), instances.data());
-  if (!instances.empty()) {
-    ZORQMILTag assembly = ZORQMIL_NO_TAG;
-    if (ZORQMILCreateEmptyAssembly(&assembly) != ZORQMIL_OK) return false;
-    for (int instance : instances)
-      if (ZORQMILInstanceReplacePart(instance, assembly) != ZORQMIL_OK) return false;
-  }
-  instances.free();
-  ZORQMILDeleteEntity(1, &body);
-  return true;
-}
+bool Ps_Healer2::delBody() { return Ps_DeleteBodyFromInstances(body); }

@@ -2,6 +2,7 @@
 // faces that clash with others, and faces without any loop.
 #include "healing/ps_healer2.h"
 #include "healing/ps_healercheck.h"
+#include "healing/ps_healerinstances.h"
 #include "jmil/assembly.h"
 #include "jmil/build.h"
 #include "jmil/edit.h"
@@ -73,24 +74,6 @@ void appendRestSheets(const ZORQDynamicArray<int>& rest, bool replaceInstances, 
   }
 }
 
-// The instances that refer to the body are pointed at a new assembly holding one instance per new body.
-void replaceInstancesOf(int body, const ZORQDynamicArray<Ps_BodyTag*>& bodies) {
-  Ps_KernelArray<int> instances;
-  ZORQMILPartGetReferringInstances(body, instances.count(), instances.data());
-  if (instances.empty() || bodies.isEmpty()) return;
-  ZORQMILTag assembly = ZORQMIL_NO_TAG;
-  if (ZORQMILCreateEmptyAssembly(&assembly) != ZORQMIL_OK) return;
-  for (Ps_BodyTag* made : bodies) {
-    ZORQMILInstanceDef def;
-    def.part = Ps_TagOf(made);
-    def.transform = ZORQMIL_NO_TAG;
-    def.assembly = assembly;
-    ZORQMILTag instance = ZORQMIL_NO_TAG;
-    ZORQMILInstanceCreate(&def, &instance);
-  }
-  for (int instance : instances) ZORQMILInstanceReplacePart(instance, assembly);
-}
-
 }  // namespace
 
 ZORQDynamicArray<Ps_BodyTag*> Ps_Healer2::fixFaFaInconsistency(Ps_BodyTag* bodyTag, bool replaceInstances) {
@@ -119,7 +102,7 @@ ZORQDynamicArray<Ps_BodyTag*> Ps_Healer2::fixFaFaInconsistency(Ps_BodyTag* bodyT
     if (!clashing.contains(face)) rest.add(face);
   faces.free();
   if (!rest.isEmpty()) appendRestSheets(rest, replaceInstances, result);
-  if (replaceInstances) replaceInstancesOf(body, result);
+  if (replaceInstances) Ps_PointInstancesAtBodies(body, result);
   return result;
 }
 

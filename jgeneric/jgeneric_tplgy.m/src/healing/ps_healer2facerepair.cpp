@@ -6,6 +6,7 @@
 
 #include "attributes/ps_attribtransfer.h"
 #include "healing/ps_healer2.h"
+#include "healing/ps_healerrestsheet.h"
 #include "healing/ps_healerstep.h"
 #include "jmil/evaluate.h"
 #include "jmil/jmil.h"
@@ -119,13 +120,7 @@ ZORQMILResult Ps_Healer2::splitOffFace(int face, int surface) {
       return result;
     }
   }
-  if (restSheet != ZORQMIL_NO_TAG) {
-    cocoon.remove(restSheet);
-    ZORQMILDeleteEntity(1, &restSheet);
-  }
-  cocoon.add(sheet);
-  if (restMade != ZORQMIL_NO_TAG) cocoon.add(restMade);
-  restSheet = restMade;
+  Ps_ReplaceRestSheet(cocoon, restSheet, sheet, restMade);
   return ZORQMIL_OK;
 }
 

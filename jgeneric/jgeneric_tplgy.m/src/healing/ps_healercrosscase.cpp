@@ -18,7 +18,7 @@
 #include "session/ps_guardedcall.h"
 #include "session/ps_kernelarray.h"
 #include "session/ps_rollback.h"
-#include "sheet/ps_sewladder.h"
+#include "sheet/ps_sewalone.h"
 #include "zorqoption.h"
 
 using namespace Ps_HealerQueries;
@@ -134,35 +134,6 @@ Sliver sliverFace(int face) {
   return twoCurveSliver(edges);
 }
 
-// The body sewn on its own over the sewing ladder; its outcome is not looked at.
-void sewAlone(int body) {
-  const std::vector<double> ladder = Ps_SewLadder(ZORQOptionUtils::GetDoubleValue(Ps_OptionDoc::MinSewTol),
-                                                  ZORQOptionUtils::GetDoubleValue(Ps_OptionDoc::MaxSewTol),
-                                                  ZORQOptionUtils::GetDoubleValue(Ps_OptionDoc::SewTolStep));
-  ZORQMILSewBodiesOpt options;
-  options.makeSolids = true;
-  options.orientSheets = true;
-  options.allowGeneral = false;
-  options.splitResult = 0;
-  options.nTolerances = static_cast<int>(ladder.size());
-  options.tolerances = ladder.data();
-  int nSewn = 0, nUnsewn = 0, nProblems = 0;
-  ZORQMILTag *sewn = nullptr, *unsewn = nullptr;
-  ZORQMILBodyProblemGroup* problems = nullptr;
-  const double maxTolerance = ZORQOptionUtils::GetDoubleValue(Ps_OptionDoc::MaxSewTol);
-  if (!Ps_Rollback::protect([&] {
-        ZORQMILStitchBodies(1, &body, maxTolerance, &options, &nSewn, &sewn, &nUnsewn, &unsewn, &nProblems, &problems);
-      }))
-    return;  // undone: the outputs are not the kernel's any more
-  if (nSewn && sewn) ZORQMILMemoryRelease(sewn);
-  if (nUnsewn && unsewn) ZORQMILMemoryRelease(unsewn);
-  if (problems) {
-    for (int i = 0; i < nProblems; ++i)
-      if (problems[i].entities) ZORQMILArrayDelete(problems[i].entities);
-    ZORQMILArrayDelete(problems);
-  }
-}
-
 }  // namespace
 
 bool Ps_Healer::fixSpecialFaceXCase(ZORQDynamicArray<ZORQMILCheckError> faults) {
@@ -194,6 +165,6 @@ bool Ps_Healer::fixSpecialFaceXCase(ZORQDynamicArray<ZORQMILCheckError> faults) 
     removed = true;
   }
   // An opened solid is always sewn again, also when a later face could not be decided.
-  if (opened) sewAlone(body);
+  if (opened) Ps_SewBodyAlone(body, Ps_OptionSewLadder(), ZORQOptionUtils::GetDoubleValue(Ps_OptionDoc::MaxSewTol));
   return removed;
 }

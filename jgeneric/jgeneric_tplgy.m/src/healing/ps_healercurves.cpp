@@ -8,6 +8,7 @@
 #include "gk_def.h"
 #include "healing/ps_healer.h"
 #include "healing/ps_healercheck.h"
+#include "healing/ps_healerinstances.h"
 #include "healing/ps_healerlocal.h"
 #include "healing/ps_healerqueries.h"
 #include "jmil/assembly.h"
@@ -137,24 +138,6 @@ bool ownedByTrimmedCurve(int curve) {
   ZORQMILGetGeometryOwners(curve, owners.count(), owners.data());
   return std::any_of(owners.begin(), owners.end(),
                      [](int owner) { return entityClass(owner) == ZORQMIL_CLASS_TRIMMED_CURVE; });
-}
-
-// The instances that refer to the part are pointed at a new assembly holding one instance per body.
-void replaceInstancesOf(int part, const ZORQDynamicArray<Ps_BodyTag*>& bodies) {
-  Ps_KernelArray<int> instances;
-  ZORQMILPartGetReferringInstances(part, instances.count(), instances.data());
-  if (instances.empty() || bodies.isEmpty()) return;
-  ZORQMILTag assembly = ZORQMIL_NO_TAG;
-  if (ZORQMILCreateEmptyAssembly(&assembly) != ZORQMIL_OK) return;
-  for (Ps_BodyTag* made : bodies) {
-    ZORQMILInstanceDef def;
-    def.part = Ps_TagOf(made);
-    def.transform = ZORQMIL_NO_TAG;
-    def.assembly = assembly;
-    ZORQMILTag instance = ZORQMIL_NO_TAG;
-    ZORQMILInstanceCreate(&def, &instance);
-  }
-  for (int instance : instances) ZORQMILInstanceReplacePart(instance, assembly);
 }
 
 int regionOf(int face) {
@@ -329,20 +312,8 @@ ZORQDynamicArray<Ps_BodyTag*> Ps_Healer::fixFaFaInconsistencyAcrossRegions(Ps_Bo
   if (pieces.size() < 2) return result;
   for (int i = 1; i < pieces.size(); ++i) result.add(Ps_AsTag<Ps_BodyTag>(pieces[i]));
   result.add(Ps_AsTag<Ps_BodyTag>(pieces[0]));
-  if (replaceInstances) replaceInstancesOf(target, result);
+  if (replaceInstances) Ps_PointInstancesAtBodies(target, result);
   return result;
 }
 
-bool Ps_Healer::delBody() {
-  Ps_KernelArray<int> instances;
-  ZORQMILPartGetReferringInstances(body, instances.count(), instances.data());
-  if (!instances.empty()) {
-    ZORQMILTag assembly = ZORQMIL_NO_TAG;
-    if (ZORQMILCreateEmptyAssembly(&assembly) != ZORQMIL_OK) return false;
-    for (int instance : instances)
-      if (ZORQMILInstanceReplacePart(instance, assembly) != ZORQMIL_OK) return false;
-  }
-  instances.free();
-  ZORQMILDeleteEntity(1, &body);
-  return true;
-}
+bool Ps_Healer::delBody() { return Ps_DeleteBodyFromInstances(body); }

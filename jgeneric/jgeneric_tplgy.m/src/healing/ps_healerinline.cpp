@@ -26,7 +26,7 @@
 #include "session/ps_guardedcall.h"
 #include "session/ps_kernelarray.h"
 #include "session/ps_rollback.h"
-#include "sheet/ps_sewladder.h"
+#include "sheet/ps_sewalone.h"
 #include "topology/ps_bodytag.h"
 #include "topology/ps_createbody.h"
 #include "topology/ps_entitytag.h"
@@ -96,8 +96,6 @@ bool cleanModel() {
       ZORQInternalOptionManager::GetOption(ZORQOptionName::JGeneric_Import_Postprocess_CleanModel);
   return option && ZORQOptionUtils::GetBoolValue(option);
 }
-
-double doubleOption(const ZORQOption* option) { return ZORQOptionUtils::GetDoubleValue(option); }
 
 // One rollback-protected step that a non-zero result of its own also undoes.
 template <class Step>
@@ -315,31 +313,8 @@ void Ps_HealerRun::removeZeroAreaFaces(const ZORQDynamicArray<int>& edges) {
 
 // One sewing of the body on its own over the ladder of sewing tolerances; what it makes is not judged.
 void Ps_HealerRun::sewBodyAlone() {
-  const std::vector<double> ladder =
-      Ps_SewLadder(doubleOption(Ps_OptionDoc::MinSewTol), doubleOption(Ps_OptionDoc::MaxSewTol),
-                   doubleOption(Ps_OptionDoc::SewTolStep));
-  ZORQMILSewBodiesOpt options;
-  options.makeSolids = true;
-  options.orientSheets = true;
-  options.allowGeneral = false;
-  options.splitResult = 0;
-  options.nTolerances = static_cast<int>(ladder.size());
-  options.tolerances = ladder.data();
-  int nSewn = 0, nUnsewn = 0, nProblems = 0;
-  ZORQMILTag* sewn = nullptr;
-  ZORQMILTag* unsewn = nullptr;
-  ZORQMILBodyProblemGroup* problems = nullptr;
-  Ps_Rollback::protect([&] {
-    ZORQMILStitchBodies(1, &body, ladder.empty() ? 0.0 : ladder.back(), &options, &nSewn, &sewn, &nUnsewn, &unsewn,
-                        &nProblems, &problems);
-  });
-  if (nSewn != 0 && sewn) PS_CALL(ZORQMILMemoryRelease, sewn);
-  if (nUnsewn != 0 && unsewn) PS_CALL(ZORQMILMemoryRelease, unsewn);
-  if (problems) {
-    for (int i = 0; i < nProblems; ++i)
-      if (problems[i].entities) ZORQMILArrayDelete(problems[i].entities);
-    ZORQMILArrayDelete(problems);
-  }
+  const std::vector<double> ladder = Ps_OptionSewLadder();
+  Ps_SewBodyAlone(body, ladder, ladder.empty() ? 0.0 : ladder.back());
 }
 
 // A sliver face of a sheet, found through one of its parameter curves, leaves the sheet.

@@ -8,6 +8,7 @@
 #include "healing/ps_healer.h"
 #include "healing/ps_healerlocal.h"
 #include "healing/ps_healerqueries.h"
+#include "healing/ps_healerrestsheet.h"
 #include "healing/ps_healerstep.h"
 #include "healing/ps_healersurfaceutils.h"
 #include "jmil/build.h"
@@ -180,13 +181,7 @@ ZORQMILResult Ps_Healer::splitOffFace(int face, int surface) {
     return result;
   }
   splitOffFaces.add(face);
-  if (restSheet != ZORQMIL_NO_TAG) {
-    cocoon.remove(restSheet);
-    ZORQMILDeleteEntity(1, &restSheet);
-  }
-  cocoon.add(sheet);
-  if (restMade != ZORQMIL_NO_TAG) cocoon.add(restMade);
-  restSheet = restMade;
+  Ps_ReplaceRestSheet(cocoon, restSheet, sheet, restMade);
   return ZORQMIL_OK;
 }
 

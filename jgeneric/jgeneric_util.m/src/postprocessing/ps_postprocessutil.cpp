@@ -14,7 +14,7 @@
 #include "postprocessing/ps_postprocesskernel.h"
 #include "session/ps_guardedcall.h"
 #include "session/ps_rollback.h"
-#include "sheet/ps_sewladder.h"
+#include "sheet/ps_sewalone.h"
 #include "topology/ps_bodytag.h"
 #include "topology/ps_facetag.h"
 
@@ -258,30 +258,5 @@ bool Ps_PostProcessUtil::deleteSliverFacesFromBody() {
 }
 
 bool Ps_PostProcessUtil::sewBody() {
-  const double maxTolerance = ZORQOptionUtils::GetDoubleValue(Ps_OptionDoc::MaxSewTol);
-  const std::vector<double> ladder =
-      Ps_SewLadder(ZORQOptionUtils::GetDoubleValue(Ps_OptionDoc::MinSewTol), maxTolerance,
-                   ZORQOptionUtils::GetDoubleValue(Ps_OptionDoc::SewTolStep));
-  ZORQMILSewBodiesOpt options;
-  options.makeSolids = true;
-  options.orientSheets = true;
-  options.allowGeneral = false;
-  options.splitResult = 0;
-  options.nTolerances = static_cast<int>(ladder.size());
-  options.tolerances = ladder.data();
-  int nSewn = 0, nUnsewn = 0, nProblems = 0;
-  ZORQMILTag *sewn = nullptr, *unsewn = nullptr;
-  ZORQMILBodyProblemGroup* problems = nullptr;
-  const bool done = Ps_Rollback::protect([&] {
-    ZORQMILStitchBodies(1, &body, maxTolerance, &options, &nSewn, &sewn, &nUnsewn, &unsewn, &nProblems, &problems);
-  });
-  if (!done) return false;  // undone: what the step handed out is gone with it
-  if (nSewn && sewn) PS_CALL(ZORQMILMemoryRelease, sewn);
-  if (nUnsewn && unsewn) PS_CALL(ZORQMILMemoryRelease, unsewn);
-  if (problems) {
-    for (int i = 0; i < nProblems; ++i)
-      if (problems[i].entities) ZORQMILArrayDelete(problems[i].entities);
-    ZORQMILArrayDelete(problems);
-  }
-  return nSewn > 0;
+  return Ps_SewBodyAlone(body, Ps_OptionSewLadder(), ZORQOptionUtils::GetDoubleValue(Ps_OptionDoc::MaxSewTol));
 }
