@@ -98,21 +98,6 @@ double amountOf(ZORQMILTag entity) {
   return amount;
 }
 
-double lengthOf(const std::vector<ZORQMILTag>& bodies) {
-  double total = 0.0;
-  for (ZORQMILTag body : bodies)
-    for (ZORQMILTag edge : edgesOf(body)) {
-      ZORQMILTag curve = 0;
-      ZORQMILDomain interval, used;
-      double length = 0.0;
-      EXPECT_EQ(ZORQMILEdgeGetCurve(edge, &curve), ZORQMIL_OK);
-      EXPECT_EQ(ZORQMILEdgeGetDomain(edge, &interval), ZORQMIL_OK);
-      EXPECT_EQ(ZORQMILGetCurveLength(curve, &interval, &length, &used), ZORQMIL_OK);
-      total += length;
-    }
-  return total;
-}
-
 std::vector<ZORQMILTag> tagsOf(const ZORQDynamicArray<Ps_BodyTag*>& bodies) {
   std::vector<ZORQMILTag> tags;
   for (Ps_BodyTag* body : bodies) tags.push_back(Ps_TagOf(body));

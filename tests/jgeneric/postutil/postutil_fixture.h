@@ -8,6 +8,7 @@
 #include "jmil/values.h"
 #include "support/jgeneric/component.h"
 #include "support/jgeneric/shapes.h"
+#include "support/jgeneric/tagreadings.h"
 #include "zorqdynamicarray.h"
 
 class Ps_BodyTag;
@@ -39,7 +40,7 @@ bool isClean(ZORQMILTag body);
 // Area of a face or sheet, volume of a solid.
 double amountOf(ZORQMILTag entity);
 // The summed lengths of the edges of the bodies.
-double lengthOf(const std::vector<ZORQMILTag>& bodies);
+inline double lengthOf(const std::vector<ZORQMILTag>& bodies) { return jgeneric::testing::wireLength(bodies); }
 std::vector<ZORQMILTag> tagsOf(const ZORQDynamicArray<Ps_BodyTag*>& bodies);
 
 }  // namespace postutil_testing

@@ -120,21 +120,6 @@ ZORQMILTag kinkedWire() {
   return body;
 }
 
-double wireLength(const std::vector<ZORQMILTag>& bodies) {
-  double total = 0.0;
-  for (ZORQMILTag body : bodies)
-    for (ZORQMILTag edge : jgeneric::testing::listOf(ZORQMILBodyGetEdges, body)) {
-      ZORQMILTag curve = 0;
-      ZORQMILDomain interval, used;
-      double length = 0.0;
-      EXPECT_EQ(ZORQMILEdgeGetCurve(edge, &curve), ZORQMIL_OK);
-      EXPECT_EQ(ZORQMILEdgeGetDomain(edge, &interval), ZORQMIL_OK);
-      EXPECT_EQ(ZORQMILGetCurveLength(curve, &interval, &length, &used), ZORQMIL_OK);
-      total += length;
-    }
-  return total;
-}
-
 ZORQMILTag insideOutCube() {
   const ZORQMILTag body = makeCube();
   EXPECT_EQ(ZORQMILReverseBodyOrientation(body), ZORQMIL_OK);
@@ -146,17 +131,6 @@ double amountOf(ZORQMILTag body) {
   EXPECT_EQ(ZORQMILGetMassProps(1, &body, 0.0, nullptr, &amount, nullptr, nullptr, nullptr, nullptr, false),
             ZORQMIL_OK);
   return amount;
-}
-
-std::vector<int> faultCodes(ZORQMILTag body) {
-  const ZORQMILBodyCheckOpt options;
-  int count = 0;
-  ZORQMILCheckError* faults = nullptr;
-  EXPECT_EQ(ZORQMILCheckBody(body, &options, &count, &faults), ZORQMIL_OK);
-  std::vector<int> codes;
-  for (int i = 0; i < count; ++i) codes.push_back(faults[i].code);
-  ZORQMILArrayDelete(faults);
-  return codes;
 }
 
 RepairEvents::RepairEvents() { ZORCEventBus::Subscribe(this); }

@@ -10,6 +10,7 @@
 #include "jmil/types.h"
 #include "jmil/values.h"
 #include "support/jgeneric/component.h"
+#include "support/jgeneric/tagreadings.h"
 #include "zorcevent.h"
 #include "zorqdocument.h"
 
@@ -48,11 +49,11 @@ ZORQMILTag insideOutCube();
 // A wire of one B-spline edge from the origin to (1, 0, 0) and on to (1, 1, 0), kinked at its middle parameter 1.
 ZORQMILTag kinkedWire();
 // The summed lengths of the bodies' edges.
-double wireLength(const std::vector<ZORQMILTag>& bodies);
+using jgeneric::testing::wireLength;
 
 // The solid's volume, or the sheet's area.
 double amountOf(ZORQMILTag body);
-std::vector<int> faultCodes(ZORQMILTag body);
+using jgeneric::testing::faultCodes;
 
 // The indexes of the repair events fired while it lives.
 class RepairEvents : public ZORCEventListener {

@@ -99,17 +99,6 @@ Polygon makeSquare(double x, double y, double side, double z) {
   return makePolygon({{x, y, z}, {x + side, y, z}, {x + side, y + side, z}, {x, y + side, z}});
 }
 
-std::vector<int> faultCodes(ZORQMILTag body) {
-  const ZORQMILBodyCheckOpt options;
-  int count = 0;
-  ZORQMILCheckError* faults = nullptr;
-  EXPECT_EQ(ZORQMILCheckBody(body, &options, &count, &faults), ZORQMIL_OK);
-  std::vector<int> codes;
-  for (int i = 0; i < count; ++i) codes.push_back(faults[i].code);
-  if (faults) ZORQMILArrayDelete(faults);
-  return codes;
-}
-
 bool hasFault(ZORQMILTag body, int code) {
   for (int found : faultCodes(body))
     if (found == code) return true;

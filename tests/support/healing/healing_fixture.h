@@ -11,6 +11,7 @@
 #include "jmil/values.h"
 #include "support/jgeneric/component.h"
 #include "support/jgeneric/shapes.h"
+#include "support/jgeneric/tagreadings.h"
 
 namespace healing_testing {
 
@@ -40,7 +41,7 @@ void movePoint(ZORQMILTag vertex, const Point& to);
 ZORQMILTag makePolyline(const std::vector<Point>& points);
 
 // The fault codes of the default body check, in the kernel's order.
-std::vector<int> faultCodes(ZORQMILTag body);
+using jgeneric::testing::faultCodes;
 bool hasFault(ZORQMILTag body, int code);
 
 std::vector<ZORQMILTag> facesOf(ZORQMILTag body);

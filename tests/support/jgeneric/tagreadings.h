@@ -61,6 +61,34 @@ inline std::array<double, 3> vertexExtent(ZORQMILTag body) {
   return {high[0] - low[0], high[1] - low[1], high[2] - low[2]};
 }
 
+// The codes of the faults the body check with default options finds on the body, in the kernel's order.
+inline std::vector<int> faultCodes(ZORQMILTag body) {
+  const ZORQMILBodyCheckOpt options;
+  int count = 0;
+  ZORQMILCheckError* faults = nullptr;
+  EXPECT_EQ(ZORQMILCheckBody(body, &options, &count, &faults), ZORQMIL_OK);
+  std::vector<int> codes;
+  for (int i = 0; i < count; ++i) codes.push_back(faults[i].code);
+  if (faults) ZORQMILArrayDelete(faults);
+  return codes;
+}
+
+// The length of every edge of the bodies, over the stretch of its curve that the edge uses.
+inline double wireLength(const std::vector<ZORQMILTag>& bodies) {
+  double total = 0.0;
+  for (ZORQMILTag body : bodies)
+    for (ZORQMILTag edge : kernelList(ZORQMILBodyGetEdges, body)) {
+      ZORQMILTag curve = 0;
+      ZORQMILDomain interval, used;
+      double length = 0.0;
+      EXPECT_EQ(ZORQMILEdgeGetCurve(edge, &curve), ZORQMIL_OK);
+      EXPECT_EQ(ZORQMILEdgeGetDomain(edge, &interval), ZORQMIL_OK);
+      EXPECT_EQ(ZORQMILGetCurveLength(curve, &interval, &length, &used), ZORQMIL_OK);
+      total += length;
+    }
+  return total;
+}
+
 // How many times the framework's assertion was raised since the last call, which forgets them, so that a
 // test may expect an assertion without failing at its end.
 inline int takeAssertions() {
