@@ -365,15 +365,7 @@ TEST_F(OldHealer, PostProcessingAnEmptyResultOfASoundBodyKeepsItEmpty) {
 // healer takes the spike away at the first fault of the sheet's check.
 TEST_F(OldHealer, CuresASpikeOfASheet) {
   const OptionSetting cure(Ps_OptionDoc::CureSpikes, true);
-  const ZORQMILTag sheet = kernel::testing::makePolygonSheet({{0, 0, 0},
-                                                              {1, 0, 0},
-                                                              {1, 0.5, 0},
-                                                              {2, 0.5, 0},
-                                                              {1.5, 0.5, 0},
-                                                              {1.5, 0.6, 0},
-                                                              {1, 0.6, 0},
-                                                              {1, 1, 0},
-                                                              {0, 1, 0}});
+  const ZORQMILTag sheet = kernel::testing::makeUnequalSpikeSheet();
   ASSERT_TRUE(hasFault(sheet, ZORQMIL_FAULT_BOUNDARY_SELF_X));
   Ps_Healer healer(sheet);
   healer.healBody();

@@ -121,15 +121,7 @@ TEST_F(Slivers, SpikeCollapsedLeavesTheSquare) {
 
 TEST_F(Slivers, SpikeOfUnequalEdgesEtchesTheLonger) {
   // Out to (2, 0.5) and back only to (1.5, 0.5), then on along the spike's own line to the square.
-  const ZORQMILTag sheet = polygonSheet({{0, 0, 0},
-                                         {1, 0, 0},
-                                         {1, 0.5, 0},
-                                         {2, 0.5, 0},
-                                         {1.5, 0.5, 0},
-                                         {1.5, 0.6, 0},
-                                         {1, 0.6, 0},
-                                         {1, 1, 0},
-                                         {0, 1, 0}});
+  const ZORQMILTag sheet = kernel::testing::makeUnequalSpikeSheet();
   EXPECT_TRUE(Ps_PostProcessUtil(sheet).fixSpikes());
   EXPECT_NEAR(amountOf(facesOf(sheet)[0]), 1.0 + 0.05, 1e-9);
   EXPECT_EQ(edgesOf(sheet).size(), 8u);  // the spike's tip is gone

@@ -81,18 +81,6 @@ ZORQMILTag crossingFacesSheet() {
   return sheet;
 }
 
-ZORQMILTag cubeWithReversedFace() {
-  const ZORQMILTag body = makeCube();
-  const ZORQMILTag face = kernel::testing::firstFace(body);
-  ZORQMILTag surface = 0;
-  bool sense = true;
-  EXPECT_EQ(ZORQMILFaceGetOrientedSurface(face, &surface, &sense), ZORQMIL_OK);
-  EXPECT_EQ(ZORQMILTplgyDeleteGeom(face), ZORQMIL_OK);
-  const bool flipped = !sense;
-  EXPECT_EQ(ZORQMILFacesAttachSurfaces(1, &face, &surface, &flipped), ZORQMIL_OK);
-  return body;
-}
-
 ZORQMILTag cubeWithLiftedVertex() {
   const ZORQMILTag body = makeCube();
   const ZORQMILTag vertex = jgeneric::testing::listOf(ZORQMILBodyGetVertices, body).front();

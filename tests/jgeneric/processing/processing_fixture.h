@@ -11,6 +11,7 @@
 #include "jmil/values.h"
 #include "support/jgeneric/component.h"
 #include "support/jgeneric/tagreadings.h"
+#include "support/kernel/test_bodies.h"
 #include "zorcevent.h"
 #include "zorqdocument.h"
 
@@ -40,7 +41,7 @@ ZORQMILTag makeCubeAt(double side, const ZORQMILVector& corner);
 // One sheet body of two square faces that cross each other at right angles.
 ZORQMILTag crossingFacesSheet();
 // The unit cube with one face put on its plane the wrong way round: its loop bounds nothing.
-ZORQMILTag cubeWithReversedFace();
+inline ZORQMILTag cubeWithReversedFace() { return kernel::testing::makeCubeWithReversedFace(); }
 // The unit cube with one corner lifted 1e-4 off its edges and faces.
 ZORQMILTag cubeWithLiftedVertex();
 // The unit cube turned inside out.

@@ -64,18 +64,6 @@ void attachSurface(ZORQMILTag face, ZORQMILTag surface) {
 
 }  // namespace
 
-ZORQMILTag cubeWithReversedFace() {
-  const ZORQMILTag body = kernel::testing::makeCube(true).body;
-  const ZORQMILTag face = facesOf(body).front();
-  ZORQMILTag surface = 0;
-  bool sense = true;
-  EXPECT_EQ(ZORQMILFaceGetOrientedSurface(face, &surface, &sense), ZORQMIL_OK);
-  EXPECT_EQ(ZORQMILTplgyDeleteGeom(face), ZORQMIL_OK);
-  const bool flipped = !sense;
-  EXPECT_EQ(ZORQMILFacesAttachSurfaces(1, &face, &surface, &flipped), ZORQMIL_OK);
-  return body;
-}
-
 ZORQMILTag sheetWithLooplessFace() {
   kernel::testing::Relations r;
   const int shell = r.shell();

@@ -6,11 +6,12 @@
 
 #include "healing_fixture.h"
 #include "jmil/types.h"
+#include "support/kernel/test_bodies.h"
 
 namespace healing_testing {
 
 // The unit cube with one face put on its plane the wrong way round: its loop bounds nothing.
-ZORQMILTag cubeWithReversedFace();
+inline ZORQMILTag cubeWithReversedFace() { return kernel::testing::makeCubeWithReversedFace(); }
 // A square sheet with a second face in its shell that has no loop at all.
 ZORQMILTag sheetWithLooplessFace();
 // Two unit squares side by side as faces of one shell of one sheet: the shell does not hang together.

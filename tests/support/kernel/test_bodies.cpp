@@ -454,6 +454,29 @@ ZORQMILTag makeSpanSheet(ZORQMILTag surface, const ZORQMILSpan* span) {
   return body;
 }
 
+ZORQMILTag makeUnequalSpikeSheet() {
+  return makePolygonSheet({{0, 0, 0},
+                           {1, 0, 0},
+                           {1, 0.5, 0},
+                           {2, 0.5, 0},
+                           {1.5, 0.5, 0},
+                           {1.5, 0.6, 0},
+                           {1, 0.6, 0},
+                           {1, 1, 0},
+                           {0, 1, 0}});
+}
+
+ZORQMILTag makeCubeWithReversedFace() {
+  const ZORQMILTag body = makeCube(true).body;
+  const ZORQMILTag face = firstFace(body);
+  ZORQMILTag surface = 0;
+  bool sense = true;
+  if (ZORQMILFaceGetOrientedSurface(face, &surface, &sense) != ZORQMIL_OK) return 0;
+  if (ZORQMILTplgyDeleteGeom(face) != ZORQMIL_OK) return 0;
+  const bool flipped = !sense;
+  return ZORQMILFacesAttachSurfaces(1, &face, &surface, &flipped) == ZORQMIL_OK ? body : 0;
+}
+
 ZORQMILTag firstFace(ZORQMILTag body) {
   int n = 0;
   ZORQMILTag* faces = nullptr;

@@ -55,6 +55,9 @@ struct BuiltBody {
 BuiltBody makeCube(bool withGeometry = false, double size = 1.0);
 // The unit cube with geometry and a seventh face in its shell without any loop, on the plane z = 2.
 BuiltBody makeCubeWithLooplessFace();
+// The unit cube with geometry whose first face is put on its plane the wrong way round: its loop bounds
+// nothing. 0 when the kernel refuses a step.
+ZORQMILTag makeCubeWithReversedFace();
 // A solid cylinder of radius 1 and height 1: two discs and a side, two ring edges, no vertex.
 BuiltBody makeCylinder();
 // A cube of side 3 with a cube cavity of side 1 inside: two shells.
@@ -87,6 +90,9 @@ BuiltBody makeCubeWithCavityGeometry();
 BuiltBody makePlateWithHole(double half, double radius);
 // A one-face sheet on the plane z = 0 round the corners (in z = 0, anticlockwise), one line per edge.
 ZORQMILTag makePolygonSheet(const std::vector<std::array<double, 3>>& corners);
+// The unit square with a spike along y = 0.5 out to x = 2, coming back only to x = 1.5 and on along its
+// own line to the square: a boundary that touches itself, with edges of unequal length.
+ZORQMILTag makeUnequalSpikeSheet();
 // The same with the loop running along the sides, each from one corner to another. A side between two
 // corners at one point has no length: it lies on a line along x.
 ZORQMILTag makeLoopSheet(const std::vector<std::array<double, 3>>& corners,
