@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <BRepBndLib.hxx>
@@ -269,6 +270,21 @@ TEST_F(Writing, FailureLeavesAnEarlierFileWholeAndNoStrayFile) {
   }
   EXPECT_FALSE(writeStep(read(models::cube(folder())), folder() / "absent" / "out.step").ok);
   EXPECT_FALSE(std::filesystem::exists(folder() / "absent"));
+}
+
+// The file written is readable as any new file would be, and one written over keeps its permissions.
+TEST_F(Writing, WrittenFileTakesTheUsualPermissions) {
+  namespace fs = std::filesystem;
+  const Model model = read(models::cube(folder()));
+  const mode_t mask = ::umask(022);
+  const fs::path fresh = folder() / "fresh.step", replaced = folder() / "replaced.step";
+  std::ofstream(replaced) << "earlier";
+  fs::permissions(replaced, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  const bool written = writeStep(model, fresh).ok && writeStep(model, replaced).ok;
+  ::umask(mask);
+  ASSERT_TRUE(written);
+  EXPECT_EQ(fs::status(fresh).permissions(), fs::perms(0644));
+  EXPECT_EQ(fs::status(replaced).permissions(), fs::perms(0640));
 }
 
 // A full disk is a file-size limit in a child process; the write must fail there and leave the earlier file.
