@@ -222,8 +222,9 @@ TEST_F(Faces, LoopTypesOnPlaneCylinderSphereAndCone) {
   ASSERT_EQ(capLoops.size(), 1u);
   EXPECT_EQ(typeOf(capLoops[0]), ZORQMIL_LOOP_OUTER_SINGULAR);
   std::vector<ZORQMILTag> coneSide = loopsOf(faceOf(makeSolidCone(1.0, 1.0), 0));
-  ASSERT_EQ(coneSide.size(), 1u);
+  ASSERT_EQ(coneSide.size(), 2u);
   EXPECT_EQ(typeOf(coneSide[0]), ZORQMIL_LOOP_OUTER_SINGULAR);
+  EXPECT_EQ(typeOf(coneSide[1]), ZORQMIL_LOOP_VERTEX) << "the apex";
 
   // A patch that only touches the pole is a plain outer loop.
   const ZORQMILSpan corner = span(0, 0, 1, kPi / 2);
