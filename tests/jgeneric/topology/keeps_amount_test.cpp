@@ -27,6 +27,7 @@ const Body bodies[] = {
     {"seamed_cylinder", [] { return kernel::testing::makeSeamedCylinder(1.0, 2.0).body; }, 2 * pi},
     {"cone", [] { return kernel::testing::makeSolidCone(1.0, 2.0).body; }, 2 * pi / 3},
     {"sphere", [] { return kernel::testing::makeSolidSphere(1.5).body; }, 4.5 * pi},
+    {"seamed_sphere", [] { return kernel::testing::makeSeamedSphere(1.5, 0.0).body; }, 4.5 * pi},
     {"torus", [] { return kernel::testing::makeSolidTorus(3.0, 1.0).body; }, 6 * pi* pi},
     {"cavity", [] { return kernel::testing::makeCubeWithCavityGeometry().body; }, 26.0},
     {"sheet", [] { return kernel::testing::makePlateWithHole(2.0, 0.5).body; }, 16.0 - pi / 4},
@@ -36,8 +37,20 @@ struct Edit {
   const char* name;
   // The body the edit leaves: the same one, or a new one.
   std::function<ZORQMILTag(Ps_BodyTag*)> apply;
-  double relativeChange;  // what the edit may change of the amount: a B-spline fit's share
+  double relativeChange;    // what the edit may change of the amount: a B-spline fit's share
+  bool toBSplines = false;  // every face with loops then lies on a B-spline
 };
+
+// A face without loops (a whole ball or ring) keeps its surface: the replacement refuses it.
+bool allBoundedFacesOnBSplines(ZORQMILTag body) {
+  for (ZORQMILTag face : kernelList(ZORQMILBodyGetFaces, body)) {
+    if (kernelList(ZORQMILFaceGetLoops, face).empty()) continue;
+    ZORQMILTag surface = ZORQMIL_NO_TAG;
+    EXPECT_EQ(ZORQMILFaceGetSurface(face, &surface), ZORQMIL_OK);
+    if (Ps_ClassOf(surface) != ZORQMIL_CLASS_BSURFACE) return false;
+  }
+  return true;
+}
 
 const Edit edits[] = {
     {"split_at_seams",
@@ -51,14 +64,14 @@ const Edit edits[] = {
        b->bspline(false, true, false);
        return Ps_TagOf(b);
      },
-     1e-5},
+     1e-5, true},
     // As the I-deas target converts: whole periodic faces become periodic B-splines.
     {"converted_whole",
      [](Ps_BodyTag* b) {
        b->bspline(true, false, false);
        return Ps_TagOf(b);
      },
-     1e-5},
+     1e-5, true},
     {"copied", [](Ps_BodyTag* b) { return Ps_TagOf(b->Copy()); }, 1e-9},
     {"turned_and_moved",
      [](Ps_BodyTag* b) {
@@ -81,6 +94,9 @@ TEST_P(EveryBodyAndEdit, KeepsTheBodyValidAndItsAmount) {
   EXPECT_EQ(bodyType(result), bodyType(tag));
   EXPECT_EQ(faultsOf(result), 0);
   EXPECT_NEAR(amountOf(result), body.amount, edit.relativeChange * body.amount);
+  if (edit.toBSplines) {
+    EXPECT_TRUE(allBoundedFacesOnBSplines(result));
+  }
   takeAssertions();  // a cut through a sphere's pole finds no iso curve there
 }
 
