@@ -218,8 +218,8 @@ std::filesystem::path cavityOfTwoLunes(const std::filesystem::path& folder) {
 }
 
 // A sewn solid whose faces were a little apart: one half of the ball moved off the edges and poles it shares with
-// the other, which now hold only within their tolerance. STEP keeps no tolerance per edge or vertex, so a file
-// stating less than the largest one has readers tear such edges from their faces.
+// the other, which now hold only within their tolerance. STEP keeps no tolerance per edge or vertex, so the file
+// must state at least the largest as its uncertainty, and reading it must still give the solid.
 TEST_F(Writing, TolerantEdgesOffAPoleHoldWithinTheFilesUncertainty) {
   Model model = read(cavityOfTwoLunes(folder()));
   constexpr double shift = 0.003, tolerance = 0.004;

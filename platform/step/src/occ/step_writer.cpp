@@ -169,8 +169,9 @@ Outcome writeStep(const Model& model, const std::filesystem::path& file, const W
     Interface_Static::SetCVal("write.step.schema", "AP214IS");
     Interface_Static::SetCVal("write.step.unit", unitCode(options.unit).c_str());
     // STEP keeps no tolerance per edge or vertex, only the file's uncertainty: a reader takes points closer
-    // than it for one. Tolerant edges and vertices (sewn gaps, points off a pole) hold only to their own
-    // tolerance, so the file states the greatest, not the average, lest a reader tear them apart.
+    // than it for one. Tolerant edges and vertices (sewn gaps, a vertex beside a pole) hold only to their own
+    // tolerance, so the file states the greatest, not the average, or a reader drops their parameter curves
+    // and rebuilds or splits their faces.
     Interface_Static::SetIVal("write.precision.mode", kGreatestTolerance);
     STEPCAFControl_Writer writer;
     writer.SetColorMode(true);
