@@ -8,6 +8,8 @@
 #include <BRepGProp.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
+#include <STEPControl_Writer.hxx>
+#include <ShapeUpgrade_ShapeDivideClosed.hxx>
 #include <TopExp_Explorer.hxx>
 
 #include <csignal>
@@ -16,6 +18,7 @@
 #include <fstream>
 #include <map>
 #include <numbers>
+#include <regex>
 #include <sstream>
 
 #include "occ/step_writer.h"
@@ -192,6 +195,51 @@ TEST_F(Writing, LooplessSphereIsBoundedByItsSeamAndPoles) {
   const Measures m = measure(readPlainly(folder() / "copy.step"));
   EXPECT_EQ(m.validSolids, 1);
   EXPECT_NEAR(m.volume, 8000 - 4.0 / 3 * pi * 125, 1e-6);
+}
+
+// The uncertainty a file states, in its own length unit.
+double statedUncertainty(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  const std::string text{std::istreambuf_iterator<char>(in), {}};
+  std::smatch found;
+  if (!std::regex_search(text, found, std::regex(R"(UNCERTAINTY_MEASURE_WITH_UNIT\(LENGTH_MEASURE\(([-+0-9.Ee]+)\))")))
+    return 0;
+  return std::stod(found[1]);
+}
+
+// The cavity with its ball cut along a meridian into two faces that meet at the poles, written plainly.
+std::filesystem::path cavityOfTwoLunes(const std::filesystem::path& folder) {
+  ShapeUpgrade_ShapeDivideClosed divide(readPlainly(models::cavity(folder)));
+  divide.SetNbSplitPoints(1);
+  divide.Perform();
+  STEPControl_Writer writer;
+  writer.Transfer(divide.Result(), STEPControl_AsIs);
+  writer.Write((folder / "lunes.step").c_str());
+  return folder / "lunes.step";
+}
+
+// A sewn solid whose faces were a little apart: one half of the ball moved off the edges and poles it shares with
+// the other, which now hold only within their tolerance. STEP keeps no tolerance per edge or vertex, so the file
+// must state at least the largest as its uncertainty, and reading it must still give the solid.
+TEST_F(Writing, TolerantEdgesOffAPoleHoldWithinTheFilesUncertainty) {
+  Model model = read(cavityOfTwoLunes(folder()));
+  constexpr double shift = 0.003, tolerance = 0.004;
+  std::vector<Face*> lunes;
+  for (Face& face : model.faces)
+    if (face.surface.kind == SurfaceKind::Sphere) lunes.push_back(&face);
+  ASSERT_EQ(lunes.size(), 2u);
+  lunes[0]->surface.origin.x += shift;
+  for (Id loop : lunes[0]->loops)
+    for (Id coedge : model.loop(loop).coedges) {
+      Edge& edge = model.edges[model.coedge(coedge).edge - 1];
+      edge.tolerance = tolerance;
+      model.vertices[edge.start - 1].tolerance = model.vertices[edge.end - 1].tolerance = tolerance;
+    }
+  ASSERT_TRUE(writeStep(model, folder() / "copy.step").ok);
+  EXPECT_GE(statedUncertainty(folder() / "copy.step"), tolerance);
+  const Measures m = measure(readPlainly(folder() / "copy.step"));
+  EXPECT_EQ(m.validSolids, 1);
+  EXPECT_NEAR(m.volume, 8000 - 4.0 / 3 * pi * 125, 4 * pi * 25 * shift);
 }
 
 TEST_F(Writing, PointsComeBackAsAPointBody) {
