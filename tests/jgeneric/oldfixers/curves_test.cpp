@@ -160,6 +160,18 @@ TEST_F(OldFixers, NoParameterCurvesComeFromAnEdgeWithoutFaces) {
   EXPECT_TRUE(pcurves.isEmpty());
 }
 
+// A four-sided face whose second and fourth sides cross at (0.5, 0.75): left without its first side, it is
+// rebuilt as the triangle of its third side and the longer parts of the crossing sides, up to the crossing.
+TEST_F(OldFixers, AFaceWhoseSidesCrossIsRebuiltAsTheTriangleUpToTheCrossing) {
+  const Polygon crossed = makePolygon({{0, 0, 0}, {1, 0, 0}, {-1, 3, 0}, {2, 3, 0}});
+  int sheet = 0;
+  ASSERT_TRUE(Ps_HealerLocal::rebuildFaceTrimmedAtTouchPoint(crossed.face, crossed.edges[0], sheet, {0.5, 0.75, 0}));
+  ASSERT_NE(sheet, 0);
+  EXPECT_TRUE(faultCodes(sheet).empty());
+  EXPECT_EQ(edgesOf(sheet).size(), 3u);
+  EXPECT_NEAR(areaOf({sheet}), 0.5 * 3.0 * 2.25, 1e-6);
+}
+
 TEST_F(OldFixers, OnlyAFaceOfThreeOrFourSidesTouchingAtAPointIsRebuilt) {
   const Polygon pentagon = makePolygon({{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 2, 0}, {0, 1, 0}});
   const Polygon square = makeSquare(0, 0, 1);

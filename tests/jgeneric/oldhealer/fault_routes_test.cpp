@@ -212,6 +212,28 @@ ZORQMILTag squareOnOversizedTrimmedLine() {
   return square.body;
 }
 
+// The inner, lemon-shaped part of a torus of major radius -0.5 and minor radius 1, as one sheet over the
+// surface's span, whose two apexes have lost their vertices.
+ZORQMILTag lemonWithoutApexVertices() {
+  ZORQMILTorusDef def;
+  def.basis.location = {0, 0, 0};
+  def.basis.axis = {0, 0, 1};
+  def.basis.refDirection = {1, 0, 0};
+  def.majorRadius = -0.5;
+  def.minorRadius = 1.0;
+  ZORQMILTag torus = 0, sheet = 0;
+  ZORQMILSpan span;
+  EXPECT_EQ(ZORQMILCreateTorus(&def, &torus), ZORQMIL_OK);
+  EXPECT_EQ(ZORQMILSurfaceGetSpan(torus, &span), ZORQMIL_OK);
+  EXPECT_EQ(ZORQMILSurfaceMakeSheetBody(torus, &span, &sheet), ZORQMIL_OK);
+  for (ZORQMILTag loop : jgeneric::testing::listOf(ZORQMILFaceGetLoops, facesOf(sheet).front()))
+    EXPECT_EQ(ZORQMILLoopDeleteIsolated(loop), ZORQMIL_OK);
+  return sheet;
+}
+// Its area: 2 pi r (R 2a + 2 r sin a) between the apexes at a = pi / 3 either side of the equator.
+const double lemonArea =
+    2.0 * std::numbers::pi * (-0.5 * 2.0 * std::numbers::pi / 3.0 + 2.0 * std::sin(std::numbers::pi / 3.0));
+
 constexpr double NoArea = -1.0;
 constexpr int Clean = ZORQMIL_FAULT_NONE;
 
@@ -259,6 +281,9 @@ const Route routes[] = {
     // The vertex tolerance walks up in tenths without reaching the far vertex; the face is left whole.
     {"FarLiftedVertex", squareWithFarLiftedVertex, ZORQMIL_FAULT_VERTEX_OFF_EDGE, ZORQMIL_FAULT_VERTEX_OFF_EDGE, false,
      1, NoArea},
+    // Turning the lemon round leaves its apexes without vertices, so that is undone and they are imprinted.
+    {"LemonApexesWithoutVertices", lemonWithoutApexVertices, ZORQMIL_FAULT_SINGULAR_WITHOUT_VERTEX, Clean, false, 1,
+     lemonArea},
     // No face of no area lies on the trimmed line's basis; the sheet is sewn on its own and kept whole.
     {"OversizedTrimmedLine", squareOnOversizedTrimmedLine, ZORQMIL_FAULT_INVALID_GEOMETRY,
      ZORQMIL_FAULT_INVALID_GEOMETRY, false, 1, 1.0},
