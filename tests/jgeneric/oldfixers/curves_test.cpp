@@ -123,19 +123,19 @@ TEST_F(OldFixers, ADeletedBodyLeavesItsInstancesOnOneEmptyAssembly) {
   EXPECT_NE(parts[0], placed);
 }
 
-// A face made again from the parameter curves of its edges on a copy of its surface.
-TEST_F(OldFixers, AFaceIsRebuiltFromItsEdgesParameterCurves) {
-  const Polygon square = makeSquare(0, 0, 1);
+// The face made again as a trimmed sheet from the parameter curves of its edges on a copy of its surface;
+// expects one parameter curve per edge.
+bool rebuiltFromEdges(ZORQMILTag face, int& sheet) {
   ZORQDynamicArray<int> edges, pcurves, loops, flags;
   ZORQDynamicArray<ZORQMILDomain> intervals;
-  for (ZORQMILTag edge : square.edges) edges.add(edge);
+  for (ZORQMILTag edge : edgesOf(face)) edges.add(edge);
   ZORQMILTag surface = 0;
-  ASSERT_EQ(ZORQMILCopyEntity(surfaceOf(square.face), &surface), ZORQMIL_OK);
-  ASSERT_TRUE(Ps_HealerLocal::collectEdgePCurves(edges, surface, pcurves, intervals, loops, flags));
-  EXPECT_EQ(pcurves.count(), 4);
-  EXPECT_EQ(intervals.count(), 4);
-  EXPECT_EQ(loops.count(), 4);
-  EXPECT_EQ(flags.count(), 4);
+  EXPECT_EQ(ZORQMILCopyEntity(surfaceOf(face), &surface), ZORQMIL_OK);
+  EXPECT_TRUE(Ps_HealerLocal::collectEdgePCurves(edges, surface, pcurves, intervals, loops, flags));
+  EXPECT_EQ(pcurves.count(), edges.count());
+  EXPECT_EQ(intervals.count(), edges.count());
+  EXPECT_EQ(loops.count(), edges.count());
+  EXPECT_EQ(flags.count(), edges.count());
 
   ZORQMILSurfaceTrimDataDef trim;
   trim.count = pcurves.count();
@@ -143,11 +143,27 @@ TEST_F(OldFixers, AFaceIsRebuiltFromItsEdgesParameterCurves) {
   trim.intervals = intervals.data();
   trim.loops = loops.data();
   trim.regions = flags.data();
+  return Ps_HealerLocal::makeTrimmedSheetFromPCurves(trim, surface, sheet);
+}
+
+TEST_F(OldFixers, AFaceIsRebuiltFromItsEdgesParameterCurves) {
+  const Polygon square = makeSquare(0, 0, 1);
   int sheet = 0;
-  ASSERT_TRUE(Ps_HealerLocal::makeTrimmedSheetFromPCurves(trim, surface, sheet));
+  ASSERT_TRUE(rebuiltFromEdges(square.face, sheet));
   ASSERT_NE(sheet, 0);
   EXPECT_TRUE(faultCodes(sheet).empty());
   EXPECT_NEAR(areaOf({sheet}), 1.0, 1e-6);
+}
+
+// A boundary that touches itself makes the kernel answer that the loops cross at every tolerance down to
+// 1e-8; the sheet made there is handed out all the same, as only a tolerance too coarse fails the ladder.
+TEST_F(OldFixers, ASheetWhoseLoopsCrossAtEveryToleranceIsHandedOut) {
+  const ZORQMILTag notched = notchedSquare();
+  int sheet = 0;
+  ASSERT_TRUE(rebuiltFromEdges(facesOf(notched).front(), sheet));
+  ASSERT_NE(sheet, 0);
+  EXPECT_EQ(faultCodes(sheet), std::vector<int>{ZORQMIL_FAULT_BOUNDARY_SELF_X});
+  EXPECT_NEAR(areaOf({sheet}), 3.0, 1e-6);
 }
 
 TEST_F(OldFixers, NoParameterCurvesComeFromAnEdgeWithoutFaces) {
