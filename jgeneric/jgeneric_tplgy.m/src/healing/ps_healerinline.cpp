@@ -3,7 +3,6 @@
 #include <cmath>
 #include <new>
 #include <utility>
-#include <vector>
 
 #include "gk_def.h"
 #include "healing/ps_healer.h"
@@ -177,8 +176,8 @@ Ps_HealerRun::After Ps_HealerRun::vertexOffEdge(const ZORQMILCheckError& fault, 
   double own = 0.0, otherTolerance = 0.0;
   ZORQMILVertexGetTolerance(vertex, &own);
   ZORQMILVertexGetTolerance(other, &otherTolerance);
-  double apart = 0.0;
-  if (!vertexDistance(vertex, other, apart)) apart = 0.0;
+  double apart = 0.0;  // when the kernel finds no distance
+  vertexDistance(vertex, other, apart);
   const double step = own / 10.0;
   double tolerance = step + own;
   Ps_Rollback::protect([&] {
