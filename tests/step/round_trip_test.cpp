@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <BRepBndLib.hxx>
@@ -9,6 +10,8 @@
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
 #include <Geom2d_Curve.hxx>
+#include <STEPControl_Writer.hxx>
+#include <ShapeUpgrade_ShapeDivideClosed.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -25,6 +28,7 @@
 #include <fstream>
 #include <map>
 #include <numbers>
+#include <regex>
 #include <sstream>
 
 #include "occ/occ_geometry.h"
@@ -257,6 +261,51 @@ TEST_F(Writing, LooplessSphereIsBoundedByItsSeamAndPoles) {
   EXPECT_NEAR(m.volume, 8000 - 4.0 / 3 * pi * 125, 1e-6);
 }
 
+// The uncertainty a file states, in its own length unit.
+double statedUncertainty(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  const std::string text{std::istreambuf_iterator<char>(in), {}};
+  std::smatch found;
+  if (!std::regex_search(text, found, std::regex(R"(UNCERTAINTY_MEASURE_WITH_UNIT\(LENGTH_MEASURE\(([-+0-9.Ee]+)\))")))
+    return 0;
+  return std::stod(found[1]);
+}
+
+// The cavity with its ball cut along a meridian into two faces that meet at the poles, written plainly.
+std::filesystem::path cavityOfTwoLunes(const std::filesystem::path& folder) {
+  ShapeUpgrade_ShapeDivideClosed divide(readPlainly(models::cavity(folder)));
+  divide.SetNbSplitPoints(1);
+  divide.Perform();
+  STEPControl_Writer writer;
+  writer.Transfer(divide.Result(), STEPControl_AsIs);
+  writer.Write((folder / "lunes.step").c_str());
+  return folder / "lunes.step";
+}
+
+// A sewn solid whose faces were a little apart: one half of the ball moved off the edges and poles it shares with
+// the other, which now hold only within their tolerance. STEP keeps no tolerance per edge or vertex, so the file
+// must state at least the largest as its uncertainty, and reading it must still give the solid.
+TEST_F(Writing, TolerantEdgesOffAPoleHoldWithinTheFilesUncertainty) {
+  Model model = read(cavityOfTwoLunes(folder()));
+  constexpr double shift = 0.003, tolerance = 0.004;
+  std::vector<Face*> lunes;
+  for (Face& face : model.faces)
+    if (face.surface.kind == SurfaceKind::Sphere) lunes.push_back(&face);
+  ASSERT_EQ(lunes.size(), 2u);
+  lunes[0]->surface.origin.x += shift;
+  for (Id loop : lunes[0]->loops)
+    for (Id coedge : model.loop(loop).coedges) {
+      Edge& edge = model.edges[model.coedge(coedge).edge - 1];
+      edge.tolerance = tolerance;
+      model.vertices[edge.start - 1].tolerance = model.vertices[edge.end - 1].tolerance = tolerance;
+    }
+  ASSERT_TRUE(writeStep(model, folder() / "copy.step").ok);
+  EXPECT_GE(statedUncertainty(folder() / "copy.step"), tolerance);
+  const Measures m = measure(readPlainly(folder() / "copy.step"));
+  EXPECT_EQ(m.validSolids, 1);
+  EXPECT_NEAR(m.volume, 8000 - 4.0 / 3 * pi * 125, 4 * pi * 25 * shift);
+}
+
 TEST_F(Writing, PointsComeBackAsAPointBody) {
   Model model;
   const Id a = Model::add(model.vertices, Vertex{{1, 2, 3}});
@@ -333,6 +382,21 @@ TEST_F(Writing, FailureLeavesAnEarlierFileWholeAndNoStrayFile) {
   }
   EXPECT_FALSE(writeStep(read(models::cube(folder())), folder() / "absent" / "out.step").ok);
   EXPECT_FALSE(std::filesystem::exists(folder() / "absent"));
+}
+
+// The file written is readable as any new file would be, and one written over keeps its permissions.
+TEST_F(Writing, WrittenFileTakesTheUsualPermissions) {
+  namespace fs = std::filesystem;
+  const Model model = read(models::cube(folder()));
+  const mode_t mask = ::umask(022);
+  const fs::path fresh = folder() / "fresh.step", replaced = folder() / "replaced.step";
+  std::ofstream(replaced) << "earlier";
+  fs::permissions(replaced, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  const bool written = writeStep(model, fresh).ok && writeStep(model, replaced).ok;
+  ::umask(mask);
+  ASSERT_TRUE(written);
+  EXPECT_EQ(fs::status(fresh).permissions(), fs::perms(0644));
+  EXPECT_EQ(fs::status(replaced).permissions(), fs::perms(0640));
 }
 
 // A full disk is a file-size limit in a child process; the write must fail there and leave the earlier file.

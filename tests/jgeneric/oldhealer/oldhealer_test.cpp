@@ -47,7 +47,9 @@ ZORQMILTag squareBelowItsPlane() {
 }
 
 // A cone of radius and height 1 whose apex has no vertex.
-ZORQMILTag coneWithoutApexVertex() { return kernel::testing::makeSolidCone(1.0, 1.0).body; }
+ZORQMILTag coneWithoutApexVertex() {
+  return kernel::testing::makeSolidCone(1.0, 1.0, kernel::testing::ConeApex::Unmarked).body;
+}
 const double coneArea = std::numbers::pi * (std::sqrt(2.0) + 1.0);
 
 // The kernel does not yet measure faces whose tolerant edges have curves off the surface (it answers 161);

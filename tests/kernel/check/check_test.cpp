@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                }},
         Broken{"ApexWithoutVertex", ZORQMIL_FAULT_SINGULAR_WITHOUT_VERTEX,
                [] {
-                 return std::pair{makeSolidCone(1.0, 2.0).body, ZORQMILTag(0)};
+                 return std::pair{makeSolidCone(1.0, 2.0, ConeApex::Unmarked).body, ZORQMILTag(0)};
                }},
         Broken{"LoopsTheWrongWay", ZORQMIL_FAULT_BAD_LOOPS,
                [] {
