@@ -73,6 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // The top's edges stay within ten tolerances of the bottom for their first
                       // sixteenth, yet meet it only at its corners.
                       Sound{"ThinWedge", [] { return thinWedge(1e-6); }},
+                      Sound{"FoldedSliver", [] { return makeFoldedSliverBox(2e-6); }},
                       Sound{"Point",
                             [] {
                               return makePointBody({1, 2, 3});
