@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "algorithms/analytic_image.h"
 #include "geometry/derived_curves.h"
 #include "geometry/projection.h"
 #include "store/geometry.h"
@@ -94,13 +95,15 @@ class Tracer {
     if (std::abs(curve->length(interval)) <= out_.tolerance) return std::vector<BoundaryPiece>{};
     // Never tighter than the edge's own tolerance, which may lie beyond the ladder's top.
     const double start = e.tolerance() ? *e.tolerance() : 0.0;
+    const bool forward = e.sense() == c.sense();
+    if (CurveRef exact = analyticImage(*curve, interval, surface_, std::max(kProjectionLadder[0], start)))
+      return std::vector<BoundaryPiece>{pieceOf(exact, interval, c, forward)};
     double tried = 0.0;
     for (double rung : kProjectionLadder) {
       const double tolerance = std::max(rung, start);
       if (tolerance == tried) continue;
       tried = tolerance;
-      if (auto pieces = projectCurve(*curve, interval, surface_, tolerance))
-        return piecesOf(*pieces, c, e.sense() == c.sense());
+      if (auto pieces = projectCurve(*curve, interval, surface_, tolerance)) return piecesOf(*pieces, c, forward);
     }
     return std::nullopt;
   }
@@ -118,17 +121,19 @@ class Tracer {
     return std::vector<BoundaryPiece>{p};
   }
 
+  static BoundaryPiece pieceOf(CurveRef curve2d, const Interval& interval, Coedge c, bool forward) {
+    BoundaryPiece p;
+    p.coedge = c.tag();
+    p.curve = std::move(curve2d);
+    p.interval = interval;
+    p.forward = forward;
+    setEnds(p);
+    return p;
+  }
+
   static std::vector<BoundaryPiece> piecesOf(const std::vector<ProjectedPiece>& projected, Coedge c, bool forward) {
     std::vector<BoundaryPiece> pieces;
-    for (const ProjectedPiece& q : projected) {
-      BoundaryPiece p;
-      p.coedge = c.tag();
-      p.curve = q.curve2d;
-      p.interval = q.interval;
-      p.forward = forward;
-      setEnds(p);
-      pieces.push_back(p);
-    }
+    for (const ProjectedPiece& q : projected) pieces.push_back(pieceOf(q.curve2d, q.interval, c, forward));
     if (!forward) std::reverse(pieces.begin(), pieces.end());
     return pieces;
   }

@@ -3,15 +3,14 @@
 // closed across poles and small gaps. Spans, loop types, containment, area and volume, boxes and
 // the face checks all read it.
 //
-// A coedge's image is its surface-parameter curve when it has one, else the projection of its
-// edge's curve. Each loop starts in the surface's range and each later piece is moved by whole
-// periods to begin where the one before ended, so a seam edge met twice lies on both sides of
-// the face and a loop round a cylinder advances by exactly one period. Where two pieces meet at
-// a pole the loop runs along the pole's parameter line, the way that keeps the face on its left;
-// a face whose loops wind round a period unevenly (a cap of a sphere) is closed along the pole on
-// the face's side. Loops are placed in the copy of the parameter plane of the face's first outer
-// loop, and the face moved so that its span starts inside the surface's range (5 to 7 across a
-// seam at 2π, never -1.28 to 0.72).
+// A coedge's image is its surface-parameter curve when it has one, else the closed form of its
+// edge's curve where there is one (analytic_image.h), else its projection. Each loop starts in the surface's range and
+// each later piece is moved by whole periods to begin where the one before ended, so a seam edge met twice lies on both
+// sides of the face and a loop round a cylinder advances by exactly one period. Where two pieces meet at a pole the
+// loop runs along the pole's parameter line, the way that keeps the face on its left; a face whose loops wind round a
+// period unevenly (a cap of a sphere) is closed along the pole on the face's side. Loops are placed in the copy of the
+// parameter plane of the face's first outer loop, and the face moved so that its span starts inside the surface's range
+// (5 to 7 across a seam at 2π, never -1.28 to 0.72).
 //
 // Answers are cached per face and served only while no record that went into them has changed
 // (the store's revisions of the face, its loops, coedges, edges, vertices and geometry).
