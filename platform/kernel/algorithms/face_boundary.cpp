@@ -59,6 +59,7 @@ class Tracer {
     placeLoopsTogether();
     out_.coversSurface = coversSurface();
     settleSpan();
+    for (LoopBoundary& loop : out_.loops) indexPolygon(loop);
     return true;
   }
 
@@ -454,6 +455,20 @@ class Tracer {
 };
 
 }  // namespace
+
+void indexPolygon(LoopBoundary& loop) {
+  loop.stretchBoxes.clear();
+  const std::vector<UV>& p = loop.polygon;
+  for (std::size_t first = 0; first + 1 < p.size(); first += LoopBoundary::kStretchEdges) {
+    const std::size_t last = std::min(first + LoopBoundary::kStretchEdges, p.size() - 1);
+    Span box{{p[first].u, p[first].u}, {p[first].v, p[first].v}};
+    for (std::size_t i = first + 1; i <= last; ++i) {
+      box.u = {std::min(box.u.low, p[i].u), std::max(box.u.high, p[i].u)};
+      box.v = {std::min(box.v.low, p[i].v), std::max(box.v.high, p[i].v)};
+    }
+    loop.stretchBoxes.push_back(box);
+  }
+}
 
 bool enclosesNothing(const LoopBoundary& loop) {
   // Sampling the same line up and down leaves an area of about 1e-16 of the loop's length squared.

@@ -65,6 +65,10 @@ struct LoopBoundary {
   bool broken = false;        // ends that do not meet in space, or a coedge without an image
   double area = 0;            // signed (u, v) area of a loop that does not wind; anticlockwise > 0
   Span box{{1, 0}, {1, 0}};   // of its samples; empty (low above high) until traced
+  // The boxes of each run of kStretchEdges polygon edges (samples k·n .. (k+1)·n), so that
+  // containment looks closely only at the runs near a point.
+  static constexpr std::size_t kStretchEdges = 16;
+  std::vector<Span> stretchBoxes;
 };
 
 struct FaceBoundary {
@@ -119,6 +123,9 @@ class BoundaryCache {
   std::unordered_map<int, FaceBoundaryRef> traced_;
   std::size_t traces_ = 0;
 };
+
+// Fills the loop's stretchBoxes from its polygon.
+void indexPolygon(LoopBoundary& loop);
 
 // True for a loop that does not wind and encloses no (u, v) area beyond rounding against the
 // square of its length: a slit, such as a seam met twice on its own, up and back down one line.
