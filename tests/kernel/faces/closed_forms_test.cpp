@@ -1,11 +1,12 @@
-// Closed-form (u, v) images of lines and conics on analytic surfaces: each keeps the curve's
-// parameter, and a pair without a closed form, or a curve off the surface, has none.
+// Closed forms for lines and conics: their (u, v) images on analytic surfaces, which keep the
+// curve's parameter (a pair without one, or a curve off the surface, has none), and their reach.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
 #include "algorithms/analytic_image.h"
+#include "algorithms/extent.h"
 #include "geometry/analytic_curves.h"
 #include "geometry/analytic_surfaces.h"
 
@@ -130,6 +131,26 @@ TEST(AnalyticImage, HasNoneOffTheSurfaceOrWithoutAClosedForm) {
     ASSERT_TRUE(p.curve && p.surface) << p.what;
     EXPECT_FALSE(analyticImage(*p.curve, p.interval, *p.surface, 1e-9)) << p.what;
   }
+}
+
+// The closed forms of a line's and a conic's reach, against a fine sampling: arcs that pass their
+// peak, stop short of it, or wrap round past a whole turn.
+TEST(CurveExtent, OfLinesAndConicsIsTheirLargestValue) {
+  const Frame& f = kTilted;
+  const CurveRef curves[] = {Line::make(at(f, 1, 2, 0), f.x() - f.z()),
+                             Circle::make(Frame(at(f, 1, 1, 0), -f.z(), f.y()), 0.4),
+                             Ellipse::make(Frame(at(f, -1, 0, 2), f.z() + f.y(), f.x()), 0.7, 0.2)};
+  const Interval intervals[] = {{-1, 3}, {0.2, 1.1}, {2, 4}, {5, 9}, {-4, -3.5}};
+  const Vec3 directions[] = {{1, 0, 0}, {0, -1, 0}, unit(Vec3{1, 2, -3})};
+  for (const CurveRef& c : curves)
+    for (const Interval& i : intervals)
+      for (const Vec3& d : directions) {
+        double sampled = -1e300;
+        for (int k = 0; k <= 100000; ++k) sampled = std::max(sampled, dot(d, c->point(i.at(k / 100000.0))));
+        const double found = curveExtent(*c, i, d);
+        EXPECT_GE(found, sampled - 1e-12);
+        EXPECT_LE(found, sampled + 1e-9);
+      }
 }
 
 }  // namespace
