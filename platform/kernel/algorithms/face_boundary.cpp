@@ -344,16 +344,24 @@ class Tracer {
       return;
     }
     constexpr int kFirst = 8;
-    for (int k = 0; k < kFirst; ++k) refine(loop, index, double(k) / kFirst, double(k + 1) / kFirst, 0);
+    UV a = p.at(0);
+    for (int k = 0; k < kFirst; ++k) {
+      const double s1 = double(k + 1) / kFirst;
+      const UV b = p.at(s1);
+      refine(loop, index, double(k) / kFirst, s1, a, b, 0);
+      a = b;
+    }
   }
 
-  void refine(LoopBoundary& loop, int index, double s0, double s1, int depth) {
+  // Samples from s0 (at a) towards s1 (at b), halving until the chord lies within the tolerance.
+  void refine(LoopBoundary& loop, int index, double s0, double s1, const UV& a, const UV& b, int depth) {
     const BoundaryPiece& p = loop.pieces[index];
-    const UV a = p.at(s0), b = p.at(s1), m = p.at(0.5 * (s0 + s1));
+    const double mid = 0.5 * (s0 + s1);
+    const UV m = p.at(mid);
     const UV chord{0.5 * (a.u + b.u), 0.5 * (a.v + b.v)};
     if (depth < kDeepestSampling && length(minus(m, chord)) > kChordTolerance) {
-      refine(loop, index, s0, 0.5 * (s0 + s1), depth + 1);
-      refine(loop, index, 0.5 * (s0 + s1), s1, depth + 1);
+      refine(loop, index, s0, mid, a, m, depth + 1);
+      refine(loop, index, mid, s1, m, b, depth + 1);
       return;
     }
     loop.polygon.push_back(a);
