@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "algorithms/face_boundary.h"
@@ -92,14 +93,18 @@ class Checker {
   Vec3 position(Vertex v) const;
   bool hasPosition(Vertex v) const;
   double tolerance(const std::optional<double>& own) const;
-  std::vector<Vertex> faceVertices(Face f) const;
-  std::vector<Edge> faceEdges(Face f) const;
+  // Each distinct one once, in loop order; found once per face while the check runs, since it
+  // changes nothing.
+  const std::vector<Vertex>& faceVertices(Face f) const;
+  const std::vector<Edge>& faceEdges(Face f) const;
 
   const Store& store_;
   BoundaryCache& boundaries_;
   CheckSwitches on_;
   FaultList faults_;
   std::set<int> geometryChecked_;
+  mutable std::unordered_map<int, std::vector<Edge>> faceEdges_;
+  mutable std::unordered_map<int, std::vector<Vertex>> faceVertices_;
 };
 
 }  // namespace kernel

@@ -148,7 +148,7 @@ void Checker::singularPoints(Face f) {
   for (double v : heights) {
     if (!b->span.v.contains(v, 1e-9 * (1 + std::abs(v)))) continue;
     const Vec3 tip = s->point(b->span.u.mid(), v);
-    const std::vector<Vertex> vertices = faceVertices(f);
+    const std::vector<Vertex>& vertices = faceVertices(f);
     const bool marked = std::any_of(vertices.begin(), vertices.end(), [&](Vertex x) {
       return hasPosition(x) && distance(position(x), tip) <= tolerance(x.tolerance()) + store_.settings.precision;
     });
@@ -205,7 +205,7 @@ void Checker::boundaryCrossings(Face f) {
   }
   // Sweep along u: only segments whose u extents overlap are compared.
   std::sort(segments.begin(), segments.end(), [](const Segment& x, const Segment& y) { return x.lowU() < y.lowU(); });
-  const std::vector<Vertex> vertices = faceVertices(f);
+  const std::vector<Vertex>& vertices = faceVertices(f);
   for (std::size_t i = 0; i < segments.size(); ++i)
     for (std::size_t j = i + 1; j < segments.size() && segments[j].lowU() <= segments[i].highU(); ++j) {
       const Segment &x = segments[i], &y = segments[j];

@@ -172,7 +172,7 @@ void Checker::faceClashes(Body b) {
       if (q.box.low.y > p.box.high.y + slack || p.box.low.y > q.box.high.y + slack ||
           q.box.low.z > p.box.high.z + slack || p.box.low.z > q.box.high.z + slack)
         continue;
-      const std::vector<Edge> pEdges = faceEdges(p.face), qEdges = faceEdges(q.face);
+      const std::vector<Edge>&pEdges = faceEdges(p.face), &qEdges = faceEdges(q.face);
       auto shared = [](const std::vector<Edge>& edges, Edge e) {
         return std::find(edges.begin(), edges.end(), e) != edges.end();
       };
