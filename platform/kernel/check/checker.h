@@ -28,6 +28,7 @@ struct CheckSwitches {
   bool shells = false;          // 3, 4, 28
   bool wireEdges = false;       // 11
   bool faceClash = false;       // 25
+  bool operator==(const CheckSwitches&) const = default;
 };
 
 class Checker {

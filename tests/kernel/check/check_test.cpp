@@ -268,8 +268,8 @@ INSTANTIATE_TEST_SUITE_P(
                }}),
     [](const auto& info) { return info.param.name; });
 
-// What a check found about faces and edges is kept while they last: a body checked clean and then
-// broken is judged afresh, with the fault its edit made.
+// What a check found is kept while the model lasts: the same check asked again is served from it,
+// and a body checked clean and then broken is judged afresh, with the fault its edit made.
 TEST_F(KernelSession, AFaultMadeAfterACleanCheckIsFound) {
   struct Edit {
     const char* name;
@@ -286,7 +286,10 @@ TEST_F(KernelSession, AFaultMadeAfterACleanCheckIsFound) {
   for (const Edit& e : edits) {
     SCOPED_TRACE(e.name);
     const ZORQMILTag body = makeCubeWithCavityGeometry().body;
+    const std::size_t served = runningSession()->checks.served();
     EXPECT_EQ(codesOf(checkBody(body)), std::vector<int>{});
+    EXPECT_EQ(codesOf(checkBody(body)), std::vector<int>{});
+    EXPECT_EQ(runningSession()->checks.served(), served + 1);
     const std::vector<Face> faces = bodyOf(body).faces().toVector();
     e.apply(bodyOf(body), {faces.begin() + 6, faces.end()});
     EXPECT_NE(findFault(checkBody(body), e.code), nullptr);
