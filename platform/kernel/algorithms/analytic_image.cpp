@@ -11,7 +11,7 @@ namespace {
 
 // Directions this close to parallel (or to square) are taken as such; the samples then decide.
 constexpr double kAlignment = 1e-9;
-constexpr int kConfirmingSamples = 8;
+constexpr int kConfirmingSamples = 16;
 
 double sign(double x) { return x < 0 ? -1.0 : 1.0; }
 bool parallel(const Vec3& a, const Vec3& b) { return std::abs(std::abs(dot(a, b)) - 1) <= kAlignment; }
