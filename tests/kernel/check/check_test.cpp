@@ -268,6 +268,26 @@ INSTANTIATE_TEST_SUITE_P(
                }}),
     [](const auto& info) { return info.param.name; });
 
+// A polygon of many short edges along x, from (0, 0) to (10, 0), then through the given corners: the
+// crossing search files its edges in a grid of cells, and a long diagonal in none.
+ZORQMILTag steppedPolygon(const std::vector<std::array<double, 3>>& then) {
+  std::vector<std::array<double, 3>> corners;
+  for (int i = 0; i <= 60; ++i) corners.push_back({i / 6.0, 0, 0});
+  corners.insert(corners.end(), then.begin(), then.end());
+  return makePolygonSheet(corners);
+}
+
+TEST_F(KernelSession, CrossingsAreFoundAmongManyEdgesAndLongDiagonals) {
+  EXPECT_EQ(codesOf(checkBody(steppedPolygon({{0, 10, 0}}))), std::vector<int>{});  // a triangle
+  // A bow tie: the diagonals from (10, 0) to (0, 10) and from (7, 10) back to (0, 0) cross at (70, 100) / 17.
+  std::vector<std::array<double, 3>> tie;
+  for (int i = 0; i <= 42; ++i) tie.push_back({i / 6.0, 10, 0});
+  const Faults faults = checkBody(steppedPolygon(tie));
+  const ZORQMILCheckError* crossing = findFault(faults, ZORQMIL_FAULT_BOUNDARY_SELF_X);
+  ASSERT_NE(crossing, nullptr);
+  EXPECT_NEAR(distance(at(crossing->point), {70.0 / 17, 100.0 / 17, 0}), 0, 1e-9);
+}
+
 // What a check found is kept while the model lasts: the same check asked again is served from it,
 // and a body checked clean and then broken is judged afresh, with the fault its edit made.
 TEST_F(KernelSession, AFaultMadeAfterACleanCheckIsFound) {
