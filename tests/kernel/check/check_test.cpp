@@ -269,10 +269,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 // A polygon of many short edges along x, from (0, 0) to (10, 0), then through the given corners: the
-// crossing search files its edges in a grid of cells, and a long diagonal in none.
+// crossing search files their samples in a grid of cells, and a long diagonal's, which would fill many, in none.
 ZORQMILTag steppedPolygon(const std::vector<std::array<double, 3>>& then) {
   std::vector<std::array<double, 3>> corners;
-  for (int i = 0; i <= 60; ++i) corners.push_back({i / 6.0, 0, 0});
+  for (int i = 0; i <= 600; ++i) corners.push_back({i / 60.0, 0, 0});
   corners.insert(corners.end(), then.begin(), then.end());
   return makePolygonSheet(corners);
 }
@@ -281,7 +281,7 @@ TEST_F(KernelSession, CrossingsAreFoundAmongManyEdgesAndLongDiagonals) {
   EXPECT_EQ(codesOf(checkBody(steppedPolygon({{0, 10, 0}}))), std::vector<int>{});  // a triangle
   // A bow tie: the diagonals from (10, 0) to (0, 10) and from (7, 10) back to (0, 0) cross at (70, 100) / 17.
   std::vector<std::array<double, 3>> tie;
-  for (int i = 0; i <= 42; ++i) tie.push_back({i / 6.0, 10, 0});
+  for (int i = 0; i <= 420; ++i) tie.push_back({i / 60.0, 10, 0});
   const Faults faults = checkBody(steppedPolygon(tie));
   const ZORQMILCheckError* crossing = findFault(faults, ZORQMIL_FAULT_BOUNDARY_SELF_X);
   ASSERT_NE(crossing, nullptr);
