@@ -80,6 +80,7 @@ class Checker {
   std::optional<Vec3> edgeThroughFace(Edge e, const FaceBoundary& face, const Surface& s);
   std::optional<Vec3> findPassage(Edge e, const FaceBoundary& face, const Surface& s);
   bool vertexOnBoundary(Edge e, const Vec3& end, const FaceBoundary& face);
+  bool touchesFromOutside(Edge e, const Curve& c, double t, const FaceBoundary& face, const Surface& s, double zero);
 
   // Helpers.
   const FaceBoundary* boundary(Face f);

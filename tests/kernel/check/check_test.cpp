@@ -29,6 +29,32 @@ ZORQMILTag thinWedge(double slope) {
                         {{0, 1, 3, 2}, {0, 4, 5, 1}, {0, 2, 4}, {1, 5, 3}, {2, 3, 5, 4}});
 }
 
+// A C-shaped block, one unit deep in y, whose upper jaw has a tooth whose ridge rests on the lower
+// jaw's top face along the line x = 2, z = 1, its two slopes rising in front of that face. The
+// ridge ends on the top face's edges; the pocket behind the tooth is a hole of each end cap
+// meeting its outer loop at the ridge's end.
+ZORQMILTag toothOnAJaw() {
+  enum { A, B, C, T, D, E, F, G, H, I, J };
+  const std::vector<std::array<double, 2>> profile{{0, 0},   {3, 0},   {3, 1}, {2, 1}, {1, 1}, {1, 2},
+                                                   {1.5, 2}, {2.5, 2}, {3, 2}, {3, 3}, {0, 3}};
+  std::vector<Vec3> corners;
+  for (const auto& [x, z] : profile) corners.push_back({x, 0, z}), corners.push_back({x, 1, z});
+  auto front = [](int p) { return 2 * p; };
+  auto back = [](int p) { return 2 * p + 1; };
+  std::vector<std::vector<int>> faces;
+  // Each profile edge p -> q, material on its left seen along -y, swept along y.
+  for (auto [p, q] : {std::pair{A, B}, {B, C}, {T, G}, {G, H}, {H, I}, {I, J}, {J, A}, {D, E}, {E, F}, {F, T}})
+    faces.push_back({front(p), back(p), back(q), front(q)});
+  faces.push_back({front(C), back(C), back(T), back(D), front(D), front(T)});  // the ridge runs inside it
+  // The end caps in three pieces, so that no loop meets itself at the ridge's end.
+  for (const std::vector<int>& piece : {std::vector<int>{A, B, C, T, D}, {A, D, E, J}, {E, F, T, G, H, I, J}}) {
+    std::vector<int> near, far;
+    for (int p : piece) near.push_back(front(p)), far.insert(far.begin(), back(p));
+    faces.push_back(near), faces.push_back(far);
+  }
+  return makePolyhedron(corners, faces);
+}
+
 struct Sound {
   std::string name;
   std::function<ZORQMILTag()> make;
@@ -73,6 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // The top's edges stay within ten tolerances of the bottom for their first
                       // sixteenth, yet meet it only at its corners.
                       Sound{"ThinWedge", [] { return thinWedge(1e-6); }},
+                      // Material meets material only along the ridge, from outside: a touch.
+                      Sound{"ToothResting", [] { return toothOnAJaw(); }},
                       Sound{"Point",
                             [] {
                               return makePointBody({1, 2, 3});
