@@ -78,7 +78,9 @@ double bisect(const Curve& c, const Surface& s, double lo, double hi, double dl,
 // the plate it stands on, a line meeting a cylinder at a tangent) comes off the surface gradually:
 // its first samples lie within the zone around the surface and over the face, yet the faces meet
 // only at that vertex. Samples on such a departure, where the distance to the surface grows from
-// the vertex on, are no touch; a touch further on shows as a distance that falls again.
+// the vertex on, are no touch; a touch further on shows as a distance that falls again. So are
+// samples on a steady departure to the face's front from any point of the face: the edge rests on
+// the face there at most (the slope of a ridge that rests on a plate, with the plate a little below).
 std::optional<Vec3> Checker::edgeThroughFace(Edge e, const FaceBoundary& face, const Surface& s) {
   const std::uint64_t edgeRevision = store_.shapeRevision(e.tag()), curveRevision = store_.shapeRevision(e.curve());
   for (const FaceBoundary::EdgePassage& p : face.passages)
@@ -114,8 +116,12 @@ std::optional<Vec3> Checker::findPassage(Edge e, const FaceBoundary& face, const
     if (!known) known = vertexOnBoundary(e, c->point(t[end]), face);
     return *known;
   };
+  // A departure to the face's front, away from its material, leaves from a point where the edge
+  // at most rests on the face, wherever on it that point lies.
+  auto toFront = [&](int sample) { return d[sample] * face.orientation() > 0; };
   auto departing = [&](int i) {
-    return (i <= away.low && anchoredAt(0)) || (i >= away.high && anchoredAt(kCrossingSamples));
+    return (i <= away.low && (toFront(away.low) || anchoredAt(0))) ||
+           (i >= away.high && (toFront(away.high) || anchoredAt(kCrossingSamples)));
   };
   for (int i = 1; i <= kCrossingSamples; ++i) {
     // A sample inside the edge that lies on the surface, or a change of side between two samples.

@@ -55,6 +55,49 @@ ZORQMILTag toothOnAJaw() {
   return makePolyhedron(corners, faces);
 }
 
+// A box with a small tent resting on its ridge in the middle of the box's top, a lump of its own.
+// One edge of the top is tolerant, so that the tent's sloping edges run within the zone round the
+// top for their first samples; the slopes beside them run level from them, the end walls rise.
+ZORQMILTag tentOnItsRidge() {
+  const double h = 1e-4;
+  const ZORQMILTag body = makePolyhedron({{0, 0, -1},
+                                          {1, 0, -1},
+                                          {1, 1, -1},
+                                          {0, 1, -1},
+                                          {0, 0, 0},
+                                          {1, 0, 0},
+                                          {1, 1, 0},
+                                          {0, 1, 0},
+                                          {0.5 - h, 0.5, 0},
+                                          {0.5 + h, 0.5, 0},
+                                          {0.5 - h, 0.5 - h, h},
+                                          {0.5 - h, 0.5 + h, h},
+                                          {0.5 + h, 0.5 - h, h},
+                                          {0.5 + h, 0.5 + h, h}},
+                                         {{0, 3, 2, 1},
+                                          {4, 5, 6, 7},
+                                          {0, 1, 5, 4},
+                                          {1, 2, 6, 5},
+                                          {2, 3, 7, 6},
+                                          {3, 0, 4, 7},
+                                          {8, 9, 12, 10},
+                                          {8, 11, 13, 9},
+                                          {10, 12, 13, 11},
+                                          {8, 10, 11},
+                                          {9, 13, 12}},
+                                         {0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1});
+  if (!body) return 0;
+  auto at = [](Vertex v) { return theStore().get<PointData>(v.point())->position; };
+  for (Edge e : bodyOf(body).edges())
+    if (at(e.start())[1] == 0 && at(e.end())[1] == 0 && at(e.start())[2] == 0 && at(e.end())[2] == 0) {
+      int n = 0;
+      ZORQMILTag* grown = nullptr;
+      if (ZORQMILEdgeSetTolerance(e.tag(), 1e-6, &n, &grown) != ZORQMIL_OK) return 0;
+      if (n) ZORQMILMemoryRelease(grown);
+    }
+  return body;
+}
+
 struct Sound {
   std::string name;
   std::function<ZORQMILTag()> make;
@@ -101,6 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Sound{"ThinWedge", [] { return thinWedge(1e-6); }},
                       // Material meets material only along the ridge, from outside: a touch.
                       Sound{"ToothResting", [] { return toothOnAJaw(); }},
+                      Sound{"TentOnItsRidge", [] { return tentOnItsRidge(); }},
                       Sound{"Point",
                             [] {
                               return makePointBody({1, 2, 3});
