@@ -1,13 +1,26 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <BRepBndLib.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
+#include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
+#include <Geom2d_Curve.hxx>
+#include <STEPControl_Writer.hxx>
+#include <ShapeUpgrade_ShapeDivideClosed.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <gp_Ax1.hxx>
+#include <gp_Dir.hxx>
+#include <gp_Vec.hxx>
 
 #include <csignal>
 
@@ -15,8 +28,11 @@
 #include <fstream>
 #include <map>
 #include <numbers>
+#include <regex>
 #include <sstream>
 
+#include "occ/occ_geometry.h"
+#include "occ/shape_build.h"
 #include "occ/step_writer.h"
 #include "step_test.h"
 #include "support/models/models.h"
@@ -127,6 +143,58 @@ TEST_F(Writing, CylinderWallWithoutItsSeamBecomesAValidSolid) {
   EXPECT_NEAR(m.volume, 250 * pi, 1e-6);
 }
 
+// How far round u a closed edge's parameter curve begins from the seam it meets at its vertex, over the faces: 0
+// when each loop closes in the face's parameters as it does in space.
+double widestSeamJoin(const TopoDS_Shape& shape) {
+  double widest = 0;
+  for (TopExp_Explorer f(shape, TopAbs_FACE); f.More(); f.Next()) {
+    const TopoDS_Face face = TopoDS::Face(f.Current());
+    std::vector<TopoDS_Edge> seams, closed;
+    for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) {
+      const TopoDS_Edge edge = TopoDS::Edge(e.Current());
+      if (BRep_Tool::Degenerated(edge)) continue;
+      if (BRep_Tool::IsClosed(edge, face))
+        seams.push_back(edge);
+      else if (TopExp::FirstVertex(edge).IsSame(TopExp::LastVertex(edge)))
+        closed.push_back(edge);
+    }
+    for (const TopoDS_Edge& ring : closed)
+      for (const TopoDS_Edge& seam : seams) {
+        const TopoDS_Vertex corner = TopExp::FirstVertex(ring);
+        if (!TopExp::FirstVertex(seam).IsSame(corner) && !TopExp::LastVertex(seam).IsSame(corner)) continue;
+        double a = 0, b = 0;
+        const gp_Pnt2d start = BRep_Tool::CurveOnSurface(ring, face, a, b)->Value(a);
+        double nearest = INFINITY;
+        for (TopAbs_Orientation side : {TopAbs_FORWARD, TopAbs_REVERSED}) {
+          const Handle(Geom2d_Curve) c = BRep_Tool::CurveOnSurface(TopoDS::Edge(seam.Oriented(side)), face, a, b);
+          for (double t : {a, b}) nearest = std::min(nearest, std::abs(c->Value(t).X() - start.X()));
+        }
+        widest = std::max(widest, nearest);
+      }
+  }
+  return widest;
+}
+
+// Sewn sheets may leave a closed circle closing a little round from the seam it meets, at a tolerant vertex. A file
+// keeps no tolerance, so the circle's parameter curve on the seamed face must begin on the seam.
+TEST_F(Writing, CirclesClosingOffTheSeamStillCloseTheirLoopsInTheParameters) {
+  Model model = read(models::cylinder(folder()));
+  const double turn = 2e-4;
+  for (Edge& edge : model.edges) {
+    if (!edge.curve || edge.curve->kind != CurveKind::Circle || edge.start != edge.end) continue;
+    Curve& circle = *edge.curve;
+    const gp_Ax1 axis(point(circle.origin), gp_Dir(circle.direction.x, circle.direction.y, circle.direction.z));
+    const gp_Vec x = gp_Vec(circle.xAxis.x, circle.xAxis.y, circle.xAxis.z).Rotated(axis, turn);
+    circle.xAxis = {x.X(), x.Y(), x.Z()};
+    model.vertices[edge.start - 1].tolerance = 2 * turn * circle.radius;
+  }
+  EXPECT_LT(widestSeamJoin(ShapeBuilder(model).body(1)), 1e-9);
+  ASSERT_TRUE(writeStep(model, folder() / "copy.step").ok);
+  const Measures m = measure(readPlainly(folder() / "copy.step"));
+  EXPECT_EQ(m.validSolids, 1);
+  EXPECT_NEAR(m.volume, 250 * pi, 1e-3);
+}
+
 TEST_F(Writing, NamesColoursLayersPlacementsAndSharingSurvive) {
   const Model original = read(models::bracket(folder() / "bracket.step"));
   ASSERT_TRUE(writeStep(original, folder() / "copy.step").ok);
@@ -191,6 +259,51 @@ TEST_F(Writing, LooplessSphereIsBoundedByItsSeamAndPoles) {
   const Measures m = measure(readPlainly(folder() / "copy.step"));
   EXPECT_EQ(m.validSolids, 1);
   EXPECT_NEAR(m.volume, 8000 - 4.0 / 3 * pi * 125, 1e-6);
+}
+
+// The uncertainty a file states, in its own length unit.
+double statedUncertainty(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  const std::string text{std::istreambuf_iterator<char>(in), {}};
+  std::smatch found;
+  if (!std::regex_search(text, found, std::regex(R"(UNCERTAINTY_MEASURE_WITH_UNIT\(LENGTH_MEASURE\(([-+0-9.Ee]+)\))")))
+    return 0;
+  return std::stod(found[1]);
+}
+
+// The cavity with its ball cut along a meridian into two faces that meet at the poles, written plainly.
+std::filesystem::path cavityOfTwoLunes(const std::filesystem::path& folder) {
+  ShapeUpgrade_ShapeDivideClosed divide(readPlainly(models::cavity(folder)));
+  divide.SetNbSplitPoints(1);
+  divide.Perform();
+  STEPControl_Writer writer;
+  writer.Transfer(divide.Result(), STEPControl_AsIs);
+  writer.Write((folder / "lunes.step").c_str());
+  return folder / "lunes.step";
+}
+
+// A sewn solid whose faces were a little apart: one half of the ball moved off the edges and poles it shares with
+// the other, which now hold only within their tolerance. STEP keeps no tolerance per edge or vertex, so the file
+// must state at least the largest as its uncertainty, and reading it must still give the solid.
+TEST_F(Writing, TolerantEdgesOffAPoleHoldWithinTheFilesUncertainty) {
+  Model model = read(cavityOfTwoLunes(folder()));
+  constexpr double shift = 0.003, tolerance = 0.004;
+  std::vector<Face*> lunes;
+  for (Face& face : model.faces)
+    if (face.surface.kind == SurfaceKind::Sphere) lunes.push_back(&face);
+  ASSERT_EQ(lunes.size(), 2u);
+  lunes[0]->surface.origin.x += shift;
+  for (Id loop : lunes[0]->loops)
+    for (Id coedge : model.loop(loop).coedges) {
+      Edge& edge = model.edges[model.coedge(coedge).edge - 1];
+      edge.tolerance = tolerance;
+      model.vertices[edge.start - 1].tolerance = model.vertices[edge.end - 1].tolerance = tolerance;
+    }
+  ASSERT_TRUE(writeStep(model, folder() / "copy.step").ok);
+  EXPECT_GE(statedUncertainty(folder() / "copy.step"), tolerance);
+  const Measures m = measure(readPlainly(folder() / "copy.step"));
+  EXPECT_EQ(m.validSolids, 1);
+  EXPECT_NEAR(m.volume, 8000 - 4.0 / 3 * pi * 125, 4 * pi * 25 * shift);
 }
 
 TEST_F(Writing, PointsComeBackAsAPointBody) {
@@ -269,6 +382,21 @@ TEST_F(Writing, FailureLeavesAnEarlierFileWholeAndNoStrayFile) {
   }
   EXPECT_FALSE(writeStep(read(models::cube(folder())), folder() / "absent" / "out.step").ok);
   EXPECT_FALSE(std::filesystem::exists(folder() / "absent"));
+}
+
+// The file written is readable as any new file would be, and one written over keeps its permissions.
+TEST_F(Writing, WrittenFileTakesTheUsualPermissions) {
+  namespace fs = std::filesystem;
+  const Model model = read(models::cube(folder()));
+  const mode_t mask = ::umask(022);
+  const fs::path fresh = folder() / "fresh.step", replaced = folder() / "replaced.step";
+  std::ofstream(replaced) << "earlier";
+  fs::permissions(replaced, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  const bool written = writeStep(model, fresh).ok && writeStep(model, replaced).ok;
+  ::umask(mask);
+  ASSERT_TRUE(written);
+  EXPECT_EQ(fs::status(fresh).permissions(), fs::perms(0644));
+  EXPECT_EQ(fs::status(replaced).permissions(), fs::perms(0640));
 }
 
 // A full disk is a file-size limit in a child process; the write must fail there and leave the earlier file.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace kernel {
 
@@ -61,11 +62,38 @@ std::vector<UV> closedFarAway(const LoopBoundary& l) {
   return polygon;
 }
 
-double distanceToSegment(const UV& p, const UV& a, const UV& b, double& fraction) {
-  const double du = b.u - a.u, dv = b.v - a.v, l2 = du * du + dv * dv;
-  fraction = l2 > 0 ? std::clamp(((p.u - a.u) * du + (p.v - a.v) * dv) / l2, 0.0, 1.0) : 0.0;
-  return std::hypot(p.u - a.u - fraction * du, p.v - a.v - fraction * dv);
-}
+// Lengths in space of small steps in (u, v) about a point, by the surface's first fundamental form
+// there: u may be an angle on a radius of any size, v a length, and a tolerance is in metres.
+class LocalMetric {
+ public:
+  LocalMetric(const Surface& s, const UV& at) {
+    const std::vector<Vec3> d = s.derivatives(at.u, at.v, 1, 1);
+    e_ = dot(d[1], d[1]);
+    f_ = dot(d[1], d[2]);
+    g_ = dot(d[2], d[2]);
+  }
+
+  double length(double du, double dv) const { return std::sqrt(std::max(0.0, form(du, dv, du, dv))); }
+  // The longest step in space that a step of the given length in (u, v) can make.
+  double longest(double step) const { return step * std::sqrt(e_ + g_); }
+
+  // How far p lies from the segment ab, and the fraction along ab of its nearest point.
+  double toSegment(const UV& p, const UV& a, const UV& b, double& fraction) const {
+    const double su = b.u - a.u, sv = b.v - a.v, wu = p.u - a.u, wv = p.v - a.v;
+    const double ss = form(su, sv, su, sv);
+    fraction = ss > 0 ? std::clamp(form(wu, wv, su, sv) / ss, 0.0, 1.0) : 0.0;
+    return length(wu - fraction * su, wv - fraction * sv);
+  }
+
+ private:
+  double form(double au, double av, double bu, double bv) const {
+    return e_ * au * bu + f_ * (au * bv + av * bu) + g_ * av * bv;
+  }
+  double e_ = 0, f_ = 0, g_ = 0;
+};
+
+// The polygon of a loop lies within this of its pieces in (u, v).
+constexpr double kPolygonDeviation = 1e-7;
 
 // The distance in space from the surface point at p to the loop near sample i, found on the
 // piece itself, not its chords.
@@ -102,12 +130,14 @@ bool onBoundary(const FaceBoundary& f, const LoopBoundary& l, const UV& p) {
   if (l.isolated) {
     return !l.polygon.empty() && distance(f.surface->point(l.polygon[0].u, l.polygon[0].v), target) <= f.tolerance;
   }
-  // Only samples close in (u, v) are worth a search on the piece.
-  const double span = std::max({1.0, l.box.u.length(), l.box.v.length()});
+  // Only chords of the polygon near the point in space are worth a search on their piece; near
+  // allows for the tolerance twice over and for the polygon's deviation from its pieces.
+  const LocalMetric metric(*f.surface, p);
+  const double near = 2 * f.tolerance + 10 * metric.longest(kPolygonDeviation);
   for (const UV& q : copiesNear(f, p, l.box)) {
     for (std::size_t i = 0; i + 1 < l.polygon.size(); ++i) {
       double fraction = 0;
-      if (distanceToSegment(q, l.polygon[i], l.polygon[i + 1], fraction) > 1e-4 * span) continue;
+      if (metric.toSegment(q, l.polygon[i], l.polygon[i + 1], fraction) > near) continue;
       const BoundaryPiece& piece = l.pieces[l.polygonPiece[i]];
       if (piece.kind != BoundaryPiece::Kind::Coedge) continue;
       const UV a = l.polygon[i], b = l.polygon[i + 1];

@@ -12,6 +12,7 @@
 #include "geometry/bspline_curve.h"
 #include "geometry/bspline_surface.h"
 #include "geometry/loft.h"
+#include "geometry/periodic_fit.h"
 #include "geometry/surface_intersection.h"
 #include "jmil/surface.h"
 
@@ -38,7 +39,21 @@ Span needSpanInside(const Surface& surface, const ZORQMILSpan* given) {
   return span;
 }
 
+// A span once round a period of the surface (a face without a seam split) needs a B-spline that
+// closes the same way, else the face's boundary no longer bounds it: an exact cut is marked
+// periodic there, anything else is fitted periodically.
+BSplineSurfaceFit closedSplineOf(const Surface& surface, const Span& span, ClosedDirections closed, bool nonRational,
+                                 double tolerance) {
+  const BSplineSurfaceFit cut = surface.toBSpline(span, 0.0);
+  if (cut.surface && cut.exact && !(nonRational && cut.surface->record().rational))
+    if (auto periodic = periodicIn(*cut.surface, closed)) return {periodic, true};
+  if (auto fit = fitPeriodicSurface(surface, span, closed, tolerance)) return {fit, false};
+  refuse(ZORQMIL_ERR_CONVERSION_FAILED);
+}
+
 BSplineSurfaceFit splineOf(const Surface& surface, const Span& span, bool nonRational, double tolerance) {
+  if (const ClosedDirections closed = closedDirections(surface.range(), span); closed.any())
+    return closedSplineOf(surface, span, closed, nonRational, tolerance);
   BSplineSurfaceFit fit = surface.toBSpline(span, tolerance);
   if (fit.surface && nonRational && fit.surface->record().rational)
     fit = {tolerance > 0 ? approximateSurface(surface, span, tolerance) : nullptr, false};

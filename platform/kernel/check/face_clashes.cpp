@@ -97,7 +97,9 @@ std::optional<Vec3> Checker::findPassage(Edge e, const FaceBoundary& face, const
   const double zero = std::max(face.tolerance, tolerance(e.tolerance())) * 10;
   auto inside = [&](const Vec3& p) -> std::optional<Vec3> {
     const SurfacePoint q = s.nearest(p);
-    if (q.distance <= zero && contains(face, q.uv) == Containment::Inside) return p;
+    if (q.distance <= zero && contains(face, q.uv) == Containment::Inside &&
+        !nearBoundary(p, face, tolerance(e.tolerance())))
+      return p;
     return std::nullopt;
   };
   Samples t{}, d{};
@@ -131,6 +133,19 @@ std::optional<Vec3> Checker::findPassage(Edge e, const FaceBoundary& face, const
       if (auto p = inside(c->point(bisect(*c, s, t[i - 1], t[i], d[i - 1], near[i - 1])))) return p;
   }
   return std::nullopt;
+}
+
+// Whether a point of an edge of the given tolerance lies within that and their own tolerance of
+// one of the face's edges: an edge running along the face's boundary, as sewing leaves one beside
+// a narrow face's own, touches the face there and does not cut it, however far inside the traced
+// boundary its samples fall.
+bool Checker::nearBoundary(const Vec3& p, const FaceBoundary& face, double own) {
+  for (Edge e : faceEdges(Face(store_, face.face))) {
+    const CurveRef c = curveOf(store_, e.curve());
+    if (!c || !(e.low() < e.high())) continue;
+    if (c->nearestWithin(p, {e.low(), e.high()}).distance <= own + tolerance(e.tolerance())) return true;
+  }
+  return false;
 }
 
 // Whether the edge's vertex at the end point lies on the face's boundary: it is one of the face's

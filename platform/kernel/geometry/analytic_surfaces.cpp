@@ -1,6 +1,7 @@
 #include "geometry/analytic_surfaces.h"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "geometry/analytic_curves.h"
@@ -44,6 +45,26 @@ CurveRef segment(const Vec3& a, const Vec3& b, const Interval& interval) {
   r.knots = {interval.low, interval.high};
   r.multiplicities = {2, 2};
   return BSplineCurve::make(r).curve;
+}
+
+// The part of the interval over which the straight line p(t) lies within the size box, a little
+// inside it; the whole interval when none of it does.
+Interval withinSizeBox(const Interval& over, const std::function<Vec3(double)>& p) {
+  constexpr double kInside = (1 - 1e-6) * kSizeBox;
+  const Vec3 a = p(over.low), b = p(over.high);
+  double low = 0, high = 1;
+  for (int k = 0; k < 3; ++k) {
+    const double from = a[k], step = b[k] - a[k];
+    if (step == 0) {
+      if (std::abs(from) > kInside) return over;
+      continue;
+    }
+    const double t1 = (-kInside - from) / step, t2 = (kInside - from) / step;
+    low = std::max(low, std::min(t1, t2));
+    high = std::min(high, std::max(t1, t2));
+  }
+  if (!(high > low)) return over;
+  return {over.at(low), over.at(high)};
 }
 
 }  // namespace
@@ -187,8 +208,11 @@ SurfaceRef Cone::transformed(const Transform& t) const {
   return make(frame_.transformedKeepingAxis(t), rho_ * t.scale(), alpha_);
 }
 
+// The range runs 1000 beyond the apex, far out of the size box, where a curve is invalid: an edge
+// along a generator (a cone's seam) gets the part within the box. Being straight, the segment still
+// has v for its parameter beyond its ends.
 CurveRef Cone::isoU(double u) const {
-  const Interval v = range().v.interval;
+  const Interval v = withinSizeBox(range().v.interval, [&](double t) { return point(u, t); });
   return segment(point(u, v.low), point(u, v.high), v);
 }
 

@@ -51,8 +51,10 @@ TEST_P(EveryShape, CoedgesGoRoundTheirLoopsAndMeetTheirPartners) {
     EXPECT_EQ(tagsOf(coedges), kernelList(ZORQMILLoopGetCoedges, loopTag));
     EXPECT_EQ(loop->getCoedgeAt(coedges.count()), nullptr);
     EXPECT_EQ(loop->getCoedgeAt(-1), nullptr);
-    EXPECT_FALSE(loop->isDegenerate());
-    EXPECT_EQ(loop->getVertex(), nullptr);
+    // Only a loop of a vertex alone (a cone's apex) is degenerate, and only it has a vertex of its own.
+    const std::vector<ZORQMILTag> vertices = kernelList(ZORQMILLoopGetVertices, loopTag);
+    EXPECT_EQ(loop->isDegenerate(), coedges.count() == 0);
+    EXPECT_EQ(Ps_TagOf(loop->getVertex()), coedges.count() == 0 ? vertices.at(0) : ZORQMIL_NO_TAG);
     for (int i = 0; i < coedges.count(); ++i) {
       Ps_CoedgeTag* coedge = coedges[i];
       Ps_CoedgeTag* next = coedges[(i + 1) % coedges.count()];

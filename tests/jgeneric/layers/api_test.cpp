@@ -9,6 +9,7 @@
 #include "attributes/ps_attidentity.h"
 #include "document/ps_documenttag.h"
 #include "jmil/entity.h"
+#include "jmil/session.h"
 #include "layer/zorqgenericapi.h"
 #include "layer/zorqgenericlayer.h"
 #include "layer/zorqgenericlayerfilter.h"
@@ -45,6 +46,12 @@ std::vector<ZORQGenericLayerFilter*> listedFilters() {
   return listed;
 }
 
+int currentPartition() {
+  ZORQMILTag partition = 0;
+  EXPECT_EQ(ZORQMILSessionGetCurrentPartition(&partition), ZORQMIL_OK);
+  return partition;
+}
+
 ZORQGenericLayer numbered(int id, std::vector<int> tags) {
   ZORQGenericLayer layer;
   layer.SetLayerId(id);
@@ -64,7 +71,9 @@ TEST_F(LayerApi, ListsTheLayersGivenWithoutTheNullOnesAndPointsTheirEntitiesAtTh
   Ps_DocumentTag::_layerAttMap.add(&walls, true);
 
   ASSERT_TRUE(ZORQGenericApi::api_set_generic_layers(4, layers));
+  const int partition = currentPartition();
   EXPECT_EQ(listedLayers(), (std::vector<ZORQGenericLayer*>{&walls, &unnumbered, &empty}));
+  EXPECT_EQ(currentPartition(), partition) << "the get's reader document gives the caller's partition back";
   EXPECT_EQ(Ps_DocumentTag::_layerAttMap.count(), 0) << "the map restarts empty";
   EXPECT_EQ(pointerOf(solid.body), &walls);
   EXPECT_EQ(pointerOf(solid.faces[0]), &walls);

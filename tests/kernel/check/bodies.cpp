@@ -162,6 +162,31 @@ ZORQMILTag makePolyhedron(const std::vector<Vec3>& corners, const std::vector<st
   return b.body;
 }
 
+// A box whose front rises from a sliver folded back over the bottom, as sewing may leave a narrow
+// face: the sliver's inner edge runs the inset inside the bottom and a hundredth of it above, within
+// its own and the bottom edge's tolerance, so it touches the bottom along that edge and cuts nothing.
+ZORQMILTag makeFoldedSliverBox(double inset) {
+  const double lift = inset / 100;
+  const ZORQMILTag body = makePolyhedron(
+      {{0, 0, 0},
+       {1, 0, 0},
+       {1, 1, 0},
+       {0, 1, 0},
+       {0, inset, lift},
+       {1, inset, lift},
+       {0, inset, 1},
+       {1, inset, 1},
+       {0, 1, 1},
+       {1, 1, 1}},
+      {{0, 3, 2, 1}, {0, 1, 5, 4}, {4, 5, 7, 6}, {6, 7, 9, 8}, {3, 8, 9, 2}, {0, 4, 6, 8, 3}, {1, 2, 9, 7, 5}});
+  for (Edge e : bodyOf(body).edges().toVector()) {
+    const Vec3 a = positionOf(e.start()), b = positionOf(e.end());
+    if (std::abs(a.x - b.x) == 1 && a.z < 1 && b.z < 1)
+      theStore().modifyData<EdgeData>(e.tag(), [&](EdgeData& d) { d.tolerance = 0.6 * inset; });
+  }
+  return body;
+}
+
 ZORQMILTag makeFigureOfEight(bool wrongOrder) {
   const std::array<Vec3, 5> at{{{0, 0, 0}, {1, -0.5, 0}, {1, 0.5, 0}, {-1, 0.5, 0}, {-1, -0.5, 0}}};
   Relations r;

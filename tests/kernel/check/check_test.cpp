@@ -145,6 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Material meets material only along the ridge, from outside: a touch.
                       Sound{"ToothResting", [] { return toothOnAJaw(); }},
                       Sound{"TentOnItsRidge", [] { return tentOnItsRidge(); }},
+                      Sound{"FoldedSliver", [] { return makeFoldedSliverBox(2e-6); }},
                       Sound{"Point",
                             [] {
                               return makePointBody({1, 2, 3});
@@ -269,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
                }},
         Broken{"ApexWithoutVertex", ZORQMIL_FAULT_SINGULAR_WITHOUT_VERTEX,
                [] {
-                 return std::pair{makeSolidCone(1.0, 2.0).body, ZORQMILTag(0)};
+                 return std::pair{makeSolidCone(1.0, 2.0, ConeApex::Unmarked).body, ZORQMILTag(0)};
                }},
         Broken{"LoopsTheWrongWay", ZORQMIL_FAULT_BAD_LOOPS,
                [] {

@@ -158,7 +158,7 @@ TEST_F(Checks, FacesClashWhereAnEdgePassesThrough) {
 }
 
 TEST_F(Checks, ConeApexWithoutVertexIsReportedWhereItIs) {
-  const ZORQMILTag cone = makeSolidCone(1.0, 2.0).body;
+  const ZORQMILTag cone = makeSolidCone(1.0, 2.0, ConeApex::Unmarked).body;
   const Faults faults = checkBody(cone);
   ASSERT_EQ(codesOf(faults), std::vector<int>{ZORQMIL_FAULT_SINGULAR_WITHOUT_VERTEX});
   EXPECT_EQ(faults[0].entity, (*bodyOf(cone).faces().begin()).tag());

@@ -222,8 +222,9 @@ TEST_F(Faces, LoopTypesOnPlaneCylinderSphereAndCone) {
   ASSERT_EQ(capLoops.size(), 1u);
   EXPECT_EQ(typeOf(capLoops[0]), ZORQMIL_LOOP_OUTER_SINGULAR);
   std::vector<ZORQMILTag> coneSide = loopsOf(faceOf(makeSolidCone(1.0, 1.0), 0));
-  ASSERT_EQ(coneSide.size(), 1u);
+  ASSERT_EQ(coneSide.size(), 2u);
   EXPECT_EQ(typeOf(coneSide[0]), ZORQMIL_LOOP_OUTER_SINGULAR);
+  EXPECT_EQ(typeOf(coneSide[1]), ZORQMIL_LOOP_VERTEX) << "the apex";
 
   // A patch that only touches the pole is a plain outer loop.
   const ZORQMILSpan corner = span(0, 0, 1, kPi / 2);
@@ -264,6 +265,50 @@ TEST_F(Faces, ContainmentOfProbes) {
        {{1, 1}, {-3, 1}, {0, 1}, {2 * kPi, 1.5}, {1, 2.5}},
        {in, in, on, on, out}},
       {"loopless torus", faceOf(makeSolidTorus(3.0, 1.0), 0), {{1, 1}, {-1, 3}}, {in, in}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZORQMILFaceContainsVectorOpt o{int(c.probes.size()), c.probes.data()};
+    std::vector<int> answers(c.probes.size(), -1);
+    ASSERT_EQ(ZORQMILFaceContainsVector(c.face, &o, answers.data()), ZORQMIL_OK);
+    EXPECT_EQ(answers, c.answers);
+  }
+}
+
+// A probe is on the boundary when the surface point lies within the face's tolerance of it in space,
+// whatever the scale of the parameters: angles on a small or a large radius, lengths on a plane.
+TEST_F(Faces, ContainmentJudgesTheBoundaryByTheToleranceInSpace) {
+  constexpr int in = 1, on = 2;
+  const auto tolerant = [](ZORQMILTag body, double tolerance) {
+    int n = 0;
+    ZORQMILTag* edges = nullptr;
+    EXPECT_EQ(ZORQMILBodyGetEdges(body, &n, &edges), ZORQMIL_OK);
+    for (int i = 0; i < n; ++i) EXPECT_EQ(ZORQMILEdgeSetTolerance(edges[i], tolerance, nullptr, nullptr), ZORQMIL_OK);
+    ZORQMILMemoryRelease(edges);
+    return firstFace(body);
+  };
+  const ZORQMILSpan small = span(0.5, 0, 2, 1e-3), large = span(0, 0, 0.01, 1);
+  struct Case {
+    const char* name;
+    ZORQMILTag face;
+    std::vector<ZORQMILUVPoint> probes;
+    std::vector<int> answers;
+  } cases[] = {
+      // Tolerance 1e-3: half of it from the square's side and from the hole, then three times it.
+      {"plate with tolerant edges",
+       tolerant(makePlateWithHole(1.0, 0.5).body, 1e-3),
+       {{0.9995, 0.1}, {0.997, 0.1}, {0, 0.5004}, {0, 0.503}},
+       {on, in, on, in}},
+      // Radius 1 mm, tolerance 1e-5: 5e-6 off the side at u = 0.5 is 5e-3 in u.
+      {"small cylinder with tolerant edges",
+       tolerant(makeSpanSheet(makeSurface(SurfaceKind::Cylinder, 1e-3), &small), 1e-5),
+       {{0.505, 5e-4}, {0.53, 5e-4}, {1.25, 1e-3 - 5e-6}, {1.25, 5e-4}},
+       {on, in, on, in}},
+      // Radius 400 m, exact edges: 1e-5 in u is 4 mm off the side in space, 1e-11 is 4e-9.
+      {"large cylinder",
+       firstFace(makeSpanSheet(makeSurface(SurfaceKind::Cylinder, 400.0), &large)),
+       {{1e-5, 0.5}, {1e-11, 0.5}, {0.005, 1 - 1e-5}, {0.005, 1 - 5e-9}},
+       {in, on, in, on}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

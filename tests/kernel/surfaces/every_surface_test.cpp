@@ -286,6 +286,15 @@ TEST_P(EverySurface, BoxesItsPointsAndCutsIsoCurvesThroughThem) {
     ASSERT_EQ(ZORQMILSurfaceVIsoparamCurve(surface, uv.v, &vIso), ZORQMIL_OK);
     EXPECT_LT(gap(curveAt(uIso, uv.v), c.closedForm(uv.u, uv.v)), 1e-6) << uv.u << ", " << uv.v;
     EXPECT_LT(gap(curveAt(vIso, uv.u), c.closedForm(uv.u, uv.v)), 1e-6) << uv.u << ", " << uv.v;
+    // An edge may lie on them: they are valid curves (a cone's generator stays inside the size box).
+    for (ZORQMILTag iso : {uIso, vIso}) {
+      const ZORQMILGeomCheckOpt options;
+      int faults = 0;
+      ZORQMILCheckError* found = nullptr;
+      ASSERT_EQ(ZORQMILGeometryCheck(iso, &options, &faults, &found), ZORQMIL_OK);
+      EXPECT_EQ(faults, 0) << (iso == uIso ? "u iso at " : "v iso at ") << uv.u << ", " << uv.v;
+      if (faults) ZORQMILArrayDelete(found);
+    }
   }
 }
 

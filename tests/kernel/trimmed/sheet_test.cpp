@@ -192,6 +192,28 @@ TEST_F(TrimmedSheets, ASeamedBandInAnyOrderStaysOneLoop) {
   }
 }
 
+// A hole that meets the outer boundary at a corner shares that corner's vertex: with a vertex
+// each, sewing moves them apart, and the hole then pokes out past the boundary.
+TEST_F(TrimmedSheets, LoopsTouchingAtACornerShareItsVertex) {
+  const ZORQMILTag plane = makeSurface(SurfaceKind::Plane, 1);
+  const UV corner{1, 0};
+  std::vector<Trim> trims{{line(plane, {0, 0}, corner)},
+                          {line(plane, corner, {2, 0})},
+                          {line(plane, {2, 0}, {2, 2})},
+                          {line(plane, {2, 2}, {0, 2})},
+                          {line(plane, {0, 2}, {0, 0})}};
+  for (const auto& [a, b] : {std::pair<UV, UV>{corner, {0.5, 1}}, {{0.5, 1}, {1.5, 1}}, {{1.5, 1}, corner}})
+    trims.push_back({line(plane, a, b), 2});
+  const Sheet sheet = make(plane, trims, 1e-6);
+  ASSERT_EQ(sheet.result, ZORQMIL_OK);
+  EXPECT_EQ(sheet.state, ZORQMIL_SHEET_GOOD);
+  EXPECT_EQ(codesOf(checkBody(sheet.body)), std::vector<int>{});
+  EXPECT_NEAR(area(sheet.body), 3.5, 1e-6);
+  const Body b = bodyOf(sheet.body);
+  EXPECT_EQ(b.edges().size(), 8u);
+  EXPECT_EQ(b.vertices().size(), 7u);
+}
+
 TEST_F(TrimmedSheets, GapsWithinTheToleranceGetATolerantVertex) {
   const ZORQMILTag plane = makeSurface(SurfaceKind::Plane, 1);
   const double gap = 4e-7;

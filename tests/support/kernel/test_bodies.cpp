@@ -313,15 +313,21 @@ BuiltBody makeSeamedSphere(double radius, double meridian) {
   return t;
 }
 
-BuiltBody makeSolidCone(double radius, double height) {
+BuiltBody makeSolidCone(double radius, double height, ConeApex apex) {
   Relations r;
   int s = r.shell();
   int rim = r.edge();
   int sideFace = r.face(s), lidFace = r.face(s);
   r.fin(r.loop(sideFace), rim, false);
+  const int tip = apex == ConeApex::Marked ? r.vertex() : -1;
+  if (tip >= 0) r.isolated(r.loop(sideFace), tip);
   r.fin(r.loop(lidFace), rim, true);
   BuiltBody t = finish(r, r.solid());
   if (!t.body) return t;
+  if (tip >= 0) {
+    std::vector<ZORQMILTag> vertices{t.tags[tip]}, points{newPoint({0, 0, 0})};
+    ZORQMILVertexAttachPoint(1, vertices.data(), points.data());
+  }
   std::vector<ZORQMILTag> edges{t.tags[rim]}, curves{circleAt(height, radius)};
   ZORQMILEdgeAttachCurves(1, edges.data(), curves.data());
   attach({t.tags[sideFace], t.tags[lidFace]},

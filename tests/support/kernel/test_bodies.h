@@ -78,8 +78,10 @@ BuiltBody makeSeamedCylinder(double radius, double height);
 // south pole to the north one through the equator's point at the meridian angle (0 is the sphere's seam).
 BuiltBody makeSeamedSphere(double radius, double meridian);
 // A solid cone with its apex at the origin, opening towards +z to a disc of the radius at the
-// height: the side's one loop is the rim, closed at the apex pole.
-BuiltBody makeSolidCone(double radius, double height);
+// height: the side's first loop is the rim, closed at the apex pole; its second the apex vertex
+// on its own, as the kernel marks an apex. Unmarked leaves that out, which the check faults.
+enum class ConeApex { Marked, Unmarked };
+BuiltBody makeSolidCone(double radius, double height, ConeApex apex = ConeApex::Marked);
 // A solid ball or ring: one loopless face on a sphere or a torus about z.
 BuiltBody makeSolidSphere(double radius);
 BuiltBody makeSolidTorus(double major, double minor);

@@ -34,7 +34,8 @@ class Ps_AttHoleThreadPitch : public Ps_AttGroupDouble<Ps_AttHoleThreadPitch, "Z
 class Ps_AttHoleThreadDepth : public Ps_AttGroupDouble<Ps_AttHoleThreadDepth, "ZORATTRIB_HLTHRDDPTH"> {};
 class Ps_AttHoleThreadMaxTol : public Ps_AttGroupDouble<Ps_AttHoleThreadMaxTol, "ZORATTRIB_HLTHRDMXTL"> {};
 class Ps_AttHoleThreadMinTol : public Ps_AttGroupDouble<Ps_AttHoleThreadMinTol, "ZORATTRIB_HLTHRDMNTL"> {};
-// 1 for a right-hand thread, 0 otherwise.
+// The thread direction as 1 or 0; the facade reads it as a flag, true when absent. Which hand 1 stands for
+// is the callers'.
 class Ps_AttHoleThreadDirection : public Ps_AttGroupInteger<Ps_AttHoleThreadDirection, "ZORATTRIB_HLTHRDDIR"> {};
 // clang-format on
 

@@ -67,6 +67,9 @@ class Ps_AttPMIDimension : public Ps_AttPmi<Ps_AttPMIDimension> {
   bool getNote(int g, ZORQString& note) const { return readText(g, Note, note); }
 
  private:
+  // Only Instance makes one.
+  friend class Ps_AttSingleton<Ps_AttPMIDimension>;
+  Ps_AttPMIDimension() = default;
   // True when the field could be read; the text is empty (the buffer null) when it holds none.
   bool readText(int g, Field field, ZORQString& text) const;
   bool readText(int g, Field field, wchar_t*& text) const;

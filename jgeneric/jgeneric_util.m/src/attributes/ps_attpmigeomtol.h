@@ -108,6 +108,9 @@ class Ps_AttGeomTol : public Ps_AttPmi<Ps_AttGeomTol> {
   bool getCompositeDatumReferenceFrame(int g, int& v) const { return getInteger(g, CompositeDatumReferenceFrame, v); }
 
  private:
+  // Only Instance makes one.
+  friend class Ps_AttSingleton<Ps_AttGeomTol>;
+  Ps_AttGeomTol() = default;
   // Without the attribute the output is untouched.
   bool isOne(int g, Field field, bool& on) const {
     const int attribute = toRead(g);

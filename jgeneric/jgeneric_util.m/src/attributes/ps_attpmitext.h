@@ -67,6 +67,9 @@ class Ps_AttPMIText : public Ps_AttPmi<Ps_AttPMIText> {
   bool getColorRGB(int g, double* rgb) const;
 
  private:
+  // Only Instance makes one.
+  friend class Ps_AttSingleton<Ps_AttPMIText>;
+  Ps_AttPMIText() = default;
   // The places of the slant and the height in field 10.
   enum SlantFieldSlot { SlantSlot, HeightSlot };
   bool setSlot(int g, SlantFieldSlot slot, double value) const;

@@ -17,17 +17,22 @@ void pointEntitiesAt(ZORQGenericLayer* layer) {
   }
 }
 
-// A new array of the list's entries; null for an empty list.
+// The reader document that a get opens for its length: it answers the list counts, and owns nothing.
+class TemporaryReader : public Ps_DocumentTag {
+ public:
+  TemporaryReader() : Ps_DocumentTag(true, false) { SetNativeDocumentCaptive(false); }
+};
+
+// A new array of the first count entries of the list; null when there are none.
 template <class T>
-bool handOut(const ZORQDynamicArray<T*>& list, int* n, T*** out) {
-  if (!n || !out) return false;
+void handOut(int count, const ZORQDynamicArray<T*>& list, int* n, T*** out) {
   *n = 0;
   *out = nullptr;
-  if (list.isEmpty()) return true;
-  *n = list.count();
-  *out = new T*[static_cast<std::size_t>(list.count())];
-  for (int i = 0; i < list.count(); ++i) (*out)[i] = list[i];
-  return true;
+  if (count <= 0) return;
+  const ZORQDynamicArray<T*> listed = list;
+  *n = count;
+  *out = new T*[static_cast<std::size_t>(count)];
+  for (int i = 0; i < count; ++i) (*out)[i] = listed[i];
 }
 
 }  // namespace
@@ -52,9 +57,15 @@ bool ZORQGenericApi::api_set_generic_layerfilters(int n, ZORQGenericLayerFilter*
 }
 
 bool ZORQGenericApi::api_get_generic_layers(int* n, ZORQGenericLayer*** layers) {
-  return handOut(Ps_DocumentTag::GetLayers(), n, layers);
+  if (!n || !layers) return false;
+  const TemporaryReader reader;
+  handOut(Ps_DocumentTag::GetNumberOfLayers(), Ps_DocumentTag::GetLayers(), n, layers);
+  return true;
 }
 
 bool ZORQGenericApi::api_get_generic_layerfilters(int* n, ZORQGenericLayerFilter*** filters) {
-  return handOut(Ps_DocumentTag::GetLayerFilters(), n, filters);
+  if (!n || !filters) return false;
+  const TemporaryReader reader;
+  handOut(reader.GetNumberOfLayerFilters(), Ps_DocumentTag::GetLayerFilters(), n, filters);
+  return true;
 }

@@ -296,9 +296,7 @@ ZORIResult ZORQGenericPreprocessUtils::preProcessEntitiesIges(Ps_DocumentTag* do
 
 ZORIResult ZORQGenericPreprocessUtils::preProcessEntitiesIdeas(Ps_DocumentTag* document) {
   if (!document) return ZORIResult::MissingInput;
-  // A whole periodic face made a B-spline before its seam is split no longer bounds the same volume, so
-  // the conversion splits seams first, although the export preparation splits them again afterwards.
-  auto convert = [](Ps_BodyTag* b) { b->bspline(false, false, false); };
+  auto convert = [](Ps_BodyTag* b) { b->bspline(true, false, false); };
   ZORQDynamicArray<int> entities;
   const ZORIResult result = CollectEntitiesForPreprocess(document, entities);
   walk(entities, {[&](int b) {

@@ -168,7 +168,10 @@ ZORQMILResult ZORQMILSurfaceGetBoxWithinParamSpan(ZORQMILTag surface, const ZORQ
 // A NEW B-spline surface over the span, keeping parameters and normal: an exact cut for
 // B-splines (tolerance 0 allowed), else within the tolerance; the span may cross a seam.
 // preferExact is not read: an exact conversion with the same parameters is always tried first
-// (planes, swept surfaces of exact profiles, B-splines), else the surface is fitted. ZORQMIL_ERR_SPAN_OUTSIDE for
+// (planes, swept surfaces of exact profiles, B-splines), else the surface is fitted. A span once
+// round a period of the surface gives a B-spline periodic in that direction (a whole cylinder,
+// cone, sphere or torus face stays valid on it); such a fit is not rational, as no rational one
+// keeps the angle as its parameter. ZORQMIL_ERR_SPAN_OUTSIDE for
 // an empty span or one outside the surface; ZORQMIL_ERR_CONVERSION_FAILED when no fit was found.
 ZORQMILResult ZORQMILSurfaceConvertToBSpline(ZORQMILTag surface, const ZORQMILSpan* span, bool preferExact,
                                              bool nonRational, double tolerance, ZORQMILTag* bspline, bool* exact);

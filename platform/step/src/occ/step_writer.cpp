@@ -22,6 +22,8 @@
 namespace step {
 namespace {
 
+constexpr int kGreatestTolerance = 1;  // write.precision.mode: the shapes' greatest tolerance
+
 bool isIdentity(const Placement& p) {
   const Placement identity;
   auto same = [](const Vec3& a, const Vec3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
@@ -166,6 +168,11 @@ Outcome writeStep(const Model& model, const std::filesystem::path& file, const W
     // The translator reads its settings when the writer is made.
     Interface_Static::SetCVal("write.step.schema", "AP214IS");
     Interface_Static::SetCVal("write.step.unit", unitCode(options.unit).c_str());
+    // STEP keeps no tolerance per edge or vertex, only the file's uncertainty: a reader takes points closer
+    // than it for one. Tolerant edges and vertices (sewn gaps, a vertex beside a pole) hold only to their own
+    // tolerance, so the file states the greatest, not the average, or a reader drops their parameter curves
+    // and rebuilds or splits their faces.
+    Interface_Static::SetIVal("write.precision.mode", kGreatestTolerance);
     STEPCAFControl_Writer writer;
     writer.SetColorMode(true);
     writer.SetNameMode(true);
