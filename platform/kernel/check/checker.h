@@ -82,6 +82,7 @@ class Checker {
   std::optional<Vec3> edgeThroughFace(Edge e, const FaceBoundary& face, const Surface& s);
   std::optional<Vec3> findPassage(Edge e, const FaceBoundary& face, const Surface& s);
   bool vertexOnBoundary(Edge e, const Vec3& end, const FaceBoundary& face);
+  bool touchesFromOutside(Edge e, const Curve& c, double t, const FaceBoundary& face, const Surface& s, double zero);
   bool nearBoundary(const Vec3& p, const FaceBoundary& face, double own);
 
   // Helpers.

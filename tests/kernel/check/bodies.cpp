@@ -117,14 +117,18 @@ ZORQMILTag makeCubeWithTolerantEdge(double tolerance, double apart) {
   return body;
 }
 
-ZORQMILTag makePolyhedron(const std::vector<Vec3>& corners, const std::vector<std::vector<int>>& faces) {
+ZORQMILTag makePolyhedron(const std::vector<Vec3>& corners, const std::vector<std::vector<int>>& faces,
+                          const std::vector<int>& shellOf) {
   Relations r;
-  const int shell = r.shell();
+  std::vector<int> shells{r.shell()};
+  for (int k : shellOf)
+    while (int(shells.size()) <= k) shells.push_back(r.shell());
   std::vector<int> v, entries;
   for (std::size_t i = 0; i < corners.size(); ++i) v.push_back(r.vertex());
   std::map<std::pair<int, int>, int> edges;  // by corner pair, low corner first
-  for (const std::vector<int>& f : faces) {
-    entries.push_back(r.face(shell));
+  for (std::size_t k = 0; k < faces.size(); ++k) {
+    const std::vector<int>& f = faces[k];
+    entries.push_back(r.face(shells[shellOf.empty() ? 0 : shellOf[k]]));
     const int loop = r.loop(entries.back());
     for (std::size_t k = 0; k < f.size(); ++k) {
       const int from = f[k], to = f[(k + 1) % f.size()];

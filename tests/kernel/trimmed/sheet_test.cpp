@@ -285,6 +285,22 @@ TEST_F(TrimmedSheets, StatesTellWhatIsWrongWithASheetMade) {
   EXPECT_EQ(make(plane, step, 1e-6, unchecked).state, ZORQMIL_SHEET_UNCHECKED);
 }
 
+// A triangle on a plane narrower than the tolerance: its long sides lie within the gap of each
+// other, yet are two edges, each free for its own neighbour, and the face keeps its area.
+TEST_F(TrimmedSheets, ASliverKeepsBothLongSides) {
+  const ZORQMILTag plane = makeSurface(SurfaceKind::Plane, 1);
+  const double width = 5e-7;
+  const Sheet sliver =
+      make(plane, {{line(plane, {0, 0}, {1, 0})}, {line(plane, {1, 0}, {1, width})}, {line(plane, {1, width}, {0, 0})}},
+           1e-6);
+  ASSERT_EQ(sliver.result, ZORQMIL_OK);
+  EXPECT_NEAR(area(sliver.body), width / 2, 1e-3 * width);
+  std::size_t free = 0;
+  for (Edge e : bodyOf(sliver.body).edges()) free += e.coedges().size() == 1;
+  EXPECT_GE(free, 2u);
+  EXPECT_EQ(free, bodyOf(sliver.body).edges().size());
+}
+
 TEST_F(TrimmedSheets, RefusesBadInputHarmlessly) {
   const ZORQMILTag plane = makeSurface(SurfaceKind::Plane, 1);
   const std::vector<Trim> open{{line(plane, {0, 0}, {1, 0})}, {line(plane, {1, 0}, {1, 1})}};

@@ -103,7 +103,14 @@ class SheetBuilder {
     return d;
   }
 
-  void pairSeams() { partner_ = partnersOf(pieces_, *surface_, gap_); }
+  // A seam needs a surface that closes. On one that closes nowhere, two pieces are one edge only
+  // when they lie on each other (a slit): sides nearer than the gap but apart are a sliver of the
+  // face, whose area and neighbours across both sides a single edge would lose.
+  void pairSeams() {
+    const SurfaceRange range = surface_->range();
+    const bool seams = closes(range.u) || closes(range.v);
+    partner_ = partnersOf(pieces_, *surface_, seams ? gap_ : std::min(gap_, store_.settings.precision));
+  }
 
   void makeVertices(const Loops& loops) {
     EndSets sets(2 * pieces_.size());
