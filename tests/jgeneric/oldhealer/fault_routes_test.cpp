@@ -267,6 +267,19 @@ ZORQMILTag squareWithFarLiftedEdge() {
   return square.body;
 }
 
+// A triangle on a flat B-spline patch whose last row of poles meets at its apex (0.5, 1, 0); the face stops
+// just short of the apex with an edge 8e-8 long across it that has lost its line.
+ZORQMILTag triangleWithCurvelessEdgeAtPole() {
+  const double poles[] = {0, 0, 0, 1, 0, 0, 0.5, 1, 0, 0.5, 1, 0};
+  const double knots[] = {0, 0, 1, 1};
+  ZORQMILTag patch = 0;
+  EXPECT_EQ(ZORQMILCreateBSplSurface_2(3, 2, 2, 2, 2, poles, knots, knots, false, false, &patch), ZORQMIL_OK);
+  const Polygon triangle =
+      makePolygonOn({{0, 0, 0}, {1, 0, 0}, {0.5 + 4e-8, 1 - 1e-7, 0}, {0.5 - 4e-8, 1 - 1e-7, 0}}, patch);
+  EXPECT_EQ(ZORQMILTplgyDeleteGeom(triangle.edges[2]), ZORQMIL_OK);
+  return triangle.body;
+}
+
 // The inner, lemon-shaped part of a torus of major radius -0.5 and minor radius 1, as one sheet over the
 // surface's span, whose two apexes have lost their vertices.
 ZORQMILTag lemonWithoutApexVertices() {
@@ -342,6 +355,9 @@ const Route routes[] = {
     // No face of no area lies on the trimmed line's basis; the sheet is sewn on its own and kept whole.
     {"OversizedTrimmedLine", squareOnOversizedTrimmedLine, ZORQMIL_FAULT_INVALID_GEOMETRY,
      ZORQMIL_FAULT_INVALID_GEOMETRY, false, 1, 1.0},
+    // A boundary edge gets no curve between faces; at the pole its vertices are merged, the edges beside it
+    // ending at the one left. The kernel measures no area on a B-spline surface with a collapsed side.
+    {"CurvelessEdgeAtPole", triangleWithCurvelessEdgeAtPole, ZORQMIL_FAULT_GEOMETRY_MISSING, Clean, false, 1, NoArea},
 };
 
 class FaultRoute : public OldHealerRoutes, public ::testing::WithParamInterface<Route> {};
