@@ -8,6 +8,7 @@
 #include "jmil/check.h"
 #include "jmil/curve.h"
 #include "jmil/edit.h"
+#include "jmil/entity.h"
 #include "jmil/memory.h"
 #include "jmil/repair.h"
 #include "jmil/session.h"
@@ -198,6 +199,24 @@ TEST_F(OldFixers, ACurveIsMeasuredFromAFacesSurface) {
   double distance = 0.0;
   EXPECT_EQ(access.getDistanceOfCurveFromFace(above, ZORQMILDomain(0.0, 1.0), square.face, distance), ZORQMIL_OK);
   EXPECT_NEAR(distance, 1e-4, 1e-12);
+}
+
+// A side of the unit square on a line trimmed to run half a metre past either corner: the edge is put on a
+// B-spline of the trimmed piece, and the square stays sound and whole.
+TEST_F(OldFixers, AnEdgeOnATrimmedCurveIsPutOnASplineOfItsPiece) {
+  const Polygon square = makeSquare(0, 0, 1);
+  const ZORQMILDomain piece(-0.5, 1.5);
+  ZORQMILTag trimmed = 0;
+  ASSERT_EQ(ZORQMILCreateTrimCurve(makeLine({0, 0, 0}, {1, 0, 0}), &piece, &trimmed), ZORQMIL_OK);
+  ASSERT_EQ(ZORQMILTplgyDeleteGeom(square.edges[0]), ZORQMIL_OK);
+  ASSERT_EQ(ZORQMILEdgeAttachCurves(1, &square.edges[0], &trimmed), ZORQMIL_OK);
+  Ps_HealerFixerAccess access(square.body);
+  EXPECT_EQ(access.fixTrCurve(trimmed), ZORQMIL_OK);
+  int cls = ZORQMIL_CLASS_NONE;
+  ZORQMILEntityGetClass(curveOf(square.edges[0]), &cls);
+  EXPECT_EQ(cls, ZORQMIL_CLASS_BCURVE);
+  EXPECT_EQ(faultCodes(square.body), std::vector<int>{});
+  EXPECT_NEAR(areaOf({square.body}), 1.0, 1e-9);
 }
 
 }  // namespace
