@@ -20,6 +20,22 @@ Vec3 positionOf(const Store& store, int point) {
   return {p->position[0], p->position[1], p->position[2]};
 }
 
+// After a collapse the edges that met the dying vertex end at the survivor: each such end's parameter is
+// moved to the survivor's nearest point on the curve, so that the interval still ends at its vertex.
+void refitEndsAt(Store& store, Vertex survivor) {
+  const Vec3 at = positionOf(store, survivor.point());
+  for (Edge e : survivor.edges()) {
+    CurveRef curve = curveOf(store, e.curve());
+    if (!curve || e.isRing() || e.isClosed()) continue;
+    const EdgeData& d = e.data();
+    // An edge running with its curve starts at the low end.
+    const bool atLow = (e.start() == survivor) == d.sense;
+    const double old = atLow ? d.low : d.high;
+    const double t = curve->range().nearestCopy(curve->nearest(at).t, old);
+    store.modifyData<EdgeData>(e.tag(), [&](EdgeData& m) { (atLow ? m.low : m.high) = t; });
+  }
+}
+
 }  // namespace
 
 ZORQMILResult ZORQMILEdgeEtchPoint(ZORQMILTag edge, ZORQMILTag point, ZORQMILTag* vertex, ZORQMILTag* newEdge) {
@@ -60,7 +76,9 @@ ZORQMILResult ZORQMILEdgeEulerMergeVertices(ZORQMILTag edge, ZORQMILTag vertex) 
       if (!dropPointEdge(s.store, e)) refuse(ZORQMIL_ERR_EDGE_CANNOT_MERGE);
       return;
     }
+    const Vertex survivor = e.start() == v ? e.end() : e.start();
     if (TopologyEditor(s.store).collapseEdge(e, v) != Error::None) refuse(ZORQMIL_ERR_EDGE_CANNOT_MERGE);
+    refitEndsAt(s.store, survivor);
   });
 }
 

@@ -1,13 +1,17 @@
 // The older healer's edge repairs on edges broken one way each: a missing curve, short edges, touching
 // vertices, and the queries of an edge against a face.
+#include <cmath>
+
 #include "fixer_access.h"
 #include "healing/ps_healerlocal.h"
 #include "jmil/build.h"
 #include "jmil/check.h"
 #include "jmil/curve.h"
 #include "jmil/edit.h"
+#include "jmil/entity.h"
 #include "jmil/memory.h"
 #include "jmil/repair.h"
+#include "jmil/session.h"
 #include "jmil/surface.h"
 #include "jmil/topology.h"
 #include "support/jgeneric/shapes.h"
@@ -139,6 +143,80 @@ TEST_F(OldFixers, AnEdgeShowsTheFaultItHas) {
   EXPECT_TRUE(Ps_HealerLocal::edgeHasFaultCode(square.edges[1], second, ZORQMIL_FAULT_VERTEX_OFF_EDGE));
   EXPECT_EQ(second, square.vertices[2]);
   EXPECT_FALSE(Ps_HealerLocal::edgeHasFaultCode(square.edges[3], second, ZORQMIL_FAULT_VERTEX_OFF_EDGE));
+}
+
+// The edge repairs that nothing in the healer calls.
+
+// Lifted 1e-4 off its face, a side of the square comes back within the healer's bound of 0.1.
+TEST_F(OldFixers, TheKernelsEdgeRepairBringsALiftedSideBack) {
+  const ZORQMILTag square = squareWithLiftedEdge();
+  const ZORQMILTag side = edgesOf(square)[1];
+  ASSERT_TRUE(hasFault(square, ZORQMIL_FAULT_EDGE_OFF_FACE));
+  Ps_HealerFixerAccess access(square);
+  EXPECT_EQ(access.RepairEdge(side), ZORQMIL_OK);
+  EXPECT_EQ(faultCodes(square), std::vector<int>{});
+  EXPECT_NEAR(areaOf({square}), 1.0, 1e-6);
+}
+
+// A polyline wire with corners at 1 and 2 of its 3 m, its edge running with the curve or turned against it:
+// split there into three edges that keep its length.
+TEST_F(OldFixers, AnEdgeIsSplitAtEachTangentBreakOfItsCurve) {
+  for (bool turned : {false, true}) {
+    const bool continuity = ZORQMILSessionIsContinuityCheckEnabled();
+    ZORQMILSessionSetContinuityCheckFlag(false);
+    const ZORQMILTag curve = makePolyline({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {2, 1, 0}});
+    ZORQMILDomain interval;
+    ZORQMILGetCurveDomain(curve, &interval);
+    ZORQMILTag wire = 0;
+    ASSERT_EQ(ZORQMILCreateWireBodyFromCurve(curve, &interval, &wire), ZORQMIL_OK);
+    ZORQMILSessionSetContinuityCheckFlag(continuity);
+    Ps_HealerFixerAccess access(wire);
+    const ZORQMILTag edge = edgesOf(wire).front();
+    if (turned) {
+      ASSERT_EQ(access.reverseEdge(edge), ZORQMIL_OK);
+    }
+    EXPECT_EQ(access.splitEdgeAtG1Disc(edge), ZORQMIL_OK) << turned;
+    const std::vector<ZORQMILTag> edges = edgesOf(wire);
+    EXPECT_EQ(edges.size(), 3u) << turned;
+    double length = 0.0;
+    for (ZORQMILTag piece : edges) {
+      ZORQMILDomain over, used;
+      double measured = 0.0;
+      ZORQMILEdgeGetDomain(piece, &over);
+      ASSERT_EQ(ZORQMILGetCurveLength(curveOf(piece), &over, &measured, &used), ZORQMIL_OK);
+      EXPECT_NEAR(std::abs(measured), 1.0, 1e-5) << turned;
+      length += std::abs(measured);
+    }
+    EXPECT_NEAR(length, 3.0, 1e-5) << turned;
+  }
+}
+
+// The largest distance of a line 1e-4 above the unit square from its plane.
+TEST_F(OldFixers, ACurveIsMeasuredFromAFacesSurface) {
+  const Polygon square = makeSquare(0, 0, 1);
+  const ZORQMILTag above = makeLine({0, 0, 1e-4}, {1, 1, 1e-4});
+  Ps_HealerFixerAccess access(square.body);
+  double distance = 0.0;
+  EXPECT_EQ(access.getDistanceOfCurveFromFace(above, ZORQMILDomain(0.0, 1.0), square.face, distance), ZORQMIL_OK);
+  EXPECT_NEAR(distance, 1e-4, 1e-12);
+}
+
+// A side of the unit square on a line trimmed to run half a metre past either corner: the edge is put on a
+// B-spline of the trimmed piece, and the square stays sound and whole.
+TEST_F(OldFixers, AnEdgeOnATrimmedCurveIsPutOnASplineOfItsPiece) {
+  const Polygon square = makeSquare(0, 0, 1);
+  const ZORQMILDomain piece(-0.5, 1.5);
+  ZORQMILTag trimmed = 0;
+  ASSERT_EQ(ZORQMILCreateTrimCurve(makeLine({0, 0, 0}, {1, 0, 0}), &piece, &trimmed), ZORQMIL_OK);
+  ASSERT_EQ(ZORQMILTplgyDeleteGeom(square.edges[0]), ZORQMIL_OK);
+  ASSERT_EQ(ZORQMILEdgeAttachCurves(1, &square.edges[0], &trimmed), ZORQMIL_OK);
+  Ps_HealerFixerAccess access(square.body);
+  EXPECT_EQ(access.fixTrCurve(trimmed), ZORQMIL_OK);
+  int cls = ZORQMIL_CLASS_NONE;
+  ZORQMILEntityGetClass(curveOf(square.edges[0]), &cls);
+  EXPECT_EQ(cls, ZORQMIL_CLASS_BCURVE);
+  EXPECT_EQ(faultCodes(square.body), std::vector<int>{});
+  EXPECT_NEAR(areaOf({square.body}), 1.0, 1e-9);
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 // The older healer's repairs of one face: its surface, its loops, its self-intersections at vertices and
 // short edges, and the split of bodies whose faces clash or are slivers.
+#include <cmath>
+#include <numbers>
+
 #include "fixer_access.h"
 #include "healing/ps_healerlocal.h"
 #include "jmil/build.h"
 #include "jmil/check.h"
+#include "jmil/session.h"
 #include "jmil/surface.h"
 #include "jmil/topology.h"
 #include "support/kernel/test_bodies.h"
@@ -128,6 +132,31 @@ TEST_F(OldFixers, ADegenerateSurfaceOfNoFaceIsDeleted) {
   fixer.fixdegeneracy(flat);
   EXPECT_FALSE(isEntity(collapsed));
   EXPECT_TRUE(isEntity(flat));
+}
+
+// A cone spun from a line that starts on its axis: the iso-curve at the apex collapses, so the surface of its
+// one face is rebuilt and replaces it; the face keeps its area, pi times the slant of sqrt(2).
+TEST_F(OldFixers, ASpunSurfaceWithACollapsedSideIsRebuiltUnderItsFace) {
+  const bool continuity = ZORQMILSessionIsContinuityCheckEnabled();
+  ZORQMILSessionSetContinuityCheckFlag(false);
+  ZORQMILSpunSurfaceDef def;
+  def.axisLocation = {0, 0, 0};
+  def.profile = makePolyline({{0, 0, 0}, {1, 0, 1}});
+  ZORQMILTag spun = 0, sheet = 0;
+  ASSERT_EQ(ZORQMILCreateSpunSurface(&def, &spun), ZORQMIL_OK);
+  ZORQMILSpan span;
+  ASSERT_EQ(ZORQMILSurfaceGetSpan(spun, &span), ZORQMIL_OK);
+  ASSERT_EQ(ZORQMILSurfaceMakeSheetBody(spun, &span, &sheet), ZORQMIL_OK);
+  ZORQMILSessionSetContinuityCheckFlag(continuity);
+  const double area = areaOf({sheet});
+  ASSERT_NEAR(area, std::numbers::pi * std::sqrt(2.0), 1e-6);
+  const ZORQMILTag face = facesOf(sheet).front();
+  Ps_HealerFixerAccess fixer(sheet);
+  fixer.fixEntityStateInvalid(spun);
+  EXPECT_NE(surfaceOf(face), spun);
+  EXPECT_FALSE(isEntity(spun));
+  EXPECT_EQ(faultCodes(sheet), std::vector<int>{});
+  EXPECT_NEAR(areaOf({sheet}), area, 1e-6 * area);
 }
 
 // A point where the face's boundary does not meet itself changes nothing.

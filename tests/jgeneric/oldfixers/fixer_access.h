@@ -35,6 +35,13 @@ class Ps_HealerFixerAccess {
   void fixEntityStateInvalid(int surface) { healer.fixEntityStateInvalid(surface); }
   ZORQMILResult splitBodyAtG1Disc(int body) { return healer.splitBodyAtG1Disc(body); }
   void fixCrvSelfIntersection(int curve, ZORQMILVector point) { healer.fixCrvSelfIntersection(curve, point); }
+  ZORQMILResult fixTrCurve(int curve) { return healer.fixTrCurve(curve); }
+  ZORQMILResult RepairEdge(int edge) { return healer.RepairEdge(edge); }
+  ZORQMILResult reverseEdge(int edge) { return healer.reverseEdge(edge); }
+  ZORQMILResult splitEdgeAtG1Disc(int edge) { return healer.splitEdgeAtG1Disc(edge); }
+  ZORQMILResult getDistanceOfCurveFromFace(int curve, const ZORQMILDomain& domain, int face, double& distance) {
+    return healer.getDistanceOfCurveFromFace(curve, domain, face, distance);
+  }
 };
 
 namespace oldfixers_testing {

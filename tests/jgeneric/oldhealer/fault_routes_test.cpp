@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "gk_errmgr.h"
 #include "healing/ps_healer.h"
 #include "jmil/build.h"
 #include "jmil/curve.h"
 #include "jmil/edit.h"
 #include "jmil/entity.h"
+#include "jmil/memory.h"
+#include "jmil/pcurve.h"
 #include "jmil/session.h"
 #include "jmil/surface.h"
 #include "jmil/topology.h"
@@ -212,6 +215,71 @@ ZORQMILTag squareOnOversizedTrimmedLine() {
   return square.body;
 }
 
+// The unit cube whose first edge has become tolerant, each coedge on a parameter curve of its face: the first
+// along the edge, the second bowed 1e-4 across it between the same ends. The coedges' curves lie further
+// apart than the edge's tolerance, while each still meets the edge's vertices. The edge keeps no curve of its
+// own, as a tolerant edge read from a file has none.
+ZORQMILTag cubeWithCoedgeCurvesApart() {
+  const ZORQMILTag cube = kernel::testing::makeCube(true).body;
+  const ZORQMILTag edge = jgeneric::testing::listOf(ZORQMILBodyGetEdges, cube).front();
+  ZORQMILTag ends[2] = {0, 0};
+  ZORQMILEdgeGetVertices(edge, ends);
+  EXPECT_EQ(ZORQMILTplgyDeleteGeom(edge), ZORQMIL_OK);
+  const Point a = positionOf(ends[0]), b = positionOf(ends[1]);
+  const std::vector<ZORQMILTag> coedges = jgeneric::testing::listOf(ZORQMILEdgeGetCoedges, edge);
+  for (std::size_t k = 0; k < coedges.size(); ++k) {
+    ZORQMILTag face = 0, surface = 0;
+    ZORQMILCoedgeGetFace(coedges[k], &face);
+    ZORQMILFaceGetSurface(face, &surface);
+    ZORQMILPlaneDef plane;
+    EXPECT_EQ(ZORQMILGetPlane(surface, &plane), ZORQMIL_OK);
+    // Across the edge within the face's plane: the normal crossed with the edge's direction. The middle pole
+    // of a quadratic lies twice as far off as the curve's middle.
+    const ZORQMILVector n = plane.basis.axis;
+    const Point along = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+    const double bow = k == 1 ? 2e-4 : 0.0;
+    const Point across = {bow * (n.y * along[2] - n.z * along[1]), bow * (n.z * along[0] - n.x * along[2]),
+                          bow * (n.x * along[1] - n.y * along[0])};
+    const double poles[] = {
+        a[0], a[1], a[2], (a[0] + b[0]) / 2 + across[0], (a[1] + b[1]) / 2 + across[1], (a[2] + b[2]) / 2 + across[2],
+        b[0], b[1], b[2]};
+    const double knots[] = {0, 0, 0, 1, 1, 1};
+    ZORQMILTag curve = 0;
+    EXPECT_EQ(ZORQMILCreateBSplineCurve_2(3, 3, 3, poles, knots, false, &curve), ZORQMIL_OK);
+    const ZORQMILDomain interval(0.0, 1.0);
+    int count = 0;
+    ZORQMILTag* pieces = nullptr;
+    EXPECT_EQ(ZORQMILCreatePCurveFromCurveAndSurface(curve, &interval, surface, false, true, 1e-6, &count, &pieces),
+              ZORQMIL_OK);
+    EXPECT_EQ(count, 1);
+    if (count == 1) {
+      EXPECT_EQ(ZORQMILCoedgesAttachCurves(1, &coedges[k], pieces, &interval), ZORQMIL_OK);
+    }
+    ZORQMILMemoryRelease(pieces);
+  }
+  return cube;
+}
+
+// The unit square with one edge's line lifted half a metre off its face: no tolerance of an edge reaches it.
+ZORQMILTag squareWithFarLiftedEdge() {
+  const Polygon square = makeSquare(0, 0, 1);
+  replaceCurve(square.edges[1], makeLine({1, 0, 0.5}, {1, 1, 0.5}));
+  return square.body;
+}
+
+// A triangle on a flat B-spline patch whose last row of poles meets at its apex (0.5, 1, 0); the face stops
+// just short of the apex with an edge 8e-8 long across it that has lost its line.
+ZORQMILTag triangleWithCurvelessEdgeAtPole() {
+  const double poles[] = {0, 0, 0, 1, 0, 0, 0.5, 1, 0, 0.5, 1, 0};
+  const double knots[] = {0, 0, 1, 1};
+  ZORQMILTag patch = 0;
+  EXPECT_EQ(ZORQMILCreateBSplSurface_2(3, 2, 2, 2, 2, poles, knots, knots, false, false, &patch), ZORQMIL_OK);
+  const Polygon triangle =
+      makePolygonOn({{0, 0, 0}, {1, 0, 0}, {0.5 + 4e-8, 1 - 1e-7, 0}, {0.5 - 4e-8, 1 - 1e-7, 0}}, patch);
+  EXPECT_EQ(ZORQMILTplgyDeleteGeom(triangle.edges[2]), ZORQMIL_OK);
+  return triangle.body;
+}
+
 // The inner, lemon-shaped part of a torus of major radius -0.5 and minor radius 1, as one sheet over the
 // surface's span, whose two apexes have lost their vertices.
 ZORQMILTag lemonWithoutApexVertices() {
@@ -287,6 +355,9 @@ const Route routes[] = {
     // No face of no area lies on the trimmed line's basis; the sheet is sewn on its own and kept whole.
     {"OversizedTrimmedLine", squareOnOversizedTrimmedLine, ZORQMIL_FAULT_INVALID_GEOMETRY,
      ZORQMIL_FAULT_INVALID_GEOMETRY, false, 1, 1.0},
+    // A boundary edge gets no curve between faces; at the pole its vertices are merged, the edges beside it
+    // ending at the one left. The kernel measures no area on a B-spline surface with a collapsed side.
+    {"CurvelessEdgeAtPole", triangleWithCurvelessEdgeAtPole, ZORQMIL_FAULT_GEOMETRY_MISSING, Clean, false, 1, NoArea},
 };
 
 class FaultRoute : public OldHealerRoutes, public ::testing::WithParamInterface<Route> {};
@@ -363,6 +434,43 @@ TEST_F(OldHealerRoutes, EndsOnAWireSplitAtItsCorners) {
     length += piece;
   }
   EXPECT_NEAR(length, 5.0, 1e-5);  // lengths as the kernel measures them, to about 1e-6
+}
+
+// An edge half a metre off its face has no image in the face's parameters, so the kernel refuses the face's
+// span and loop types; the edge-off-face repair reports both refused queries and leaves the square whole.
+TEST_F(OldHealerRoutes, AnEdgeFarOffItsFaceLeavesTheFaceWhole) {
+  const ZORQMILTag square = squareWithFarLiftedEdge();
+  ASSERT_TRUE(hasFault(square, ZORQMIL_FAULT_EDGE_OFF_FACE));
+  const std::vector<ZORQMILTag> faces = facesOf(square);
+  Ps_Healer healer(square);
+  EXPECT_FALSE(healer.healBody());
+  EXPECT_EQ(Gk_ErrMgr::assertionCount(), 2);
+  Gk_ErrMgr::resetAssertions();
+  EXPECT_FALSE(healer.shdRemoveBody());
+  EXPECT_TRUE(healer.getCocoon().isEmpty());
+  EXPECT_EQ(facesOf(square), faces);
+  EXPECT_TRUE(hasFault(square, ZORQMIL_FAULT_EDGE_OFF_FACE));
+}
+
+// The edge's tolerance is doubled from the least edge tolerance until its coedge curves agree: the first
+// doubling past their 1e-4. The kernel's own repair, tried first, finds no gap it could close and says so.
+TEST_F(OldHealerRoutes, CoedgeCurvesApartAreCoveredByTheEdgeTolerance) {
+  const ZORQMILTag cube = cubeWithCoedgeCurvesApart();
+  ASSERT_TRUE(hasFault(cube, ZORQMIL_FAULT_COEDGE_CURVES_APART));
+  const double area = areaOf({cube});
+  const ZORQMILTag edge = jgeneric::testing::listOf(ZORQMILBodyGetEdges, cube).front();
+  Ps_Healer healer(cube);
+  EXPECT_TRUE(healer.healBody());
+  EXPECT_EQ(Gk_ErrMgr::assertionCount(), 1);
+  Gk_ErrMgr::resetAssertions();
+  EXPECT_TRUE(healer.getCocoon().isEmpty());
+  EXPECT_EQ(faultCodes(cube), std::vector<int>{});
+  EXPECT_EQ(faceCount({cube}), 6);
+  EXPECT_NEAR(areaOf({cube}), area, 1e-9);
+  double tolerance = 0.0;
+  ASSERT_EQ(ZORQMILEdgeGetTolerance(edge, &tolerance), ZORQMIL_OK);
+  EXPECT_GE(tolerance, 1e-4);
+  EXPECT_LT(tolerance, 2e-4);
 }
 
 }  // namespace

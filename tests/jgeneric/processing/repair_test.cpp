@@ -9,6 +9,7 @@
 #include "processing/zorqgenericpostprocessutils.h"
 #include "processing_fixture.h"
 #include "ps_cocoontag.h"
+#include "support/healing/broken_bodies.h"
 #include "support/jgeneric/shapes.h"
 #include "support/kernel/test_bodies.h"
 #include "topology/ps_entitytag.h"
@@ -120,6 +121,22 @@ TEST_F(Repair, CurveFixesCutAKinkedWireIntoItsLegsOnBothRoutes) {
       EXPECT_EQ(faultCodes(piece), std::vector<int>{}) << level;
     }
     EXPECT_NEAR(wireLength(result), 2.0, 2.5e-4) << level;
+  }
+}
+
+// A sheet whose one shell holds two squares that do not meet: the older healer replaces it by a sheet per
+// square, which take its place in the list while the sheet itself leaves the kernel.
+TEST_F(Repair, ASheetTheOlderHealerSplitsIsReplacedByItsPieces) {
+  setInt("DeepHealing", 2);
+  const ZORQMILTag split = healing_testing::twoSquaresInOneShell(), cube = makeCube();
+  ASSERT_EQ(faultCodes(split), std::vector<int>{ZORQMIL_FAULT_SHELL_DISCONNECTED});
+  const std::vector<ZORQMILTag> result = repaired({split, cube});
+  ASSERT_EQ(result.size(), 3u);
+  EXPECT_EQ(result.back(), cube);
+  EXPECT_FALSE(isEntity(split));
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(faultCodes(result[i]), std::vector<int>{});
+    EXPECT_NEAR(amountOf(result[i]), 1.0, 1e-9);
   }
 }
 

@@ -115,6 +115,30 @@ TEST_F(Edits, MergeDeletesTheEdgeAndTheVertexGiven) {
   expectValid(cube.body);
 }
 
+// A side of a square split 1e-6 short of a corner: collapsing the short piece onto the corner leaves the
+// rest of the side ending there, its interval with it, and the square as sound and as large as before.
+TEST_F(Edits, MergeCarriesTheNeighboursIntervalToTheVertexKept) {
+  const ZORQMILTag square = makePolygonSheet({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 1 - 1e-6, 0}});
+  const std::vector<ZORQMILTag> edges = listOf(ZORQMILBodyGetEdges, square);
+  ZORQMILTag shortEdge = 0;
+  for (ZORQMILTag e : edges) {
+    auto [start, end] = verticesOf(e);
+    if (distance(at(start), at(end)) < 1e-5) shortEdge = e;
+  }
+  ASSERT_NE(shortEdge, 0);
+  const ZORQMILTag dying = verticesOf(shortEdge)[1];
+  ASSERT_EQ(ZORQMILEdgeEulerMergeVertices(shortEdge, dying), ZORQMIL_OK);
+  int count = -1;
+  ZORQMILCheckError* faults = nullptr;
+  const ZORQMILBodyCheckOpt everything;
+  ASSERT_EQ(ZORQMILCheckBody(square, &everything, &count, &faults), ZORQMIL_OK);
+  EXPECT_EQ(count, 0) << "first fault " << (count > 0 ? faults[0].code : 0);
+  ZORQMILArrayDelete(faults);
+  double area = 0;
+  ASSERT_EQ(ZORQMILGetMassProps(1, &square, 0, nullptr, &area, nullptr, nullptr, nullptr, nullptr, false), ZORQMIL_OK);
+  EXPECT_NEAR(area, 1.0, 1e-12);
+}
+
 TEST_F(Edits, MergeRefusesAClosedEdge) {
   int circle =
       createCurve(store(), ZORQMIL_CLASS_CIRCLE, Circle::make(Frame({0, 0, 0}, {0, 0, 1}, {1, 0, 0}), 1.0)).value;

@@ -4,6 +4,7 @@
 // main loop and the curve fixers share.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "gk_def.h"
 #include "gk_errmgr.h"
@@ -446,15 +447,22 @@ ZORQMILResult Ps_Healer::splitEdgeAtG1Disc(int edge) {
   if (g.curveClass != ZORQMIL_CLASS_BCURVE) return NothingDone;
   Ps_KernelArray<double> breaks;
   ZORQMILResult result = ZORQMILFindG1DiscontinuityOnBSplineCurve(g.curve, breaks.count(), breaks.data());
-  for (double t : breaks) {
-    if (t <= g.interval.low || t >= g.interval.high) continue;
+  std::vector<double> inside;
+  for (double t : breaks)
+    if (t > g.interval.low && t < g.interval.high) inside.push_back(t);
+  std::sort(inside.begin(), inside.end());
+  // An etch leaves the piece up to the point on the edge and the rest on the new edge, so the breaks
+  // still to come lie on the new edge when the edge runs with its curve, and on the edge when against it.
+  int piece = edge;
+  for (double t : inside) {
     ZORQMILVector at;
     if ((result = ZORQMILEvaluateCurve(g.curve, t, 0, &at)) != ZORQMIL_OK) return result;
     const ZORQMILPointDef def{at.x, at.y, at.z};
     ZORQMILTag point = ZORQMIL_NO_TAG;
     ZORQMILTag vertex = ZORQMIL_NO_TAG, made = ZORQMIL_NO_TAG;
     if ((result = ZORQMILCreatePoint(&def, &point)) != ZORQMIL_OK) return result;
-    if ((result = ZORQMILEdgeEtchPoint(edge, point, &vertex, &made)) != ZORQMIL_OK) return result;
+    if ((result = ZORQMILEdgeEtchPoint(piece, point, &vertex, &made)) != ZORQMIL_OK) return result;
+    if (g.sense) piece = made;
   }
   return result;
 }
