@@ -24,8 +24,10 @@ struct ZORQMILFaceSplitAtParamOpt {
 // Splits the edge at the point (on it within tolerance), adopting the point entity for the new
 // vertex. The edge keeps its tag for the part before the point; newEdge is the part beyond.
 // A ring edge only gains the vertex and keeps its tag (newEdge 0), its interval then starting at
-// the point. Fails harmlessly at an existing vertex or off the edge (ZORQMIL_ERR_BAD_VALUE), and
-// with ZORQMIL_ERR_NOT_SUPPORTED on an edge without a curve or with coedge curves.
+// the point. The coedges' own curves (a tolerant edge's) are cut at the vertex too. Fails
+// harmlessly at an existing vertex or off the edge (ZORQMIL_ERR_BAD_VALUE), and with
+// ZORQMIL_ERR_NOT_SUPPORTED on an edge with no curve at all, or a ring whose coedge curves are
+// closed but not periodic.
 ZORQMILResult ZORQMILEdgeEtchPoint(ZORQMILTag edge, ZORQMILTag point, ZORQMILTag* vertex = nullptr,
                                    ZORQMILTag* newEdge = nullptr);
 // Adds an isolated vertex inside the face at the point (adopted).
