@@ -17,8 +17,8 @@ enum ZORQMILUnhookRepairEnm : int {
 
 // Options of ZORQMILFaceSplitAtParam.
 struct ZORQMILFaceSplitAtParamOpt {
-  bool mergeSlivers = true;  // pieces thinner than the tolerance stay with their neighbour
-  double tolerance = 1e-8;
+  bool mergeSlivers = true;  // a piece no thicker than the tolerance stays whole: ZORQMIL_ERR_NOTHING_DONE
+  double tolerance = 1e-8;   // metres
 };
 
 // Splits the edge at the point (on it within tolerance), adopting the point entity for the new
@@ -49,7 +49,8 @@ ZORQMILResult ZORQMILFaceImprintCurve(ZORQMILTag face, ZORQMILTag curve, const Z
 ZORQMILResult ZORQMILRegionImprintCurveOn(ZORQMILTag region, ZORQMILTag curve, const ZORQMILDomain* interval,
                                           int* nEdges, ZORQMILTag** edges, int* nVertices, ZORQMILTag** vertices);
 // Cuts the face along the iso-line of the parameter (ZORQMILSplitDirectionEnm: constant u or v).
-// Lists the new edges (may be null) and the new faces.
+// Lists the new edges (may be null) and the new faces. A cut that would leave a sliver is not
+// made when the options merge slivers (ZORQMIL_ERR_NOTHING_DONE, the face unchanged).
 ZORQMILResult ZORQMILFaceSplitAtParam(ZORQMILTag face, double parameter, int direction,
                                       const ZORQMILFaceSplitAtParamOpt* options, int* nEdges, ZORQMILTag** edges,
                                       int* nFaces, ZORQMILTag** faces);
