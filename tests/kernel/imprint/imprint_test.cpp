@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "imprint_fixture.h"
+#include "support/kernel/curve_record.h"
 
 namespace kernel::testing {
 namespace {
@@ -228,6 +229,34 @@ INSTANTIATE_TEST_SUITE_P(
                                 4.5,
                                 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A closed curve once round a whole torus both ways (u = v) neither cuts it in two nor is a
+// seam; the kernel cannot place it and says so, changing nothing.
+TEST_F(Imprint, ARingRoundATorusBothWaysIsRefusedAndChangesNothing) {
+  const BuiltBody torus = makeSolidTorus(3.0, 1.0);
+  const ZORQMILTag face = firstFace(torus.body);
+  ZORQMILTag surface = 0;
+  ASSERT_EQ(ZORQMILFaceGetSurface(face, &surface), ZORQMIL_OK);
+  int n = 0;
+  ZORQMILTag* lifted = nullptr;
+  const ZORQMILTag diagonal = bsplineCurve(
+      {.degree = 1, .dimension = 2, .vertices = {0, 0, 2 * kPi, 2 * kPi}, .knots = {0, 1}, .multiplicities = {2, 2}});
+  ASSERT_EQ(ZORQMILCurveEmbedOnSurface(diagonal, surface, &n, &lifted), ZORQMIL_OK);
+  ASSERT_EQ(n, 1);
+  const ZORQMILTag knot = lifted[0];
+  ZORQMILMemoryRelease(lifted);
+  const Counts before = countsOf(torus.body);
+  const ZORQMILDomain once{0, 1};
+  int nFaces = -1;
+  ZORQMILTag* faces = nullptr;
+  EXPECT_EQ(ZORQMILFaceImprintCurve(face, knot, &once, nullptr, nullptr, &nFaces, &faces), ZORQMIL_ERR_NOT_SUPPORTED);
+  EXPECT_EQ(nFaces, -1);
+  const Counts after = countsOf(torus.body);
+  EXPECT_EQ(after.edges, before.edges);
+  EXPECT_EQ(after.loops, before.loops);
+  EXPECT_EQ(after.faces, before.faces);
+  expectClean(torus.body);
+}
 
 TEST_F(Imprint, ACurveMissingTheFaceIsRefusedAndChangesNothing) {
   const BuiltBody plate = makePlateWithHole(kHalf, kHole);
