@@ -6,11 +6,21 @@
 #include <BRepBndLib.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
+#include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
+#include <Geom2d_Curve.hxx>
 #include <STEPControl_Writer.hxx>
 #include <ShapeUpgrade_ShapeDivideClosed.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <gp_Ax1.hxx>
+#include <gp_Dir.hxx>
+#include <gp_Vec.hxx>
 
 #include <csignal>
 
@@ -21,6 +31,8 @@
 #include <regex>
 #include <sstream>
 
+#include "occ/occ_geometry.h"
+#include "occ/shape_build.h"
 #include "occ/step_writer.h"
 #include "step_test.h"
 #include "support/models/models.h"
@@ -129,6 +141,58 @@ TEST_F(Writing, CylinderWallWithoutItsSeamBecomesAValidSolid) {
   const Measures m = measure(readPlainly(folder() / "copy.step"));
   EXPECT_EQ(m.validSolids, 1);
   EXPECT_NEAR(m.volume, 250 * pi, 1e-6);
+}
+
+// How far round u a closed edge's parameter curve begins from the seam it meets at its vertex, over the faces: 0
+// when each loop closes in the face's parameters as it does in space.
+double widestSeamJoin(const TopoDS_Shape& shape) {
+  double widest = 0;
+  for (TopExp_Explorer f(shape, TopAbs_FACE); f.More(); f.Next()) {
+    const TopoDS_Face face = TopoDS::Face(f.Current());
+    std::vector<TopoDS_Edge> seams, closed;
+    for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) {
+      const TopoDS_Edge edge = TopoDS::Edge(e.Current());
+      if (BRep_Tool::Degenerated(edge)) continue;
+      if (BRep_Tool::IsClosed(edge, face))
+        seams.push_back(edge);
+      else if (TopExp::FirstVertex(edge).IsSame(TopExp::LastVertex(edge)))
+        closed.push_back(edge);
+    }
+    for (const TopoDS_Edge& ring : closed)
+      for (const TopoDS_Edge& seam : seams) {
+        const TopoDS_Vertex corner = TopExp::FirstVertex(ring);
+        if (!TopExp::FirstVertex(seam).IsSame(corner) && !TopExp::LastVertex(seam).IsSame(corner)) continue;
+        double a = 0, b = 0;
+        const gp_Pnt2d start = BRep_Tool::CurveOnSurface(ring, face, a, b)->Value(a);
+        double nearest = INFINITY;
+        for (TopAbs_Orientation side : {TopAbs_FORWARD, TopAbs_REVERSED}) {
+          const Handle(Geom2d_Curve) c = BRep_Tool::CurveOnSurface(TopoDS::Edge(seam.Oriented(side)), face, a, b);
+          for (double t : {a, b}) nearest = std::min(nearest, std::abs(c->Value(t).X() - start.X()));
+        }
+        widest = std::max(widest, nearest);
+      }
+  }
+  return widest;
+}
+
+// Sewn sheets may leave a closed circle closing a little round from the seam it meets, at a tolerant vertex. A file
+// keeps no tolerance, so the circle's parameter curve on the seamed face must begin on the seam.
+TEST_F(Writing, CirclesClosingOffTheSeamStillCloseTheirLoopsInTheParameters) {
+  Model model = read(models::cylinder(folder()));
+  const double turn = 2e-4;
+  for (Edge& edge : model.edges) {
+    if (!edge.curve || edge.curve->kind != CurveKind::Circle || edge.start != edge.end) continue;
+    Curve& circle = *edge.curve;
+    const gp_Ax1 axis(point(circle.origin), gp_Dir(circle.direction.x, circle.direction.y, circle.direction.z));
+    const gp_Vec x = gp_Vec(circle.xAxis.x, circle.xAxis.y, circle.xAxis.z).Rotated(axis, turn);
+    circle.xAxis = {x.X(), x.Y(), x.Z()};
+    model.vertices[edge.start - 1].tolerance = 2 * turn * circle.radius;
+  }
+  EXPECT_LT(widestSeamJoin(ShapeBuilder(model).body(1)), 1e-9);
+  ASSERT_TRUE(writeStep(model, folder() / "copy.step").ok);
+  const Measures m = measure(readPlainly(folder() / "copy.step"));
+  EXPECT_EQ(m.validSolids, 1);
+  EXPECT_NEAR(m.volume, 250 * pi, 1e-3);
 }
 
 TEST_F(Writing, NamesColoursLayersPlacementsAndSharingSurvive) {

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "algorithms/face_queries.h"
+#include "geometry/analytic_curves.h"
 #include "geometry/derived_curves.h"
 #include "store/geometry.h"
 
@@ -55,10 +57,27 @@ std::optional<UV> criticalPoint(const Surface& s, const Vec3& d, UV p) {
   return std::nullopt;
 }
 
+bool ruled(const Surface& s) {
+  const ZORQMILClassEnm c = s.classCode();
+  return c == ZORQMIL_CLASS_PLANE || c == ZORQMIL_CLASS_CYLINDER || c == ZORQMIL_CLASS_CONE;
+}
+
 }  // namespace
 
+// Along a line the largest value is at an end; along a conic, d·C(t) = c + A cos(t − φ) is largest at
+// an end or at φ plus whole turns.
 double curveExtent(const Curve& curve, const Interval& interval, const Vec3& d) {
-  return largest([&](double t) { return dot(d, curve.point(t)); }, interval.low, interval.high, kCurveSamples);
+  const double low = std::min(interval.low, interval.high), high = std::max(interval.low, interval.high);
+  auto value = [&](double t) { return dot(d, curve.point(t)); };
+  if (curve.classCode() == ZORQMIL_CLASS_LINE) return std::max(value(low), value(high));
+  if (const auto* conic = dynamic_cast<const Conic*>(&curve)) {
+    const Frame& f = conic->frame();
+    const double phi = std::atan2(conic->minorRadius() * dot(d, f.y()), conic->majorRadius() * dot(d, f.x()));
+    const double turn = 2 * std::numbers::pi, peak = phi + std::ceil((low - phi) / turn) * turn;
+    const double ends = std::max(value(low), value(high));
+    return peak <= high ? std::max(ends, value(peak)) : ends;
+  }
+  return largest(value, interval.low, interval.high, kCurveSamples);
 }
 
 // The largest value lies on the boundary or where the normal is along d: only those places
@@ -95,6 +114,9 @@ double faceExtent(const FaceBoundary& face, const Store& store, const Vec3& d) {
       }
     }
   }
+  // A trimmed face of a plane, cylinder or cone reaches no further inside than on its boundary: d·S is
+  // linear along the lines the surface is ruled by, and each leaves the face across its boundary.
+  if (!face.loopless() && !face.coversSurface && ruled(s)) return best;
   // Interior places where the normal lies along d, found by Newton's method from a grid over the
   // face's span; only a place that beats the boundary is asked whether it lies in the face.
   const Span span = face.span;

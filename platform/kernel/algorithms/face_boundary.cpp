@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "algorithms/analytic_image.h"
 #include "geometry/derived_curves.h"
 #include "geometry/projection.h"
 #include "store/geometry.h"
@@ -58,6 +59,7 @@ class Tracer {
     placeLoopsTogether();
     out_.coversSurface = coversSurface();
     settleSpan();
+    for (LoopBoundary& loop : out_.loops) indexPolygon(loop);
     return true;
   }
 
@@ -94,13 +96,15 @@ class Tracer {
     if (std::abs(curve->length(interval)) <= out_.tolerance) return std::vector<BoundaryPiece>{};
     // Never tighter than the edge's own tolerance, which may lie beyond the ladder's top.
     const double start = e.tolerance() ? *e.tolerance() : 0.0;
+    const bool forward = e.sense() == c.sense();
+    if (CurveRef exact = analyticImage(*curve, interval, surface_, std::max(kProjectionLadder[0], start)))
+      return std::vector<BoundaryPiece>{pieceOf(exact, interval, c, forward)};
     double tried = 0.0;
     for (double rung : kProjectionLadder) {
       const double tolerance = std::max(rung, start);
       if (tolerance == tried) continue;
       tried = tolerance;
-      if (auto pieces = projectCurve(*curve, interval, surface_, tolerance))
-        return piecesOf(*pieces, c, e.sense() == c.sense());
+      if (auto pieces = projectCurve(*curve, interval, surface_, tolerance)) return piecesOf(*pieces, c, forward);
     }
     return std::nullopt;
   }
@@ -118,17 +122,19 @@ class Tracer {
     return std::vector<BoundaryPiece>{p};
   }
 
+  static BoundaryPiece pieceOf(CurveRef curve2d, const Interval& interval, Coedge c, bool forward) {
+    BoundaryPiece p;
+    p.coedge = c.tag();
+    p.curve = std::move(curve2d);
+    p.interval = interval;
+    p.forward = forward;
+    setEnds(p);
+    return p;
+  }
+
   static std::vector<BoundaryPiece> piecesOf(const std::vector<ProjectedPiece>& projected, Coedge c, bool forward) {
     std::vector<BoundaryPiece> pieces;
-    for (const ProjectedPiece& q : projected) {
-      BoundaryPiece p;
-      p.coedge = c.tag();
-      p.curve = q.curve2d;
-      p.interval = q.interval;
-      p.forward = forward;
-      setEnds(p);
-      pieces.push_back(p);
-    }
+    for (const ProjectedPiece& q : projected) pieces.push_back(pieceOf(q.curve2d, q.interval, c, forward));
     if (!forward) std::reverse(pieces.begin(), pieces.end());
     return pieces;
   }
@@ -338,16 +344,24 @@ class Tracer {
       return;
     }
     constexpr int kFirst = 8;
-    for (int k = 0; k < kFirst; ++k) refine(loop, index, double(k) / kFirst, double(k + 1) / kFirst, 0);
+    UV a = p.at(0);
+    for (int k = 0; k < kFirst; ++k) {
+      const double s1 = double(k + 1) / kFirst;
+      const UV b = p.at(s1);
+      refine(loop, index, double(k) / kFirst, s1, a, b, 0);
+      a = b;
+    }
   }
 
-  void refine(LoopBoundary& loop, int index, double s0, double s1, int depth) {
+  // Samples from s0 (at a) towards s1 (at b), halving until the chord lies within the tolerance.
+  void refine(LoopBoundary& loop, int index, double s0, double s1, const UV& a, const UV& b, int depth) {
     const BoundaryPiece& p = loop.pieces[index];
-    const UV a = p.at(s0), b = p.at(s1), m = p.at(0.5 * (s0 + s1));
+    const double mid = 0.5 * (s0 + s1);
+    const UV m = p.at(mid);
     const UV chord{0.5 * (a.u + b.u), 0.5 * (a.v + b.v)};
     if (depth < kDeepestSampling && length(minus(m, chord)) > kChordTolerance) {
-      refine(loop, index, s0, 0.5 * (s0 + s1), depth + 1);
-      refine(loop, index, 0.5 * (s0 + s1), s1, depth + 1);
+      refine(loop, index, s0, mid, a, m, depth + 1);
+      refine(loop, index, mid, s1, m, b, depth + 1);
       return;
     }
     loop.polygon.push_back(a);
@@ -449,6 +463,20 @@ class Tracer {
 };
 
 }  // namespace
+
+void indexPolygon(LoopBoundary& loop) {
+  loop.stretchBoxes.clear();
+  const std::vector<UV>& p = loop.polygon;
+  for (std::size_t first = 0; first + 1 < p.size(); first += LoopBoundary::kStretchEdges) {
+    const std::size_t last = std::min(first + LoopBoundary::kStretchEdges, p.size() - 1);
+    Span box{{p[first].u, p[first].u}, {p[first].v, p[first].v}};
+    for (std::size_t i = first + 1; i <= last; ++i) {
+      box.u = {std::min(box.u.low, p[i].u), std::max(box.u.high, p[i].u)};
+      box.v = {std::min(box.v.low, p[i].v), std::max(box.v.high, p[i].v)};
+    }
+    loop.stretchBoxes.push_back(box);
+  }
+}
 
 bool enclosesNothing(const LoopBoundary& loop) {
   // Sampling the same line up and down leaves an area of about 1e-16 of the loop's length squared.

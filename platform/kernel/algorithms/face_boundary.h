@@ -3,15 +3,14 @@
 // closed across poles and small gaps. Spans, loop types, containment, area and volume, boxes and
 // the face checks all read it.
 //
-// A coedge's image is its surface-parameter curve when it has one, else the projection of its
-// edge's curve. Each loop starts in the surface's range and each later piece is moved by whole
-// periods to begin where the one before ended, so a seam edge met twice lies on both sides of
-// the face and a loop round a cylinder advances by exactly one period. Where two pieces meet at
-// a pole the loop runs along the pole's parameter line, the way that keeps the face on its left;
-// a face whose loops wind round a period unevenly (a cap of a sphere) is closed along the pole on
-// the face's side. Loops are placed in the copy of the parameter plane of the face's first outer
-// loop, and the face moved so that its span starts inside the surface's range (5 to 7 across a
-// seam at 2π, never -1.28 to 0.72).
+// A coedge's image is its surface-parameter curve when it has one, else the closed form of its
+// edge's curve where there is one (analytic_image.h), else its projection. Each loop starts in the surface's range and
+// each later piece is moved by whole periods to begin where the one before ended, so a seam edge met twice lies on both
+// sides of the face and a loop round a cylinder advances by exactly one period. Where two pieces meet at a pole the
+// loop runs along the pole's parameter line, the way that keeps the face on its left; a face whose loops wind round a
+// period unevenly (a cap of a sphere) is closed along the pole on the face's side. Loops are placed in the copy of the
+// parameter plane of the face's first outer loop, and the face moved so that its span starts inside the surface's range
+// (5 to 7 across a seam at 2π, never -1.28 to 0.72).
 //
 // Answers are cached per face and served only while no record that went into them has changed
 // (the store's revisions of the face, its loops, coedges, edges, vertices and geometry).
@@ -66,6 +65,10 @@ struct LoopBoundary {
   bool broken = false;        // ends that do not meet in space, or a coedge without an image
   double area = 0;            // signed (u, v) area of a loop that does not wind; anticlockwise > 0
   Span box{{1, 0}, {1, 0}};   // of its samples; empty (low above high) until traced
+  // The boxes of each run of kStretchEdges polygon edges (samples k·n .. (k+1)·n), so that
+  // containment looks closely only at the runs near a point.
+  static constexpr std::size_t kStretchEdges = 16;
+  std::vector<Span> stretchBoxes;
 };
 
 struct FaceBoundary {
@@ -120,6 +123,9 @@ class BoundaryCache {
   std::unordered_map<int, FaceBoundaryRef> traced_;
   std::size_t traces_ = 0;
 };
+
+// Fills the loop's stretchBoxes from its polygon.
+void indexPolygon(LoopBoundary& loop);
 
 // True for a loop that does not wind and encloses no (u, v) area beyond rounding against the
 // square of its length: a slit, such as a seam met twice on its own, up and back down one line.

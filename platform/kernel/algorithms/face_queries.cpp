@@ -29,37 +29,42 @@ std::vector<UV> copiesNear(const FaceBoundary& f, const UV& p, const Span& box) 
   return out;
 }
 
-// Winding number of the closed polygon about p: +1 inside an anticlockwise one. The last sample is joined
-// to the first: where the loop closes, two coedges' parameter curves may meet a rounding apart, and a point
-// on the line through that corner would otherwise be counted across the gap.
-int windingNumber(const std::vector<UV>& polygon, const UV& p) {
-  int w = 0;
-  for (std::size_t i = 0; i < polygon.size(); ++i) {
-    const UV& a = polygon[i];
-    const UV& b = polygon[(i + 1) % polygon.size()];
-    const double side = (b.u - a.u) * (p.v - a.v) - (p.u - a.u) * (b.v - a.v);
-    if (a.v <= p.v) {
-      if (b.v > p.v && side > 0) ++w;
-    } else if (b.v <= p.v && side < 0) {
-      --w;
-    }
+// The edges i -> i + 1 of the loop's polygon whose stretch box passes `near`, in order.
+template <class Near, class Visit>
+void forEdgesNear(const LoopBoundary& l, Near&& near, Visit&& visit) {
+  const std::size_t edges = l.polygon.size() < 2 ? 0 : l.polygon.size() - 1, n = LoopBoundary::kStretchEdges;
+  const bool indexed = l.stretchBoxes.size() == (edges + n - 1) / n;
+  for (std::size_t first = 0; first < edges; first += n) {
+    if (indexed && !near(l.stretchBoxes[first / n])) continue;
+    for (std::size_t i = first; i < std::min(first + n, edges); ++i) visit(i);
   }
-  return w;
 }
 
-// A winding loop closed far beyond the face across its winding direction: the ring at the
-// bottom of a cylinder then encloses all above it, the ring at the top takes that away again.
-std::vector<UV> closedFarAway(const LoopBoundary& l) {
-  const int d = l.turns[0] != 0 ? 0 : 1, e = 1 - d;
+// What the edge a -> b adds to the winding number about p: +1 where it runs up past p with p on its left.
+int crossing(const UV& a, const UV& b, const UV& p) {
+  const double side = (b.u - a.u) * (p.v - a.v) - (p.u - a.u) * (b.v - a.v);
+  if (a.v <= p.v) return b.v > p.v && side > 0 ? 1 : 0;
+  return b.v <= p.v && side < 0 ? -1 : 0;
+}
+
+// Winding number of the loop's polygon about p: +1 inside an anticlockwise one. The last sample is joined
+// to the first: where the loop closes, two coedges' parameter curves may meet a rounding apart, and a point
+// on the line through that corner would otherwise be counted across the gap. A winding loop is closed far
+// beyond the face across its winding direction: the ring at the bottom of a cylinder then encloses all
+// above it, the ring at the top takes that away again. Only edges that reach p's height can cross its ray.
+int windingNumber(const LoopBoundary& l, const UV& p) {
+  const std::vector<UV>& polygon = l.polygon;
+  int w = 0;
+  forEdgesNear(
+      l, [&](const Span& box) { return box.v.low <= p.v && box.v.high > p.v; },
+      [&](std::size_t i) { w += crossing(polygon[i], polygon[i + 1], p); });
+  if (!winds(l)) return w + crossing(polygon.back(), polygon.front(), p);
+  const int e = l.turns[0] != 0 ? 1 : 0;
   const double far = along(l.box, e).high + 1e6;
-  std::vector<UV> polygon = l.polygon;
   UV end = polygon.back(), start = polygon.front();
   along(end, e) = far;
   along(start, e) = far;
-  polygon.push_back(end);
-  polygon.push_back(start);
-  polygon.push_back(polygon.front());
-  return polygon;
+  return w + crossing(polygon.back(), end, p) + crossing(end, start, p) + crossing(start, polygon.front(), p);
 }
 
 // Lengths in space of small steps in (u, v) about a point, by the surface's first fundamental form
@@ -76,6 +81,13 @@ class LocalMetric {
   double length(double du, double dv) const { return std::sqrt(std::max(0.0, form(du, dv, du, dv))); }
   // The longest step in space that a step of the given length in (u, v) can make.
   double longest(double step) const { return step * std::sqrt(e_ + g_); }
+  // The longest step in (u, v) that makes at most the given length in space, by the form's least
+  // eigenvalue, a little over; unbounded where the form degenerates (at a pole).
+  double widest(double length) const {
+    const double least = 0.5 * (e_ + g_) - std::hypot(0.5 * (e_ - g_), f_);
+    if (!(least > 0)) return std::numeric_limits<double>::infinity();
+    return length / std::sqrt(least) * (1 + 1e-6);
+  }
 
   // How far p lies from the segment ab, and the fraction along ab of its nearest point.
   double toSegment(const UV& p, const UV& a, const UV& b, double& fraction) const {
@@ -132,22 +144,31 @@ bool onBoundary(const FaceBoundary& f, const LoopBoundary& l, const UV& p) {
   }
   // Only chords of the polygon near the point in space are worth a search on their piece; near
   // allows for the tolerance twice over and for the polygon's deviation from its pieces.
+  // Stretches of the polygon whose boxes lie further in (u, v) than such a chord could are passed by.
   const LocalMetric metric(*f.surface, p);
-  const double near = 2 * f.tolerance + 10 * metric.longest(kPolygonDeviation);
+  const double near = 2 * f.tolerance + 10 * metric.longest(kPolygonDeviation), reach = metric.widest(near);
+  auto within = [&](const UV& q, const Span& box) {
+    return q.u >= box.u.low - reach && q.u <= box.u.high + reach && q.v >= box.v.low - reach &&
+           q.v <= box.v.high + reach;
+  };
   for (const UV& q : copiesNear(f, p, l.box)) {
-    for (std::size_t i = 0; i + 1 < l.polygon.size(); ++i) {
-      double fraction = 0;
-      if (metric.toSegment(q, l.polygon[i], l.polygon[i + 1], fraction) > near) continue;
-      const BoundaryPiece& piece = l.pieces[l.polygonPiece[i]];
-      if (piece.kind != BoundaryPiece::Kind::Coedge) continue;
-      const UV a = l.polygon[i], b = l.polygon[i + 1];
-      const UV on{a.u + fraction * (b.u - a.u), a.v + fraction * (b.v - a.v)};
-      if (!piece.curve) {
-        if (distance(f.surface->point(on.u, on.v), target) <= f.tolerance) return true;
-        continue;
-      }
-      if (spaceDistanceNear(f, l, i, q) <= f.tolerance) return true;
-    }
+    if (!within(q, l.box)) continue;
+    bool found = false;
+    forEdgesNear(
+        l, [&](const Span& box) { return !found && within(q, box); },
+        [&](std::size_t i) {
+          double fraction = 0;
+          if (found || metric.toSegment(q, l.polygon[i], l.polygon[i + 1], fraction) > near) return;
+          const BoundaryPiece& piece = l.pieces[l.polygonPiece[i]];
+          if (piece.kind != BoundaryPiece::Kind::Coedge) return;
+          const UV a = l.polygon[i], b = l.polygon[i + 1];
+          const UV on{a.u + fraction * (b.u - a.u), a.v + fraction * (b.v - a.v)};
+          if (!piece.curve)
+            found = distance(f.surface->point(on.u, on.v), target) <= f.tolerance;
+          else
+            found = spaceDistanceNear(f, l, i, q) <= f.tolerance;
+        });
+    if (found) return true;
   }
   return false;
 }
@@ -208,9 +229,8 @@ Containment contains(const FaceBoundary& f, const UV& given) {
   int winding = 0;
   for (const LoopBoundary& l : f.loops) {
     if (l.isolated || l.polygon.size() < 2) continue;
-    const std::vector<UV> polygon = winds(l) ? closedFarAway(l) : l.polygon;
     for (const UV& q : copiesNear(f, p, l.box))
-      if (!winds(l) || inBandAcross(f, l, q)) winding += windingNumber(polygon, q);
+      if (!winds(l) || inBandAcross(f, l, q)) winding += windingNumber(l, q);
   }
   count += int(f.orientation()) * winding;
   return count > 0 ? Containment::Inside : Containment::Outside;

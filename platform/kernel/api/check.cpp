@@ -68,8 +68,18 @@ ZORQMILResult runCheck(const char* function, const Options* options, int* count,
 
 ZORQMILResult ZORQMILCheckBody(ZORQMILTag body, const ZORQMILBodyCheckOpt* options, int* count,
                                ZORQMILCheckError** faults) {
-  return runCheck("ZORQMILCheckBody", options, count, faults,
-                  [&](Session& s, Checker& c) { c.checkBody(need<Body>(s.store, body)); });
+  return query("ZORQMILCheckBody", [&](Session& s) {
+    needPointer(count);
+    const Body b = need<Body>(s.store, body);
+    const CheckSwitches on = switchesOf(options ? *options : ZORQMILBodyCheckOpt{});
+    if (const std::vector<ZORQMILCheckError>* kept = s.checks.find(s.store, body, on))
+      return handOut(*kept, count, faults);
+    Checker checker(s.store, s.boundaries, on);
+    checker.checkBody(b);
+    std::vector<ZORQMILCheckError> found = checker.faults();
+    handOut(found, count, faults);
+    s.checks.keep(s.store, body, on, std::move(found));
+  });
 }
 
 ZORQMILResult ZORQMILFaceCheck(ZORQMILTag face, const ZORQMILFaceCheckOpt* options, int* count,

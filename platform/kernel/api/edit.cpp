@@ -3,6 +3,7 @@
 #include "jmil/edit.h"
 
 #include "algorithms/imprint/etch.h"
+#include "algorithms/imprint/redundant.h"
 #include "api/call.h"
 #include "geometry/curve.h"
 #include "store/geometry.h"
@@ -51,8 +52,14 @@ ZORQMILResult ZORQMILEdgeEulerMergeVertices(ZORQMILTag edge, ZORQMILTag vertex) 
   return change("ZORQMILEdgeEulerMergeVertices", [&](Session& s) {
     Edge e = need<Edge>(s.store, edge);
     Vertex v = need<Vertex>(s.store, vertex);
-    if (e.isRing() || e.isClosed()) refuse(ZORQMIL_ERR_EDGE_CANNOT_MERGE);
+    if (e.isRing()) refuse(ZORQMIL_ERR_EDGE_CANNOT_MERGE);
     if (e.start() != v && e.end() != v) refuse(ZORQMIL_ERR_NOT_AN_END);
+    // A closed edge without length, as collapsing another edge between its two vertices leaves it, collapses
+    // onto its one vertex: it leaves its loops. A closed edge with length cannot.
+    if (e.isClosed()) {
+      if (!dropPointEdge(s.store, e)) refuse(ZORQMIL_ERR_EDGE_CANNOT_MERGE);
+      return;
+    }
     if (TopologyEditor(s.store).collapseEdge(e, v) != Error::None) refuse(ZORQMIL_ERR_EDGE_CANNOT_MERGE);
   });
 }

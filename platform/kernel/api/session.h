@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "algorithms/face_boundary.h"
+#include "check/check_memo.h"
 #include "jmil/attribute.h"
 #include "jmil/session.h"
 #include "store/store.h"
@@ -30,6 +31,7 @@ class Session {
   int errorHandlerCaptures = 0;                  // CaptureErrorHandler calls not yet matched by ReturnErrorHandler
   std::map<int, AttributeHooks> attributeHooks;  // by definition
   BoundaryCache boundaries;                      // faces' loops in their surfaces' parameters
+  CheckMemo checks;                              // the last body checks, while nothing changed
 
   // Writes one line per interface call to the journal file, when one is open.
   void record(const char* function, int result);

@@ -59,13 +59,18 @@ Curve2d curveOfPiece(const BoundaryPiece& p, bool withLoop, double vScale) {
   std::shared_ptr<const BSplineCurve> b = std::dynamic_pointer_cast<const BSplineCurve>(p.curve);
   if (!b) b = p.curve->toBSpline(p.interval, 1e-9).curve;
   if (!b) refuse(ZORQMIL_ERR_COMPUTATION_FAILED);
+  // A closed-form image (a line or circle in z = 0) converts with three coordinates; the output is 2D.
   BSplineCurveRecord r = b->record();
   const int dim = r.vertexDimension();
+  std::vector<double> vertices;
   for (std::size_t i = 0; i + dim - 1 < r.vertices.size(); i += dim) {
     const double w = r.rational ? r.vertices[i + dim - 1] : 1.0;
-    r.vertices[i] += p.shift.u * w;
-    r.vertices[i + 1] = (r.vertices[i + 1] + p.shift.v * w) * vScale;
+    vertices.push_back(r.vertices[i] + p.shift.u * w);
+    vertices.push_back((r.vertices[i + 1] + p.shift.v * w) * vScale);
+    if (r.rational) vertices.push_back(w);
   }
+  r.coordinates = 2;
+  r.vertices = std::move(vertices);
   CurveRef moved = BSplineCurve::make(r).curve;
   if (!moved) refuse(ZORQMIL_ERR_COMPUTATION_FAILED);
   if (p.forward == withLoop) return {moved, p.interval};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "algorithms/extent.h"
 #include "check/geometry_memo.h"
@@ -216,24 +217,28 @@ double Checker::tolerance(const std::optional<double>& own) const {
   return own.value_or(0.5 * store_.settings.precision);
 }
 
-std::vector<Edge> Checker::faceEdges(Face f) const {
-  std::vector<Edge> edges;
+const std::vector<Edge>& Checker::faceEdges(Face f) const {
+  auto [at, fresh] = faceEdges_.try_emplace(f.tag());
+  if (!fresh) return at->second;
+  std::unordered_set<int> seen;
   for (Loop l : f.loops())
     for (Coedge c : l.coedges())
-      if (std::find(edges.begin(), edges.end(), c.edge()) == edges.end()) edges.push_back(c.edge());
-  return edges;
+      if (seen.insert(c.edge().tag()).second) at->second.push_back(c.edge());
+  return at->second;
 }
 
-std::vector<Vertex> Checker::faceVertices(Face f) const {
-  std::vector<Vertex> vertices;
+const std::vector<Vertex>& Checker::faceVertices(Face f) const {
+  auto [at, fresh] = faceVertices_.try_emplace(f.tag());
+  if (!fresh) return at->second;
+  std::unordered_set<int> seen;
   auto add = [&](Vertex v) {
-    if (v && std::find(vertices.begin(), vertices.end(), v) == vertices.end()) vertices.push_back(v);
+    if (v && seen.insert(v.tag()).second) at->second.push_back(v);
   };
   for (Loop l : f.loops()) {
     add(l.isolatedVertex());
     for (Coedge c : l.coedges()) add(c.start());
   }
-  return vertices;
+  return at->second;
 }
 
 }  // namespace kernel

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "algorithms/face_boundary.h"
@@ -27,6 +28,7 @@ struct CheckSwitches {
   bool shells = false;          // 3, 4, 28
   bool wireEdges = false;       // 11
   bool faceClash = false;       // 25
+  bool operator==(const CheckSwitches&) const = default;
 };
 
 class Checker {
@@ -80,6 +82,8 @@ class Checker {
   std::optional<Vec3> edgeThroughFace(Edge e, const FaceBoundary& face, const Surface& s);
   std::optional<Vec3> findPassage(Edge e, const FaceBoundary& face, const Surface& s);
   bool vertexOnBoundary(Edge e, const Vec3& end, const FaceBoundary& face);
+  bool touchesFromOutside(Edge e, const Curve& c, double t, const FaceBoundary& face, const Surface& s, double zero);
+  bool nearBoundary(const Vec3& p, const FaceBoundary& face, double own);
 
   // Helpers.
   const FaceBoundary* boundary(Face f);
@@ -91,14 +95,18 @@ class Checker {
   Vec3 position(Vertex v) const;
   bool hasPosition(Vertex v) const;
   double tolerance(const std::optional<double>& own) const;
-  std::vector<Vertex> faceVertices(Face f) const;
-  std::vector<Edge> faceEdges(Face f) const;
+  // Each distinct one once, in loop order; found once per face while the check runs, since it
+  // changes nothing.
+  const std::vector<Vertex>& faceVertices(Face f) const;
+  const std::vector<Edge>& faceEdges(Face f) const;
 
   const Store& store_;
   BoundaryCache& boundaries_;
   CheckSwitches on_;
   FaultList faults_;
   std::set<int> geometryChecked_;
+  mutable std::unordered_map<int, std::vector<Edge>> faceEdges_;
+  mutable std::unordered_map<int, std::vector<Vertex>> faceVertices_;
 };
 
 }  // namespace kernel

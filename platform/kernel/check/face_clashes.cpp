@@ -1,7 +1,10 @@
 // Faces that intersect away from their shared edges and vertices (25). Pairs are pruned by the
 // faces' boxes, swept along x; a pair clashes when an edge of one crosses the other's surface
 // strictly inside that face. Two faces cutting each other with no edge through either are not
-// found: the test errs towards no fault, since a false clash unstitches a good model.
+// found: the test errs towards no fault, since a false clash unstitches a good model. An edge
+// that lies in the other face while its own faces stay in front of it (a pin tangent to a wall
+// along its seam, a ridge resting on a plate) only touches: the faces meet along a line, neither
+// entering the other's material, as they do where the surface has no edge to find.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -75,7 +78,9 @@ double bisect(const Curve& c, const Surface& s, double lo, double hi, double dl,
 // the plate it stands on, a line meeting a cylinder at a tangent) comes off the surface gradually:
 // its first samples lie within the zone around the surface and over the face, yet the faces meet
 // only at that vertex. Samples on such a departure, where the distance to the surface grows from
-// the vertex on, are no touch; a touch further on shows as a distance that falls again.
+// the vertex on, are no touch; a touch further on shows as a distance that falls again. So are
+// samples on a steady departure to the face's front from any point of the face: the edge rests on
+// the face there at most (the slope of a ridge that rests on a plate, with the plate a little below).
 std::optional<Vec3> Checker::edgeThroughFace(Edge e, const FaceBoundary& face, const Surface& s) {
   const std::uint64_t edgeRevision = store_.shapeRevision(e.tag()), curveRevision = store_.shapeRevision(e.curve());
   for (const FaceBoundary::EdgePassage& p : face.passages)
@@ -92,7 +97,9 @@ std::optional<Vec3> Checker::findPassage(Edge e, const FaceBoundary& face, const
   const double zero = std::max(face.tolerance, tolerance(e.tolerance())) * 10;
   auto inside = [&](const Vec3& p) -> std::optional<Vec3> {
     const SurfacePoint q = s.nearest(p);
-    if (q.distance <= zero && contains(face, q.uv) == Containment::Inside) return p;
+    if (q.distance <= zero && contains(face, q.uv) == Containment::Inside &&
+        !nearBoundary(p, face, tolerance(e.tolerance())))
+      return p;
     return std::nullopt;
   };
   Samples t{}, d{};
@@ -111,17 +118,34 @@ std::optional<Vec3> Checker::findPassage(Edge e, const FaceBoundary& face, const
     if (!known) known = vertexOnBoundary(e, c->point(t[end]), face);
     return *known;
   };
+  // A departure to the face's front, away from its material, leaves from a point where the edge
+  // at most rests on the face, wherever on it that point lies.
+  auto toFront = [&](int sample) { return d[sample] * face.orientation() > 0; };
   auto departing = [&](int i) {
-    return (i <= away.low && anchoredAt(0)) || (i >= away.high && anchoredAt(kCrossingSamples));
+    return (i <= away.low && (toFront(away.low) || anchoredAt(0))) ||
+           (i >= away.high && (toFront(away.high) || anchoredAt(kCrossingSamples)));
   };
   for (int i = 1; i <= kCrossingSamples; ++i) {
     // A sample inside the edge that lies on the surface, or a change of side between two samples.
     if (i < kCrossingSamples && std::abs(d[i]) <= zero && !departing(i))
-      if (auto p = inside(c->point(t[i]))) return p;
+      if (auto p = inside(c->point(t[i])); p && !touchesFromOutside(e, *c, t[i], face, s, zero)) return p;
     if (std::abs(d[i - 1]) > zero && std::abs(d[i]) > zero && (d[i - 1] < 0) != (d[i] < 0))
       if (auto p = inside(c->point(bisect(*c, s, t[i - 1], t[i], d[i - 1], near[i - 1])))) return p;
   }
   return std::nullopt;
+}
+
+// Whether a point of an edge of the given tolerance lies within that and their own tolerance of
+// one of the face's edges: an edge running along the face's boundary, as sewing leaves one beside
+// a narrow face's own, touches the face there and does not cut it, however far inside the traced
+// boundary its samples fall.
+bool Checker::nearBoundary(const Vec3& p, const FaceBoundary& face, double own) {
+  for (Edge e : faceEdges(Face(store_, face.face))) {
+    const CurveRef c = curveOf(store_, e.curve());
+    if (!c || !(e.low() < e.high())) continue;
+    if (c->nearestWithin(p, {e.low(), e.high()}).distance <= own + tolerance(e.tolerance())) return true;
+  }
+  return false;
 }
 
 // Whether the edge's vertex at the end point lies on the face's boundary: it is one of the face's
@@ -137,6 +161,39 @@ bool Checker::vertexOnBoundary(Edge e, const Vec3& end, const FaceBoundary& face
   for (Vertex w : faceVertices(Face(store_, face.face)))
     if (w == at || (hasPosition(w) && distance(position(w), p) <= own + tolerance(w.tolerance()))) return true;
   return contains(face, face.surface->nearest(p).uv) == Containment::Boundary;
+}
+
+// Whether the edge, lying on the face's surface at t, meets the face there only from in front:
+// each face of the edge, stepping off the edge into that face, first leaves the surface to the
+// face's front (the side its normal faces, away from its material). A face that runs on along
+// the surface (an overlap) or dips behind it enters the face's material. Steps double from the
+// zone round the surface, so that a face tangent there (a cylinder along its seam) shows its
+// side once it has curved away by more than that zone.
+bool Checker::touchesFromOutside(Edge e, const Curve& c, double t, const FaceBoundary& face, const Surface& s,
+                                 double zero) {
+  Vec3 at[2];
+  c.evaluate(t, 1, at);
+  const Vec3 along = unit(at[1]) * (e.sense() ? 1.0 : -1.0);
+  const Box box = edgeBox(e, c, nullptr);
+  const double reach = std::max(norm(box.high - box.low), 4 * zero);
+  if (e.coedges().empty()) return false;
+  for (Coedge k : e.coedges()) {
+    const Face own = k.face();
+    const SurfaceRef ownSurface = surfaceOf(store_, own.surface());
+    if (!ownSurface) return false;
+    const SurfacePoint q = ownSurface->nearest(at[0]);
+    const Vec3 normal = ownSurface->normal(q.uv.u, q.uv.v) * (own.sense() ? 1.0 : -1.0);
+    // The face's material lies to the left of its coedges, seen from its front.
+    const Vec3 into = unit(cross(normal, along * (k.sense() ? 1.0 : -1.0)));
+    std::optional<bool> inFront;
+    for (double step = zero; step <= reach && !inFront; step *= 2) {
+      const Vec3 p = ownSurface->nearest(at[0] + into * step).point;
+      const double off = signedDistance(s, p, s.nearest(p)) * face.orientation();
+      if (std::abs(off) > zero) inFront = off > 0;
+    }
+    if (!inFront.value_or(false)) return false;
+  }
+  return true;
 }
 
 void Checker::faceClashes(Body b) {
@@ -157,7 +214,7 @@ void Checker::faceClashes(Body b) {
       if (q.box.low.y > p.box.high.y + slack || p.box.low.y > q.box.high.y + slack ||
           q.box.low.z > p.box.high.z + slack || p.box.low.z > q.box.high.z + slack)
         continue;
-      const std::vector<Edge> pEdges = faceEdges(p.face), qEdges = faceEdges(q.face);
+      const std::vector<Edge>&pEdges = faceEdges(p.face), &qEdges = faceEdges(q.face);
       auto shared = [](const std::vector<Edge>& edges, Edge e) {
         return std::find(edges.begin(), edges.end(), e) != edges.end();
       };

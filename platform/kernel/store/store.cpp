@@ -117,7 +117,7 @@ std::uint64_t Store::shapeRevision(int tag) const {
 void Store::index(int tag, const Entity& e) {
   Slot& s = slot(tag);
   s.revision = nextRevision_++;
-  if (!linksOnly_) s.shapeRevision = s.revision;
+  if (!linksOnly_) s.shapeRevision = s.revision, ++shapeChanges_;
   auto& lists = lists_[e.partition];
   lists[kindIndex(ListKind::All)].insert(tag);
   if (e.cls == ZORQMIL_CLASS_BODY) lists[kindIndex(ListKind::Bodies)].insert(tag);
@@ -132,6 +132,7 @@ void Store::index(int tag, const Entity& e) {
 }
 
 void Store::unindex(int tag, const Entity& e) {
+  if (!linksOnly_) ++shapeChanges_;
   auto& lists = lists_[e.partition];
   for (auto& list : lists) list.erase(tag);
   if (isTopologyClass(e.cls) && e.body) {

@@ -75,6 +75,9 @@ class Store {
   // The same, but kept when only the entity's attribute or group lists change: answers derived from its
   // shape (a face's boundary, a curve's box) stay good across such changes.
   std::uint64_t shapeRevision(int tag) const;
+  // A count that grows with every change of any record's shape (creation, change, removal, going back),
+  // but not of attribute or group lists alone: an answer found about the whole model holds while it stays.
+  std::uint64_t shapeChanges() const { return shapeChanges_; }
   // The class of any tag; ZORQMIL_CLASS_NONE when it names nothing live.
   ClassCode classOf(int tag) const;
 
@@ -205,6 +208,7 @@ class Store {
   int firstTag_ = 1;
   std::uint64_t nextEpoch_ = 1;
   std::uint64_t nextRevision_ = 1;
+  std::uint64_t shapeChanges_ = 0;
   int current_ = 0;
   std::map<int, Partition> partitions_;
   std::unordered_map<int, int> milestonePartition_;

@@ -453,6 +453,20 @@ Error TopologyEditor::collapseEdge(Edge edge, Vertex dying) {
   return Error::None;
 }
 
+Error TopologyEditor::removeClosedEdge(Edge edge) {
+  if (!live(store_, edge)) return Error::NotAnEntity;
+  const EdgeData old = edge.data();
+  if (!old.start || old.start != old.end) return Error::BadTopology;
+  for (int c : old.coedges)
+    if (store_.get<CoedgeData>(c)->next == c) return Error::BadTopology;
+  for (int c : old.coedges) {
+    unlinkCoedge(c);
+    discardEntity(store_, c);
+  }
+  removeEdgeIfUnused(edge.tag());
+  return Error::None;
+}
+
 Error TopologyEditor::mergeVertices(Vertex into, Vertex dying) {
   if (!live(store_, into) || !live(store_, dying)) return Error::NotAnEntity;
   if (into == dying) return Error::None;

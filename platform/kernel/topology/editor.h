@@ -99,6 +99,9 @@ class TopologyEditor {
   // other vertex, which stays where it is. Refused for a ring, a closed edge, a vertex that is
   // no end of the edge (BadValue), or an edge that is the only one of a loop.
   Error collapseEdge(Edge edge, Vertex dying);
+  // Removes a closed edge from the loops that pass it, which then meet at its vertex, and deletes
+  // it (its curve stays). Refused for an edge that is not closed, or the only one of a loop.
+  Error removeClosedEdge(Edge edge);
   // Ends every edge of `dying` at `into` instead, and deletes `dying`; `into` stays where it is.
   // Refused for a vertex with an isolated loop or a shell of its own.
   Error mergeVertices(Vertex into, Vertex dying);

@@ -123,19 +123,19 @@ TEST_F(OldFixers, ADeletedBodyLeavesItsInstancesOnOneEmptyAssembly) {
   EXPECT_NE(parts[0], placed);
 }
 
-// A face made again from the parameter curves of its edges on a copy of its surface.
-TEST_F(OldFixers, AFaceIsRebuiltFromItsEdgesParameterCurves) {
-  const Polygon square = makeSquare(0, 0, 1);
+// The face made again as a trimmed sheet from the parameter curves of its edges on a copy of its surface;
+// expects one parameter curve per edge.
+bool rebuiltFromEdges(ZORQMILTag face, int& sheet) {
   ZORQDynamicArray<int> edges, pcurves, loops, flags;
   ZORQDynamicArray<ZORQMILDomain> intervals;
-  for (ZORQMILTag edge : square.edges) edges.add(edge);
+  for (ZORQMILTag edge : edgesOf(face)) edges.add(edge);
   ZORQMILTag surface = 0;
-  ASSERT_EQ(ZORQMILCopyEntity(surfaceOf(square.face), &surface), ZORQMIL_OK);
-  ASSERT_TRUE(Ps_HealerLocal::collectEdgePCurves(edges, surface, pcurves, intervals, loops, flags));
-  EXPECT_EQ(pcurves.count(), 4);
-  EXPECT_EQ(intervals.count(), 4);
-  EXPECT_EQ(loops.count(), 4);
-  EXPECT_EQ(flags.count(), 4);
+  EXPECT_EQ(ZORQMILCopyEntity(surfaceOf(face), &surface), ZORQMIL_OK);
+  EXPECT_TRUE(Ps_HealerLocal::collectEdgePCurves(edges, surface, pcurves, intervals, loops, flags));
+  EXPECT_EQ(pcurves.count(), edges.count());
+  EXPECT_EQ(intervals.count(), edges.count());
+  EXPECT_EQ(loops.count(), edges.count());
+  EXPECT_EQ(flags.count(), edges.count());
 
   ZORQMILSurfaceTrimDataDef trim;
   trim.count = pcurves.count();
@@ -143,11 +143,27 @@ TEST_F(OldFixers, AFaceIsRebuiltFromItsEdgesParameterCurves) {
   trim.intervals = intervals.data();
   trim.loops = loops.data();
   trim.regions = flags.data();
+  return Ps_HealerLocal::makeTrimmedSheetFromPCurves(trim, surface, sheet);
+}
+
+TEST_F(OldFixers, AFaceIsRebuiltFromItsEdgesParameterCurves) {
+  const Polygon square = makeSquare(0, 0, 1);
   int sheet = 0;
-  ASSERT_TRUE(Ps_HealerLocal::makeTrimmedSheetFromPCurves(trim, surface, sheet));
+  ASSERT_TRUE(rebuiltFromEdges(square.face, sheet));
   ASSERT_NE(sheet, 0);
   EXPECT_TRUE(faultCodes(sheet).empty());
   EXPECT_NEAR(areaOf({sheet}), 1.0, 1e-6);
+}
+
+// A boundary that touches itself makes the kernel answer that the loops cross at every tolerance down to
+// 1e-8; the sheet made there is handed out all the same, as only a tolerance too coarse fails the ladder.
+TEST_F(OldFixers, ASheetWhoseLoopsCrossAtEveryToleranceIsHandedOut) {
+  const ZORQMILTag notched = notchedSquare();
+  int sheet = 0;
+  ASSERT_TRUE(rebuiltFromEdges(facesOf(notched).front(), sheet));
+  ASSERT_NE(sheet, 0);
+  EXPECT_EQ(faultCodes(sheet), std::vector<int>{ZORQMIL_FAULT_BOUNDARY_SELF_X});
+  EXPECT_NEAR(areaOf({sheet}), 3.0, 1e-6);
 }
 
 TEST_F(OldFixers, NoParameterCurvesComeFromAnEdgeWithoutFaces) {
@@ -158,6 +174,18 @@ TEST_F(OldFixers, NoParameterCurvesComeFromAnEdgeWithoutFaces) {
   edges.add(edgesOf(wire).front());
   EXPECT_FALSE(Ps_HealerLocal::collectEdgePCurves(edges, surfaceOf(square.face), pcurves, intervals, loops, flags));
   EXPECT_TRUE(pcurves.isEmpty());
+}
+
+// A four-sided face whose second and fourth sides cross at (0.5, 0.75): left without its first side, it is
+// rebuilt as the triangle of its third side and the longer parts of the crossing sides, up to the crossing.
+TEST_F(OldFixers, AFaceWhoseSidesCrossIsRebuiltAsTheTriangleUpToTheCrossing) {
+  const Polygon crossed = makePolygon({{0, 0, 0}, {1, 0, 0}, {-1, 3, 0}, {2, 3, 0}});
+  int sheet = 0;
+  ASSERT_TRUE(Ps_HealerLocal::rebuildFaceTrimmedAtTouchPoint(crossed.face, crossed.edges[0], sheet, {0.5, 0.75, 0}));
+  ASSERT_NE(sheet, 0);
+  EXPECT_TRUE(faultCodes(sheet).empty());
+  EXPECT_EQ(edgesOf(sheet).size(), 3u);
+  EXPECT_NEAR(areaOf({sheet}), 0.5 * 3.0 * 2.25, 1e-6);
 }
 
 TEST_F(OldFixers, OnlyAFaceOfThreeOrFourSidesTouchingAtAPointIsRebuilt) {

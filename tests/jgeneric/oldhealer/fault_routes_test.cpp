@@ -194,6 +194,46 @@ ZORQMILTag notchOnABottomVertex() {
   return makePolygon({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 2, 0}, {1.5, 2, 0}, {1, 0, 0}, {0.5, 2, 0}, {0, 2, 0}}).body;
 }
 
+// The unit square with a corner lifted half a metre: further off than tolerant modelling reaches, so the
+// faults come to the repairs of their codes.
+ZORQMILTag squareWithFarLiftedVertex() {
+  const Polygon square = makeSquare(0, 0, 1);
+  movePoint(square.vertices[2], {1, 1, 0.5});
+  return square.body;
+}
+
+// The unit square whose first side runs on a trimmed line that reaches 600 m either way, beyond the size box.
+ZORQMILTag squareOnOversizedTrimmedLine() {
+  const Polygon square = makeSquare(0, 0, 1);
+  const ZORQMILDomain reach(-600, 600);
+  ZORQMILTag trimmed = 0;
+  EXPECT_EQ(ZORQMILCreateTrimCurve(makeLine({0, 0, 0}, {1, 0, 0}), &reach, &trimmed), ZORQMIL_OK);
+  replaceCurve(square.edges[0], trimmed);
+  return square.body;
+}
+
+// The inner, lemon-shaped part of a torus of major radius -0.5 and minor radius 1, as one sheet over the
+// surface's span, whose two apexes have lost their vertices.
+ZORQMILTag lemonWithoutApexVertices() {
+  ZORQMILTorusDef def;
+  def.basis.location = {0, 0, 0};
+  def.basis.axis = {0, 0, 1};
+  def.basis.refDirection = {1, 0, 0};
+  def.majorRadius = -0.5;
+  def.minorRadius = 1.0;
+  ZORQMILTag torus = 0, sheet = 0;
+  ZORQMILSpan span;
+  EXPECT_EQ(ZORQMILCreateTorus(&def, &torus), ZORQMIL_OK);
+  EXPECT_EQ(ZORQMILSurfaceGetSpan(torus, &span), ZORQMIL_OK);
+  EXPECT_EQ(ZORQMILSurfaceMakeSheetBody(torus, &span, &sheet), ZORQMIL_OK);
+  for (ZORQMILTag loop : jgeneric::testing::listOf(ZORQMILFaceGetLoops, facesOf(sheet).front()))
+    EXPECT_EQ(ZORQMILLoopDeleteIsolated(loop), ZORQMIL_OK);
+  return sheet;
+}
+// Its area: 2 pi r (R 2a + 2 r sin a) between the apexes at a = pi / 3 either side of the equator.
+const double lemonArea =
+    2.0 * std::numbers::pi * (-0.5 * 2.0 * std::numbers::pi / 3.0 + 2.0 * std::sin(std::numbers::pi / 3.0));
+
 constexpr double NoArea = -1.0;
 constexpr int Clean = ZORQMIL_FAULT_NONE;
 
@@ -238,6 +278,15 @@ const Route routes[] = {
      4.0 * std::numbers::pi},
     {"CurvelessSecondRing", cylinderWithCurvelessSecondRing, ZORQMIL_FAULT_GEOMETRY_MISSING, Clean, false, 3,
      4.0 * std::numbers::pi},
+    // The vertex tolerance walks up in tenths without reaching the far vertex; the face is left whole.
+    {"FarLiftedVertex", squareWithFarLiftedVertex, ZORQMIL_FAULT_VERTEX_OFF_EDGE, ZORQMIL_FAULT_VERTEX_OFF_EDGE, false,
+     1, NoArea},
+    // Turning the lemon round leaves its apexes without vertices, so that is undone and they are imprinted.
+    {"LemonApexesWithoutVertices", lemonWithoutApexVertices, ZORQMIL_FAULT_SINGULAR_WITHOUT_VERTEX, Clean, false, 1,
+     lemonArea},
+    // No face of no area lies on the trimmed line's basis; the sheet is sewn on its own and kept whole.
+    {"OversizedTrimmedLine", squareOnOversizedTrimmedLine, ZORQMIL_FAULT_INVALID_GEOMETRY,
+     ZORQMIL_FAULT_INVALID_GEOMETRY, false, 1, 1.0},
 };
 
 class FaultRoute : public OldHealerRoutes, public ::testing::WithParamInterface<Route> {};

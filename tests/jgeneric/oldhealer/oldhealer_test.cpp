@@ -152,6 +152,19 @@ class OptionSetting {
 
 // Whatever the options switch on, the run ends on every body, broken or sound, and never drops a body whose
 // faces are all good.
+// Two edges without length between the same two vertices: collapsing the first closes the second on one
+// vertex, and collapsing that one in turn takes it out of the loop; four corners are left.
+TEST_F(OldHealer, CollapsesTinyEdgesBetweenTheSameVerticesLeavingFourCorners) {
+  const ZORQMILTag body = squareWithDoubledTinyEdge();
+  ASSERT_TRUE(hasFault(body, ZORQMIL_FAULT_EDGE_VERTICES_CLOSE));
+  Ps_Healer healer(body);
+  EXPECT_TRUE(healer.healBody());
+  EXPECT_TRUE(healer.getCocoon().isEmpty());
+  EXPECT_EQ(jgeneric::testing::listOf(ZORQMILBodyGetEdges, body).size(), 4u);
+  EXPECT_EQ(jgeneric::testing::listOf(ZORQMILBodyGetVertices, body).size(), 4u);
+  expectArea({body}, 1.0);
+}
+
 TEST_F(OldHealer, EndsOnEveryBodyWhateverTheOptions) {
   ZORQOption* const switches[] = {Ps_OptionDoc::HealByLoftingSurf,  Ps_OptionDoc::HealByMakeG1Surf,
                                   Ps_OptionDoc::DoFullTolModAlways, Ps_OptionDoc::SimplifyBodyBeforeHealing,

@@ -117,14 +117,18 @@ ZORQMILTag makeCubeWithTolerantEdge(double tolerance, double apart) {
   return body;
 }
 
-ZORQMILTag makePolyhedron(const std::vector<Vec3>& corners, const std::vector<std::vector<int>>& faces) {
+ZORQMILTag makePolyhedron(const std::vector<Vec3>& corners, const std::vector<std::vector<int>>& faces,
+                          const std::vector<int>& shellOf) {
   Relations r;
-  const int shell = r.shell();
+  std::vector<int> shells{r.shell()};
+  for (int k : shellOf)
+    while (int(shells.size()) <= k) shells.push_back(r.shell());
   std::vector<int> v, entries;
   for (std::size_t i = 0; i < corners.size(); ++i) v.push_back(r.vertex());
   std::map<std::pair<int, int>, int> edges;  // by corner pair, low corner first
-  for (const std::vector<int>& f : faces) {
-    entries.push_back(r.face(shell));
+  for (std::size_t k = 0; k < faces.size(); ++k) {
+    const std::vector<int>& f = faces[k];
+    entries.push_back(r.face(shells[shellOf.empty() ? 0 : shellOf[k]]));
     const int loop = r.loop(entries.back());
     for (std::size_t k = 0; k < f.size(); ++k) {
       const int from = f[k], to = f[(k + 1) % f.size()];
@@ -156,6 +160,31 @@ ZORQMILTag makePolyhedron(const std::vector<Vec3>& corners, const std::vector<st
   }
   attachSurfaces(faceTags, planes);
   return b.body;
+}
+
+// A box whose front rises from a sliver folded back over the bottom, as sewing may leave a narrow
+// face: the sliver's inner edge runs the inset inside the bottom and a hundredth of it above, within
+// its own and the bottom edge's tolerance, so it touches the bottom along that edge and cuts nothing.
+ZORQMILTag makeFoldedSliverBox(double inset) {
+  const double lift = inset / 100;
+  const ZORQMILTag body = makePolyhedron(
+      {{0, 0, 0},
+       {1, 0, 0},
+       {1, 1, 0},
+       {0, 1, 0},
+       {0, inset, lift},
+       {1, inset, lift},
+       {0, inset, 1},
+       {1, inset, 1},
+       {0, 1, 1},
+       {1, 1, 1}},
+      {{0, 3, 2, 1}, {0, 1, 5, 4}, {4, 5, 7, 6}, {6, 7, 9, 8}, {3, 8, 9, 2}, {0, 4, 6, 8, 3}, {1, 2, 9, 7, 5}});
+  for (Edge e : bodyOf(body).edges().toVector()) {
+    const Vec3 a = positionOf(e.start()), b = positionOf(e.end());
+    if (std::abs(a.x - b.x) == 1 && a.z < 1 && b.z < 1)
+      theStore().modifyData<EdgeData>(e.tag(), [&](EdgeData& d) { d.tolerance = 0.6 * inset; });
+  }
+  return body;
 }
 
 ZORQMILTag makeFigureOfEight(bool wrongOrder) {

@@ -21,8 +21,12 @@ BuiltBody makeWireThrough(const std::vector<std::array<double, 3>>& points);
 // A wire of one full circle in z = 0 whose two ends are distinct vertices at (1, 0, 0).
 ZORQMILTag makeCircleWithTwoVertices();
 // A solid of plane faces, each given by its corners anticlockwise seen from outside; lines
-// between the corners, normals out of the solid.
-ZORQMILTag makePolyhedron(const std::vector<Vec3>& corners, const std::vector<std::vector<int>>& faces);
+// between the corners, normals out of the solid. With `shellOf`, face k lies in shell shellOf[k].
+ZORQMILTag makePolyhedron(const std::vector<Vec3>& corners, const std::vector<std::vector<int>>& faces,
+                          const std::vector<int>& shellOf = {});
+// A unit box whose front rises from a sliver folded back over the bottom by the inset, a hundredth of it
+// above; the sliver's long edges are tolerant by six tenths of the inset.
+ZORQMILTag makeFoldedSliverBox(double inset);
 
 // A one-face sheet in z = 0 whose loop passes the origin twice: round the triangle to
 // (1, -0.5), (1, 0.5), then round the one to (-1, 0.5), (-1, -0.5); in the wrong order the second

@@ -29,6 +29,75 @@ ZORQMILTag thinWedge(double slope) {
                         {{0, 1, 3, 2}, {0, 4, 5, 1}, {0, 2, 4}, {1, 5, 3}, {2, 3, 5, 4}});
 }
 
+// A C-shaped block, one unit deep in y, whose upper jaw has a tooth whose ridge rests on the lower
+// jaw's top face along the line x = 2, z = 1, its two slopes rising in front of that face. The
+// ridge ends on the top face's edges; the pocket behind the tooth is a hole of each end cap
+// meeting its outer loop at the ridge's end.
+ZORQMILTag toothOnAJaw() {
+  enum { A, B, C, T, D, E, F, G, H, I, J };
+  const std::vector<std::array<double, 2>> profile{{0, 0},   {3, 0},   {3, 1}, {2, 1}, {1, 1}, {1, 2},
+                                                   {1.5, 2}, {2.5, 2}, {3, 2}, {3, 3}, {0, 3}};
+  std::vector<Vec3> corners;
+  for (const auto& [x, z] : profile) corners.push_back({x, 0, z}), corners.push_back({x, 1, z});
+  auto front = [](int p) { return 2 * p; };
+  auto back = [](int p) { return 2 * p + 1; };
+  std::vector<std::vector<int>> faces;
+  // Each profile edge p -> q, material on its left seen along -y, swept along y.
+  for (auto [p, q] : {std::pair{A, B}, {B, C}, {T, G}, {G, H}, {H, I}, {I, J}, {J, A}, {D, E}, {E, F}, {F, T}})
+    faces.push_back({front(p), back(p), back(q), front(q)});
+  faces.push_back({front(C), back(C), back(T), back(D), front(D), front(T)});  // the ridge runs inside it
+  // The end caps in three pieces, so that no loop meets itself at the ridge's end.
+  for (const std::vector<int>& piece : {std::vector<int>{A, B, C, T, D}, {A, D, E, J}, {E, F, T, G, H, I, J}}) {
+    std::vector<int> near, far;
+    for (int p : piece) near.push_back(front(p)), far.insert(far.begin(), back(p));
+    faces.push_back(near), faces.push_back(far);
+  }
+  return makePolyhedron(corners, faces);
+}
+
+// A box with a small tent resting on its ridge in the middle of the box's top, a lump of its own.
+// One edge of the top is tolerant, so that the tent's sloping edges run within the zone round the
+// top for their first samples; the slopes beside them run level from them, the end walls rise.
+ZORQMILTag tentOnItsRidge() {
+  const double h = 1e-4;
+  const ZORQMILTag body = makePolyhedron({{0, 0, -1},
+                                          {1, 0, -1},
+                                          {1, 1, -1},
+                                          {0, 1, -1},
+                                          {0, 0, 0},
+                                          {1, 0, 0},
+                                          {1, 1, 0},
+                                          {0, 1, 0},
+                                          {0.5 - h, 0.5, 0},
+                                          {0.5 + h, 0.5, 0},
+                                          {0.5 - h, 0.5 - h, h},
+                                          {0.5 - h, 0.5 + h, h},
+                                          {0.5 + h, 0.5 - h, h},
+                                          {0.5 + h, 0.5 + h, h}},
+                                         {{0, 3, 2, 1},
+                                          {4, 5, 6, 7},
+                                          {0, 1, 5, 4},
+                                          {1, 2, 6, 5},
+                                          {2, 3, 7, 6},
+                                          {3, 0, 4, 7},
+                                          {8, 9, 12, 10},
+                                          {8, 11, 13, 9},
+                                          {10, 12, 13, 11},
+                                          {8, 10, 11},
+                                          {9, 13, 12}},
+                                         {0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1});
+  if (!body) return 0;
+  auto at = [](Vertex v) { return theStore().get<PointData>(v.point())->position; };
+  for (Edge e : bodyOf(body).edges())
+    if (at(e.start())[1] == 0 && at(e.end())[1] == 0 && at(e.start())[2] == 0 && at(e.end())[2] == 0) {
+      int n = 0;
+      ZORQMILTag* grown = nullptr;
+      if (ZORQMILEdgeSetTolerance(e.tag(), 1e-6, &n, &grown) != ZORQMIL_OK) return 0;
+      if (n) ZORQMILMemoryRelease(grown);
+    }
+  return body;
+}
+
 struct Sound {
   std::string name;
   std::function<ZORQMILTag()> make;
@@ -73,6 +142,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // The top's edges stay within ten tolerances of the bottom for their first
                       // sixteenth, yet meet it only at its corners.
                       Sound{"ThinWedge", [] { return thinWedge(1e-6); }},
+                      // Material meets material only along the ridge, from outside: a touch.
+                      Sound{"ToothResting", [] { return toothOnAJaw(); }},
+                      Sound{"TentOnItsRidge", [] { return tentOnItsRidge(); }},
+                      Sound{"FoldedSliver", [] { return makeFoldedSliverBox(2e-6); }},
                       Sound{"Point",
                             [] {
                               return makePointBody({1, 2, 3});
@@ -267,8 +340,28 @@ INSTANTIATE_TEST_SUITE_P(
                }}),
     [](const auto& info) { return info.param.name; });
 
-// What a check found about faces and edges is kept while they last: a body checked clean and then
-// broken is judged afresh, with the fault its edit made.
+// A polygon of many short edges along x, from (0, 0) to (10, 0), then through the given corners: the
+// crossing search files their samples in a grid of cells, and a long diagonal's, which would fill many, in none.
+ZORQMILTag steppedPolygon(const std::vector<std::array<double, 3>>& then) {
+  std::vector<std::array<double, 3>> corners;
+  for (int i = 0; i <= 600; ++i) corners.push_back({i / 60.0, 0, 0});
+  corners.insert(corners.end(), then.begin(), then.end());
+  return makePolygonSheet(corners);
+}
+
+TEST_F(KernelSession, CrossingsAreFoundAmongManyEdgesAndLongDiagonals) {
+  EXPECT_EQ(codesOf(checkBody(steppedPolygon({{0, 10, 0}}))), std::vector<int>{});  // a triangle
+  // A bow tie: the diagonals from (10, 0) to (0, 10) and from (7, 10) back to (0, 0) cross at (70, 100) / 17.
+  std::vector<std::array<double, 3>> tie;
+  for (int i = 0; i <= 420; ++i) tie.push_back({i / 60.0, 10, 0});
+  const Faults faults = checkBody(steppedPolygon(tie));
+  const ZORQMILCheckError* crossing = findFault(faults, ZORQMIL_FAULT_BOUNDARY_SELF_X);
+  ASSERT_NE(crossing, nullptr);
+  EXPECT_NEAR(distance(at(crossing->point), {70.0 / 17, 100.0 / 17, 0}), 0, 1e-9);
+}
+
+// What a check found is kept while the model lasts: the same check asked again is served from it,
+// and a body checked clean and then broken is judged afresh, with the fault its edit made.
 TEST_F(KernelSession, AFaultMadeAfterACleanCheckIsFound) {
   struct Edit {
     const char* name;
@@ -285,7 +378,10 @@ TEST_F(KernelSession, AFaultMadeAfterACleanCheckIsFound) {
   for (const Edit& e : edits) {
     SCOPED_TRACE(e.name);
     const ZORQMILTag body = makeCubeWithCavityGeometry().body;
+    const std::size_t served = runningSession()->checks.served();
     EXPECT_EQ(codesOf(checkBody(body)), std::vector<int>{});
+    EXPECT_EQ(codesOf(checkBody(body)), std::vector<int>{});
+    EXPECT_EQ(runningSession()->checks.served(), served + 1);
     const std::vector<Face> faces = bodyOf(body).faces().toVector();
     e.apply(bodyOf(body), {faces.begin() + 6, faces.end()});
     EXPECT_NE(findFault(checkBody(body), e.code), nullptr);

@@ -86,22 +86,28 @@ TEST_F(Cleanup, ASoundBodyWithNothingRedundantIsLeftAlone) {
 }
 
 // The unit square whose loop goes from its corner (1, 1) to a second vertex there and back along a second
-// edge: collapsing the first edge leaves the second closed on one vertex and without length.
+// edge: collapsing the first edge leaves the second closed on one vertex and without length. Cleaning the
+// body, or collapsing that edge in turn, takes it out of the loop it shares with other edges.
 TEST_F(Cleanup, AClosedEdgeWithoutLengthLeavesTheLoopItSharesWithOtherEdges) {
-  const ZORQMILTag body = makeLoopSheet({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {1, 1, 0}, {0, 1, 0}},
-                                        {{0, 1}, {1, 2}, {2, 3}, {3, 2}, {2, 4}, {4, 0}});
-  ASSERT_NE(body, 0);
-  const std::vector<ZORQMILTag> edges = listOf(ZORQMILBodyGetEdges, body);
-  ZORQMILTag ends[2] = {0, 0};
-  ASSERT_EQ(ZORQMILEdgeGetVertices(edges[2], ends), ZORQMIL_OK);
-  ASSERT_EQ(ZORQMILEdgeEulerMergeVertices(edges[2], ends[1]), ZORQMIL_OK);
-  ASSERT_EQ(ZORQMILEdgeEulerMergeVertices(edges[3], ends[0]), ZORQMIL_ERR_EDGE_CANNOT_MERGE);
-
-  ASSERT_EQ(ZORQMILDeleteRedundantTplgy(body), ZORQMIL_OK);
-  EXPECT_EQ(listOf(ZORQMILBodyGetEdges, body).size(), 4u);
-  EXPECT_EQ(listOf(ZORQMILBodyGetVertices, body).size(), 4u);
-  EXPECT_NEAR(amountOf(body), 1.0, 1e-9);
-  expectClean(body);
+  for (const bool collapse : {false, true}) {
+    SCOPED_TRACE(collapse ? "collapsed" : "cleaned");
+    const ZORQMILTag body = makeLoopSheet({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {1, 1, 0}, {0, 1, 0}},
+                                          {{0, 1}, {1, 2}, {2, 3}, {3, 2}, {2, 4}, {4, 0}});
+    ASSERT_NE(body, 0);
+    const std::vector<ZORQMILTag> edges = listOf(ZORQMILBodyGetEdges, body);
+    ZORQMILTag ends[2] = {0, 0};
+    ASSERT_EQ(ZORQMILEdgeGetVertices(edges[2], ends), ZORQMIL_OK);
+    ASSERT_EQ(ZORQMILEdgeEulerMergeVertices(edges[2], ends[1]), ZORQMIL_OK);
+    ASSERT_EQ(listOf(ZORQMILBodyGetEdges, body).size(), 5u);
+    if (collapse)
+      ASSERT_EQ(ZORQMILEdgeEulerMergeVertices(edges[3], ends[0]), ZORQMIL_OK);
+    else
+      ASSERT_EQ(ZORQMILDeleteRedundantTplgy(body), ZORQMIL_OK);
+    EXPECT_EQ(listOf(ZORQMILBodyGetEdges, body).size(), 4u);
+    EXPECT_EQ(listOf(ZORQMILBodyGetVertices, body).size(), 4u);
+    EXPECT_NEAR(amountOf(body), 1.0, 1e-9);
+    expectClean(body);
+  }
 }
 
 // A loop of one closed edge without length is all that bounds its face there, and stays.
@@ -112,6 +118,7 @@ TEST_F(Cleanup, TheOnlyEdgeOfALoopStaysThoughItHasNoLength) {
   ZORQMILTag ends[2] = {0, 0};
   ASSERT_EQ(ZORQMILEdgeGetVertices(edges[0], ends), ZORQMIL_OK);
   ASSERT_EQ(ZORQMILEdgeEulerMergeVertices(edges[0], ends[1]), ZORQMIL_OK);
+  EXPECT_EQ(ZORQMILEdgeEulerMergeVertices(edges[1], ends[0]), ZORQMIL_ERR_EDGE_CANNOT_MERGE);
   ASSERT_EQ(ZORQMILDeleteRedundantTplgy(body), ZORQMIL_OK);
   EXPECT_EQ(listOf(ZORQMILBodyGetEdges, body), std::vector<ZORQMILTag>{edges[1]});
 }

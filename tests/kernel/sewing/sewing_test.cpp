@@ -210,6 +210,44 @@ TEST_F(SewingTest, NeverSewsAStripNarrowerThanTheToleranceToItself) {
   EXPECT_EQ(faces(s.sewn[0]).size(), 2u);
 }
 
+// A polygon given anticlockwise in (x, z), stood up by a turn that takes z = 0 to a wall.
+ZORQMILTag standing(const std::vector<std::array<double, 2>>& xz, const ZORQMILMorphDef& turn) {
+  std::vector<std::array<double, 3>> corners;
+  for (const auto& [x, z] : xz) corners.push_back({x, z, 0});
+  const ZORQMILTag sheet = kernel::testing::makePolygonSheet(corners);
+  ZORQMILTag transform = 0;
+  EXPECT_EQ(ZORQMILCreateTransform(&turn, &transform), ZORQMIL_OK);
+  EXPECT_EQ(ZORQMILBodyTransform(sheet, transform, 1e-8), ZORQMIL_OK);
+  return sheet;
+}
+
+// A box whose top is two plates with a strip narrower than the tolerance between them, lifted a
+// little further off than the plates lie apart: the plates are sewn to each other first, and the
+// strip is left pinched between two vertices, its ends closed on the front's and the back's
+// stretches under it. It bounds nothing, so it goes, and the box closes.
+TEST_F(SewingTest, DropsAStripThatItsNeighboursWereSewnAcross) {
+  const double s = kSide, w = 2e-6, lift = 3e-6, a = s / 2, b = a + w;
+  std::vector<ZORQMILTag> sheets = boxSheets({s, s, s});
+  std::vector<ZORQMILTag> replaced{sheets[1], sheets[2], sheets[3]};  // top, front, back
+  ZORQMILDeleteEntity(int(replaced.size()), replaced.data());
+  sheets = {sheets[0], sheets[4], sheets[5]};
+  sheets.push_back(plate({0, 0, s}, a, s));
+  sheets.push_back(plate({b, 0, s}, s - b, s));
+  sheets.push_back(plate({a, 0, s + lift}, w, s));
+  // (x, y, 0) to the front (x, 0, y), facing -y; and to the back (s - x, s, y), facing +y.
+  const ZORQMILMorphDef front{{1, 0, 0, 0, 0, 0, -1, 0, 0, 1, 0, 0, 0, 0, 0, 1}},
+      back{{-1, 0, 0, s, 0, 0, 1, s, 0, 1, 0, 0, 0, 0, 0, 1}};
+  sheets.push_back(standing({{0, 0}, {s, 0}, {s, s}, {b, s}, {a, s}, {0, s}}, front));
+  sheets.push_back(standing({{0, 0}, {s, 0}, {s, s}, {s - a, s}, {s - b, s}, {0, s}}, back));
+  const Stitched st = stitch(sheets, 1e-4);
+  ASSERT_EQ(st.result, ZORQMIL_OK);
+  ASSERT_EQ(st.sewn.size(), 1u);
+  EXPECT_EQ(typeOf(st.sewn[0]), ZORQMIL_BODY_SOLID);
+  EXPECT_THAT(faultsOf(st.sewn[0]), IsEmpty());
+  EXPECT_NEAR(amountOf(st.sewn[0]), s * s * s, w * s * s);  // less the strip's share at most
+  EXPECT_EQ(faces(st.sewn[0]).size(), 7u);
+}
+
 // A trimmed sheet whose own trimming curves leave a gap of a few microns closes it with a vertex
 // as tolerant as the gap; walls sewn to it meet it at one end of that gap. Whichever side's corner
 // survives the merge (the sheets made first), it must still hold every end it stands for, with

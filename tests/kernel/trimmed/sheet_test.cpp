@@ -192,6 +192,28 @@ TEST_F(TrimmedSheets, ASeamedBandInAnyOrderStaysOneLoop) {
   }
 }
 
+// A hole that meets the outer boundary at a corner shares that corner's vertex: with a vertex
+// each, sewing moves them apart, and the hole then pokes out past the boundary.
+TEST_F(TrimmedSheets, LoopsTouchingAtACornerShareItsVertex) {
+  const ZORQMILTag plane = makeSurface(SurfaceKind::Plane, 1);
+  const UV corner{1, 0};
+  std::vector<Trim> trims{{line(plane, {0, 0}, corner)},
+                          {line(plane, corner, {2, 0})},
+                          {line(plane, {2, 0}, {2, 2})},
+                          {line(plane, {2, 2}, {0, 2})},
+                          {line(plane, {0, 2}, {0, 0})}};
+  for (const auto& [a, b] : {std::pair<UV, UV>{corner, {0.5, 1}}, {{0.5, 1}, {1.5, 1}}, {{1.5, 1}, corner}})
+    trims.push_back({line(plane, a, b), 2});
+  const Sheet sheet = make(plane, trims, 1e-6);
+  ASSERT_EQ(sheet.result, ZORQMIL_OK);
+  EXPECT_EQ(sheet.state, ZORQMIL_SHEET_GOOD);
+  EXPECT_EQ(codesOf(checkBody(sheet.body)), std::vector<int>{});
+  EXPECT_NEAR(area(sheet.body), 3.5, 1e-6);
+  const Body b = bodyOf(sheet.body);
+  EXPECT_EQ(b.edges().size(), 8u);
+  EXPECT_EQ(b.vertices().size(), 7u);
+}
+
 TEST_F(TrimmedSheets, GapsWithinTheToleranceGetATolerantVertex) {
   const ZORQMILTag plane = makeSurface(SurfaceKind::Plane, 1);
   const double gap = 4e-7;
@@ -261,6 +283,22 @@ TEST_F(TrimmedSheets, StatesTellWhatIsWrongWithASheetMade) {
   ZORQMILSurfaceMakeTrimmedSheetOpt unchecked = allFlags();
   unchecked.checkSheet = false;
   EXPECT_EQ(make(plane, step, 1e-6, unchecked).state, ZORQMIL_SHEET_UNCHECKED);
+}
+
+// A triangle on a plane narrower than the tolerance: its long sides lie within the gap of each
+// other, yet are two edges, each free for its own neighbour, and the face keeps its area.
+TEST_F(TrimmedSheets, ASliverKeepsBothLongSides) {
+  const ZORQMILTag plane = makeSurface(SurfaceKind::Plane, 1);
+  const double width = 5e-7;
+  const Sheet sliver =
+      make(plane, {{line(plane, {0, 0}, {1, 0})}, {line(plane, {1, 0}, {1, width})}, {line(plane, {1, width}, {0, 0})}},
+           1e-6);
+  ASSERT_EQ(sliver.result, ZORQMIL_OK);
+  EXPECT_NEAR(area(sliver.body), width / 2, 1e-3 * width);
+  std::size_t free = 0;
+  for (Edge e : bodyOf(sliver.body).edges()) free += e.coedges().size() == 1;
+  EXPECT_GE(free, 2u);
+  EXPECT_EQ(free, bodyOf(sliver.body).edges().size());
 }
 
 TEST_F(TrimmedSheets, RefusesBadInputHarmlessly) {

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <new>
 #include <utility>
-#include <vector>
 
 #include "gk_def.h"
 #include "healing/ps_healer.h"
@@ -70,25 +69,18 @@ ZORQMILVector vertexPosition(int vertex) {
   return {def.x, def.y, def.z};
 }
 
-// The distance between the points of two vertices; 0 when the kernel cannot tell.
-double vertexDistance(int first, int second) {
+// The distance between the points of two vertices; false when the kernel finds none.
+bool vertexDistance(int first, int second, double& distance) {
   ZORQMILTag a = ZORQMIL_NO_TAG, b = ZORQMIL_NO_TAG;
   ZORQMILVertexGetPoint(first, &a);
   ZORQMILVertexGetPoint(second, &b);
   const ZORQMILTplgyRangeOpt options;
-  ZORQMIRangeResultEnm outcome{};
+  ZORQMIRangeResultEnm outcome = ZORQMIL_RANGE_NOT_FOUND;
   ZORQMILRangeDualReport report;
-  return ZORQMILGeomGetMinDistance(a, b, &options, &outcome, &report) == ZORQMIL_OK ? report.distance : 0.0;
-}
-
-// Area and periphery of a face; false when the kernel cannot measure it.
-bool areaAndPeriphery(int face, double& area, double& periphery) {
-  ZORQMILTplgyMassPropsOpt options;
-  options.periphery = 1;
-  double mass = 0.0, centre[3] = {}, inertia[9] = {};
-  return ZORQMILGetMassProps(1, &face, 0.99, &options, &area, &mass, centre, inertia, &periphery, false) ==
-             ZORQMIL_OK &&
-         !std::isnan(area);
+  if (ZORQMILGeomGetMinDistance(a, b, &options, &outcome, &report) != ZORQMIL_OK || outcome != ZORQMIL_RANGE_FOUND)
+    return false;
+  distance = report.distance;
+  return true;
 }
 
 bool cleanModel() {
@@ -184,7 +176,8 @@ Ps_HealerRun::After Ps_HealerRun::vertexOffEdge(const ZORQMILCheckError& fault, 
   double own = 0.0, otherTolerance = 0.0;
   ZORQMILVertexGetTolerance(vertex, &own);
   ZORQMILVertexGetTolerance(other, &otherTolerance);
-  const double apart = vertexDistance(vertex, other);
+  double apart = 0.0;  // when the kernel finds no distance
+  vertexDistance(vertex, other, apart);
   const double step = own / 10.0;
   double tolerance = step + own;
   Ps_Rollback::protect([&] {
@@ -296,7 +289,8 @@ void Ps_HealerRun::removeZeroAreaFaces(const ZORQDynamicArray<int>& edges) {
     if (ZORQMILEdgeGetFaces(edge, faces.count(), faces.data()) != ZORQMIL_OK) continue;
     for (int face : faces) {
       double area = -1.0, periphery = -1.0;
-      if (!areaAndPeriphery(face, area, periphery) || !Gk_Func::equal(area, 0.0, Gk_Def::FuzzPos)) continue;
+      if (!Ps_PostProcessUtil::findEntityMassProp(face, area, periphery) || !Gk_Func::equal(area, 0.0, Gk_Def::FuzzPos))
+        continue;
       if (!sheetMode) {
         // The solid's material goes first, so that the face can leave the body as from a sheet.
         if (lumps.holds(1)) PS_CALL(ZORQMILRegionMakeVoid, lumps[1]);
@@ -313,8 +307,7 @@ void Ps_HealerRun::removeZeroAreaFaces(const ZORQDynamicArray<int>& edges) {
 
 // One sewing of the body on its own over the ladder of sewing tolerances; what it makes is not judged.
 void Ps_HealerRun::sewBodyAlone() {
-  const std::vector<double> ladder = Ps_OptionSewLadder();
-  Ps_SewBodyAlone(body, ladder, ladder.empty() ? 0.0 : ladder.back());
+  Ps_SewBodyAlone(body, Ps_OptionSewLadder(), ZORQOptionUtils::GetDoubleValue(Ps_OptionDoc::MaxSewTol));
 }
 
 // A sliver face of a sheet, found through one of its parameter curves, leaves the sheet.
@@ -327,7 +320,8 @@ void Ps_HealerRun::removeSliverFace(int curve) {
     ZORQMILBodyGetType(owner, &type);
     if (type != ZORQMIL_BODY_SHEET) return;
     double area = -1.0, periphery = -1.0;
-    if (areaAndPeriphery(face, area, periphery) && periphery > SmallestPeriphery &&
+    int measured = face;
+    if (Ps_PostProcessUtil::findEntityMassProp(measured, area, periphery) && periphery > SmallestPeriphery &&
         std::fabs(area / periphery) < SliverRatio)
       ZORQMILFaceDeleteFromSheetBody(face);
   });
@@ -442,7 +436,8 @@ Ps_HealerRun::After Ps_HealerRun::badLoops(const ZORQMILCheckError& fault, int) 
 }
 
 // The spike cure of a sheet that is no sliver and whose face has not too many loops: the pass takes the
-// faults of a fresh check, a first bad loop is mended, and the spikes of the body go.
+// fault count of a fresh check, a first bad loop mends the face, and the spikes of the body go. The
+// working list is dispatched on as it was.
 void Ps_HealerRun::cureSpikes(int face) {
   constexpr int MostLoopsForSpikeCure = 575;
   int loops = 0;
@@ -455,21 +450,19 @@ void Ps_HealerRun::cureSpikes(int face) {
   options.geometry = ZORQMIL_GEOMCHECK_BASIC;
   options.topologyGeometry = options.sizeBox = options.localStructure = options.loops = 1;
   options.shellsAndRegions = options.wireEdges = options.faceClash = 1;
-  const Ps_BodyCheck check(body, options, Ps_CheckStep::Protected);
-  current.clear();
-  for (const ZORQMILCheckError& found : check) current.add(found);
-  lastFaultCount = check.count();
-  if (!current.isEmpty() && current[0].code == ZORQMIL_FAULT_BAD_LOOPS) healer.fixBadLoops(current[0].entity);
+  {
+    const Ps_BodyCheck check(body, options, Ps_CheckStep::Protected);
+    if (!check.threw()) lastFaultCount = check.count();
+    if (check.count() > 0 && check[0].code == ZORQMIL_FAULT_BAD_LOOPS) healer.fixBadLoops(face);
+  }
   util.fixSpikes();
 }
 
 // A face whose boundary crosses or touches itself: the special case of crossing faces first, then vertex
 // merges at the point, tighter tolerances, the unslitting of a degenerate two-edge face and a split at
 // overlapping vertices.
-Ps_HealerRun::After Ps_HealerRun::boundarySelfIntersection(const ZORQMILCheckError& listed, int index) {
+Ps_HealerRun::After Ps_HealerRun::boundarySelfIntersection(const ZORQMILCheckError& fault, int index) {
   if (index == 0 && healer.fixSpecialFaceXCase(current)) return After::StopList;
-  // The spike cure replaces the pass's list, which holds the record passed in.
-  const ZORQMILCheckError fault = listed;
   const int face = fault.entity;
   const bool spikeCure =
       index == 0 && healer.bodyType == ZORQMIL_BODY_SHEET && ZORQOptionUtils::GetBoolValue(Ps_OptionDoc::CureSpikes);
@@ -570,15 +563,8 @@ Ps_HealerRun::After Ps_HealerRun::missingGeometry(const ZORQMILCheckError& fault
   if (faceEdges < 2 || !bsplineSurfaceDegeneratePole(faces[0], pole)) return After::Next;
   ZORQMILTag ends[2] = {ZORQMIL_NO_TAG, ZORQMIL_NO_TAG};
   ZORQMILEdgeGetVertices(edge, ends);
-  ZORQMILTag pa = ZORQMIL_NO_TAG, pb = ZORQMIL_NO_TAG;
-  ZORQMILVertexGetPoint(ends[0], &pa);
-  ZORQMILVertexGetPoint(ends[1], &pb);
-  const ZORQMILTplgyRangeOpt options;
-  ZORQMIRangeResultEnm outcome{};
-  ZORQMILRangeDualReport report;
-  if (ZORQMILGeomGetMinDistance(pa, pb, &options, &outcome, &report) != ZORQMIL_OK ||
-      !(report.distance < PoleMergeDistance))
-    return After::Next;
+  double apart = 0.0;
+  if (!vertexDistance(ends[0], ends[1], apart) || !(apart < PoleMergeDistance)) return After::Next;
   const ZORQMILVector p = vertexPosition(ends[0]);
   if (std::fabs(p.x - pole.x) < PoleCoordinateFuzz && std::fabs(p.y - pole.y) < PoleCoordinateFuzz &&
       std::fabs(p.z - pole.z) < PoleCoordinateFuzz && ZORQMILEdgeEulerMergeVertices(edge, ends[0]) == ZORQMIL_OK)

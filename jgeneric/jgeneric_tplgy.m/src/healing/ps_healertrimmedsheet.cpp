@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry/ps_curvetag.h"
 #include "gk_def.h"
 #include "gk_errmgr.h"
 #include "healing/ps_healer.h"
@@ -19,6 +20,8 @@
 #include "session/ps_guardedcall.h"
 #include "session/ps_kernelarray.h"
 #include "session/ps_rollback.h"
+#include "topology/ps_entitytag.h"
+#include "zorqpoint.h"
 
 using namespace Ps_HealerQueries;
 
@@ -118,8 +121,8 @@ bool addEdgeCurves(const Geometry& g, const ZORQMILDomain& interval, int surface
 
 // The interval of an edge's curve cut at the parameter of the point: the longer side kept.
 ZORQMILDomain cutAt(int curve, const ZORQMILDomain& interval, const ZORQMILVector& point) {
-  double t = 0.0;
-  if (ZORQMILInvertCurve(curve, &point, &t) != ZORQMIL_OK || t < interval.low || t > interval.high) return interval;
+  const double t = Ps_AsTag<Ps_CurveTag>(curve)->invert(ZORQPoint3D(point.x, point.y, point.z));
+  if (t < interval.low || t > interval.high) return interval;
   return std::abs(interval.low - t) <= std::abs(interval.high - t) ? ZORQMILDomain(t, interval.high)
                                                                    : ZORQMILDomain(interval.low, t);
 }

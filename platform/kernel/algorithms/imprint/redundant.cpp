@@ -14,6 +14,7 @@ namespace {
 class Cleaner {
  public:
   Cleaner(Store& store, const Body& body) : store_(store), cut_(store), body_(body) {}
+  friend bool kernel::dropPointEdge(Store& store, const Edge& edge);
 
   void run() {
     // Each pass removes at least one entity, so the passes end.
@@ -196,5 +197,7 @@ Error deleteRedundantTopology(Store& store, const Body& body) {
   Cleaner(store, body).run();
   return Error::None;
 }
+
+bool dropPointEdge(Store& store, const Edge& edge) { return Cleaner(store, edge.body()).dropPointEdge(edge); }
 
 }  // namespace kernel

@@ -11,5 +11,8 @@
 namespace kernel {
 
 Error deleteRedundantTopology(Store& store, const Body& body);
+// Takes a closed edge without length out of the loops it shares with other edges; false, with nothing
+// changed, for any other edge and for the only edge of a loop.
+bool dropPointEdge(Store& store, const Edge& edge);
 
 }  // namespace kernel

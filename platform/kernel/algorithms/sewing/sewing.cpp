@@ -8,6 +8,7 @@
 #include "algorithms/sewing/edge_splitting.h"
 #include "algorithms/sewing/free_edge.h"
 #include "algorithms/sewing/orientation.h"
+#include "algorithms/sewing/sliver_dropping.h"
 #include "algorithms/sewing/solid_making.h"
 
 namespace kernel {
@@ -57,6 +58,7 @@ class Sewing {
     for (double tolerance : settings_.ladder) sewAt(tolerance);
     merger_.setTolerances();
     merger_.collapseShortEdges();
+    dropPinchedSlivers(store_, gathering_.target, settings_.ladder.back());
     for (Body b : handBackPieces(store_, gathering_, settings_.onePerPiece, sewnInputs_)) finish(b);
     return std::move(outcome_);
   }

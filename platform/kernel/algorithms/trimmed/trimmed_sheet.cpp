@@ -103,7 +103,14 @@ class SheetBuilder {
     return d;
   }
 
-  void pairSeams() { partner_ = partnersOf(pieces_, *surface_, gap_); }
+  // A seam needs a surface that closes. On one that closes nowhere, two pieces are one edge only
+  // when they lie on each other (a slit): sides nearer than the gap but apart are a sliver of the
+  // face, whose area and neighbours across both sides a single edge would lose.
+  void pairSeams() {
+    const SurfaceRange range = surface_->range();
+    const bool seams = closes(range.u) || closes(range.v);
+    partner_ = partnersOf(pieces_, *surface_, seams ? gap_ : std::min(gap_, store_.settings.precision));
+  }
 
   void makeVertices(const Loops& loops) {
     EndSets sets(2 * pieces_.size());
@@ -118,6 +125,7 @@ class SheetBuilder {
         sets.merge(2 * i, 2 * std::size_t(partner_[i]) + 1);
         sets.merge(2 * i + 1, 2 * std::size_t(partner_[i]));
       }
+    joinTouchingLoops(loops, sets);
     std::map<std::size_t, std::vector<Vec3>> places;
     for (std::size_t e = 0; e < 2 * pieces_.size(); ++e)
       places[sets.find(e)].push_back(e % 2 == 0 ? pieces_[e / 2]->start() : pieces_[e / 2]->end());
@@ -142,6 +150,37 @@ class SheetBuilder {
     ends_.assign(2 * pieces_.size(), Vertex());
     for (std::size_t e = 0; e < 2 * pieces_.size(); ++e)
       if (auto it = made.find(sets.find(e)); it != made.end()) ends_[e] = it->second;
+  }
+
+  // Loops that touch at a corner (a hole meeting the outer boundary at a point) share its
+  // vertex, as they did where the face came from: two vertices a gap apart would let the hole
+  // reach past the boundary by that gap once the tolerances are gone. A merge that would close
+  // a piece on itself is left out.
+  void joinTouchingLoops(const Loops& loops, EndSets& sets) const {
+    std::vector<std::size_t> loopOf;
+    for (std::size_t l = 0; l < loops.size(); ++l) loopOf.insert(loopOf.end(), loops[l].size(), l);
+    auto point = [&](std::size_t e) -> const Vec3& {
+      return e % 2 == 0 ? pieces_[e / 2]->start() : pieces_[e / 2]->end();
+    };
+    std::vector<std::size_t> byX(2 * pieces_.size());
+    std::iota(byX.begin(), byX.end(), std::size_t(0));
+    std::sort(byX.begin(), byX.end(), [&](std::size_t a, std::size_t b) { return point(a).x < point(b).x; });
+    for (std::size_t i = 0; i < byX.size(); ++i)
+      for (std::size_t j = i + 1; j < byX.size() && point(byX[j]).x - point(byX[i]).x <= gap_; ++j) {
+        const std::size_t a = byX[i], b = byX[j];
+        if (loopOf[a / 2] == loopOf[b / 2] || sets.find(a) == sets.find(b)) continue;
+        if (distance(point(a), point(b)) > gap_ || wouldCloseAPiece(sets, a, b)) continue;
+        sets.merge(a, b);
+      }
+  }
+
+  bool wouldCloseAPiece(EndSets& sets, std::size_t a, std::size_t b) const {
+    const std::size_t ra = sets.find(a), rb = sets.find(b);
+    for (std::size_t k = 0; k < pieces_.size(); ++k) {
+      const std::size_t s0 = sets.find(2 * k), s1 = sets.find(2 * k + 1);
+      if ((s0 == ra && s1 == rb) || (s0 == rb && s1 == ra)) return true;
+    }
+    return false;
   }
 
   // The set holds exactly the two ends of one unpaired piece.

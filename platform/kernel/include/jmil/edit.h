@@ -60,9 +60,10 @@ ZORQMILResult ZORQMILLoopDeleteIsolated(ZORQMILTag loop);
 ZORQMILResult ZORQMILFaceUnslit(ZORQMILTag face, ZORQMILTag edge);
 // Reverses the edge's direction (vertices and senses); its curve and faces stay.
 ZORQMILResult ZORQMILReverseEdge(ZORQMILTag edge);
-// Collapses the edge: deletes the edge AND vertex, the other vertex survives in place.
-// ZORQMIL_ERR_NOT_AN_END when vertex is not an end of the edge; ZORQMIL_ERR_EDGE_CANNOT_MERGE
-// for a closed edge or the only edge of its loop.
+// Collapses the edge: deletes the edge AND vertex, the other vertex survives in place. A closed edge
+// without length only leaves its loops, its vertex staying. ZORQMIL_ERR_NOT_AN_END when vertex is not
+// an end of the edge; ZORQMIL_ERR_EDGE_CANNOT_MERGE for a ring, a closed edge with length, or the only
+// edge of its loop.
 ZORQMILResult ZORQMILEdgeEulerMergeVertices(ZORQMILTag edge, ZORQMILTag vertex);
 // Removes a face from a sheet (a surfaceless closing face included) with its fins, keeping every
 // other tag; its edges become boundary edges.

@@ -9,6 +9,7 @@
 #include <ShapeFix_Edge.hxx>
 #include <ShapeFix_Face.hxx>
 #include <ShapeFix_Wire.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
@@ -17,6 +18,7 @@
 #include <TopoDS_Wire.hxx>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "occ/occ_geometry.h"
@@ -32,6 +34,58 @@ bool mayHavePoles(const Surface& surface) {
     case SurfaceKind::Swept: return false;
     case SurfaceKind::Offset: return mayHavePoles(*surface.base);
     default: return true;
+  }
+}
+
+// Turns the closed edge's parameter curve round its period to meet the seam at the edge's vertex.
+void alignWithSeam(const TopoDS_Edge& e, const TopoDS_Face& face, const Handle(Geom_Surface) & surface,
+                   const std::vector<TopoDS_Edge>& seams) {
+  const TopoDS_Vertex corner = TopExp::FirstVertex(e);
+  const auto seam = std::find_if(seams.begin(), seams.end(), [&](const TopoDS_Edge& s) {
+    return TopExp::FirstVertex(s).IsSame(corner) || TopExp::LastVertex(s).IsSame(corner);
+  });
+  double first = 0, last = 0, seamFirst = 0, seamLast = 0;
+  const Handle(Geom2d_Curve) curve = BRep_Tool::CurveOnSurface(e, face, first, last);
+  if (seam == seams.end() || curve.IsNull()) return;
+  const Handle(Geom2d_Curve) seamCurve = BRep_Tool::CurveOnSurface(*seam, face, seamFirst, seamLast);
+  if (seamCurve.IsNull()) return;
+  const gp_Pnt2d onSeam = seamCurve->Value(BRep_Tool::Parameter(corner, *seam));
+  const gp_Pnt2d start = curve->Value(first), end = curve->Value(last);
+  gp_Vec2d turn(0, 0);
+  const bool periodic[2] = {surface->IsUPeriodic(), surface->IsVPeriodic()};
+  for (int k = 0; k < 2; ++k) {
+    if (!periodic[k]) continue;
+    const double period = k == 0 ? surface->UPeriod() : surface->VPeriod();
+    const double across = std::abs(end.Coord(k + 1) - start.Coord(k + 1));
+    if (std::abs(across - period) > 1e-9 * period) continue;  // the edge does not go round this way
+    turn.SetCoord(k + 1, std::remainder(onSeam.Coord(k + 1) - start.Coord(k + 1), period));
+  }
+  if (turn.Magnitude() == 0) return;
+  const gp_Pnt2d turned = start.Translated(turn);
+  if (surface->Value(start.X(), start.Y()).Distance(surface->Value(turned.X(), turned.Y())) >
+      BRep_Tool::Tolerance(corner))
+    return;
+  const Handle(Geom2d_Curve) moved = Handle(Geom2d_Curve)::DownCast(curve->Translated(turn));
+  BRep_Builder().UpdateEdge(e, moved, face, BRep_Tool::Tolerance(e));
+}
+
+// A closed edge sewn from two sheets has one sheet's curve, which closes where that sheet's seam was; this face's
+// seam, a gap away, is met a little round the period. The edge's parameter curve on this face is turned round by
+// that little, no further than its vertex's tolerance reaches, so that the loop closes in (u, v) as it does in
+// space: a file keeps no tolerances, and its readers join loops in (u, v) exactly.
+void alignClosedEdgesWithSeams(const TopoDS_Face& face, const Handle(Geom_Surface) & surface) {
+  if (!surface->IsUPeriodic() && !surface->IsVPeriodic()) return;
+  for (TopExp_Explorer wire(face, TopAbs_WIRE); wire.More(); wire.Next()) {
+    std::vector<TopoDS_Edge> seams, closed;
+    for (TopExp_Explorer it(wire.Current(), TopAbs_EDGE); it.More(); it.Next()) {
+      const TopoDS_Edge& e = TopoDS::Edge(it.Current());
+      if (BRep_Tool::Degenerated(e)) continue;
+      if (BRep_Tool::IsClosed(e, face))
+        seams.push_back(e);
+      else if (TopExp::FirstVertex(e).IsSame(TopExp::LastVertex(e)))
+        closed.push_back(e);
+    }
+    for (const TopoDS_Edge& e : closed) alignWithSeam(e, face, surface, seams);
   }
 }
 
@@ -178,6 +232,7 @@ TopoDS_Face ShapeBuilder::buildFace(Id id) {
     face = withNaturalBounds(face, surface);
   else if (seamless && (surface->IsUPeriodic() || surface->IsVPeriodic()))
     face = withSeams(face);
+  alignClosedEdgesWithSeams(face, surface);
   if (!alongSurface) face.Reverse();
   faces_[id] = face;
   return face;
