@@ -11,6 +11,7 @@
 #include "api/call.h"
 #include "api/geometry_entities.h"
 #include "api/output.h"
+#include "api/track.h"
 #include "check/checker.h"
 
 using namespace kernel;
@@ -38,10 +39,12 @@ std::vector<Body> needTools(const Store& store, int count, const ZORQMILTag* too
   return out;
 }
 
-// A result that the body check finds fault with is no result: the change is undone.
-void checkResults(Session& s, const std::vector<int>& bodies) {
+// A result that the body check finds fault with is no result: the change is undone. Every
+// result is checked; asked for, the check also seeks faces of the result that clash, which
+// costs most.
+void checkResults(Session& s, const std::vector<int>& bodies, bool full) {
   const ZORQMILBodyCheckOpt defaults;
-  CheckSwitches on{defaults.maxFaults, defaults.geometry, true, true, true, true, true, true, true, true};
+  CheckSwitches on{defaults.maxFaults, defaults.geometry, true, true, true, true, true, true, true, full};
   for (int b : bodies) {
     Checker checker(s.store, s.boundaries, on);
     checker.checkBody(Body(s.store, b));
@@ -51,14 +54,14 @@ void checkResults(Session& s, const std::vector<int>& bodies) {
 
 // The bodies that the boolean makes, checked; a case the kernel cannot do is refused as such.
 std::vector<int> runBoolean(Session& s, ZORQMILTag target, int nTools, const ZORQMILTag* tools,
-                            const BooleanOptions& options) {
+                            const BooleanOptions& options, bool fullCheck, ChangeTrack& track) {
   Body t = need<Body>(s.store, target);
   const std::vector<Body> toolBodies = needTools(s.store, nTools, tools);
   for (const Body& b : toolBodies)
     if (b == t) refuse(ZORQMIL_ERR_BAD_VALUE);
-  Result<std::vector<int>> made = combine(s.store, s.boundaries, t, toolBodies, options);
+  Result<std::vector<int>> made = combine(s.store, s.boundaries, t, toolBodies, options, track);
   if (!made) refuse(made.error);
-  checkResults(s, made.value);
+  checkResults(s, made.value, fullCheck);
   return made.value;
 }
 
@@ -90,6 +93,8 @@ ZORQMILResult ZORQMILFindTplgyClash(int nFirst, const ZORQMILTag* first, const Z
     if (nFirst > 0) needPointer(first);
     if (nSecond > 0) needPointer(second);
     const ZORQMILTplgyClashOpt o = options ? *options : ZORQMILTplgyClashOpt{};
+    // The relation of two bodies names one place where they meet, not all of them.
+    if (o.allPerPair) refuse(ZORQMIL_ERR_NOT_SUPPORTED);
     std::vector<ZORQMILTplgyClash> found;
     for (int i = 0; i < nFirst; ++i)
       for (int j = 0; j < nSecond; ++j) {
@@ -119,19 +124,26 @@ ZORQMILResult ZORQMILBodyDoBoolean2(ZORQMILTag target, int nTools, const ZORQMIL
     BooleanOptions how{kindOf(o.operation)};
     how.onePiece = byteIsOne(o.allowDisjoint);
     if (o.config) how.mergeFaces = byteIsOne(o.config->mergeFaces), how.mergeEdges = byteIsOne(o.config->mergeEdges);
-    const std::vector<int> bodies = runBoolean(s, target, nTools, tools, how);
+    ChangeTrack changes;
+    const std::vector<int> bodies = runBoolean(s, target, nTools, tools, how, byteIsOne(o.checkResult), changes);
     ZORQMILBooleanResult r;
-    handOut(bodies, &r.count, &r.bodies);
+    handOut(bodies, &r.count, &r.bodies, Block::BooleanBodies);
     r.status = ZORQMIL_OK;
+    try {
+      handOutTrack(changes, track);
+    } catch (...) {
+      release(r.bodies);
+      throw;
+    }
     *result = r;
-    if (track) *track = ZORQMILTplgyTrack{};
   });
 }
 
 ZORQMILResult ZORQMILBooleanMemoryFree(ZORQMILBooleanResult* result) {
   if (!result) return ZORQMIL_ERR_NULL_ARGUMENT;
-  // The record owns nothing but its body array, which ZORQMILArrayDelete frees: it may have
-  // been freed already, so it is only forgotten here.
+  // Some callers release the body array with ZORQMILArrayDelete first and some leave it to this
+  // call: it is freed only while it is still the live array a boolean handed out.
+  releaseIf(result->bodies, Block::BooleanBodies);
   *result = ZORQMILBooleanResult{};
   return ZORQMIL_OK;
 }
@@ -140,7 +152,8 @@ ZORQMILResult ZORQMILBodySubtractBodies(ZORQMILTag target, int nTools, const ZOR
                                         ZORQMILTag** bodies) {
   return change("ZORQMILBodySubtractBodies", [&](Session& s) {
     needPointer(count);
-    handOut(runBoolean(s, target, nTools, tools, {BooleanKind::Subtract}), count, bodies);
+    ChangeTrack ignored;
+    handOut(runBoolean(s, target, nTools, tools, {BooleanKind::Subtract}, false, ignored), count, bodies);
   });
 }
 
@@ -148,6 +161,7 @@ ZORQMILResult ZORQMILBodyIntersectBodies(ZORQMILTag target, int nTools, const ZO
                                          ZORQMILTag** bodies) {
   return change("ZORQMILBodyIntersectBodies", [&](Session& s) {
     needPointer(count);
-    handOut(runBoolean(s, target, nTools, tools, {BooleanKind::Intersect}), count, bodies);
+    ChangeTrack ignored;
+    handOut(runBoolean(s, target, nTools, tools, {BooleanKind::Intersect}, false, ignored), count, bodies);
   });
 }

@@ -7,6 +7,7 @@
 #include "algorithms/repair/tangent_breaks.h"
 #include "api/call.h"
 #include "api/output.h"
+#include "api/track.h"
 #include "geometry/bspline_curve.h"
 #include "geometry/bspline_surface.h"
 #include "geometry/check.h"
@@ -18,11 +19,6 @@
 using namespace kernel;
 
 namespace {
-
-struct TrackEntry {
-  int original = 0, product = 0;
-  ZORQMILTrackKindEnm kind = ZORQMIL_TRACK_CHANGED;
-};
 
 constexpr GeometryCheckOptions kSelfIntersectionOnly{1, 2, false};
 
@@ -36,7 +32,7 @@ bool selfIntersects(const Curve& curve) { return crossesItself(checkCurve(curve,
 
 // The face's edges whose curves cross themselves beyond the edges are cut down to them, exactly;
 // those that cross themselves within an edge stay as they are.
-void cutEdgeCurves(Session& s, Face face, std::vector<TrackEntry>& track) {
+void cutEdgeCurves(Session& s, Face face, std::vector<TrackedChange>& track) {
   std::vector<Edge> edges = face.edges();
   edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
   for (Edge e : edges) {
@@ -53,7 +49,7 @@ void cutEdgeCurves(Session& s, Face face, std::vector<TrackEntry>& track) {
 // A surface that crosses itself outside the face is cut down to the face's span, exactly, so that
 // the face's parameters and parameter curves stay as they were; one that crosses itself inside
 // the face cannot be mended here.
-void removeSelfIntersection(Session& s, Face face, std::vector<TrackEntry>& track) {
+void removeSelfIntersection(Session& s, Face face, std::vector<TrackedChange>& track) {
   SurfaceRef surface = surfaceOf(s.store, face.surface());
   if (!surface || !selfIntersects(*surface)) return;
   Result<FaceBoundaryRef> traced = traceFaceBoundary(s.store, face);
@@ -66,27 +62,10 @@ void removeSelfIntersection(Session& s, Face face, std::vector<TrackEntry>& trac
   cutEdgeCurves(s, face, track);
 }
 
-void splitAtTangentBreaks(Session& s, Face face, std::vector<TrackEntry>& track) {
+void splitAtTangentBreaks(Session& s, Face face, std::vector<TrackedChange>& track) {
   TangentBreakSplitter splitter(s.store);
   check(splitter.splitFace(face));
   for (const SplitPiece& p : splitter.pieces()) track.push_back({p.original, p.product, ZORQMIL_TRACK_SPLIT});
-}
-
-void writeTrack(const std::vector<TrackEntry>& entries, ZORQMILTplgyTrack* track) {
-  if (!track) return;
-  std::vector<int> originals, products, kinds;
-  for (const TrackEntry& e : entries) {
-    originals.push_back(e.original);
-    products.push_back(e.product);
-    kinds.push_back(e.kind);
-  }
-  ZORQMILTplgyTrack out;
-  int n = 0;
-  handOut(originals, &n, &out.originals);
-  handOut(products, &n, &out.products);
-  handOut(kinds, &n, &out.kinds);
-  out.count = n;
-  *track = out;
 }
 
 void needFaces(const Store& store, int count, const ZORQMILTag* faces) {
@@ -102,10 +81,10 @@ ZORQMILResult ZORQMILFaceRepair(ZORQMILTag face, const ZORQMILFaceRepairOpt* opt
     Face f = need<Face>(s.store, face);
     const ZORQMILFaceRepairOpt defaults;
     const ZORQMILFaceRepairOpt& o = options ? *options : defaults;
-    std::vector<TrackEntry> entries;
+    std::vector<TrackedChange> entries;
     if (o.removeSelfIntersections) removeSelfIntersection(s, f, entries);
     if (o.splitAtTangentBreaks) splitAtTangentBreaks(s, f, entries);
-    writeTrack(entries, track);
+    handOutTrack(entries, track);
   });
 }
 

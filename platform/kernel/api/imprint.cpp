@@ -1,5 +1,6 @@
 // Imprinting curves and points on faces, cutting faces along iso-lines, and the clean-up that
 // undoes needless cuts.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -35,9 +36,26 @@ void handOutImprint(const Imprinted& made, int* nEdges, ZORQMILTag** edges, int*
   if (nFaces) handOut(made.faces, nFaces, faces);
 }
 
+// How far, at most, the stretch of the face's span between the iso-lines at a and b reaches in
+// space, sampled across the span: what a piece cut off there could be thick.
+double reachBetween(const FaceBoundary& b, double a, double c, int d) {
+  const Interval& across = along(b.span, 1 - d);
+  constexpr int kSamples = 8;
+  double most = 0;
+  for (int i = 0; i <= kSamples; ++i) {
+    UV p, q;
+    along(p, d) = a, along(q, d) = c;
+    along(p, 1 - d) = along(q, 1 - d) = across.at(double(i) / kSamples);
+    most = std::max(most, distance(b.surface->point(p.u, p.v), b.surface->point(q.u, q.v)));
+  }
+  return most;
+}
+
 // The parameter moved by whole periods into the face's range in that direction; refused when
-// the iso-line there misses the face or only runs along its end.
-double cutParameter(const FaceBoundary& b, double parameter, int d) {
+// the iso-line there misses the face or only runs along its end. A piece no thicker than the
+// sliver tolerance anywhere stays with its neighbour when the options merge slivers: nothing is
+// cut (ZORQMIL_ERR_NOTHING_DONE).
+double cutParameter(const FaceBoundary& b, double parameter, int d, const ZORQMILFaceSplitAtParamOpt& o) {
   const ParamRange& r = along(b.range, d);
   const Interval& over = along(b.span, d);
   const double reach = 1e-9 * (1 + over.length());
@@ -45,6 +63,12 @@ double cutParameter(const FaceBoundary& b, double parameter, int d) {
   const bool fullPeriod = r.periodic && over.length() >= r.period() - reach;
   if (fullPeriod) return parameter;
   if (!(parameter > over.low + reach && parameter < over.high - reach)) refuse(ZORQMIL_ERR_BAD_VALUE);
+  if (byteIsOne(o.mergeSlivers)) {
+    if (!std::isfinite(o.tolerance) || o.tolerance < 0) refuse(ZORQMIL_ERR_BAD_VALUE);
+    const double sliver = std::max(o.tolerance, 0.0);
+    if (reachBetween(b, over.low, parameter, d) <= sliver || reachBetween(b, parameter, over.high, d) <= sliver)
+      refuse(ZORQMIL_ERR_NOTHING_DONE);
+  }
   return parameter;
 }
 
@@ -114,13 +138,13 @@ ZORQMILResult ZORQMILFaceSplitAtParam(ZORQMILTag face, double parameter, int dir
                                       const ZORQMILFaceSplitAtParamOpt* options, int* nEdges, ZORQMILTag** edges,
                                       int* nFaces, ZORQMILTag** faces) {
   return change("ZORQMILFaceSplitAtParam", [&](Session& s) {
-    (void)options;  // pieces are never thinner than the face's own edges allow, so none are merged
+    const ZORQMILFaceSplitAtParamOpt o = options ? *options : ZORQMILFaceSplitAtParamOpt{};
     needPointer(nFaces);
     if (direction != ZORQMIL_SPLIT_CONSTANT_U && direction != ZORQMIL_SPLIT_CONSTANT_V) refuse(ZORQMIL_ERR_BAD_VALUE);
     const Face f = needFaceWithSurface(s.store, face);
     const FaceBoundaryRef b = needBoundary(s, f);
     const int d = direction == ZORQMIL_SPLIT_CONSTANT_U ? 0 : 1;
-    const double at = cutParameter(*b, parameter, d);
+    const double at = cutParameter(*b, parameter, d, o);
     const CurveRef iso = d == 0 ? b->surface->isoU(at) : b->surface->isoV(at);
     if (!iso) refuse(ZORQMIL_ERR_SINGULAR);
     const Interval over = isoInterval(*b, *iso, at, d);

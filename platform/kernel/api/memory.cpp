@@ -2,7 +2,7 @@
 // answered, not obeyed.
 #include <cstdlib>
 #include <new>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "api/output.h"
 #include "jmil/memory.h"
@@ -10,8 +10,8 @@
 namespace kernel {
 namespace {
 
-std::unordered_set<const void*>& blocks() {
-  static std::unordered_set<const void*> handedOut;
+std::unordered_map<const void*, Block>& blocks() {
+  static std::unordered_map<const void*, Block> handedOut;
   return handedOut;
 }
 
@@ -19,11 +19,11 @@ ZORQMILResult releaseResult(const void* block) { return release(block) ? ZORQMIL
 
 }  // namespace
 
-void* allocate(std::size_t bytes) {
+void* allocate(std::size_t bytes, Block kind) {
   void* block = std::malloc(bytes ? bytes : 1);
   if (!block) throw std::bad_alloc();
   try {
-    blocks().insert(block);
+    blocks().insert_or_assign(block, kind);
   } catch (...) {
     std::free(block);
     throw;
@@ -36,6 +36,12 @@ bool release(const void* block) {
   if (blocks().erase(block) == 0) return false;
   std::free(const_cast<void*>(block));
   return true;
+}
+
+bool releaseIf(const void* block, Block kind) {
+  const auto it = blocks().find(block);
+  if (it == blocks().end() || it->second != kind) return false;
+  return release(block);
 }
 
 }  // namespace kernel

@@ -9,6 +9,7 @@
 #include "algorithms/tolerance/tolerant_edges.h"
 #include "api/call.h"
 #include "api/output.h"
+#include "api/track.h"
 
 using namespace kernel;
 
@@ -26,18 +27,11 @@ void refuseFor(ToleranceRefusal r) {
   }
 }
 
-// The arrays of a track, from the kernel's allocator.
-void fillTrack(ZORQMILTplgyTrack* track, const std::vector<int>& changed) {
-  if (!track) return;
-  ZORQMILTplgyTrack t;
-  t.count = int(changed.size());
-  if (!changed.empty()) {
-    int ignored = 0;
-    handOut(changed, &ignored, &t.originals);
-    handOut(changed, &ignored, &t.products);
-    handOut(std::vector<int>(changed.size(), ZORQMIL_TRACK_CHANGED), &ignored, &t.kinds);
-  }
-  *track = t;
+// Each edge or vertex changed in place.
+ChangeTrack changedInPlace(const std::vector<int>& changed) {
+  ChangeTrack out;
+  for (int tag : changed) out.push_back({tag, tag, ZORQMIL_TRACK_CHANGED});
+  return out;
 }
 
 std::vector<int> distinct(std::vector<int> tags) {
@@ -94,7 +88,7 @@ ZORQMILResult ZORQMILEdgeRepair(int count, const ZORQMILTag* edges, const ZORQMI
       if (!m.mended()) refuse(ZORQMIL_ERR_NOTHING_DONE);
       changed.insert(changed.end(), m.changed.begin(), m.changed.end());
     }
-    fillTrack(track, distinct(changed));
+    handOutTrack(changedInPlace(distinct(changed)), track);
   });
 }
 

@@ -42,6 +42,16 @@ void refuseBreaks(const Store& store, const TrimEntry& e) {
     if (t > e.interval.low + slack && t < e.interval.high - slack) refuse(ZORQMIL_ERR_CONTINUITY_REFUSED);
 }
 
+// Loops are chained by matching curve ends in space, so they always close across a periodic seam
+// or a pole: without leave to cross them, a surface that has either is refused.
+void refuseSeamsUnlessAllowed(const Surface& surface, const ZORQMILSurfaceMakeTrimmedSheetOpt& o) {
+  if (byteIsOne(o.crossSeams)) return;
+  const SurfaceRange range = surface.range();
+  for (const ParamRange& r : {range.u, range.v})
+    if (r.periodic || r.lowKind == ZORQMIL_LIMIT_POLE || r.highKind == ZORQMIL_LIMIT_POLE)
+      refuse(ZORQMIL_ERR_NOT_SUPPORTED);
+}
+
 }  // namespace
 
 ZORQMILResult ZORQMILSurfaceMakeSheetBodyFromTrimmedPCurves(ZORQMILTag surface, ZORQMILSurfaceTrimDataDef trimData,
@@ -53,6 +63,9 @@ ZORQMILResult ZORQMILSurfaceMakeSheetBodyFromTrimmedPCurves(ZORQMILTag surface, 
     const SurfaceRef surf = needSurface(s.store, surface);
     if (trimData.count <= 0 || !std::isfinite(tolerance) || tolerance < 0) refuse(ZORQMIL_ERR_BAD_VALUE);
     needPointer(trimData.pcurves), needPointer(trimData.intervals);
+    const ZORQMILSurfaceMakeTrimmedSheetOpt defaults;
+    const ZORQMILSurfaceMakeTrimmedSheetOpt& o = options ? *options : defaults;
+    refuseSeamsUnlessAllowed(*surf, o);
     applySessionChecks(s.store, *surf);
     std::vector<TrimEntry> entries;
     for (int i = 0; i < trimData.count; ++i) {
@@ -63,8 +76,6 @@ ZORQMILResult ZORQMILSurfaceMakeSheetBodyFromTrimmedPCurves(ZORQMILTag surface, 
       refuseBreaks(s.store, e);
       entries.push_back(std::move(e));
     }
-    const ZORQMILSurfaceMakeTrimmedSheetOpt defaults;
-    const ZORQMILSurfaceMakeTrimmedSheetOpt& o = options ? *options : defaults;
     TrimmedSheetRules rules;
     rules.tolerance = std::max(tolerance, s.store.settings.precision);
     rules.closeGaps = byteIsOne(o.closeGaps);

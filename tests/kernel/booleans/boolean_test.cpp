@@ -509,6 +509,113 @@ TEST_F(Booleans, FacesAndEdgesThatSurviveKeepTheirAttributes) {
               }).empty());
 }
 
+// The track of one boolean, read into plain lists.
+struct Tracked {
+  ZORQMILTag original, product;
+  int kind;
+  bool operator==(const Tracked&) const = default;
+};
+
+std::vector<Tracked> booleanTrack(int operation, ZORQMILTag target, ZORQMILTag tool) {
+  ZORQMILBodyBooleanOpt o;
+  o.operation = operation;
+  o.checkResult = true;
+  ZORQMILTplgyTrack track;
+  ZORQMILBooleanResult r;
+  EXPECT_EQ(ZORQMILBodyDoBoolean2(target, 1, &tool, &o, &track, &r), ZORQMIL_OK);
+  EXPECT_EQ(ZORQMILBooleanMemoryFree(&r), ZORQMIL_OK);
+  std::vector<Tracked> out;
+  for (int i = 0; i < track.count; ++i) out.push_back({track.originals[i], track.products[i], track.kinds[i]});
+  EXPECT_EQ(ZORQMILTrackMemoryFree(&track), ZORQMIL_OK);
+  EXPECT_EQ(track.count, 0);
+  return out;
+}
+
+bool tracks(const std::vector<Tracked>& track, const Tracked& change) {
+  return std::find(track.begin(), track.end(), change) != track.end();
+}
+
+// Where faces cross, the edges and vertices that survive keep their tags as the faces do, and
+// the track accounts for every input entity.
+TEST_F(Booleans, EdgesAndVerticesThatSurviveKeepTheirTagsAndTheTrackSaysWhatBecameOfTheRest) {
+  const ZORQMILTag a = cubeAt(1, 0, 0, 0), b = cubeAt(1, 0.5, 0.5, 0.5);
+  const auto edgesOf = [](ZORQMILTag body) { return listOf(body, ZORQMILBodyGetEdges); };
+  const auto verticesOf = [](ZORQMILTag body) { return listOf(body, ZORQMILBodyGetVertices); };
+  const ZORQMILTag farEdge = entityWithBox(edgesOf(a), {0, 0, 0, 1, 0, 0});
+  const ZORQMILTag cutEdge = entityWithBox(edgesOf(a), {1, 1, 0, 1, 1, 1});
+  const ZORQMILTag farCorner = entityWithBox(verticesOf(a), {0, 0, 0, 0, 0, 0});
+  const ZORQMILTag buriedCorner = entityWithBox(verticesOf(a), {1, 1, 1, 1, 1, 1});
+  const ZORQMILTag toolCorner = entityWithBox(verticesOf(b), {1.5, 1.5, 1.5, 1.5, 1.5, 1.5});
+  std::vector<ZORQMILTag> inputs;
+  for (ZORQMILTag body : {a, b})
+    for (const auto& list : {facesOf(body), edgesOf(body), verticesOf(body)})
+      inputs.insert(inputs.end(), list.begin(), list.end());
+
+  const std::vector<Tracked> track = booleanTrack(ZORQMIL_BOOLEAN_UNITE, a, b);
+  EXPECT_EQ(entityWithBox(edgesOf(a), {0, 0, 0, 1, 0, 0}), farEdge);
+  EXPECT_EQ(entityWithBox(edgesOf(a), {1, 1, 0, 1, 1, 0.5}), cutEdge);
+  EXPECT_EQ(entityWithBox(verticesOf(a), {0, 0, 0, 0, 0, 0}), farCorner);
+  EXPECT_EQ(entityWithBox(verticesOf(a), {1.5, 1.5, 1.5, 1.5, 1.5, 1.5}), toolCorner);
+  EXPECT_FALSE(alive(buriedCorner));
+  EXPECT_EQ(faultCount(a), 0);
+
+  EXPECT_TRUE(tracks(track, {b, a, ZORQMIL_TRACK_MERGED}));
+  EXPECT_TRUE(tracks(track, {buriedCorner, 0, ZORQMIL_TRACK_DELETED}));
+  EXPECT_TRUE(tracks(track, {cutEdge, cutEdge, ZORQMIL_TRACK_CHANGED}));
+  for (ZORQMILTag input : inputs) {
+    const auto about = std::find_if(track.begin(), track.end(), [&](const Tracked& t) { return t.original == input; });
+    ASSERT_NE(about, track.end()) << input;
+    EXPECT_EQ(alive(input), about->kind != ZORQMIL_TRACK_DELETED) << input;
+  }
+  // What the track names as a product is in the result.
+  std::vector<ZORQMILTag> result;
+  for (const auto& list : {facesOf(a), edgesOf(a), verticesOf(a)})
+    result.insert(result.end(), list.begin(), list.end());
+  result.push_back(a);
+  for (const Tracked& t : track)
+    if (t.product) {
+      EXPECT_NE(std::find(result.begin(), result.end(), t.product), result.end()) << t.product;
+    }
+}
+
+// Region edits keep every tag; the track names what became of the tool.
+TEST_F(Booleans, RegionEditsTrackTheTool) {
+  struct Case {
+    int operation;
+    double toolAt;  // the unit tool cube's lowest corner along x, y and z
+    bool merged;
+  };
+  for (const Case& c : {Case{ZORQMIL_BOOLEAN_UNITE, 5, true}, Case{ZORQMIL_BOOLEAN_SUBTRACT, 1, true},
+                        Case{ZORQMIL_BOOLEAN_SUBTRACT, 5, false}}) {
+    const ZORQMILTag target = cubeAt(3, 0, 0, 0), tool = cubeAt(1, c.toolAt, c.toolAt, c.toolAt);
+    const std::vector<Tracked> track = booleanTrack(c.operation, target, tool);
+    const Tracked want =
+        c.merged ? Tracked{tool, target, ZORQMIL_TRACK_MERGED} : Tracked{tool, 0, ZORQMIL_TRACK_DELETED};
+    EXPECT_EQ(track, std::vector<Tracked>{want}) << c.operation << " at " << c.toolAt;
+  }
+}
+
+// Some callers free the result's body array with ZORQMILArrayDelete before the record, others
+// leave it to ZORQMILBooleanMemoryFree alone; neither leaks nor frees twice.
+TEST_F(Booleans, TheResultsBodyArrayIsFreedOnceWhoeverFreesItFirst) {
+  for (bool arrayFirst : {false, true}) {
+    const ZORQMILTag a = cubeAt(1, 0, 0, 0), b = cubeAt(1, 3, 0, 0);
+    ZORQMILBodyBooleanOpt o;
+    ZORQMILBooleanResult r;
+    ASSERT_EQ(ZORQMILBodyDoBoolean2(a, 1, &b, &o, nullptr, &r), ZORQMIL_OK);
+    ASSERT_EQ(r.count, 1);
+    const ZORQMILTag* bodies = r.bodies;
+    if (arrayFirst) {
+      EXPECT_EQ(ZORQMILArrayDelete(bodies), ZORQMIL_OK);
+    }
+    EXPECT_EQ(ZORQMILBooleanMemoryFree(&r), ZORQMIL_OK);
+    EXPECT_EQ(r.bodies, nullptr);
+    EXPECT_EQ(r.count, 0);
+    // Released either way: the kernel no longer knows the block.
+    EXPECT_EQ(ZORQMILArrayDelete(bodies), ZORQMIL_ERR_NOTHING_TO_RELEASE) << arrayFirst;
+  }
+}
+
 TEST_F(Booleans, GoingBackToAMilestoneUndoesABoolean) {
   const ZORQMILTag a = cubeAt(1, 0, 0, 0), b = cubeAt(1, 0.5, 0.5, 0.5);
   const std::vector<ZORQMILTag> faces = facesOf(a);

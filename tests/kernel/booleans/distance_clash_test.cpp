@@ -218,5 +218,17 @@ TEST_F(Clashes, PlaceTheBodiesByTheirTransforms) {
   EXPECT_EQ(clashOf(a, b, back), ZORQMIL_CLASH_INTERFERE);
 }
 
+// Only the first clash of a pair is found: asking for all of them is refused, not answered short.
+TEST_F(Clashes, AskingForEveryClashOfAPairIsRefused) {
+  const ZORQMILTag a = cubeAt(1, 0, 0, 0), b = cubeAt(1, 0.5, 0.5, 0.5), none = 0;
+  ZORQMILTplgyClashOpt o;
+  o.allPerPair = true;
+  int n = -1;
+  ZORQMILTplgyClash* clashes = nullptr;
+  EXPECT_EQ(ZORQMILFindTplgyClash(1, &a, &none, 1, &b, &none, &o, &n, &clashes), ZORQMIL_ERR_NOT_SUPPORTED);
+  EXPECT_EQ(n, -1);
+  EXPECT_EQ(clashes, nullptr);
+}
+
 }  // namespace
 }  // namespace kernel::testing

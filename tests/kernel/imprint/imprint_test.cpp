@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "imprint_fixture.h"
+#include "support/kernel/curve_record.h"
 
 namespace kernel::testing {
 namespace {
@@ -109,13 +110,38 @@ TEST_F(Imprint, AMeridianOfALooplessSphereEntersAndLeavesAtThePoles) {
   EXPECT_EQ(hits[1].kind, kLeave);
 }
 
-TEST_F(Imprint, ALineThroughTheHoleCutsThePlateInTwo) {
+// With exact edges, or tolerant sides whose coedges carry curves of their own, which are cut
+// too. A tolerant hole's coedge curves are closed but not periodic, so its ring cannot gain a
+// vertex where the line meets it: that is refused, and nothing changes.
+enum class Tolerant { None, Sides, Hole };
+
+class LineThroughTheHole : public Imprint, public ::testing::WithParamInterface<Tolerant> {};
+
+TEST_P(LineThroughTheHole, CutsThePlateInTwo) {
   const BuiltBody plate = makePlateWithHole(kHalf, kHole);
   const ZORQMILTag face = firstFace(plate.body);
+  for (ZORQMILTag e : listOf(ZORQMILBodyGetEdges, plate.body)) {
+    ZORQMILTag ends[2] = {0, 0};
+    ASSERT_EQ(ZORQMILEdgeGetVertices(e, ends), ZORQMIL_OK);
+    const bool hole = ends[0] == 0;
+    if ((GetParam() == Tolerant::Sides && !hole) || (GetParam() == Tolerant::Hole && hole)) {
+      ASSERT_EQ(ZORQMILEdgeSetTolerance(e, 1e-6, nullptr, nullptr), ZORQMIL_OK);
+    }
+  }
+  const Counts before = countsOf(plate.body);
   const ZORQMILDomain over{-2, 2};
   int nEdges = 0, nFaces = 0;
   ZORQMILTag *edges = nullptr, *faces = nullptr;
-  ASSERT_EQ(ZORQMILFaceImprintCurve(face, isoU(face, 0.0), &over, &nEdges, &edges, &nFaces, &faces), ZORQMIL_OK);
+  const ZORQMILResult result = ZORQMILFaceImprintCurve(face, isoU(face, 0.0), &over, &nEdges, &edges, &nFaces, &faces);
+  if (GetParam() == Tolerant::Hole) {
+    EXPECT_EQ(result, ZORQMIL_ERR_NOT_SUPPORTED);
+    const Counts after = countsOf(plate.body);
+    EXPECT_EQ(after.edges, before.edges);
+    EXPECT_EQ(after.vertices, before.vertices);
+    EXPECT_EQ(after.faces, before.faces);
+    return;
+  }
+  ASSERT_EQ(result, ZORQMIL_OK);
   EXPECT_EQ(nEdges, 2);
   ASSERT_EQ(nFaces, 1);
   const double whole = 4 * kHalf * kHalf - kPi * kHole * kHole;
@@ -130,6 +156,18 @@ TEST_F(Imprint, ALineThroughTheHoleCutsThePlateInTwo) {
   ZORQMILMemoryRelease(faces);
   expectClean(plate.body);
 }
+
+std::string toleranceName(const ::testing::TestParamInfo<Tolerant>& info) {
+  switch (info.param) {
+    case Tolerant::None: return "Exact";
+    case Tolerant::Sides: return "TolerantSides";
+    case Tolerant::Hole: return "TolerantHole";
+  }
+  return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, LineThroughTheHole, ::testing::Values(Tolerant::None, Tolerant::Sides, Tolerant::Hole),
+                         toleranceName);
 
 // Curves of any kind on the plate: circles make ring edges that cut off discs, taking the hole
 // when they go round it; a slanted line cuts off a corner.
@@ -191,6 +229,34 @@ INSTANTIATE_TEST_SUITE_P(
                                 4.5,
                                 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A closed curve once round a whole torus both ways (u = v) neither cuts it in two nor is a
+// seam; the kernel cannot place it and says so, changing nothing.
+TEST_F(Imprint, ARingRoundATorusBothWaysIsRefusedAndChangesNothing) {
+  const BuiltBody torus = makeSolidTorus(3.0, 1.0);
+  const ZORQMILTag face = firstFace(torus.body);
+  ZORQMILTag surface = 0;
+  ASSERT_EQ(ZORQMILFaceGetSurface(face, &surface), ZORQMIL_OK);
+  int n = 0;
+  ZORQMILTag* lifted = nullptr;
+  const ZORQMILTag diagonal = bsplineCurve(
+      {.degree = 1, .dimension = 2, .vertices = {0, 0, 2 * kPi, 2 * kPi}, .knots = {0, 1}, .multiplicities = {2, 2}});
+  ASSERT_EQ(ZORQMILCurveEmbedOnSurface(diagonal, surface, &n, &lifted), ZORQMIL_OK);
+  ASSERT_EQ(n, 1);
+  const ZORQMILTag knot = lifted[0];
+  ZORQMILMemoryRelease(lifted);
+  const Counts before = countsOf(torus.body);
+  const ZORQMILDomain once{0, 1};
+  int nFaces = -1;
+  ZORQMILTag* faces = nullptr;
+  EXPECT_EQ(ZORQMILFaceImprintCurve(face, knot, &once, nullptr, nullptr, &nFaces, &faces), ZORQMIL_ERR_NOT_SUPPORTED);
+  EXPECT_EQ(nFaces, -1);
+  const Counts after = countsOf(torus.body);
+  EXPECT_EQ(after.edges, before.edges);
+  EXPECT_EQ(after.loops, before.loops);
+  EXPECT_EQ(after.faces, before.faces);
+  expectClean(torus.body);
+}
 
 TEST_F(Imprint, ACurveMissingTheFaceIsRefusedAndChangesNothing) {
   const BuiltBody plate = makePlateWithHole(kHalf, kHole);

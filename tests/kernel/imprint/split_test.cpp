@@ -165,6 +165,39 @@ TEST_F(Split, ARefusedCutLeavesTheFaceAsItWas) {
   EXPECT_EQ(after.vertices, before.vertices);
 }
 
+// A cut a millimetre from the edge of a unit square leaves a sliver 1e-3 thick: merged away
+// (nothing cut) when it is within the sliver tolerance, cut off otherwise.
+TEST_F(Split, ASliverWithinTheToleranceIsNotCutOffWhenSliversMerge) {
+  struct Case {
+    bool merge;
+    double tolerance;
+    ZORQMILResult result;
+  };
+  for (const Case& c :
+       {Case{true, 1e-2, ZORQMIL_ERR_NOTHING_DONE}, Case{false, 1e-2, ZORQMIL_OK}, Case{true, 1e-4, ZORQMIL_OK}}) {
+    const BuiltBody b = makeCube(true);
+    const ZORQMILTag face = facesOf(b.body)[0];
+    const Counts before = countsOf(b.body);
+    ZORQMILFaceSplitAtParamOpt options;
+    options.mergeSlivers = c.merge;
+    options.tolerance = c.tolerance;
+    int nFaces = -1;
+    ZORQMILTag* faces = nullptr;
+    ASSERT_EQ(ZORQMILFaceSplitAtParam(face, 1e-3, kU, &options, nullptr, nullptr, &nFaces, &faces), c.result)
+        << c.merge << " " << c.tolerance;
+    if (c.result != ZORQMIL_OK) {
+      EXPECT_EQ(nFaces, -1);
+      EXPECT_EQ(countsOf(b.body).faces, before.faces);
+      continue;
+    }
+    ASSERT_EQ(nFaces, 1);
+    const double sliver = std::min(amountOf(face), amountOf(faces[0]));
+    ZORQMILMemoryRelease(faces);
+    EXPECT_NEAR(sliver, 1e-3, 1e-12);
+    expectClean(b.body);
+  }
+}
+
 TEST_F(Split, APlaneFaceCutAcrossKeepsItsTagAndAttributes) {
   const BuiltBody b = makeCube(true);
   const ZORQMILTag face = facesOf(b.body)[0];

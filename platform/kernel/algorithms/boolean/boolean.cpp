@@ -11,6 +11,7 @@
 #include <TColStd_ListOfInteger.hxx>
 #include <TopTools_DataMapOfShapeListOfInteger.hxx>
 #include <TopTools_ListOfShape.hxx>
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -81,15 +82,99 @@ void transplant(Store& store, const Face& kept, const Face& made) {
   discardEntity(store, made.tag());
 }
 
-// Each source face lives on under its own tag as the first face made from it alone.
-void keepFaceTags(Store& store, const bridge::MadeFaces& made) {
-  std::set<int> claimed;
-  for (const auto& [face, sources] : made) {
-    if (sources.size() != 1 || !claimed.insert(sources[0]).second) continue;
-    Face kept = Face::of(store, sources[0]);
-    if (kept) transplant(store, kept, Face(store, face));
-  }
+// The kept edge and the made one trade places: the kept tag takes the made edge's curve,
+// vertices and coedges in the result, the made tag the kept edge's old place among the inputs,
+// which goes with them.
+void swapEdges(Store& store, int kept, int made) {
+  const EdgeData was = std::get<EdgeData>(store.find(kept)->data);
+  const EdgeData now = std::get<EdgeData>(store.find(made)->data);
+  const int oldBody = store.find(kept)->body, newBody = store.find(made)->body;
+  store.modify(kept, [&](Entity& e) {
+    e.body = newBody;
+    std::get<EdgeData>(e.data) = now;
+  });
+  store.modify(made, [&](Entity& e) {
+    e.body = oldBody;
+    std::get<EdgeData>(e.data) = was;
+  });
+  const auto repoint = [&](const EdgeData& d, int from, int to) {
+    for (int c : d.coedges)
+      if (store.alive(c)) store.modifyData<CoedgeData>(c, [&](CoedgeData& cd) { cd.edge = to; });
+    for (int v : std::set<int>{d.start, d.end})
+      if (v && store.alive(v))
+        store.modifyData<VertexData>(v,
+                                     [&](VertexData& vd) { std::replace(vd.edges.begin(), vd.edges.end(), from, to); });
+  };
+  repoint(now, made, kept);
+  repoint(was, kept, made);
 }
+
+// As swapEdges, for vertices: their points, edges and isolated loops trade places.
+void swapVertices(Store& store, int kept, int made) {
+  const VertexData was = std::get<VertexData>(store.find(kept)->data);
+  const VertexData now = std::get<VertexData>(store.find(made)->data);
+  const int oldBody = store.find(kept)->body, newBody = store.find(made)->body;
+  store.modify(kept, [&](Entity& e) {
+    e.body = newBody;
+    std::get<VertexData>(e.data) = now;
+  });
+  store.modify(made, [&](Entity& e) {
+    e.body = oldBody;
+    std::get<VertexData>(e.data) = was;
+  });
+  const auto repoint = [&](const VertexData& d, int from, int to) {
+    for (int e : d.edges)
+      if (store.alive(e))
+        store.modifyData<EdgeData>(e, [&](EdgeData& ed) {
+          if (ed.start == from) ed.start = to;
+          if (ed.end == from) ed.end = to;
+        });
+    for (int l : d.isolatedLoops)
+      if (store.alive(l)) store.modifyData<LoopData>(l, [&](LoopData& ld) { ld.isolatedVertex = to; });
+  };
+  repoint(now, made, kept);
+  repoint(was, kept, made);
+}
+
+// Each input face, edge and vertex lives on under its own tag as the first entity made from it
+// alone; the track says what became of every one of them.
+class TagKeeper {
+ public:
+  TagKeeper(Store& store, ChangeTrack& track) : store_(store), track_(track) {}
+
+  void keep(const bridge::Made& made, const std::vector<bridge::BodyShape>& inputs) {
+    keepEach(made.faces, ZORQMIL_CLASS_FACE,
+             [&](int kept, int m) { transplant(store_, Face(store_, kept), Face(store_, m)); });
+    keepEach(made.edges, ZORQMIL_CLASS_EDGE, [&](int kept, int m) { swapEdges(store_, kept, m); });
+    keepEach(made.vertices, ZORQMIL_CLASS_VERTEX, [&](int kept, int m) { swapVertices(store_, kept, m); });
+    for (const bridge::BodyShape& input : inputs)
+      for (const auto& [shape, tag] : input.origins)
+        if (!reached_.count(tag)) {
+          reached_.insert(tag);
+          track_.push_back({tag, 0, ZORQMIL_TRACK_DELETED});
+        }
+  }
+
+ private:
+  template <class Keep>
+  void keepEach(const bridge::MadeEntities& made, int cls, Keep&& keepTag) {
+    for (const auto& [entity, sources] : made) {
+      for (int s : sources) reached_.insert(s);
+      const bool alone = sources.size() == 1 && store_.classOf(sources[0]) == cls;
+      if (alone && claimed_.insert(sources[0]).second) {
+        keepTag(sources[0], entity);
+        track_.push_back({sources[0], sources[0], ZORQMIL_TRACK_CHANGED});
+        continue;
+      }
+      for (int s : sources)
+        track_.push_back({s, entity, sources.size() == 1 ? ZORQMIL_TRACK_SPLIT : ZORQMIL_TRACK_MERGED});
+    }
+  }
+
+  Store& store_;
+  ChangeTrack& track_;
+  std::set<int> claimed_, reached_;
+};
 
 // The target takes over the source's contents under its own tag.
 Error replaceContents(Store& store, const Body& target, const Body& source) {
@@ -131,8 +216,8 @@ Error moveInto(Store& store, const Body& tool, int region, bool asCavity) {
 enum class Edit { Done, TargetGone, NeedsBoolean };
 
 // The region edit for a tool whose boundary stays apart from the target's, if there is one.
-Result<Edit> regionEdit(Store& store, BoundaryCache& boundaries, const Body& target, const Body& tool,
-                        BooleanKind kind) {
+Result<Edit> regionEdit(Store& store, BoundaryCache& boundaries, const Body& target, const Body& tool, BooleanKind kind,
+                        ChangeTrack& track) {
   Result<BodyRelation> r = relate(store, boundaries, target, nullptr, tool, nullptr, store.settings.precision);
   if (!r) return r.error;
   const BodyRelation& rel = r.value;
@@ -141,20 +226,28 @@ Result<Edit> regionEdit(Store& store, BoundaryCache& boundaries, const Body& tar
     if (e != Error::None) return e;
     return Edit::Done;
   };
-  auto gone = [&](const Body& b) { return deleteEntities(store, {b.tag()}); };
+  auto gone = [&](const Body& b) {
+    track.push_back({b.tag(), 0, ZORQMIL_TRACK_DELETED});
+    return deleteEntities(store, {b.tag()});
+  };
+  // The tool's faces, edges and vertices go into the target under their own tags.
+  auto merged = [&](Error e) {
+    if (e == Error::None) track.push_back({tool.tag(), target.tag(), ZORQMIL_TRACK_MERGED});
+    return done(e);
+  };
   switch (kind) {
     case BooleanKind::Unite:
-      if (rel.kind == Relation::Apart) return done(moveInto(store, tool, rel.holdingRegion, false));
+      if (rel.kind == Relation::Apart) return merged(moveInto(store, tool, rel.holdingRegion, false));
       if (rel.kind == Relation::SecondInside) return done(gone(tool));
-      return done(replaceContents(store, target, tool));
+      return merged(replaceContents(store, target, tool));
     case BooleanKind::Subtract:
       if (rel.kind == Relation::Apart) return done(gone(tool));
-      if (rel.kind == Relation::SecondInside) return done(moveInto(store, tool, rel.holdingRegion, true));
+      if (rel.kind == Relation::SecondInside) return merged(moveInto(store, tool, rel.holdingRegion, true));
       if (Error e = gone(tool); e != Error::None) return e;
       if (Error e = gone(target); e != Error::None) return e;
       return Edit::TargetGone;
     case BooleanKind::Intersect:
-      if (rel.kind == Relation::SecondInside) return done(replaceContents(store, target, tool));
+      if (rel.kind == Relation::SecondInside) return merged(replaceContents(store, target, tool));
       if (rel.kind == Relation::FirstInside) return done(gone(tool));
       if (Error e = gone(tool); e != Error::None) return e;
       if (Error e = gone(target); e != Error::None) return e;
@@ -202,7 +295,8 @@ bool coincide(const Store& store, BoundaryCache& boundaries, const Face& a, cons
 
 // Removes the target's faces that the tool's faces coincide with; false, changing nothing,
 // unless every face of the tool has one.
-bool removeCoincidentFaces(Store& store, BoundaryCache& boundaries, const Body& target, const Body& tool) {
+bool removeCoincidentFaces(Store& store, BoundaryCache& boundaries, const Body& target, const Body& tool,
+                           ChangeTrack& track) {
   std::vector<Face> matched;
   for (Face t : tool.faces()) {
     bool found = false;
@@ -215,13 +309,16 @@ bool removeCoincidentFaces(Store& store, BoundaryCache& boundaries, const Body& 
     if (!found) return false;
   }
   TopologyEditor edit(store);
-  for (Face f : matched) edit.removeFace(f);
+  for (Face f : matched) {
+    track.push_back({f.tag(), 0, ZORQMIL_TRACK_DELETED});
+    edit.removeFace(f);
+  }
   rebuildAsSheet(store, target);
   return true;
 }
 
 // The target's connected pieces after faces went: the first stays, the others become bodies.
-Result<std::vector<int>> splitPieces(Store& store, const Body& target) {
+Result<std::vector<int>> splitPieces(Store& store, const Body& target, ChangeTrack& track) {
   std::vector<int> out{target.tag()};
   const std::vector<Piece> pieces = connectedPieces(target);
   if (pieces.size() < 2) return out;
@@ -230,6 +327,7 @@ Result<std::vector<int>> splitPieces(Store& store, const Body& target) {
     Result<Body> copy = copyPiece(store, target, pieces[i]);
     if (!copy) return copy.error;
     out.push_back(copy.value.tag());
+    track.push_back({target.tag(), copy.value.tag(), ZORQMIL_TRACK_SPLIT});
   }
   for (std::size_t i = 1; i < pieces.size(); ++i)
     for (int f : pieces[i].faces) edit.removeFace(Face(store, f));
@@ -279,7 +377,7 @@ class History {
 };
 
 Result<std::vector<int>> generalBoolean(Store& store, const Body& target, const std::vector<Body>& tools,
-                                        const BooleanOptions& options) {
+                                        const BooleanOptions& options, ChangeTrack& track) {
   std::vector<bridge::BodyShape> shapes;
   Result<bridge::BodyShape> first = bridge::toShape(store, target);
   if (!first) return first.error;
@@ -308,28 +406,36 @@ Result<std::vector<int>> generalBoolean(Store& store, const Body& target, const 
     return Error::NotSupported;
   }
   const bridge::Provenance provenance = [&](const TopoDS_Shape& s) { return history.sourcesOf(s); };
-  bridge::MadeFaces faces;
+  bridge::Made entities;
   Result<std::vector<Body>> made =
-      bridge::fromShape(store, result, provenance, options.kind == BooleanKind::Unite || options.onePiece, &faces);
+      bridge::fromShape(store, result, provenance, options.kind == BooleanKind::Unite || options.onePiece, &entities);
   if (!made) return made.error;
-  keepFaceTags(store, faces);
+  TagKeeper(store, track).keep(entities, shapes);
   std::vector<int> toolTags;
-  for (const Body& t : tools) toolTags.push_back(t.tag());
+  for (const Body& t : tools) {
+    toolTags.push_back(t.tag());
+    const bool into = options.kind == BooleanKind::Unite && !made.value.empty();
+    track.push_back({t.tag(), into ? target.tag() : 0, into ? ZORQMIL_TRACK_MERGED : ZORQMIL_TRACK_DELETED});
+  }
   if (Error e = deleteEntities(store, toolTags); e != Error::None) return e;
   if (made.value.empty()) {
+    track.push_back({target.tag(), 0, ZORQMIL_TRACK_DELETED});
     if (Error e = deleteEntities(store, {target.tag()}); e != Error::None) return e;
     return std::vector<int>{};
   }
   if (Error e = replaceContents(store, target, made.value.front()); e != Error::None) return e;
   std::vector<int> out{target.tag()};
-  for (std::size_t i = 1; i < made.value.size(); ++i) out.push_back(made.value[i].tag());
+  for (std::size_t i = 1; i < made.value.size(); ++i) {
+    out.push_back(made.value[i].tag());
+    track.push_back({target.tag(), made.value[i].tag(), ZORQMIL_TRACK_SPLIT});
+  }
   return out;
 }
 
 }  // namespace
 
 Result<std::vector<int>> combine(Store& store, BoundaryCache& boundaries, Body target, const std::vector<Body>& tools,
-                                 const BooleanOptions& options) {
+                                 const BooleanOptions& options, ChangeTrack& track) {
   const bool solids = isSolid(target);
   if (!solids && !isSheet(target)) return Error::NotSupported;
   for (const Body& t : tools)
@@ -338,20 +444,24 @@ Result<std::vector<int>> combine(Store& store, BoundaryCache& boundaries, Body t
   bool facesRemoved = false;
   for (const Body& tool : tools) {
     if (solids && isSolid(tool)) {
-      Result<Edit> edit = regionEdit(store, boundaries, target, tool, options.kind);
+      Result<Edit> edit = regionEdit(store, boundaries, target, tool, options.kind, track);
       if (!edit) return edit.error;
       if (edit.value == Edit::TargetGone) {
         std::vector<int> rest;
         for (const Body& t : tools)
-          if (Body::of(store, t.tag())) rest.push_back(t.tag());
+          if (Body::of(store, t.tag())) {
+            rest.push_back(t.tag());
+            track.push_back({t.tag(), 0, ZORQMIL_TRACK_DELETED});
+          }
         if (Error e = deleteEntities(store, rest); e != Error::None) return e;
         return std::vector<int>{};
       }
       if (edit.value == Edit::Done) continue;
     } else if (isSheet(tool) && options.kind == BooleanKind::Subtract &&
-               removeCoincidentFaces(store, boundaries, target, tool)) {
+               removeCoincidentFaces(store, boundaries, target, tool, track)) {
       // What is left of a solid without some of its faces is a sheet.
       facesRemoved = true;
+      track.push_back({tool.tag(), 0, ZORQMIL_TRACK_DELETED});
       if (Error e = deleteEntities(store, {tool.tag()}); e != Error::None) return e;
       continue;
     }
@@ -359,8 +469,8 @@ Result<std::vector<int>> combine(Store& store, BoundaryCache& boundaries, Body t
     if (isSolid(tool) != isSolid(target)) return Error::NotSupported;
     general.push_back(tool);
   }
-  if (!general.empty()) return generalBoolean(store, target, general, options);
-  if (facesRemoved) return splitPieces(store, target);
+  if (!general.empty()) return generalBoolean(store, target, general, options, track);
+  if (facesRemoved) return splitPieces(store, target, track);
   return std::vector<int>{target.tag()};
 }
 

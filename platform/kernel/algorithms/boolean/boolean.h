@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "algorithms/face_boundary.h"
+#include "algorithms/tracked_change.h"
 #include "topology/handles.h"
 
 namespace kernel {
@@ -21,10 +22,13 @@ struct BooleanOptions {
 };
 
 // Combines the tools with the target and deletes the tools. The result bodies: the target
-// first, under its own tag, unless nothing is left of it (then it is deleted too). Fails with
-// NotSupported for bodies other than solids and sheets, or when Open CASCADE fails; the caller
-// undoes what was changed.
+// first, under its own tag, unless nothing is left of it (then it is deleted too). Faces, edges
+// and vertices made from one input entity alone take its tag (the first piece only). track
+// receives what became of the tools, of the target when it goes or falls apart, and, where
+// Open CASCADE combined, of every input face, edge and vertex. Fails with NotSupported for
+// bodies other than solids and sheets, or when Open CASCADE fails; the caller undoes what was
+// changed.
 Result<std::vector<int>> combine(Store& store, BoundaryCache& boundaries, Body target, const std::vector<Body>& tools,
-                                 const BooleanOptions& options);
+                                 const BooleanOptions& options, ChangeTrack& track);
 
 }  // namespace kernel

@@ -239,7 +239,7 @@ class ShapeMaker {
 
 class BodyMaker {
  public:
-  BodyMaker(Store& store, const Provenance& provenance, MadeFaces* made)
+  BodyMaker(Store& store, const Provenance& provenance, Made* made)
       : store_(store), edit_(store), provenance_(provenance), made_(made) {}
 
   Body newBody() { return edit_.makeBody(); }
@@ -302,7 +302,7 @@ class BodyMaker {
     }
     const std::vector<int> sources = provenance_(f);
     inheritAttributes(store_, made.tag(), sources);
-    if (made_) made_->emplace_back(made.tag(), sources);
+    if (made_) made_->faces.emplace_back(made.tag(), sources);
     return made;
   }
 
@@ -342,7 +342,9 @@ class BodyMaker {
         e != Error::None)
       return e;
     edit_.setTolerance(made.value, tolerance(BRep_Tool::Tolerance(forward)));
-    inheritAttributes(store_, made.value.tag(), provenance_(forward));
+    const std::vector<int> sources = provenance_(forward);
+    inheritAttributes(store_, made.value.tag(), sources);
+    if (made_) made_->edges.emplace_back(made.value.tag(), sources);
     edges_.Add(forward);
     edgeTags_.push_back(made.value);
     return made.value;
@@ -355,6 +357,7 @@ class BodyMaker {
     const gp_Pnt p = BRep_Tool::Pnt(v);
     edit_.attachPoint(made, createPoint(store_, {fromOcc(p.X()), fromOcc(p.Y()), fromOcc(p.Z())}));
     edit_.setTolerance(made, tolerance(BRep_Tool::Tolerance(v)));
+    if (made_) made_->vertices.emplace_back(made.tag(), provenance_(v));
     vertices_.Add(v);
     vertexTags_.push_back(made);
     return made;
@@ -370,7 +373,7 @@ class BodyMaker {
   Store& store_;
   TopologyEditor edit_;
   const Provenance& provenance_;
-  MadeFaces* made_;
+  Made* made_;
   TopTools_IndexedMapOfShape edges_, vertices_;
   std::vector<Edge> edgeTags_;
   std::vector<Vertex> vertexTags_;
@@ -442,7 +445,7 @@ Result<BodyShape> edgeShape(const Store& store, const Edge& edge) {
 }
 
 Result<std::vector<Body>> fromShape(Store& store, const TopoDS_Shape& shape, const Provenance& provenance, bool oneBody,
-                                    MadeFaces* made) {
+                                    Made* made) {
   BodyMaker maker(store, provenance, made);
   std::vector<Body> bodies;
   try {

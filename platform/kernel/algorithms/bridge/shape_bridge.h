@@ -40,10 +40,13 @@ using Provenance = std::function<std::vector<int>(const TopoDS_Shape&)>;
 // New bodies in the current partition for the solids of a shape, or for its faces as sheets
 // when it has no solid. oneBody puts every solid in one body; otherwise each solid has a body
 // of its own, in the shape's order.
-// made, when given, receives each new face with the kernel entities it came from.
-using MadeFaces = std::vector<std::pair<int, std::vector<int>>>;
+// made, when given, receives each new face, edge and vertex with the kernel entities it came from.
+using MadeEntities = std::vector<std::pair<int, std::vector<int>>>;
+struct Made {
+  MadeEntities faces, edges, vertices;
+};
 Result<std::vector<Body>> fromShape(Store& store, const TopoDS_Shape& shape, const Provenance& provenance, bool oneBody,
-                                    MadeFaces* made = nullptr);
+                                    Made* made = nullptr);
 
 // Copies the attributes of the sources onto the entity; a definition that allows one per entity
 // keeps the first source's.

@@ -1,5 +1,7 @@
 #include "algorithms/imprint/curve_on_face.h"
 
+#include "algorithms/imprint/etch.h"
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -175,9 +177,9 @@ std::vector<double> edgeCrossings(const Store& store, const Face& face, const Cu
     for (Coedge c : l.coedges()) {
       const Edge e = c.edge();
       if (!seen.insert(e.tag()).second) continue;
-      const CurveRef ec = curveOf(store, e.curve());
+      const std::optional<EdgeCurve> ec = placingCurve(store, e);
       if (!ec) continue;
-      for (const CurveIntersection& x : intersectCurves(curve, interval, *ec, {e.low(), e.high()}, kOnSurface))
+      for (const CurveIntersection& x : intersectCurves(curve, interval, *ec->curve, ec->interval, kOnSurface))
         out.push_back(x.first);
     }
   return out;

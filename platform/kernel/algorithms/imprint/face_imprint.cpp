@@ -47,13 +47,13 @@ double reachOf(const Store& store, const std::optional<double>& tolerance, doubl
 
 // The direction in which the coedge runs at its start or its end, in space.
 Vec3 travel(const Store& store, const Coedge& c, bool atEnd) {
-  const Edge e = c.edge();
-  CurveRef curve = curveOf(store, e.curve());
-  if (!curve) return {};
-  const double from = e.sense() ? e.low() : e.high(), to = e.sense() ? e.high() : e.low();
-  const double along = (e.sense() ? 1.0 : -1.0) * (c.sense() ? 1.0 : -1.0);
+  const std::optional<EdgeCurve> on = placingCurve(store, c.edge());
+  if (!on) return {};
+  const Interval& over = on->interval;
+  const double from = on->along ? over.low : over.high, to = on->along ? over.high : over.low;
+  const double along = (on->along ? 1.0 : -1.0) * (c.sense() ? 1.0 : -1.0);
   const double t = atEnd == c.sense() ? to : from;
-  return curve->derivatives(t, 1)[1] * along;
+  return on->curve->derivatives(t, 1)[1] * along;
 }
 
 // The angle from r to x about n, in (0, 2π], both taken into the plane normal to n.
@@ -78,6 +78,7 @@ class Imprinter {
 
   Imprinted run(const Interval& interval) {
     if (!curve_) fail(Error::NotSupported);
+    given_ = interval;
     FaceBoundaryRef boundary = need(traceFaceBoundary(store_, face_));
     const CurveOnFace clip =
         clipCurveToFace(*boundary, *curve_, interval, edgeCrossings(store_, face_, *curve_, interval));
@@ -126,27 +127,43 @@ class Imprinter {
     const Vec3 p = curve_->point(t);
     if (Vertex v = vertexAt(f, p)) return v;
     Edge best;
+    std::optional<EdgeCurve> ec;
+    // Containment tells a tolerant boundary within its tolerance, so the clip's end may lie that
+    // much further off the edge's curve.
     double nearest = kOnEdge;
+    for (Coedge c : coedgesOf(f)) nearest = std::max(nearest, kOnEdge + c.edge().tolerance().value_or(0));
     for (Coedge c : coedgesOf(f)) {
-      CurveRef ec = curveOf(store_, c.edge().curve());
-      if (!ec) fail(Error::NotSupported);
-      const double d = ec->nearestWithin(p, {c.edge().low(), c.edge().high()}).distance;
-      if (d <= nearest) nearest = d, best = c.edge();
+      std::optional<EdgeCurve> on = placingCurve(store_, c.edge());
+      if (!on) fail(Error::NotSupported);
+      const double d = on->curve->nearestWithin(p, on->interval).distance;
+      if (d <= nearest) nearest = d, best = c.edge(), ec = std::move(on);
     }
     if (!best) return Vertex();
-    // Alternate between the two curves to their crossing.
-    CurveRef ec = curveOf(store_, best.curve());
-    CurvePoint onEdge = ec->nearestWithin(p, {best.low(), best.high()});
+    // Alternate between the two curves to their crossing, which may lie that reach beyond the
+    // stretch's end.
+    const Interval around = widened(window, nearest);
+    CurvePoint onEdge = ec->curve->nearestWithin(p, ec->interval);
     for (int k = 0; k < 12; ++k) {
-      const CurvePoint onCurve = curve_->nearestWithin(onEdge.point, window);
+      const CurvePoint onCurve = curve_->nearestWithin(onEdge.point, around);
       t = onCurve.t;
-      onEdge = ec->nearestWithin(onCurve.point, {best.low(), best.high()});
+      onEdge = ec->curve->nearestWithin(onCurve.point, ec->interval);
       if (onEdge.distance <= 1e-2 * store_.settings.precision) break;
     }
     for (Vertex v : {best.start(), best.end()})
       if (v && distance(positionOf(store_, v.point()), onEdge.point) <= kAtVertex) return v;
     const double at = need(etchParameter(store_, best, onEdge.point));
     return need(etchEdge(store_, best, makePoint(store_, onEdge.point), at)).vertex;
+  }
+
+  // The window wider at each end by the parameter step that covers the reach, within the
+  // curve's interval given.
+  Interval widened(const Interval& window, double reach) const {
+    const auto step = [&](double t) {
+      const double speed = norm(curve_->derivatives(t, 1)[1]);
+      return speed > 0 ? 2 * reach / speed : 0.0;
+    };
+    return {std::max(given_.low, window.low - step(window.low)),
+            std::min(given_.high, window.high + step(window.high))};
   }
 
   // A vertex of the face's loops at p: a free end of the curve may still meet one at a pole.
@@ -285,8 +302,8 @@ class Imprinter {
       for (int other : cut_.cycle(l.tag())) {
         const Edge e = Coedge(store_, other).edge();
         if (e.start() == v || e.end() == v) continue;
-        CurveRef ec = curveOf(store_, e.curve());
-        if (!ec || ec->nearestWithin(p, {e.low(), e.high()}).distance > reachOf(store_, v.tolerance(), kAtVertex))
+        const std::optional<EdgeCurve> ec = placingCurve(store_, e);
+        if (!ec || ec->curve->nearestWithin(p, ec->interval).distance > reachOf(store_, v.tolerance(), kAtVertex))
           continue;
         const Result<double> at = etchParameter(store_, e, p);
         if (!at) continue;
@@ -381,6 +398,7 @@ class Imprinter {
   Face face_;
   int curveTag_;
   CurveRef curve_;
+  Interval given_;
   std::vector<int> faces_;
   Imprinted out_;
 };

@@ -17,15 +17,16 @@ static_assert(offsetof(ZORQMILBooleanConfigOpt, mergeEdges) == 1);
 struct ZORQMILBodyBooleanOpt {
   int operation = ZORQMIL_BOOLEAN_UNITE;  // ZORQMILBooleanOpEnm
   const ZORQMILBooleanConfigOpt* config = nullptr;
-  bool checkResult = false;    // check the result and fail on a fault
+  bool checkResult = false;    // also seek clashing faces in the result; every result is checked otherwise
   bool allowDisjoint = false;  // keep disjoint pieces of the result in one body
 };
 static_assert(offsetof(ZORQMILBodyBooleanOpt, config) == 8);
 static_assert(offsetof(ZORQMILBodyBooleanOpt, checkResult) == 16 &&
               offsetof(ZORQMILBodyBooleanOpt, allowDisjoint) == 17);
 
-// What a boolean made: the result bodies (ZORQMILArrayDelete). The kernel leaves holdsMemory 0:
-// the record owns nothing besides the body array.
+// What a boolean made: the result bodies, freed by ZORQMILArrayDelete or by
+// ZORQMILBooleanMemoryFree. The kernel leaves holdsMemory 0: the record owns nothing besides the
+// body array.
 struct ZORQMILBooleanResult {
   int status = 0;  // ZORQMILResult of the operation
   int count = 0;
@@ -35,7 +36,10 @@ struct ZORQMILBooleanResult {
 static_assert(offsetof(ZORQMILBooleanResult, count) == 4 && offsetof(ZORQMILBooleanResult, bodies) == 8);
 static_assert(offsetof(ZORQMILBooleanResult, holdsMemory) == 16);
 
-// Combines the tools with the target as the options say.
+// Combines the tools with the target as the options say; a result with a fault of the body
+// check fails the call. track (may be null; ZORQMILTrackMemoryFree) tells what became of the
+// tools, of the target's pieces and, where faces cross, of every face, edge and vertex of the
+// inputs: kept under its tag (changed), split into a new piece, merged, or deleted.
 ZORQMILResult ZORQMILBodyDoBoolean2(ZORQMILTag target, int nTools, const ZORQMILTag* tools,
                                     const ZORQMILBodyBooleanOpt* options, ZORQMILTplgyTrack* track,
                                     ZORQMILBooleanResult* result);

@@ -17,15 +17,17 @@ enum ZORQMILUnhookRepairEnm : int {
 
 // Options of ZORQMILFaceSplitAtParam.
 struct ZORQMILFaceSplitAtParamOpt {
-  bool mergeSlivers = true;  // pieces thinner than the tolerance stay with their neighbour
-  double tolerance = 1e-8;
+  bool mergeSlivers = true;  // a piece no thicker than the tolerance stays whole: ZORQMIL_ERR_NOTHING_DONE
+  double tolerance = 1e-8;   // metres
 };
 
 // Splits the edge at the point (on it within tolerance), adopting the point entity for the new
 // vertex. The edge keeps its tag for the part before the point; newEdge is the part beyond.
 // A ring edge only gains the vertex and keeps its tag (newEdge 0), its interval then starting at
-// the point. Fails harmlessly at an existing vertex or off the edge (ZORQMIL_ERR_BAD_VALUE), and
-// with ZORQMIL_ERR_NOT_SUPPORTED on an edge without a curve or with coedge curves.
+// the point. The coedges' own curves (a tolerant edge's) are cut at the vertex too. Fails
+// harmlessly at an existing vertex or off the edge (ZORQMIL_ERR_BAD_VALUE), and with
+// ZORQMIL_ERR_NOT_SUPPORTED on an edge with no curve at all, or a ring whose coedge curves are
+// closed but not periodic.
 ZORQMILResult ZORQMILEdgeEtchPoint(ZORQMILTag edge, ZORQMILTag point, ZORQMILTag* vertex = nullptr,
                                    ZORQMILTag* newEdge = nullptr);
 // Adds an isolated vertex inside the face at the point (adopted).
@@ -47,7 +49,8 @@ ZORQMILResult ZORQMILFaceImprintCurve(ZORQMILTag face, ZORQMILTag curve, const Z
 ZORQMILResult ZORQMILRegionImprintCurveOn(ZORQMILTag region, ZORQMILTag curve, const ZORQMILDomain* interval,
                                           int* nEdges, ZORQMILTag** edges, int* nVertices, ZORQMILTag** vertices);
 // Cuts the face along the iso-line of the parameter (ZORQMILSplitDirectionEnm: constant u or v).
-// Lists the new edges (may be null) and the new faces.
+// Lists the new edges (may be null) and the new faces. A cut that would leave a sliver is not
+// made when the options merge slivers (ZORQMIL_ERR_NOTHING_DONE, the face unchanged).
 ZORQMILResult ZORQMILFaceSplitAtParam(ZORQMILTag face, double parameter, int direction,
                                       const ZORQMILFaceSplitAtParamOpt* options, int* nEdges, ZORQMILTag** edges,
                                       int* nFaces, ZORQMILTag** faces);

@@ -83,7 +83,7 @@ static_assert(offsetof(ZORQMILTplgyClash, kind) == 16);
 struct ZORQMILTplgyClashOpt {
   bool reportContainment = true;
   bool reportTouching = true;
-  bool allPerPair = false;  // every clash of a pair, not only the first
+  bool allPerPair = false;  // every clash of a pair, not only the first: ZORQMIL_ERR_NOT_SUPPORTED
   double tolerance = 1e-8;
 };
 

@@ -23,7 +23,7 @@ static_assert(sizeof(ZORQMILSurfaceTrimDataDef) == 40);
 // How ZORQMILSurfaceMakeSheetBodyFromTrimmedPCurves builds loops.
 struct ZORQMILSurfaceMakeTrimmedSheetOpt {
   bool closeGaps = false;    // join curve ends that lie within the tolerance
-  bool crossSeams = false;   // close loops across periodic seams and poles
+  bool crossSeams = false;   // close loops across periodic seams and poles; false refuses surfaces that have them
   bool orderCurves = false;  // chain curves given out of loop order or direction
   bool checkSheet = true;    // check the sheet made and report it in the state
 };
