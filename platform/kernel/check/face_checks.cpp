@@ -188,8 +188,8 @@ void Checker::boundaryCrossings(Face f) {
 
 // A loop that touches itself or another loop at a vertex passes through that vertex without
 // ending an edge there: the vertex lies on an edge of the face of which it is no end (an omega, a
-// hole touching the outer loop). These meetings are no proper crossing, so they are found in
-// space, vertex against edge.
+// hole touching the outer loop). These meetings cross nothing in (u, v), and the crossing search
+// passes over whatever lies at a vertex, so they are found in space, vertex against edge.
 void Checker::vertexTouches(Face f) {
   struct Reach {
     Edge edge;
