@@ -56,6 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Sound{"Cavity", [] { return makeCubeWithCavityGeometry().body; }},
                       Sound{"TolerantEdge", [] { return makeCubeWithTolerantEdge(1e-6, 0.0); }},
                       Sound{"Sheet", [] { return makePlateWithHole(1.0, 0.5).body; }},
+                      // A round hole touching each side at its middle, where both are sampled, from within.
+                      Sound{"HoleTouchingTheSides", [] { return makePlateWithHole(1.0, 1.0).body; }},
                       Sound{"Wire",
                             [] {
                               return makeWireThrough({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 1}}).body;
