@@ -13,6 +13,7 @@
 #include "algorithms/face_queries.h"
 #include "algorithms/trimmed/singular_points.h"
 #include "check/checker.h"
+#include "check/polygon_crossings.h"
 #include "store/geometry.h"
 
 namespace kernel {
@@ -39,29 +40,6 @@ double distanceFrom(const Surface& s, const Vec3& p, UV& seed, double allowed) {
 // Whether direction d of a surface closes on itself: periodic, or ending in poles at both ends.
 bool closes(const ParamRange& r) {
   return r.periodic || (r.lowKind == ZORQMIL_LIMIT_POLE && r.highKind == ZORQMIL_LIMIT_POLE);
-}
-
-struct Segment {
-  UV a, b;
-  int loop = 0;
-  std::size_t index = 0, count = 0;  // place in its loop's polygon
-  double lowU() const { return std::min(a.u, b.u); }
-  double highU() const { return std::max(a.u, b.u); }
-  double lowV() const { return std::min(a.v, b.v); }
-  double highV() const { return std::max(a.v, b.v); }
-};
-
-double orient(const UV& a, const UV& b, const UV& c) { return (b.u - a.u) * (c.v - a.v) - (b.v - a.v) * (c.u - a.u); }
-
-// The point where two segments cross properly (each strictly through the other's line).
-std::optional<UV> properCrossing(const Segment& s, const Segment& t) {
-  const double d1 = orient(s.a, s.b, t.a), d2 = orient(s.a, s.b, t.b);
-  const double d3 = orient(t.a, t.b, s.a), d4 = orient(t.a, t.b, s.b);
-  const double scale = 1e-12 * std::max({std::abs(d1), std::abs(d2), std::abs(d3), std::abs(d4), 1e-300});
-  if (!((d1 > scale && d2 < -scale) || (d1 < -scale && d2 > scale))) return std::nullopt;
-  if (!((d3 > scale && d4 < -scale) || (d3 < -scale && d4 > scale))) return std::nullopt;
-  const double f = d1 / (d1 - d2);
-  return UV{t.a.u + f * (t.b.u - t.a.u), t.a.v + f * (t.b.v - t.a.v)};
 }
 
 // Whether the box a lies within the box b, up to rounding.
@@ -102,79 +80,6 @@ bool passesCross(const Visit& a, const Visit& b) {
 // Passes through one vertex at different copies over a period (a seam's two sides) never
 // cross: their directions there are no turn about one point.
 bool sameCopy(const UV& a, const UV& b) { return std::hypot(a.u - b.u, a.v - b.v) < 1e-6; }
-
-// Segments sorted by their lowest u, filed in an even grid of cells over their box, so that those whose boxes
-// may meet one segment's are found without sweeping past every segment of the same u: a face with many
-// holes in rows and columns has hundreds of them. A segment that would fill many cells (a long side, or
-// one with coordinates beyond the finite) is kept apart and met by every other.
-class SegmentGrid {
- public:
-  explicit SegmentGrid(const std::vector<Segment>& segments) {
-    for (const Segment& x : segments)
-      if (finite(x)) area_.u = hull(area_.u, x.lowU(), x.highU()), area_.v = hull(area_.v, x.lowV(), x.highV());
-    side_ = std::clamp(std::size_t(std::sqrt(double(segments.size()))), std::size_t(1), kMostSide);
-    cells_.resize(side_ * side_);
-    for (std::size_t i = 0; i < segments.size(); ++i) {
-      const std::optional<Cells> c = cellsOf(segments[i]);
-      if (!c) {
-        apart_.push_back(i);
-        continue;
-      }
-      for (std::size_t a = c->u0; a <= c->u1; ++a)
-        for (std::size_t b = c->v0; b <= c->v1; ++b) cells_[a * side_ + b].push_back(i);
-    }
-  }
-
-  // The segments after i that may meet it, ascending: from its cells, or all of them for one kept apart.
-  void laterMeeting(const std::vector<Segment>& segments, std::size_t i, std::vector<std::size_t>& out) const {
-    out.clear();
-    const std::optional<Cells> c = cellsOf(segments[i]);
-    if (!c) {
-      for (std::size_t j = i + 1; j < segments.size() && segments[j].lowU() <= segments[i].highU(); ++j)
-        out.push_back(j);
-      return;
-    }
-    for (std::size_t a = c->u0; a <= c->u1; ++a)
-      for (std::size_t b = c->v0; b <= c->v1; ++b)
-        for (std::size_t j : cells_[a * side_ + b])
-          if (j > i) out.push_back(j);
-    for (std::size_t j : apart_)
-      if (j > i) out.push_back(j);
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
-  }
-
- private:
-  static constexpr std::size_t kMostSide = 1024, kMostCells = 64;
-  struct Cells {
-    std::size_t u0, u1, v0, v1;
-  };
-  static bool finite(const Segment& x) { return std::isfinite(x.a.u + x.a.v + x.b.u + x.b.v); }
-  static Interval hull(const Interval& i, double low, double high) {
-    return i.low > i.high ? Interval{low, high} : Interval{std::min(i.low, low), std::max(i.high, high)};
-  }
-  std::size_t cell(const Interval& over, double x) const {
-    const double f = over.length() > 0 ? (x - over.low) / over.length() : 0;
-    return std::min(side_ - 1, std::size_t(std::clamp(f, 0.0, 1.0) * double(side_)));
-  }
-  std::optional<Cells> cellsOf(const Segment& x) const {
-    if (!finite(x)) return std::nullopt;
-    const Cells c{cell(area_.u, x.lowU()), cell(area_.u, x.highU()), cell(area_.v, x.lowV()), cell(area_.v, x.highV())};
-    if ((c.u1 - c.u0 + 1) * (c.v1 - c.v0 + 1) > kMostCells) return std::nullopt;
-    return c;
-  }
-
-  Span area_{{1, 0}, {1, 0}};
-  std::size_t side_ = 1;
-  std::vector<std::vector<std::size_t>> cells_;
-  std::vector<std::size_t> apart_;
-};
-
-bool neighbours(const Segment& s, const Segment& t) {
-  if (s.loop != t.loop) return false;
-  const std::size_t d = s.index > t.index ? s.index - t.index : t.index - s.index;
-  return d <= 1 || d + 1 == s.count;
-}
 
 }  // namespace
 
@@ -264,42 +169,27 @@ void Checker::boundaryCrossings(Face f) {
   const SurfaceRef s = surfaceOf(store_, f.surface());
   const FaceBoundary* b = boundary(f);
   if (!b) return;
-  std::vector<Segment> segments;
-  for (std::size_t k = 0; k < b->loops.size(); ++k) {
-    const std::vector<UV>& p = b->loops[k].polygon;
-    for (std::size_t i = 0; i + 1 < p.size(); ++i)
-      segments.push_back({p[i], p[i + 1], static_cast<int>(k), i, p.size() - 1});
-  }
-  // Segments in order of their lowest u; each is compared with the later ones whose boxes meet its own, in
-  // that order, so that the first crossing found is the same however the candidates are gathered.
-  std::sort(segments.begin(), segments.end(), [](const Segment& x, const Segment& y) { return x.lowU() < y.lowU(); });
+  std::vector<const std::vector<UV>*> polygons;
+  for (const LoopBoundary& l : b->loops) polygons.push_back(&l.polygon);
   const std::vector<Vertex>& vertices = faceVertices(f);
-  const SegmentGrid grid(segments);
-  std::vector<std::size_t> later;
-  for (std::size_t i = 0; i < segments.size(); ++i) {
-    grid.laterMeeting(segments, i, later);
-    for (std::size_t j : later) {
-      const Segment &x = segments[i], &y = segments[j];
-      if (y.lowU() > x.highU() || y.lowV() > x.highV() || x.lowV() > y.highV() || neighbours(x, y)) continue;
-      const std::optional<UV> at = properCrossing(x, y);
-      if (!at) continue;
-      const Vec3 p = s->point(at->u, at->v);
-      // Loops meet legally at a vertex they share.
-      const bool atVertex = std::any_of(vertices.begin(), vertices.end(), [&](Vertex v) {
-        return hasPosition(v) && distance(position(v), p) <= 10 * b->tolerance + tolerance(v.tolerance());
-      });
-      if (atVertex) continue;
-      faults_.add(ZORQMIL_FAULT_BOUNDARY_SELF_X, f.tag(), 0, &p);
-      return;
-    }
+  // Loops meet legally at a vertex they share.
+  const auto atVertex = [&](const UV& at) {
+    const Vec3 p = s->point(at.u, at.v);
+    return std::any_of(vertices.begin(), vertices.end(), [&](Vertex v) {
+      return hasPosition(v) && distance(position(v), p) <= 10 * b->tolerance + tolerance(v.tolerance());
+    });
+  };
+  if (const std::optional<UV> at = firstCrossing(polygons, atVertex)) {
+    const Vec3 p = s->point(at->u, at->v);
+    return faults_.add(ZORQMIL_FAULT_BOUNDARY_SELF_X, f.tag(), 0, &p);
   }
   vertexTouches(f);
 }
 
 // A loop that touches itself or another loop at a vertex passes through that vertex without
 // ending an edge there: the vertex lies on an edge of the face of which it is no end (an omega, a
-// hole touching the outer loop). These meetings are no proper crossing, so they are found in
-// space, vertex against edge.
+// hole touching the outer loop). These meetings cross nothing in (u, v), and the crossing search
+// passes over whatever lies at a vertex, so they are found in space, vertex against edge.
 void Checker::vertexTouches(Face f) {
   struct Reach {
     Edge edge;

@@ -125,6 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Sound{"Cavity", [] { return makeCubeWithCavityGeometry().body; }},
                       Sound{"TolerantEdge", [] { return makeCubeWithTolerantEdge(1e-6, 0.0); }},
                       Sound{"Sheet", [] { return makePlateWithHole(1.0, 0.5).body; }},
+                      // A round hole touching each side at its middle, where both are sampled, from within.
+                      Sound{"HoleTouchingTheSides", [] { return makePlateWithHole(1.0, 1.0).body; }},
                       Sound{"Wire",
                             [] {
                               return makeWireThrough({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 1}}).body;
@@ -359,6 +361,30 @@ TEST_F(KernelSession, CrossingsAreFoundAmongManyEdgesAndLongDiagonals) {
   ASSERT_NE(crossing, nullptr);
   EXPECT_NEAR(distance(at(crossing->point), {70.0 / 17, 100.0 / 17, 0}), 0, 1e-9);
 }
+
+// Bow ties whose diagonals cross where the traced boundary has a sample: each line is sampled at
+// eighths of its length, so (0, 0)-(2, 2) has one at its middle (1, 1), where the other diagonal
+// crosses it at its own middle, or two thirds along it, between its samples.
+struct BowTie {
+  std::string name;
+  std::vector<std::array<double, 3>> corners;
+  Vec3 crossing;
+};
+
+class BowTies : public KernelSession, public ::testing::WithParamInterface<BowTie> {};
+
+TEST_P(BowTies, CrossAtTheSampleTheirDiagonalsShare) {
+  const Faults faults = checkBody(makePolygonSheet(GetParam().corners));
+  const ZORQMILCheckError* crossing = findFault(faults, ZORQMIL_FAULT_BOUNDARY_SELF_X);
+  ASSERT_NE(crossing, nullptr) << ::testing::PrintToString(codesOf(faults));
+  EXPECT_NEAR(distance(at(crossing->point), GetParam().crossing), 0, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtSamples, BowTies,
+    ::testing::Values(BowTie{"Symmetric", {{0, 0, 0}, {2, 2, 0}, {2, 0, 0}, {0, 2, 0}}, {1, 1, 0}},
+                      BowTie{"OnTheOtherSegment", {{0, 0, 0}, {2, 2, 0}, {3, -1, 0}, {0, 2, 0}}, {1, 1, 0}}),
+    [](const auto& info) { return info.param.name; });
 
 // What a check found is kept while the model lasts: the same check asked again is served from it,
 // and a body checked clean and then broken is judged afresh, with the fault its edit made.
