@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -26,9 +27,10 @@ namespace {
 // Whether the end where the edge, as its wire uses it, starts (or ends) is its curves' first parameter.
 bool atFirstParameter(const TopoDS_Edge& e, bool atStart) { return (e.Orientation() != TopAbs_REVERSED) == atStart; }
 
-gp_Pnt2d endOnFace(const TopoDS_Edge& e, const TopoDS_Face& face, bool atStart) {
+std::optional<gp_Pnt2d> endOnFace(const TopoDS_Edge& e, const TopoDS_Face& face, bool atStart) {
   double first = 0, last = 0;
   const Handle(Geom2d_Curve) curve = BRep_Tool::CurveOnSurface(e, face, first, last);
+  if (curve.IsNull()) return std::nullopt;
   return curve->Value(atFirstParameter(e, atStart) ? first : last);
 }
 
@@ -67,10 +69,9 @@ class SeamFitter {
       if (BRep_Tool::Degenerated(before) || BRep_Tool::Degenerated(after)) continue;
       const bool seamBefore = BRep_Tool::IsClosed(before, face_), seamAfter = BRep_Tool::IsClosed(after, face_);
       if (seamBefore == seamAfter) continue;
-      if (seamBefore)
-        fitEnd(before, false, endOnFace(after, face_, true), corner);
-      else
-        fitEnd(after, true, endOnFace(before, face_, false), corner);
+      const std::optional<gp_Pnt2d> target =
+          seamBefore ? endOnFace(after, face_, true) : endOnFace(before, face_, false);
+      if (target) fitEnd(seamBefore ? before : after, seamAfter, *target, corner);
     }
   }
 
@@ -85,7 +86,8 @@ class SeamFitter {
     double first = 0, last = 0;
     const Handle(Geom2d_Curve) along = BRep_Tool::CurveOnSurface(forward, face_, first, last);
     const Handle(Geom2d_Curve) against = BRep_Tool::CurveOnSurface(reversed, face_, first, last);
-    const gp_Pnt2d from = endOnFace(seam, face_, atStart);
+    if (along.IsNull() || against.IsNull()) return;
+    const gp_Pnt2d from = (seam.Orientation() == TopAbs_REVERSED ? against : along)->Value(atFirst ? first : last);
     const gp_Vec2d shift(from, target);
     if (shift.Magnitude() <= Precision::PConfusion() || !shortWay(shift, surface_)) return;
     const gp_Pnt point = BRep_Tool::Pnt(corner);
