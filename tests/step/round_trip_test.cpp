@@ -3,13 +3,19 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <BRepAlgoAPI_Common.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakeTorus.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
 #include <Geom2d_Curve.hxx>
+#include <GeomConvert.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_TrimmedCurve.hxx>
 #include <STEPControl_Writer.hxx>
 #include <ShapeUpgrade_ShapeDivideClosed.hxx>
 #include <TopExp.hxx>
@@ -193,6 +199,86 @@ TEST_F(Writing, CirclesClosingOffTheSeamStillCloseTheirLoopsInTheParameters) {
   const Measures m = measure(readPlainly(folder() / "copy.step"));
   EXPECT_EQ(m.validSolids, 1);
   EXPECT_NEAR(m.volume, 250 * pi, 1e-3);
+}
+
+// The part of a torus (radii 4 and 3) within 1.5 of its axis, written plainly: a ring, toroidal inside and
+// cylindrical outside, whose two circles lie far nearer the torus's axis than the torus reaches.
+std::filesystem::path innerTorusRing(const std::filesystem::path& folder) {
+  const TopoDS_Shape ring =
+      BRepAlgoAPI_Common(BRepPrimAPI_MakeTorus(4, 3).Shape(),
+                         BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(0, 0, -5), gp::DZ()), 1.5, 10).Shape())
+          .Shape();
+  STEPControl_Writer writer;
+  writer.Transfer(ring, STEPControl_AsIs);
+  writer.Write((folder / "ring.step").c_str());
+  return folder / "ring.step";
+}
+
+// The edge's curve as a spline over the edge, which a reader cannot trim to a vertex beyond its ends.
+void asSpline(Edge& edge) {
+  const Handle(Geom_BSplineCurve) spline =
+      GeomConvert::CurveToBSplineCurve(new Geom_TrimmedCurve(geomCurve(*edge.curve), edge.low, edge.high));
+  edge.low = spline->FirstParameter();
+  edge.high = spline->LastParameter();
+  edge.curve = curveOf(spline, edge.low, edge.high);
+}
+
+// Splits the closed circle at its far side into two arcs, turned round its axis and made splines: as sewing leaves
+// two sheets' shared edges, with the other sheet's curves, a little round from the seam that meets them at the
+// tolerant vertex.
+void splitAndTurn(Model& model, Id ring, double turn, double tolerance) {
+  Edge first = model.edge(ring);
+  ASSERT_TRUE(first.curveSense);
+  Curve& circle = *first.curve;
+  const gp_Dir normal(circle.direction.x, circle.direction.y, circle.direction.z);
+  const gp_Vec x(circle.xAxis.x, circle.xAxis.y, circle.xAxis.z), y = gp_Vec(normal).Crossed(x);
+  const double middle = (first.low + first.high) / 2;
+  const gp_Pnt far = point(circle.origin).Translated(circle.radius * (std::cos(middle) * x + std::sin(middle) * y));
+  const Id split = Model::add(model.vertices, Vertex{.point = {far.X(), far.Y(), far.Z()}, .tolerance = tolerance});
+  // The shared vertex lies halfway between the seam's end and the arcs'.
+  Vertex& corner = model.vertices[first.start - 1];
+  const gp_Pnt halfway = point(corner.point).Rotated(gp_Ax1(point(circle.origin), normal), turn / 2);
+  corner = {.point = {halfway.X(), halfway.Y(), halfway.Z()}, .tolerance = tolerance};
+  const gp_Vec turned = x.Rotated(gp_Ax1(point(circle.origin), normal), turn);
+  circle.xAxis = {turned.X(), turned.Y(), turned.Z()};
+  Edge second = first;
+  second.start = split;
+  second.low = middle;
+  second.coedges.clear();
+  first.end = split;
+  first.high = middle;
+  asSpline(first);
+  asSpline(second);
+  model.edges[ring - 1] = first;
+  const Id next = Model::add(model.edges, std::move(second));
+  for (Id coedgeId : first.coedges) {
+    const Coedge coedge = model.coedge(coedgeId);
+    const Id added = Model::add(model.coedges, Coedge{.edge = next, .sense = coedge.sense, .loop = coedge.loop});
+    model.edges[next - 1].coedges.push_back(added);
+    std::vector<Id>& loop = model.loops[coedge.loop - 1].coedges;
+    const auto at = std::find(loop.begin(), loop.end(), coedgeId);
+    loop.insert(coedge.sense ? at + 1 : at, added);
+  }
+}
+
+// The arcs now end a little round from the torus's seam, their shared vertex halfway, on a circle far nearer the
+// axis than the torus reaches. Readers end an edge where its vertices lie on its curve and its parameter curves where
+// its 3D curve ends, and join a loop in (u, v) only as closely as the torus's widest circle allows: the writer must
+// end the arcs so, and bend the seam to meet them.
+TEST_F(Writing, ArcsEndingOffTheSeamStillCloseTheirLoopInTheParameters) {
+  Model model = read(innerTorusRing(folder()));
+  const Measures was = measure(readPlainly(folder() / "ring.step"));
+  const auto ring = std::find_if(model.edges.begin(), model.edges.end(), [](const Edge& e) {
+    return e.curve && e.curve->kind == CurveKind::Circle && e.start == e.end;
+  });
+  ASSERT_NE(ring, model.edges.end());
+  const double radius = ring->curve->radius, turn = 1e-3;
+  splitAndTurn(model, Id(ring - model.edges.begin()) + 1, turn, turn * radius);
+  ASSERT_TRUE(writeStep(model, folder() / "copy.step").ok);
+  const Measures m = measure(readPlainly(folder() / "copy.step"));
+  EXPECT_EQ(was.validSolids, 1);
+  EXPECT_EQ(m.validSolids, 1);
+  EXPECT_NEAR(m.volume, was.volume, 1e-5 * was.volume);
 }
 
 TEST_F(Writing, NamesColoursLayersPlacementsAndSharingSurvive) {

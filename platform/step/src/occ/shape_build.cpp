@@ -5,6 +5,7 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Precision.hxx>
+#include <ShapeAnalysis_Curve.hxx>
 #include <ShapeAnalysis_Edge.hxx>
 #include <ShapeFix_Edge.hxx>
 #include <ShapeFix_Face.hxx>
@@ -19,9 +20,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "occ/occ_geometry.h"
+#include "occ/seam_joins.h"
 
 namespace step {
 namespace {
@@ -87,6 +90,19 @@ void alignClosedEdgesWithSeams(const TopoDS_Face& face, const Handle(Geom_Surfac
     }
     for (const TopoDS_Edge& e : closed) alignWithSeam(e, face, surface, seams);
   }
+}
+
+// The parameter on the curve nearest the vertex, near the end at `end`: where a reader, given no parameters but the
+// vertices, ends the edge. A tolerant vertex a little beyond the curve's end leaves the end where it is.
+double endNearest(const Handle(Geom_Curve) & curve, double first, double last, double end, const TopoDS_Vertex& v) {
+  const gp_Pnt at = BRep_Tool::Pnt(v);
+  const gp_Pnt onEnd = curve->Value(end);
+  if (at.Distance(onEnd) <= Precision::Confusion()) return end;
+  gp_Pnt nearest;
+  double t = end;
+  ShapeAnalysis_Curve().Project(curve, at, Precision::Confusion(), nearest, t, first, last, false);
+  t = std::clamp(t, first, last);
+  return curve->Value(t).Distance(onEnd) <= BRep_Tool::Tolerance(v) ? t : end;
 }
 
 struct Use {
@@ -233,6 +249,7 @@ TopoDS_Face ShapeBuilder::buildFace(Id id) {
   else if (seamless && (surface->IsUPeriodic() || surface->IsVPeriodic()))
     face = withSeams(face);
   alignClosedEdgesWithSeams(face, surface);
+  fitSeamsToTheirNeighbours(face);
   if (!alongSurface) face.Reverse();
   faces_[id] = face;
   return face;
@@ -320,7 +337,14 @@ TopoDS_Edge ShapeBuilder::edge(Id id) {
   }
   builder.Add(shape, firstVertex.Oriented(TopAbs_FORWARD));
   builder.Add(shape, lastVertex.Oriented(TopAbs_REVERSED));
-  builder.Range(shape, first, last);
+  // A file bounds an edge by its vertices alone, so the edge is ended where a reader will end it.
+  double from = first, to = last;
+  if (!curve.IsNull() && !firstVertex.IsSame(lastVertex)) {
+    from = endNearest(curve, first, last, first, firstVertex);
+    to = endNearest(curve, first, last, last, lastVertex);
+    if (!(from < to)) std::tie(from, to) = std::pair(first, last);
+  }
+  builder.Range(shape, from, to);
   shape.Closed(firstVertex.IsSame(lastVertex));
   shape.Orientation(record.curveSense ? TopAbs_FORWARD : TopAbs_REVERSED);
   edges_[id] = shape;

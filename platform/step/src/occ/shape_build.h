@@ -1,6 +1,7 @@
 // Builds Open CASCADE shapes from the bodies of a model. It adds what those shapes need and the model need not
 // give: parameter curves, both curves of a seam, the degenerate edges of poles, same-parameter edges. It never
-// sews, closes or otherwise changes the geometry it is given.
+// sews, closes or otherwise changes the geometry it is given, beyond ending a tolerant edge where its vertices lie
+// on its curve, as a reader of the file will.
 #pragma once
 
 #include <Geom_Surface.hxx>
