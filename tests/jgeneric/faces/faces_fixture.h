@@ -23,7 +23,7 @@ namespace faces_testing {
 class Faces : public jgeneric::testing::LoadedComponent {};
 
 using jgeneric::testing::as;
-using jgeneric::testing::kernelList;
+using jgeneric::testing::listOf;
 using jgeneric::testing::tagsOf;
 using jgeneric::testing::takeAssertions;
 

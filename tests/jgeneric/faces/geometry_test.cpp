@@ -39,7 +39,7 @@ KernelEdge kernelEdge(ZORQMILTag edge) {
 
 // The domain runs in the edge's direction, and the curve at its ends is at the edge's vertices.
 TEST_P(CurvedShape, EdgeDomainsRunWithTheEdgeFromVertexToVertex) {
-  for (ZORQMILTag tag : kernelList(ZORQMILBodyGetEdges, GetParam().make())) {
+  for (ZORQMILTag tag : listOf(ZORQMILBodyGetEdges, GetParam().make())) {
     const Ps_EdgeTag* edge = as<Ps_EdgeTag>(tag);
     const KernelEdge k = kernelEdge(tag);
     const Gk_Domain domain = edge->getDomain();
@@ -64,7 +64,7 @@ TEST_P(CurvedShape, EdgeDomainsRunWithTheEdgeFromVertexToVertex) {
 // surface at its point is the edge's curve at the same place, within the projection's tolerance.
 TEST_P(CurvedShape, CoedgeParameterCurvesRunWithTheCoedgeOverItsDomain) {
   const OptionOn analytic(Ps_OptionDoc::PCurvesForAnalyticSurf);
-  for (ZORQMILTag loop : kernelList(ZORQMILBodyGetLoops, GetParam().make())) {
+  for (ZORQMILTag loop : listOf(ZORQMILBodyGetLoops, GetParam().make())) {
     for (Ps_CoedgeTag* coedge : as<Ps_LoopTag>(loop)->getCoedges()) {
       Ps_PCurveTag* pcurve = coedge->getPCurve();
       ASSERT_NE(pcurve, nullptr);
@@ -104,7 +104,7 @@ TEST_F(Faces, AnalyticSurfacesGiveNoComputedParameterCurveUnlessAskedFor) {
 // The recorded geometry counts only where its arrays are long enough; otherwise the kernel answers.
 TEST_F(Faces, RecordedFaceGeometryWinsOnlyWhereItsArraysHoldIt) {
   const ZORQMILTag body = kernel::testing::makeCube(true).body;
-  const std::vector<ZORQMILTag> faces = kernelList(ZORQMILBodyGetFaces, body);
+  const std::vector<ZORQMILTag> faces = listOf(ZORQMILBodyGetFaces, body);
   const Ps_FaceTag* plain = as<Ps_FaceTag>(faces[0]);
   EXPECT_EQ(plain->getSurface(), plain->getSurface2());
   EXPECT_EQ(plain->isForward(), plain->isForward2());
@@ -143,7 +143,7 @@ TEST_F(Faces, RecordedFaceGeometryWinsOnlyWhereItsArraysHoldIt) {
 TEST_F(Faces, DistancesAreMeasuredToTheEdgesCurveAndTheFacesSurface) {
   const ZORQMILTag body = kernel::testing::makeCube(true).body;
   const ZORQPoint3D point(0.5, -0.3, -0.4);
-  for (ZORQMILTag tag : kernelList(ZORQMILBodyGetEdges, body)) {
+  for (ZORQMILTag tag : listOf(ZORQMILBodyGetEdges, body)) {
     const Ps_EdgeTag* edge = as<Ps_EdgeTag>(tag);
     const ZORQPoint3D a = edge->getStartVertex()->getPoint(), b = edge->getEndVertex()->getPoint();
     // An edge along x through the origin is a line at distance 0.5 from the point.
@@ -151,7 +151,7 @@ TEST_F(Faces, DistancesAreMeasuredToTheEdgesCurveAndTheFacesSurface) {
       EXPECT_NEAR(edge->getDistance(point), 0.5, 1e-9);
     }
   }
-  for (ZORQMILTag tag : kernelList(ZORQMILBodyGetFaces, body)) {
+  for (ZORQMILTag tag : listOf(ZORQMILBodyGetFaces, body)) {
     const ZORQDynamicArray<Ps_VertexTag*> corners = as<Ps_FaceTag>(tag)->getVertices();
     bool bottom = true;
     for (Ps_VertexTag* v : corners) bottom = bottom && v->getPoint()[2] == 0.0;
@@ -163,14 +163,14 @@ TEST_F(Faces, DistancesAreMeasuredToTheEdgesCurveAndTheFacesSurface) {
 
 TEST_F(Faces, ExactEdgesAndVerticesNeedNoWiderTolerance) {
   const ZORQMILTag body = kernel::testing::makeSeamedCylinder(1.0, 2.0).body;
-  for (ZORQMILTag tag : kernelList(ZORQMILBodyGetEdges, body)) {
+  for (ZORQMILTag tag : listOf(ZORQMILBodyGetEdges, body)) {
     double before = 0.0, after = 0.0;
     ZORQMILEdgeGetTolerance(tag, &before);
     EXPECT_TRUE(as<Ps_EdgeTag>(tag)->setTolerance());
     ZORQMILEdgeGetTolerance(tag, &after);
     EXPECT_EQ(after, before);
   }
-  for (ZORQMILTag tag : kernelList(ZORQMILBodyGetVertices, body)) EXPECT_FALSE(as<Ps_VertexTag>(tag)->setTolerance());
+  for (ZORQMILTag tag : listOf(ZORQMILBodyGetVertices, body)) EXPECT_FALSE(as<Ps_VertexTag>(tag)->setTolerance());
 }
 
 // The wrapped surface carries the face's sense (GetSurface always runs with the surface) and refuses a

@@ -17,14 +17,14 @@ using namespace faces_testing;
 
 TEST_F(Faces, EntitiesWithoutGeometryHandOutEmptyHandles) {
   const ZORQMILTag body = kernel::testing::makeCube(false).body;
-  for (ZORQMILTag tag : kernelList(ZORQMILBodyGetEdges, body)) {
+  for (ZORQMILTag tag : listOf(ZORQMILBodyGetEdges, body)) {
     const Ps_EdgeTag* edge = as<Ps_EdgeTag>(tag);
     EXPECT_EQ(edge->getCurve(), nullptr);
     EXPECT_FALSE(edge->GetCurve().IsValid());
     EXPECT_FALSE(edge->wrappedCurve().IsValid());
     EXPECT_EQ(edge->getDistance(ZORQPoint3D(1, 2, 3)), 0.0);
   }
-  for (ZORQMILTag tag : kernelList(ZORQMILBodyGetFaces, body)) {
+  for (ZORQMILTag tag : listOf(ZORQMILBodyGetFaces, body)) {
     const Ps_FaceTag* face = as<Ps_FaceTag>(tag);
     EXPECT_EQ(face->getSurface(), nullptr);
     EXPECT_FALSE(face->GetSurfaceAnalytic().IsValid());
@@ -34,7 +34,7 @@ TEST_F(Faces, EntitiesWithoutGeometryHandOutEmptyHandles) {
 
 TEST_F(Faces, AnEdgeUsedOnceHasNoPartner) {
   const ZORQMILTag sheet = kernel::testing::makePlateWithHole(2.0, 0.5).body;
-  for (ZORQMILTag tag : kernelList(ZORQMILBodyGetEdges, sheet)) {
+  for (ZORQMILTag tag : listOf(ZORQMILBodyGetEdges, sheet)) {
     Ps_CoedgeTag* coedge = as<Ps_EdgeTag>(tag)->getCoedge();
     EXPECT_EQ(coedge->getPartner(), nullptr);
     EXPECT_EQ(coedge->outPartner(), nullptr);

@@ -16,7 +16,7 @@ using namespace faces_testing;
 
 std::vector<ZORQMILTag> ringEdges(ZORQMILTag body) {
   std::vector<ZORQMILTag> rings;
-  for (ZORQMILTag edge : kernelList(ZORQMILBodyGetEdges, body)) {
+  for (ZORQMILTag edge : listOf(ZORQMILBodyGetEdges, body)) {
     ZORQMILEdgeGetType type;
     EXPECT_EQ(ZORQMILGetEdgeType(edge, &type), ZORQMIL_OK);
     if (type.vertexKind == ZORQMIL_EDGE_RING) rings.push_back(edge);
@@ -40,20 +40,20 @@ TEST_F(Faces, RingEdgesGetVerticesAtTheirStartAndMiddleAndKeepTheVolume) {
   EXPECT_EQ(as<Ps_BodyTag>(body)->SplitRingEdges(), ZORQMIL_OK);
   EXPECT_TRUE(ringEdges(body).empty());
   int middles = 0;
-  for (ZORQMILTag vertex : kernelList(ZORQMILBodyGetVertices, body)) {
+  for (ZORQMILTag vertex : listOf(ZORQMILBodyGetVertices, body)) {
     const ZORQPoint3D p = as<Ps_VertexTag>(vertex)->getPoint();
     EXPECT_NEAR(std::fabs(p[0]), 1.0, 1e-9);
     EXPECT_NEAR(p[1], 0.0, 1e-9);
     if (std::fabs(p[0] + 1.0) < 1e-9) ++middles;
   }
   EXPECT_EQ(middles, 2);
-  EXPECT_EQ(kernelList(ZORQMILBodyGetVertices, body).size(), 4u);
+  EXPECT_EQ(listOf(ZORQMILBodyGetVertices, body).size(), 4u);
   EXPECT_NEAR(volumeOf(body), volume, 1e-9);
   EXPECT_NEAR(volume, 2.0 * M_PI, 1e-3);
   // An edge with vertices is left alone.
-  const size_t edges = kernelList(ZORQMILBodyGetEdges, body).size();
+  const size_t edges = listOf(ZORQMILBodyGetEdges, body).size();
   EXPECT_EQ(as<Ps_BodyTag>(body)->SplitRingEdges(), ZORQMIL_OK);
-  EXPECT_EQ(kernelList(ZORQMILBodyGetEdges, body).size(), edges);
+  EXPECT_EQ(listOf(ZORQMILBodyGetEdges, body).size(), edges);
 }
 
 TEST_F(Faces, RingEdgesStayWhenTheOptionIsOffUnlessTheBodyHasNoFaces) {
@@ -69,24 +69,24 @@ TEST_F(Faces, RingEdgesStayWhenTheOptionIsOffUnlessTheBodyHasNoFaces) {
 // the environment nothing is asked of the face at all.
 TEST_F(Faces, TheEnvironmentDecidesOverTheOptionWhetherSeamsAreSplit) {
   const ZORQMILTag body = kernel::testing::makeSeamedCylinder(1.0, 2.0).body;
-  const size_t faces = kernelList(ZORQMILBodyGetFaces, body).size();
+  const size_t faces = listOf(ZORQMILBodyGetFaces, body).size();
   setenv("ZORQDisableSeamEdges", "1", 1);
   as<Ps_BodyTag>(body)->splitPeriodics(true, 2);
   unsetenv("ZORQDisableSeamEdges");
-  EXPECT_EQ(kernelList(ZORQMILBodyGetFaces, body).size(), faces);
+  EXPECT_EQ(listOf(ZORQMILBodyGetFaces, body).size(), faces);
 }
 
 TEST_F(Faces, NonAnalyticOnlyConversionLeavesPlanesAndCylindersAsTheyAre) {
   const ZORQMILTag body = kernel::testing::makeSeamedCylinder(1.0, 2.0).body;
   std::vector<ZORQMILTag> surfaces;
-  for (ZORQMILTag face : kernelList(ZORQMILBodyGetFaces, body)) {
+  for (ZORQMILTag face : listOf(ZORQMILBodyGetFaces, body)) {
     ZORQMILTag surface = 0;
     ZORQMILFaceGetSurface(face, &surface);
     surfaces.push_back(surface);
   }
   as<Ps_BodyTag>(body)->bspline(true, true, true);
   std::vector<ZORQMILTag> after;
-  for (ZORQMILTag face : kernelList(ZORQMILBodyGetFaces, body)) {
+  for (ZORQMILTag face : listOf(ZORQMILBodyGetFaces, body)) {
     ZORQMILTag surface = 0;
     ZORQMILFaceGetSurface(face, &surface);
     after.push_back(surface);
@@ -96,9 +96,9 @@ TEST_F(Faces, NonAnalyticOnlyConversionLeavesPlanesAndCylindersAsTheyAre) {
 
 TEST_F(Faces, ReleasingNativeGeometryOfANeverConvertedBodyChangesNothing) {
   const ZORQMILTag body = kernel::testing::makeCube(true).body;
-  const std::vector<ZORQMILTag> faces = kernelList(ZORQMILBodyGetFaces, body);
+  const std::vector<ZORQMILTag> faces = listOf(ZORQMILBodyGetFaces, body);
   Ps_BodyTag::releaseNativeRegionNodes(as<Ps_BodyTag>(body));
-  EXPECT_EQ(kernelList(ZORQMILBodyGetFaces, body), faces);
+  EXPECT_EQ(listOf(ZORQMILBodyGetFaces, body), faces);
   for (ZORQMILTag face : faces) {
     bool found = true;
     as<Ps_FaceTag>(face)->extractAttributeSurf(found);

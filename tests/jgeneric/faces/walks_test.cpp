@@ -19,11 +19,11 @@ class EveryShape : public Faces, public ::testing::WithParamInterface<Shape> {};
 
 TEST_P(EveryShape, FaceListsAreTheKernelsAndIndexesOutsideThemAreNull) {
   const ZORQMILTag body = GetParam().make();
-  for (ZORQMILTag tag : kernelList(ZORQMILBodyGetFaces, body)) {
+  for (ZORQMILTag tag : listOf(ZORQMILBodyGetFaces, body)) {
     const Ps_FaceTag* face = as<Ps_FaceTag>(tag);
-    const std::vector<ZORQMILTag> loops = kernelList(ZORQMILFaceGetLoops, tag);
-    const std::vector<ZORQMILTag> edges = kernelList(ZORQMILFaceGetEdges, tag);
-    const std::vector<ZORQMILTag> vertices = kernelList(ZORQMILFaceGetVertices, tag);
+    const std::vector<ZORQMILTag> loops = listOf(ZORQMILFaceGetLoops, tag);
+    const std::vector<ZORQMILTag> edges = listOf(ZORQMILFaceGetEdges, tag);
+    const std::vector<ZORQMILTag> vertices = listOf(ZORQMILFaceGetVertices, tag);
     EXPECT_EQ(tagsOf(face->getLoops()), loops);
     EXPECT_EQ(tagsOf(face->getTrimLoops()), loops);
     EXPECT_EQ(tagsOf(face->getEdges()), edges);
@@ -45,14 +45,14 @@ TEST_P(EveryShape, FaceListsAreTheKernelsAndIndexesOutsideThemAreNull) {
 // one at a vertex, and a partner shares its edge and runs the other way round it.
 TEST_P(EveryShape, CoedgesGoRoundTheirLoopsAndMeetTheirPartners) {
   const ZORQMILTag body = GetParam().make();
-  for (ZORQMILTag loopTag : kernelList(ZORQMILBodyGetLoops, body)) {
+  for (ZORQMILTag loopTag : listOf(ZORQMILBodyGetLoops, body)) {
     const Ps_LoopTag* loop = as<Ps_LoopTag>(loopTag);
     const ZORQDynamicArray<Ps_CoedgeTag*> coedges = loop->getCoedges();
-    EXPECT_EQ(tagsOf(coedges), kernelList(ZORQMILLoopGetCoedges, loopTag));
+    EXPECT_EQ(tagsOf(coedges), listOf(ZORQMILLoopGetCoedges, loopTag));
     EXPECT_EQ(loop->getCoedgeAt(coedges.count()), nullptr);
     EXPECT_EQ(loop->getCoedgeAt(-1), nullptr);
     // Only a loop of a vertex alone (a cone's apex) is degenerate, and only it has a vertex of its own.
-    const std::vector<ZORQMILTag> vertices = kernelList(ZORQMILLoopGetVertices, loopTag);
+    const std::vector<ZORQMILTag> vertices = listOf(ZORQMILLoopGetVertices, loopTag);
     EXPECT_EQ(loop->isDegenerate(), coedges.count() == 0);
     EXPECT_EQ(Ps_TagOf(loop->getVertex()), coedges.count() == 0 ? vertices.at(0) : ZORQMIL_NO_TAG);
     for (int i = 0; i < coedges.count(); ++i) {
@@ -79,9 +79,9 @@ TEST_P(EveryShape, CoedgesGoRoundTheirLoopsAndMeetTheirPartners) {
 
 TEST_P(EveryShape, EdgesAndVerticesListWhatTheKernelLists) {
   const ZORQMILTag body = GetParam().make();
-  for (ZORQMILTag tag : kernelList(ZORQMILBodyGetEdges, body)) {
+  for (ZORQMILTag tag : listOf(ZORQMILBodyGetEdges, body)) {
     const Ps_EdgeTag* edge = as<Ps_EdgeTag>(tag);
-    const std::vector<ZORQMILTag> coedges = kernelList(ZORQMILEdgeGetCoedges, tag);
+    const std::vector<ZORQMILTag> coedges = listOf(ZORQMILEdgeGetCoedges, tag);
     EXPECT_EQ(tagsOf(edge->getCoedges()), coedges);
     EXPECT_EQ(edge->getNumberOfCoedges(), static_cast<int>(coedges.size()));
     EXPECT_EQ(edge->getCoedgeAt(static_cast<int>(coedges.size())), nullptr);
@@ -93,10 +93,10 @@ TEST_P(EveryShape, EdgesAndVerticesListWhatTheKernelLists) {
       EXPECT_EQ(coedge->startVertex(), coedge->isForward() ? edge->getStartVertex() : edge->getEndVertex());
     }
   }
-  for (ZORQMILTag tag : kernelList(ZORQMILBodyGetVertices, body)) {
+  for (ZORQMILTag tag : listOf(ZORQMILBodyGetVertices, body)) {
     const Ps_VertexTag* vertex = as<Ps_VertexTag>(tag);
     const ZORQDynamicArray<Ps_EdgeTag*> edges = vertex->getEdges();
-    EXPECT_EQ(tagsOf(vertex->getFaces()), kernelList(ZORQMILVertexGetFaces, tag));
+    EXPECT_EQ(tagsOf(vertex->getFaces()), listOf(ZORQMILVertexGetFaces, tag));
     EXPECT_EQ(vertex->getEdgeAt(edges.count()), nullptr);
     const ZORQDynamicArray<Ps_CoedgeTag*> referals = vertex->getReferals();
     ASSERT_EQ(referals.count(), edges.count());
@@ -113,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, EveryShape, ::testing::ValuesIn(everyShape()),
 
 TEST_F(Faces, AWireHasNoFacesAndItsEdgesNoCoedges) {
   const ZORQMILTag wire = kernel::testing::makeWire(2).body;
-  EXPECT_TRUE(kernelList(ZORQMILBodyGetFaces, wire).empty());
-  for (ZORQMILTag tag : kernelList(ZORQMILBodyGetEdges, wire)) {
+  EXPECT_TRUE(listOf(ZORQMILBodyGetFaces, wire).empty());
+  for (ZORQMILTag tag : listOf(ZORQMILBodyGetEdges, wire)) {
     EXPECT_TRUE(as<Ps_EdgeTag>(tag)->isWire());
     EXPECT_EQ(as<Ps_EdgeTag>(tag)->getCoedge(), nullptr);
     EXPECT_EQ(as<Ps_EdgeTag>(tag)->getCoedgeAt(0), nullptr);

@@ -67,7 +67,7 @@ TEST_P(CubeConversion, AStepCubeArrivesByTopologyWithItsCornersInMetres) {
   ZORQMILBodyGetType(body, &type);
   EXPECT_EQ(type, ZORQMIL_BODY_SOLID);
 
-  EXPECT_EQ(jgeneric::testing::kernelList(ZORQMILBodyGetVertices, body).size(), 8u);
+  EXPECT_EQ(jgeneric::testing::listOf(ZORQMILBodyGetVertices, body).size(), 8u);
   const std::array<double, 3> extent = jgeneric::testing::vertexExtent(body);
   for (int k = 0; k < 3; ++k) EXPECT_NEAR(extent[k], GetParam().metres[k], 1e-9) << k;
 }

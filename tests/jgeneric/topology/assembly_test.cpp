@@ -52,7 +52,7 @@ std::set<ZORQMILTag> setOf(const ZORQDynamicArray<Tag*>& list) {
 TEST_F(Topology, AnAssemblyListsItsPlacementsAndSubReferencesInKernelOrder) {
   const Nested n;
   const Ps_AssemblyTag* top = as<Ps_AssemblyTag>(n.top);
-  const std::vector<ZORQMILTag> instances = kernelList(ZORQMILAssemblyGetInstances, n.top);
+  const std::vector<ZORQMILTag> instances = listOf(ZORQMILAssemblyGetInstances, n.top);
   EXPECT_EQ(tagsOf(top->GetPlacements()), (std::vector<ZORQMILTag>{instances[0], instances[1]}));
   EXPECT_EQ(tagsOf(top->GetSubReferences()), (std::vector<ZORQMILTag>{instances[2], instances[3]}));
   ASSERT_EQ(top->GetNumberOfComponents(), 4);
@@ -183,7 +183,7 @@ TEST_F(Topology, AnInstanceNameAndIdComeFromItsAttributesOrLeaveTheString) {
 
 // Whether some instance at any level below the assembly carries a transform.
 bool anyTransformBelow(ZORQMILTag assembly) {
-  for (ZORQMILTag instance : kernelList(ZORQMILAssemblyGetInstances, assembly)) {
+  for (ZORQMILTag instance : listOf(ZORQMILAssemblyGetInstances, assembly)) {
     ZORQMILInstanceDef def;
     EXPECT_EQ(ZORQMILInstanceGetData(instance, &def), ZORQMIL_OK);
     if (def.transform != 0) return true;

@@ -73,7 +73,7 @@ TEST_P(EveryShape, WalksAgreeWithTheKernelWithAndWithoutACacheEntry) {
   const ZORQMILTag tag = GetParam().make();
   ASSERT_NE(tag, 0);
   Ps_BodyTag* body = as<Ps_BodyTag>(tag);
-  EXPECT_EQ(tagsOf(body->getFaces()), kernelList(ZORQMILBodyGetFaces, tag));
+  EXPECT_EQ(tagsOf(body->getFaces()), listOf(ZORQMILBodyGetFaces, tag));
   {
     SCOPED_TRACE("uncached");
     expectWalks(body, GetParam());
@@ -115,7 +115,7 @@ TEST_F(Topology, AWireHasWireEdgesAndNoLumpsToAskFor) {
   const Ps_BodyTag* wire = as<Ps_BodyTag>(kernel::testing::makeWire(3).body);
   EXPECT_EQ(wire->getNumberOfEdges(), 0);
   ASSERT_EQ(wire->getNumberOfWireEdges(), 3);
-  EXPECT_EQ(tagsOf(wire->getWireEdges()), kernelList(ZORQMILBodyGetEdges, Ps_TagOf(wire)));
+  EXPECT_EQ(tagsOf(wire->getWireEdges()), listOf(ZORQMILBodyGetEdges, Ps_TagOf(wire)));
   EXPECT_EQ(wire->getWireEdgeAt(3), nullptr);
   EXPECT_EQ(takeAssertions(), 0);
   EXPECT_EQ(wire->getNumberOfLumps(), 0);
@@ -125,14 +125,14 @@ TEST_F(Topology, AWireHasWireEdgesAndNoLumpsToAskFor) {
 
 TEST_F(Topology, LumpsAreTheSolidRegionsAndAnUncachedSheetAnswersItsFirstRegionForAnyIndex) {
   const ZORQMILTag cube = makeCube().body;
-  const std::vector<ZORQMILTag> regions = kernelList(ZORQMILBodyGetLumps, cube);
+  const std::vector<ZORQMILTag> regions = listOf(ZORQMILBodyGetLumps, cube);
   ASSERT_EQ(regions.size(), 2u);
   EXPECT_EQ(Ps_TagOf(as<Ps_BodyTag>(cube)->getLumpAt(0)), regions[1]) << "the void comes first";
   EXPECT_TRUE(as<Ps_BodyTag>(cube)->getLumpAt(0)->isSolid());
   EXPECT_FALSE(as<Ps_LumpTag>(regions[0])->isSolid());
 
   const ZORQMILTag sheet = kernel::testing::makeSquareSheet().body;
-  const ZORQMILTag first = kernelList(ZORQMILBodyGetLumps, sheet).at(0);
+  const ZORQMILTag first = listOf(ZORQMILBodyGetLumps, sheet).at(0);
   for (int index : {0, 2, -1}) EXPECT_EQ(Ps_TagOf(as<Ps_BodyTag>(sheet)->getLumpAt(index)), first) << index;
   EXPECT_EQ(takeAssertions(), 0);
 }
@@ -140,7 +140,7 @@ TEST_F(Topology, LumpsAreTheSolidRegionsAndAnUncachedSheetAnswersItsFirstRegionF
 TEST_F(Topology, OnlyACachedOneFaceSheetMarkedUnboundedIsASheetBody) {
   const ZORQMILTag sheet = kernel::testing::makeSquareSheet().body;
   Ps_BodyTag* body = as<Ps_BodyTag>(sheet);
-  setInteger(kernelList(ZORQMILBodyGetFaces, sheet).at(0), "ATTRIB_JGENERIC_UNBOUNDED_PLANE", 1);
+  setInteger(listOf(ZORQMILBodyGetFaces, sheet).at(0), "ATTRIB_JGENERIC_UNBOUNDED_PLANE", 1);
   EXPECT_FALSE(body->IsSheetBody()) << "uncached";
   auto* entry = new ZORQPSBodyCache;
   entry->fill(body);
@@ -160,7 +160,7 @@ TEST_F(Topology, ACacheEntryIsNotRefreshedWhenTheBodyChanges) {
   auto* entry = new ZORQPSBodyCache;
   entry->fill(body);
   Ps_DocumentTag::bodyCacheMap.insert(body, entry);
-  const ZORQMILTag face = kernelList(ZORQMILBodyGetFaces, sheet).at(0);
+  const ZORQMILTag face = listOf(ZORQMILBodyGetFaces, sheet).at(0);
   ASSERT_EQ(ZORQMILFaceDeleteFromSheetBody(face), ZORQMIL_OK);
   EXPECT_EQ(body->getNumberOfFaces(), 1);
   EXPECT_EQ(Ps_TagOf(body->getFaceAt(0)), face);

@@ -82,7 +82,7 @@ TEST_F(Topology, FaceIdsNumberTheFacesInKernelOrderFromTheCounter) {
   int counter = 7;
   as<Ps_BodyTag>(cube)->attachFaceIDs(&counter);
   EXPECT_EQ(counter, 13);
-  const std::vector<ZORQMILTag> faces = kernelList(ZORQMILBodyGetFaces, cube);
+  const std::vector<ZORQMILTag> faces = listOf(ZORQMILBodyGetFaces, cube);
   for (int i = 0; i < 6; ++i) EXPECT_EQ(faceId(faces[i]), 7 + i);
   as<Ps_BodyTag>(kernel::testing::makeWire(1).body)->attachFaceIDs(&counter);
   EXPECT_EQ(counter, 13) << "a body without faces";
@@ -130,7 +130,7 @@ TEST_F(Topology, MergingAnEmptyListOrOneBodyChangesNothing) {
   EXPECT_EQ(Ps_BodyTag::mergeBodies({}), nullptr);
   const ZORQMILTag wire = kernel::testing::makeWire(2).body;
   EXPECT_EQ(Ps_TagOf(Ps_BodyTag::mergeBodies(bodiesOf({wire}))), wire);
-  EXPECT_EQ(kernelList(ZORQMILBodyGetEdges, wire).size(), 2u);
+  EXPECT_EQ(listOf(ZORQMILBodyGetEdges, wire).size(), 2u);
 }
 
 TEST_F(Topology, MergingMovesBodiesIntoTheFirstBodysVoidWithoutBooleans) {
@@ -199,7 +199,7 @@ ZORQMILTag curveOf(ZORQMILTag edge) {
 
 TEST_F(Topology, ResettingPrecisionGivesTolerantEdgesExactCurvesAndLeavesExactEdgesAlone) {
   const ZORQMILTag cube = kernel::testing::makeCube(true).body;
-  const std::vector<ZORQMILTag> edges = kernelList(ZORQMILBodyGetEdges, cube);
+  const std::vector<ZORQMILTag> edges = listOf(ZORQMILBodyGetEdges, cube);
   std::vector<ZORQMILTag> curves;
   for (ZORQMILTag edge : edges) curves.push_back(curveOf(edge));
   ASSERT_EQ(ZORQMILEdgeSetTolerance(edges[0], 1e-5, nullptr, nullptr), ZORQMIL_OK);

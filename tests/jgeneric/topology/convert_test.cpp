@@ -15,7 +15,7 @@ namespace {
 using namespace topology_testing;
 using jgeneric::testing::OptionOn;
 
-std::vector<ZORQMILTag> facesOf(ZORQMILTag body) { return kernelList(ZORQMILBodyGetFaces, body); }
+std::vector<ZORQMILTag> facesOf(ZORQMILTag body) { return listOf(ZORQMILBodyGetFaces, body); }
 
 int surfaceClassOf(ZORQMILTag face) {
   ZORQMILTag surface = ZORQMIL_NO_TAG;

@@ -82,7 +82,7 @@ TEST_F(Topology, TheBuilderMakesASolidAndPutsItIntoTheCocoon) {
   const ZORQMILTag body = builder.body();
   ASSERT_NE(body, 0);
   EXPECT_EQ(bodyType(body), ZORQMIL_BODY_SOLID);
-  EXPECT_EQ(kernelList(ZORQMILBodyGetFaces, body).size(), 6u);
+  EXPECT_EQ(listOf(ZORQMILBodyGetFaces, body).size(), 6u);
   ASSERT_EQ(builder.tags.count(), builder.classes.count());
   for (int tag : builder.tags) EXPECT_TRUE(jgeneric::testing::isEntity(tag));
 }
@@ -92,7 +92,7 @@ TEST_F(Topology, TheBuilderMakesAnOpenSheetAndDeletesItsClosingFaces) {
   Builder builder(square.r, true, {square.closing});
   ASSERT_TRUE(builder.cnsrtctBody());
   EXPECT_EQ(bodyType(builder.body()), ZORQMIL_BODY_SHEET);
-  EXPECT_EQ(kernelList(ZORQMILBodyGetFaces, builder.body()), std::vector<ZORQMILTag>{builder.tags[square.face]});
+  EXPECT_EQ(listOf(ZORQMILBodyGetFaces, builder.body()), std::vector<ZORQMILTag>{builder.tags[square.face]});
   EXPECT_FALSE(jgeneric::testing::isEntity(builder.tags[square.closing]));
 }
 
@@ -178,7 +178,7 @@ TEST_F(Topology, RectifyingJoinsAnEdgeRegisteredTwiceSoThatTheSolidBuilds) {
   EXPECT_TRUE(faces.isEmpty()) << "no edge is left open";
   EXPECT_EQ(builder.classes.count(), static_cast<int>(r.classes.size()) - 1);
   ASSERT_TRUE(builder.cnsrtctBody());
-  EXPECT_EQ(kernelList(ZORQMILBodyGetEdges, builder.body()).size(), 12u);
+  EXPECT_EQ(listOf(ZORQMILBodyGetEdges, builder.body()).size(), 12u);
 }
 
 TEST_F(Topology, RectifyingClosesTheOpenEdgesLeftSoThatTheSheetBuildsOpen) {
@@ -195,7 +195,7 @@ TEST_F(Topology, RectifyingClosesTheOpenEdgesLeftSoThatTheSheetBuildsOpen) {
   builder.closeWith(faces);
   ASSERT_TRUE(builder.cnsrtctBody());
   EXPECT_EQ(bodyType(builder.body()), ZORQMIL_BODY_SHEET);
-  EXPECT_EQ(kernelList(ZORQMILBodyGetFaces, builder.body()), std::vector<ZORQMILTag>{builder.tags[square.face]});
+  EXPECT_EQ(listOf(ZORQMILBodyGetFaces, builder.body()), std::vector<ZORQMILTag>{builder.tags[square.face]});
 }
 
 TEST_F(Topology, TheDumpListsClassesThenRelations) {

@@ -43,8 +43,8 @@ struct Edit {
 
 // A face without loops (a whole ball or ring) keeps its surface: the replacement refuses it.
 bool allBoundedFacesOnBSplines(ZORQMILTag body) {
-  for (ZORQMILTag face : kernelList(ZORQMILBodyGetFaces, body)) {
-    if (kernelList(ZORQMILFaceGetLoops, face).empty()) continue;
+  for (ZORQMILTag face : listOf(ZORQMILBodyGetFaces, body)) {
+    if (listOf(ZORQMILFaceGetLoops, face).empty()) continue;
     ZORQMILTag surface = ZORQMIL_NO_TAG;
     EXPECT_EQ(ZORQMILFaceGetSurface(face, &surface), ZORQMIL_OK);
     if (Ps_ClassOf(surface) != ZORQMIL_CLASS_BSURFACE) return false;

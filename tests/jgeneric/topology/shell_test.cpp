@@ -31,7 +31,7 @@ std::vector<ZORQMILTag> kernelShellFaces(ZORQMILTag shell) {
 
 TEST_F(Topology, ALumpListsItsShellsAndASolidWithACavityHasTwo) {
   const Ps_LumpTag* lump = as<Ps_BodyTag>(kernel::testing::makeCubeWithCavity().body)->getLumpAt(0);
-  const std::vector<ZORQMILTag> shells = kernelList(ZORQMILRegionGetShells, Ps_TagOf(lump));
+  const std::vector<ZORQMILTag> shells = listOf(ZORQMILRegionGetShells, Ps_TagOf(lump));
   ASSERT_EQ(lump->getNumberOfShells(), 2);
   EXPECT_EQ(tagsOf(lump->getShells()), shells);
   for (int i = 0; i < 2; ++i) EXPECT_EQ(Ps_TagOf(lump->getShellAt(i)), shells[i]);
@@ -51,7 +51,7 @@ TEST_F(Topology, AShellGivesEachFaceOnceInAscendingTagOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    for (ZORQMILTag tag : kernelList(ZORQMILBodyGetShells, c.body)) {
+    for (ZORQMILTag tag : listOf(ZORQMILBodyGetShells, c.body)) {
       const Ps_ShellTag* shell = as<Ps_ShellTag>(tag);
       const std::vector<ZORQMILTag> expected = sortedUnique(kernelShellFaces(tag));
       EXPECT_EQ(tagsOf(shell->getFaces()), expected);
@@ -61,14 +61,14 @@ TEST_F(Topology, AShellGivesEachFaceOnceInAscendingTagOrder) {
     }
   }
   const ZORQMILTag sheet = cases[1].body;
-  const ZORQMILTag sheetShell = kernelList(ZORQMILBodyGetShells, sheet).at(0);
+  const ZORQMILTag sheetShell = listOf(ZORQMILBodyGetShells, sheet).at(0);
   EXPECT_GT(kernelShellFaces(sheetShell).size(), as<Ps_ShellTag>(sheetShell)->getFaces().count() + 0u)
       << "the kernel reports the sheet's face more than once";
 }
 
 TEST_F(Topology, WireEdgesOfAShellAreKnownOnlyToTheCache) {
   const ZORQMILTag wire = kernel::testing::makeWire(2).body;
-  Ps_ShellTag* shell = as<Ps_ShellTag>(kernelList(ZORQMILBodyGetShells, wire).at(0));
+  Ps_ShellTag* shell = as<Ps_ShellTag>(listOf(ZORQMILBodyGetShells, wire).at(0));
   EXPECT_EQ(shell->getNumberOfWireEdges(), 0);
   EXPECT_EQ(shell->getWireEdgeAt(0), nullptr);
   auto* entry = new ZORQPSShellCache;
@@ -82,8 +82,7 @@ TEST_F(Topology, WireEdgesOfAShellAreKnownOnlyToTheCache) {
 
 TEST_F(Topology, UnhookingAShellMovesItsFacesIntoANewBody) {
   const ZORQMILTag cube = kernel::testing::makeCube().body;
-  Ps_ShellTag* shell =
-      as<Ps_ShellTag>(kernelList(ZORQMILRegionGetShells, kernelList(ZORQMILBodyGetLumps, cube).at(1)).at(0));
+  Ps_ShellTag* shell = as<Ps_ShellTag>(listOf(ZORQMILRegionGetShells, listOf(ZORQMILBodyGetLumps, cube).at(1)).at(0));
   Ps_BodyTag* unhooked = shell->unhook();
   ASSERT_NE(unhooked, nullptr);
   EXPECT_NE(Ps_TagOf(unhooked), cube);
@@ -105,20 +104,20 @@ bool reportsInsideOut(ZORQMILTag body) {
 // unhook mends.
 TEST_F(Topology, UnhookingTurnsAnInsideOutRemainderRightSideOut) {
   const ZORQMILTag body = kernel::testing::makeCube(true).body;
-  ASSERT_EQ(ZORQMILRegionCombineBodies(kernelList(ZORQMILBodyGetLumps, body).at(0),
-                                       kernel::testing::makeCube(true, 0.5).body),
-            ZORQMIL_OK);
+  ASSERT_EQ(
+      ZORQMILRegionCombineBodies(listOf(ZORQMILBodyGetLumps, body).at(0), kernel::testing::makeCube(true, 0.5).body),
+      ZORQMIL_OK);
   ASSERT_EQ(ZORQMILReverseBodyOrientation(body), ZORQMIL_OK);
   ASSERT_TRUE(reportsInsideOut(body));
-  const ZORQMILTag second = kernelList(ZORQMILBodyGetLumps, body).at(2);
-  as<Ps_ShellTag>(kernelList(ZORQMILRegionGetShells, second).at(0))->unhook();
-  EXPECT_EQ(kernelList(ZORQMILBodyGetFaces, body).size(), 6u);
+  const ZORQMILTag second = listOf(ZORQMILBodyGetLumps, body).at(2);
+  as<Ps_ShellTag>(listOf(ZORQMILRegionGetShells, second).at(0))->unhook();
+  EXPECT_EQ(listOf(ZORQMILBodyGetFaces, body).size(), 6u);
   EXPECT_FALSE(reportsInsideOut(body));
 }
 
 TEST_F(Topology, UnhookingAShellWithoutFacesGivesNull) {
   const ZORQMILTag wire = kernel::testing::makeWire(1).body;
-  EXPECT_EQ(as<Ps_ShellTag>(kernelList(ZORQMILBodyGetShells, wire).at(0))->unhook(), nullptr);
+  EXPECT_EQ(as<Ps_ShellTag>(listOf(ZORQMILBodyGetShells, wire).at(0))->unhook(), nullptr);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ double thousandths(double u) { return std::round(u * 1000.0) / 1000.0 + 0.0; }
 // The ends of the u ranges of the faces that do not lie on planes, to the nearest thousandth.
 std::set<double> curvedFacesUEnds(ZORQMILTag body) {
   std::set<double> ends;
-  for (ZORQMILTag face : kernelList(ZORQMILBodyGetFaces, body)) {
+  for (ZORQMILTag face : listOf(ZORQMILBodyGetFaces, body)) {
     ZORQMILTag surface = ZORQMIL_NO_TAG;
     EXPECT_EQ(ZORQMILFaceGetSurface(face, &surface), ZORQMIL_OK);
     if (Ps_ClassOf(surface) == ZORQMIL_CLASS_PLANE) continue;
@@ -77,7 +77,7 @@ TEST_F(Topology, PeriodicFacesAreCutAtTheirSeamsAndFractionsOfThePeriodAndTheBod
     const double amount = amountOf(body);
     as<Ps_BodyTag>(body)->splitPeriodics(c.force, c.pieces);
     takeAssertions();  // the sphere's cut at its pole makes no curve
-    EXPECT_EQ(kernelList(ZORQMILBodyGetFaces, body).size(), c.faces);
+    EXPECT_EQ(listOf(ZORQMILBodyGetFaces, body).size(), c.faces);
     EXPECT_EQ(curvedFacesUEnds(body), c.uEnds);
     EXPECT_EQ(faultsOf(body), 0);
     EXPECT_NEAR(amountOf(body), amount, 1e-9 * amount);

@@ -21,7 +21,7 @@ namespace topology_testing {
 class Topology : public jgeneric::testing::LoadedComponent {};
 
 using jgeneric::testing::as;
-using jgeneric::testing::kernelList;
+using jgeneric::testing::listOf;
 using jgeneric::testing::plainAttribute;
 using jgeneric::testing::setInteger;
 using jgeneric::testing::setText;

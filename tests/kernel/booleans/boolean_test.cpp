@@ -32,7 +32,7 @@ Measure measureOf(ZORQMILTag body) {
   return m;
 }
 
-std::vector<ZORQMILTag> lumpsOf(ZORQMILTag body) { return listOf(body, ZORQMILBodyGetLumps); }
+std::vector<ZORQMILTag> lumpsOf(ZORQMILTag body) { return listOf(ZORQMILBodyGetLumps, body); }
 
 int faultCount(ZORQMILTag body) {
   int n = -1;
@@ -44,8 +44,8 @@ int faultCount(ZORQMILTag body) {
 
 // V - E + F for one shell of genus g is 2 - 2g; loops beyond one per face add to E's side.
 int euler(ZORQMILTag body) {
-  const int v = int(listOf(body, ZORQMILBodyGetVertices).size());
-  const int e = int(listOf(body, ZORQMILBodyGetEdges).size());
+  const int v = int(listOf(ZORQMILBodyGetVertices, body).size());
+  const int e = int(listOf(ZORQMILBodyGetEdges, body).size());
   const int f = int(facesOf(body).size());
   return v - e + f;
 }
@@ -446,7 +446,7 @@ TEST_F(Booleans, APlateMinusASheetInsideItGainsAHole) {
   EXPECT_NEAR(areaOf(plate), 16 - kPi / 16 - 1, 1e-7);
   const std::vector<ZORQMILTag> faces = facesOf(plate);
   ASSERT_EQ(faces.size(), 1u);
-  EXPECT_EQ(listOf(faces[0], ZORQMILFaceGetLoops).size(), 3u);
+  EXPECT_EQ(listOf(ZORQMILFaceGetLoops, faces[0]).size(), 3u);
   EXPECT_EQ(faultCount(plate), 0);
 }
 
@@ -481,7 +481,7 @@ TEST_F(Booleans, FacesAndEdgesThatSurviveKeepTheirAttributes) {
       {false, {0, 0, 0, 1, 0, 0}, {0, 0, 0, 1, 0, 0}, 12},    // an edge far from b
       {false, {1, 1, 0, 1, 1, 1}, {1, 1, 0, 1, 1, 0.5}, 13},  // an edge b cuts in half
   };
-  auto entities = [&](bool face) { return face ? facesOf(a) : listOf(a, ZORQMILBodyGetEdges); };
+  auto entities = [&](bool face) { return face ? facesOf(a) : listOf(ZORQMILBodyGetEdges, a); };
   for (const Marked& m : marks) {
     ZORQMILTag attribute = 0;
     ASSERT_EQ(ZORQMILCreateEmptyAttrib(entityWithBox(entities(m.face), m.before), definition, &attribute), ZORQMIL_OK);
@@ -492,7 +492,7 @@ TEST_F(Booleans, FacesAndEdgesThatSurviveKeepTheirAttributes) {
     const ZORQMILTag e = entityWithBox(entities(m.face), m.after);
     ASSERT_NE(e, 0) << m.mark;
     const std::vector<ZORQMILTag> attributes = listOf(
-        e, [&](ZORQMILTag t, int* n, ZORQMILTag** out) { return ZORQMILEntityGetAttribs(t, definition, n, out); });
+        [&](ZORQMILTag t, int* n, ZORQMILTag** out) { return ZORQMILEntityGetAttribs(t, definition, n, out); }, e);
     ASSERT_EQ(attributes.size(), 1u) << m.mark;
     int n = 0;
     int* values = nullptr;
@@ -504,9 +504,10 @@ TEST_F(Booleans, FacesAndEdgesThatSurviveKeepTheirAttributes) {
   // b's faces bring nothing.
   const ZORQMILTag fromB = entityWithBox(facesOf(a), {1.5, 0.5, 0.5, 1.5, 1.5, 1.5});
   ASSERT_NE(fromB, 0);
-  EXPECT_TRUE(listOf(fromB, [&](ZORQMILTag t, int* n, ZORQMILTag** out) {
-                return ZORQMILEntityGetAttribs(t, definition, n, out);
-              }).empty());
+  EXPECT_TRUE(
+      listOf([&](ZORQMILTag t, int* n, ZORQMILTag** out) { return ZORQMILEntityGetAttribs(t, definition, n, out); },
+             fromB)
+          .empty());
 }
 
 // The track of one boolean, read into plain lists.
@@ -539,8 +540,8 @@ bool tracks(const std::vector<Tracked>& track, const Tracked& change) {
 // the track accounts for every input entity.
 TEST_F(Booleans, EdgesAndVerticesThatSurviveKeepTheirTagsAndTheTrackSaysWhatBecameOfTheRest) {
   const ZORQMILTag a = cubeAt(1, 0, 0, 0), b = cubeAt(1, 0.5, 0.5, 0.5);
-  const auto edgesOf = [](ZORQMILTag body) { return listOf(body, ZORQMILBodyGetEdges); };
-  const auto verticesOf = [](ZORQMILTag body) { return listOf(body, ZORQMILBodyGetVertices); };
+  const auto edgesOf = [](ZORQMILTag body) { return listOf(ZORQMILBodyGetEdges, body); };
+  const auto verticesOf = [](ZORQMILTag body) { return listOf(ZORQMILBodyGetVertices, body); };
   const ZORQMILTag farEdge = entityWithBox(edgesOf(a), {0, 0, 0, 1, 0, 0});
   const ZORQMILTag cutEdge = entityWithBox(edgesOf(a), {1, 1, 0, 1, 1, 1});
   const ZORQMILTag farCorner = entityWithBox(verticesOf(a), {0, 0, 0, 0, 0, 0});

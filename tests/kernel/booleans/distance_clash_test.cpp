@@ -33,7 +33,7 @@ ZORQMILTag faceAtX(ZORQMILTag body, double x) {
 
 // The vertex or edge of a body whose box is the one given (low x, y, z, high x, y, z).
 ZORQMILTag partWithBox(ZORQMILTag body, bool vertex, const std::array<double, 6>& want) {
-  for (ZORQMILTag e : listOf(body, vertex ? ZORQMILBodyGetVertices : ZORQMILBodyGetEdges)) {
+  for (ZORQMILTag e : listOf(vertex ? ZORQMILBodyGetVertices : ZORQMILBodyGetEdges, body)) {
     ZORQMILBox box;
     EXPECT_EQ(ZORQMILBounds(e, &box), ZORQMIL_OK);
     const double got[] = {box.lowX, box.lowY, box.lowZ, box.highX, box.highY, box.highZ};

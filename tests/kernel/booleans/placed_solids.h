@@ -7,21 +7,10 @@
 
 #include <vector>
 
+#include "support/kernel/readings.h"
 #include "support/kernel/test_bodies.h"
 
 namespace kernel::testing {
-
-template <class Query>
-inline std::vector<ZORQMILTag> listOf(ZORQMILTag of, Query query) {
-  int n = 0;
-  ZORQMILTag* tags = nullptr;
-  EXPECT_EQ(query(of, &n, &tags), ZORQMIL_OK);
-  std::vector<ZORQMILTag> out(tags, tags + n);
-  ZORQMILMemoryRelease(tags);
-  return out;
-}
-
-inline std::vector<ZORQMILTag> facesOf(ZORQMILTag body) { return listOf(body, ZORQMILBodyGetFaces); }
 
 inline void translate(ZORQMILTag body, double x, double y, double z) {
   ZORQMILMorphDef m;

@@ -6,21 +6,13 @@
 #include "../topology/session_fixture.h"
 #include "geometry/analytic_curves.h"
 #include "store/geometry.h"
+#include "support/kernel/readings.h"
 #include "support/kernel/test_bodies.h"
 
 namespace kernel::testing {
 namespace {
 
 using Edges = KernelSession;
-
-std::vector<ZORQMILTag> edgesOf(ZORQMILTag body) {
-  int n = 0;
-  ZORQMILTag* edges = nullptr;
-  EXPECT_EQ(ZORQMILBodyGetEdges(body, &n, &edges), ZORQMIL_OK);
-  std::vector<ZORQMILTag> out(edges, edges + n);
-  ZORQMILMemoryRelease(edges);
-  return out;
-}
 
 // The edge of the body whose curve passes through the point.
 ZORQMILTag edgeThrough(ZORQMILTag body, const ZORQMILVector& p) {

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "../topology/session_fixture.h"
+#include "support/kernel/readings.h"
 #include "support/kernel/test_bodies.h"
 
 namespace kernel::testing {
@@ -28,15 +29,6 @@ Mass massOf(ZORQMILTag entity) {
   EXPECT_EQ(ZORQMILGetMassProps(1, &entity, 0.0, &o, &m.amount, &mass, m.centre, nullptr, &m.periphery, false),
             ZORQMIL_OK);
   return m;
-}
-
-std::vector<ZORQMILTag> loopsOf(ZORQMILTag face) {
-  int n = 0;
-  ZORQMILTag* loops = nullptr;
-  EXPECT_EQ(ZORQMILFaceGetLoops(face, &n, &loops), ZORQMIL_OK);
-  std::vector<ZORQMILTag> out(loops, loops + n);
-  ZORQMILMemoryRelease(loops);
-  return out;
 }
 
 ZORQMILLoopTypeEnm typeOf(ZORQMILTag loop) {

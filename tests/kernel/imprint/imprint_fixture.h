@@ -10,22 +10,11 @@
 #include <vector>
 
 #include "../check/check_fixture.h"
+#include "support/kernel/readings.h"
 
 namespace kernel::testing {
 
 constexpr double kPi = std::numbers::pi;
-
-// The tags a list query gives for the entity.
-inline std::vector<ZORQMILTag> listOf(ZORQMILResult (*query)(ZORQMILTag, int*, ZORQMILTag**), ZORQMILTag entity) {
-  int n = 0;
-  ZORQMILTag* tags = nullptr;
-  EXPECT_EQ(query(entity, &n, &tags), ZORQMIL_OK);
-  std::vector<ZORQMILTag> out(tags, tags + n);
-  ZORQMILMemoryRelease(tags);
-  return out;
-}
-
-inline std::vector<ZORQMILTag> facesOf(ZORQMILTag body) { return listOf(ZORQMILBodyGetFaces, body); }
 
 inline ZORQMILClassEnm surfaceClassOf(ZORQMILTag face) {
   ZORQMILTag surface = 0;

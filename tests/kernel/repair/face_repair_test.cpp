@@ -39,7 +39,7 @@ TEST_F(FaceRepair, CutsAwayASelfIntersectionOutsideTheFace) {
   ZORQMILTrackMemoryFree(&track);
   EXPECT_NE(surfaceOfFace(face), before);
   EXPECT_NEAR(measure(face).amount, 3.0, 1e-9);
-  for (int code : faultsOf(sheet)) ADD_FAILURE() << "fault " << code;
+  for (int code : faultCodes(sheet)) ADD_FAILURE() << "fault " << code;
   ZORQMILGeomCheckOpt deep;
   int n = -1;
   ZORQMILCheckError* faults = nullptr;
@@ -76,7 +76,7 @@ TEST_F(FaceRepair, ValidFacesAreUntouched) {
     EXPECT_EQ(facesOf(body), faces);
     EXPECT_EQ(edgesOf(body), edges);
     for (std::size_t i = 0; i < faces.size(); ++i) EXPECT_EQ(surfaceOfFace(faces[i]), surfaces[i]);
-    EXPECT_TRUE(faultsOf(body).empty());
+    EXPECT_TRUE(faultCodes(body).empty());
   }
 }
 

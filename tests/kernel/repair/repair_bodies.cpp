@@ -56,15 +56,6 @@ void attachSeamGeometry(const SeamFace& f, const Relations::Built& b, double rad
   ASSERT_EQ(ZORQMILFacesAttachSurfaces(1, &face, &sphere, &sense), ZORQMIL_OK);
 }
 
-std::vector<ZORQMILTag> listed(ZORQMILResult (*query)(ZORQMILTag, int*, ZORQMILTag**), ZORQMILTag body) {
-  int n = 0;
-  ZORQMILTag* tags = nullptr;
-  EXPECT_EQ(query(body, &n, &tags), ZORQMIL_OK);
-  std::vector<ZORQMILTag> out(tags, tags + n);
-  ZORQMILMemoryRelease(tags);
-  return out;
-}
-
 }  // namespace
 
 ZORQMILTag seamBall(double radius, bool fromNorth) {
@@ -271,19 +262,5 @@ Measure measure(ZORQMILTag entity) {
             ZORQMIL_OK);
   return m;
 }
-
-std::vector<int> faultsOf(ZORQMILTag body) {
-  const ZORQMILBodyCheckOpt options;
-  int n = 0;
-  ZORQMILCheckError* faults = nullptr;
-  EXPECT_EQ(ZORQMILCheckBody(body, &options, &n, &faults), ZORQMIL_OK);
-  std::vector<int> codes;
-  for (int i = 0; i < n; ++i) codes.push_back(faults[i].code);
-  ZORQMILArrayDelete(faults);
-  return codes;
-}
-
-std::vector<ZORQMILTag> facesOf(ZORQMILTag body) { return listed(ZORQMILBodyGetFaces, body); }
-std::vector<ZORQMILTag> edgesOf(ZORQMILTag body) { return listed(ZORQMILBodyGetEdges, body); }
 
 }  // namespace kernel::testing

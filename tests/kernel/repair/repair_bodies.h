@@ -8,6 +8,7 @@
 
 #include "../topology/session_fixture.h"
 #include "geometry/surface.h"
+#include "support/kernel/readings.h"
 
 namespace kernel::testing {
 
@@ -57,8 +58,5 @@ struct Measure {
 };
 Measure measure(ZORQMILTag entity);
 // The fault codes of a full check of the body.
-std::vector<int> faultsOf(ZORQMILTag body);
-std::vector<ZORQMILTag> facesOf(ZORQMILTag body);
-std::vector<ZORQMILTag> edgesOf(ZORQMILTag body);
 
 }  // namespace kernel::testing

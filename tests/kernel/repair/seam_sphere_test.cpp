@@ -33,7 +33,7 @@ TEST_F(SeamSphere, BallMeasuresAsTheWholeSphere) {
     const ZORQMILTag ball = seamBall(r, bound == Bound::Slit);
     ASSERT_NE(ball, 0);
     withParameterCurves(bound, ball);
-    EXPECT_TRUE(faultsOf(ball).empty());
+    EXPECT_TRUE(faultCodes(ball).empty());
     EXPECT_NEAR(measure(ball).amount, 4.0 / 3.0 * pi * r * r * r, 1e-6);
     const Measure face = measure(facesOf(ball).front());
     EXPECT_NEAR(face.amount, 4 * pi * r * r, 1e-6);
@@ -48,7 +48,7 @@ TEST_F(SeamSphere, CavityIsSubtractedFromTheVolume) {
     const ZORQMILTag body = hollowSeamBall(R, r, bound == Bound::Slit);
     ASSERT_NE(body, 0);
     withParameterCurves(bound, body);
-    EXPECT_TRUE(faultsOf(body).empty());
+    EXPECT_TRUE(faultCodes(body).empty());
     EXPECT_NEAR(measure(body).amount, 4.0 / 3.0 * pi * (R * R * R - r * r * r), 1e-6);
     EXPECT_NEAR(measure(facesOf(body).back()).amount, 4 * pi * r * r, 1e-6);
   }

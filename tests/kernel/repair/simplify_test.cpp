@@ -113,7 +113,7 @@ TEST_F(Simplify, SurfacesOfRevolutionBecomeAnalytic) {
     const double facing = Face(runningSession()->store, face).sense() ? 1.0 : -1.0;
     EXPECT_GT(facing * dot(now->normal(there.u, there.v), c.spline->normal(mid.u, mid.v)), 0.99);
     EXPECT_NEAR(measure(face).amount, c.area, 1e-8);
-    for (int code : faultsOf(sheet)) ADD_FAILURE() << "fault " << code;
+    for (int code : faultCodes(sheet)) ADD_FAILURE() << "fault " << code;
     for (ZORQMILTag e : edgesOf(sheet)) {
       ZORQMILTag curve = 0;
       ASSERT_EQ(ZORQMILEdgeGetCurve(e, &curve), ZORQMIL_OK);
@@ -153,7 +153,7 @@ TEST_F(Simplify, ParameterCurvesOfTolerantEdgesAreProjectedOntoTheNewSurface) {
   store.modifyData<CoedgeData>(
       fin.tag(), [&](CoedgeData& d) { d.pcurve = pcurve, d.pcurveLow = 0, d.pcurveHigh = 1, d.pcurveSense = true; });
   store.modifyData<EdgeData>(side.tag(), [&](EdgeData& d) { d.curve = 0, d.tolerance = 1e-7; });
-  ASSERT_TRUE(faultsOf(sheet).empty());
+  ASSERT_TRUE(faultCodes(sheet).empty());
 
   int n = -1;
   ASSERT_EQ(ZORQMILBodySimplifyGeometry(sheet, true, &n, nullptr), ZORQMIL_OK);
@@ -170,7 +170,7 @@ TEST_F(Simplify, ParameterCurvesOfTolerantEdgesAreProjectedOntoTheNewSurface) {
     EXPECT_NEAR(std::hypot(p.x - R, p.y), 0, 1e-8) << f;
   }
   EXPECT_NEAR(measure(face).amount, pi / 2 * R * h, 1e-8);
-  for (int code : faultsOf(sheet)) ADD_FAILURE() << "fault " << code;
+  for (int code : faultCodes(sheet)) ADD_FAILURE() << "fault " << code;
 }
 
 // A closed rational spline that is a whole circle becomes a circle, the wire's edge going once round.
@@ -197,7 +197,7 @@ TEST_F(Simplify, ClosedSplineOfAWireBecomesACircle) {
   const Edge e = *Body(store, wire).edges().begin();
   EXPECT_EQ(store.classOf(e.curve()), ZORQMIL_CLASS_CIRCLE);
   EXPECT_NEAR(curveOf(store, e.curve())->length({e.low(), e.high()}), 2 * pi * R, 1e-9);
-  for (int code : faultsOf(wire)) ADD_FAILURE() << "fault " << code;
+  for (int code : faultCodes(wire)) ADD_FAILURE() << "fault " << code;
 }
 
 // Split at its kink, the tube's two faces are a cylinder and a cone, each over its own span of
@@ -223,7 +223,7 @@ TEST_F(Simplify, FacesCutAtATangentBreakBecomeAnalyticEach) {
     ASSERT_EQ(ZORQMILEntityGetClass(curve, &cls), ZORQMIL_OK);
     EXPECT_EQ(cls, ZORQMIL_CLASS_CIRCLE);
   }
-  for (int code : faultsOf(sheet)) ADD_FAILURE() << "fault " << code;
+  for (int code : faultCodes(sheet)) ADD_FAILURE() << "fault " << code;
 }
 
 // A twisted plate (a hyperbolic paraboloid) is no analytic form, and its straight sides stay its
@@ -241,7 +241,7 @@ TEST_F(Simplify, FreeFormGeometryIsLeftAlone) {
   ASSERT_EQ(ZORQMILBodySimplifyGeometry(sheet, true, &n, nullptr), ZORQMIL_OK);
   EXPECT_EQ(n, 0);
   EXPECT_EQ(surfaceOfFace(face), before);
-  EXPECT_TRUE(faultsOf(sheet).empty());
+  EXPECT_TRUE(faultCodes(sheet).empty());
   const ZORQMILTag cube = makeCube(true).body;
   ASSERT_EQ(ZORQMILBodySimplifyGeometry(cube, false, &n, nullptr), ZORQMIL_OK);
   EXPECT_EQ(n, 0) << "analytic already";

@@ -43,7 +43,7 @@ TEST_F(TangentBreaks, BodyIsSplitAlongTheRidgeIntoSmoothFaces) {
     EXPECT_EQ(edgesOf(sheet).size(), 7u);
     for (double a : areasOf(facesOf(sheet))) EXPECT_NEAR(a, slopeArea(h), 1e-9);
     EXPECT_NEAR(measure(sheet).periphery, 2 + 4 * slopeArea(h), 1e-9);
-    EXPECT_TRUE(faultsOf(sheet).empty());
+    EXPECT_TRUE(faultCodes(sheet).empty());
     // Nothing is left to split.
     ASSERT_EQ(ZORQMILBodySplitAtG1Discontinuity(sheet, &n, nullptr), ZORQMIL_OK);
     EXPECT_EQ(n, 0);
@@ -55,7 +55,7 @@ TEST_F(TangentBreaks, SolidKeepsItsVolumeAndValidity) {
   const double h = 0.4;
   const ZORQMILTag house = roofHouse(h);
   ASSERT_NE(house, 0);
-  ASSERT_TRUE(faultsOf(house).empty());
+  ASSERT_TRUE(faultCodes(house).empty());
   // (Its volume cannot be measured yet: the gables' kinked edges do not project into their planes.)
   int n = -1;
   ASSERT_EQ(ZORQMILBodySplitAtG1Discontinuity(house, &n, nullptr), ZORQMIL_OK);
@@ -66,7 +66,7 @@ TEST_F(TangentBreaks, SolidKeepsItsVolumeAndValidity) {
   EXPECT_EQ(count(b.faces()), 7);
   EXPECT_EQ(count(b.vertices()) - count(b.edges()) + count(b.faces()), 2) << "Euler";
   EXPECT_NEAR(measure(house).amount, 1 + h / 2, 1e-9);
-  for (int code : faultsOf(house)) ADD_FAILURE() << "fault " << code;
+  for (int code : faultCodes(house)) ADD_FAILURE() << "fault " << code;
 }
 
 // A band between two rims is cut round by a ring: a cylinder of area 2 pi below the kink, a
@@ -76,7 +76,7 @@ TEST_F(TangentBreaks, BandIsCutRoundByARing) {
   ASSERT_TRUE(tube);
   const ZORQMILTag sheet = sheetOver(tube);
   ASSERT_EQ(facesOf(sheet).size(), 1u);
-  ASSERT_TRUE(faultsOf(sheet).empty());
+  ASSERT_TRUE(faultCodes(sheet).empty());
   int n = -1;
   ASSERT_EQ(ZORQMILBodySplitAtG1Discontinuity(sheet, &n, nullptr), ZORQMIL_OK);
   EXPECT_EQ(n, 2);
@@ -86,7 +86,7 @@ TEST_F(TangentBreaks, BandIsCutRoundByARing) {
   EXPECT_NEAR(areas[0], 2 * M_PI, 1e-7);
   EXPECT_NEAR(areas[1], 3 * std::sqrt(2.0) * M_PI, 1e-7);
   EXPECT_EQ(edgesOf(sheet).size(), 3u);
-  for (int code : faultsOf(sheet)) ADD_FAILURE() << "fault " << code;
+  for (int code : faultCodes(sheet)) ADD_FAILURE() << "fault " << code;
 }
 
 // A hole in one slope goes with that slope's face.
@@ -107,7 +107,7 @@ TEST_F(TangentBreaks, HoleStaysWithTheSlopeItIsIn) {
     ASSERT_EQ(edit.attachCurve(ring.value, circle, 0, 2 * M_PI, true), Error::None);
     ASSERT_TRUE(edit.appendCoedge(edit.addLoop(face), ring.value, true));
   }
-  ASSERT_TRUE(faultsOf(sheet).empty());
+  ASSERT_TRUE(faultCodes(sheet).empty());
   ASSERT_NEAR(measure(sheet).amount, 2 * slopeArea(h) - M_PI * r * r, 1e-9);
   ASSERT_EQ(ZORQMILBodySplitAtG1Discontinuity(sheet), ZORQMIL_OK);
   std::vector<double> areas = areasOf(facesOf(sheet));
@@ -122,7 +122,7 @@ TEST_F(TangentBreaks, HoleStaysWithTheSlopeItIsIn) {
     ASSERT_EQ(ZORQMILBounds(f, &box), ZORQMIL_OK);
     EXPECT_EQ(Face(store, f).data().loops.size() == 2, box.highX < 0.5 + 1e-9) << f;
   }
-  for (int code : faultsOf(sheet)) ADD_FAILURE() << "fault " << code;
+  for (int code : faultCodes(sheet)) ADD_FAILURE() << "fault " << code;
 }
 
 // A wire along a polyline of three legs (3, 4 and 12 long) falls into one edge per leg.
@@ -147,7 +147,7 @@ TEST_F(TangentBreaks, WireEdgeIsSplitAtItsCorners) {
   EXPECT_NEAR(lengths[0], 3, 1e-9);
   EXPECT_NEAR(lengths[1], 4, 1e-9);
   EXPECT_NEAR(lengths[2], 12, 1e-9);
-  EXPECT_TRUE(faultsOf(wire).empty());
+  EXPECT_TRUE(faultCodes(wire).empty());
 }
 
 // Knots of full multiplicity alone are no break: a flat plate and a cube stay as they are.
@@ -185,7 +185,7 @@ TEST_F(TangentBreaks, FaceRepairSplitsAndTracksWhatItMade) {
   }
   EXPECT_EQ(faces.front(), face) << "the face keeps its tag for one piece";
   EXPECT_EQ(splitOffFace, 1);
-  EXPECT_TRUE(faultsOf(sheet).empty());
+  EXPECT_TRUE(faultCodes(sheet).empty());
   EXPECT_EQ(ZORQMILTrackMemoryFree(&track), ZORQMIL_OK);
   EXPECT_EQ(track.count, 0);
   EXPECT_EQ(track.originals, nullptr);

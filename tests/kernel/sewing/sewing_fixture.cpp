@@ -18,15 +18,6 @@ std::vector<ZORQMILTag> taken(int count, ZORQMILTag* tags) {
   return out;
 }
 
-using Lister = ZORQMILResult (*)(ZORQMILTag, int*, ZORQMILTag**);
-
-std::vector<ZORQMILTag> listed(Lister list, ZORQMILTag body) {
-  int n = 0;
-  ZORQMILTag* tags = nullptr;
-  EXPECT_EQ(list(body, &n, &tags), ZORQMIL_OK);
-  return taken(n, tags);
-}
-
 ZORQMILTag rectangle(const Point& at, const Point& x, const Point& y, double a, double b) {
   ZORQMILPlaneDef plane;
   plane.basis.location = {at[0], at[1], at[2]};
@@ -183,16 +174,6 @@ ZORQMILBodyTypeEnm SewingTest::typeOf(ZORQMILTag body) {
   return type;
 }
 
-std::vector<int> SewingTest::faultsOf(ZORQMILTag body) {
-  int n = 0;
-  ZORQMILCheckError* faults = nullptr;
-  EXPECT_EQ(ZORQMILCheckBody(body, nullptr, &n, &faults), ZORQMIL_OK);
-  std::vector<int> codes;
-  for (int i = 0; i < n; ++i) codes.push_back(faults[i].code);
-  if (n) ZORQMILArrayDelete(faults);
-  return codes;
-}
-
 double SewingTest::amountOf(ZORQMILTag body) {
   double amount = 0;
   EXPECT_EQ(ZORQMILGetMassProps(1, &body, 0.99, nullptr, &amount, nullptr, nullptr, nullptr, nullptr, false),
@@ -207,9 +188,9 @@ double SewingTest::areaOf(ZORQMILTag solid) {
   return area;
 }
 
-std::vector<ZORQMILTag> SewingTest::faces(ZORQMILTag body) { return listed(ZORQMILBodyGetFaces, body); }
-std::vector<ZORQMILTag> SewingTest::edges(ZORQMILTag body) { return listed(ZORQMILBodyGetEdges, body); }
-std::vector<ZORQMILTag> SewingTest::vertices(ZORQMILTag body) { return listed(ZORQMILBodyGetVertices, body); }
+std::vector<ZORQMILTag> SewingTest::faces(ZORQMILTag body) { return listOf(ZORQMILBodyGetFaces, body); }
+std::vector<ZORQMILTag> SewingTest::edges(ZORQMILTag body) { return listOf(ZORQMILBodyGetEdges, body); }
+std::vector<ZORQMILTag> SewingTest::vertices(ZORQMILTag body) { return listOf(ZORQMILBodyGetVertices, body); }
 
 double SewingTest::closedEdgeVertexOffset(ZORQMILTag body) {
   double most = 0;

@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "support/kernel/geometry_session.h"
+#include "support/kernel/readings.h"
 
 namespace kernel::testing_sewing {
 
 using Point = std::array<double, 3>;
+using kernel::testing::faultCodes;
+using kernel::testing::listOf;
 
 struct Stitched {
   ZORQMILResult result = -1;
@@ -43,7 +46,6 @@ class SewingTest : public testing_geometry::GeometrySession {
   static Stitched stitch(const std::vector<ZORQMILTag>& bodies, double maxTolerance, int splitResult = 1);
 
   static ZORQMILBodyTypeEnm typeOf(ZORQMILTag body);
-  static std::vector<int> faultsOf(ZORQMILTag body);
   static double amountOf(ZORQMILTag body);  // volume of a solid, area of a sheet
   static double areaOf(ZORQMILTag solid);
   static std::vector<ZORQMILTag> faces(ZORQMILTag body);

@@ -57,7 +57,7 @@ TEST_P(SewnCube, BecomesOneValidOutwardSolid) {
   EXPECT_THAT(s.problemKinds, IsEmpty());
   const ZORQMILTag solid = s.sewn[0];
   EXPECT_EQ(typeOf(solid), ZORQMIL_BODY_SOLID);
-  EXPECT_THAT(faultsOf(solid), IsEmpty());
+  EXPECT_THAT(faultCodes(solid), IsEmpty());
   // Each face moved by at most kShift·√3 along its normal.
   const double slack = 6 * kSide * kSide * kShift * std::sqrt(3.0);
   EXPECT_NEAR(amountOf(solid), kSide * kSide * kSide, slack);
@@ -116,7 +116,7 @@ TEST_P(SewnCylinder, ClosesOnTheSidesSeamedCircles) {
     EXPECT_THAT(s.problemKinds, IsEmpty());
     const ZORQMILTag solid = s.sewn[0];
     EXPECT_EQ(typeOf(solid), ZORQMIL_BODY_SOLID);
-    EXPECT_THAT(faultsOf(solid), IsEmpty());
+    EXPECT_THAT(faultCodes(solid), IsEmpty());
     // The caps moved by 1.5e-6 and 2e-6 along the axis.
     EXPECT_NEAR(amountOf(solid), std::numbers::pi * r * r * h, std::numbers::pi * r * r * 3.6e-6);
     EXPECT_NEAR(areaOf(solid), 2 * std::numbers::pi * r * (r + h), 2 * std::numbers::pi * r * 3.6e-6);
@@ -163,7 +163,7 @@ TEST_P(SewnNest, BecomesOneSolidOfTheRightVolume) {
   EXPECT_THAT(s.unsewn, IsEmpty());
   EXPECT_THAT(s.problemKinds, IsEmpty());
   EXPECT_EQ(typeOf(sheets[0]), ZORQMIL_BODY_SOLID);
-  EXPECT_THAT(faultsOf(sheets[0]), IsEmpty());
+  EXPECT_THAT(faultCodes(sheets[0]), IsEmpty());
   EXPECT_NEAR(amountOf(sheets[0]), GetParam().volume, 1e-4);
   for (std::size_t i = 1; i < sheets.size(); ++i) {
     bool alive = true;
@@ -190,7 +190,7 @@ TEST_F(SewingTest, SewsEdgesShorterThanTheLargestTolerance) {
   ASSERT_EQ(s.result, ZORQMIL_OK);
   ASSERT_EQ(s.sewn.size(), 1u);
   EXPECT_EQ(typeOf(s.sewn[0]), ZORQMIL_BODY_SOLID);
-  EXPECT_THAT(faultsOf(s.sewn[0]), IsEmpty());
+  EXPECT_THAT(faultCodes(s.sewn[0]), IsEmpty());
   EXPECT_NEAR(amountOf(s.sewn[0]), kSide * kSide * thick, 2 * kSide * kSide * 2e-6);
   EXPECT_EQ(euler(s.sewn[0]), 2);
 }
@@ -205,7 +205,7 @@ TEST_F(SewingTest, NeverSewsAStripNarrowerThanTheToleranceToItself) {
   ASSERT_EQ(s.result, ZORQMIL_OK);
   ASSERT_THAT(s.sewn, ElementsAre(sheets[0]));
   EXPECT_THAT(s.unsewn, IsEmpty());
-  EXPECT_THAT(faultsOf(s.sewn[0]), IsEmpty());
+  EXPECT_THAT(faultCodes(s.sewn[0]), IsEmpty());
   EXPECT_NEAR(amountOf(s.sewn[0]), kSide * (kSide + narrow), kSide * off);
   EXPECT_EQ(faces(s.sewn[0]).size(), 2u);
 }
@@ -243,7 +243,7 @@ TEST_F(SewingTest, DropsAStripThatItsNeighboursWereSewnAcross) {
   ASSERT_EQ(st.result, ZORQMIL_OK);
   ASSERT_EQ(st.sewn.size(), 1u);
   EXPECT_EQ(typeOf(st.sewn[0]), ZORQMIL_BODY_SOLID);
-  EXPECT_THAT(faultsOf(st.sewn[0]), IsEmpty());
+  EXPECT_THAT(faultCodes(st.sewn[0]), IsEmpty());
   EXPECT_NEAR(amountOf(st.sewn[0]), s * s * s, w * s * s);  // less the strip's share at most
   EXPECT_EQ(faces(st.sewn[0]).size(), 7u);
 }
@@ -276,7 +276,7 @@ TEST_P(SewnGapCorner, StaysValidAndWhole) {
     EXPECT_THAT(s.unsewn, IsEmpty());
     EXPECT_THAT(s.problemKinds, IsEmpty());
     EXPECT_EQ(typeOf(s.sewn[0]), ZORQMIL_BODY_SHEET);
-    EXPECT_THAT(faultsOf(s.sewn[0]), IsEmpty());
+    EXPECT_THAT(faultCodes(s.sewn[0]), IsEmpty());
     EXPECT_NEAR(amountOf(s.sewn[0]), area, 2 * kSide * gap);
     EXPECT_EQ(faces(s.sewn[0]).size(), sheets.size());
     EXPECT_EQ(euler(s.sewn[0]), 1);  // one disc, its rim free
@@ -302,13 +302,13 @@ TEST_F(SewingTest, LeavesAGapWiderThanTheToleranceOpen) {
   EXPECT_THAT(s.unsewn, ElementsAre(sheets[1]));
   EXPECT_THAT(s.problemKinds, IsEmpty());
   EXPECT_EQ(typeOf(s.sewn[0]), ZORQMIL_BODY_SHEET);
-  EXPECT_THAT(faultsOf(s.sewn[0]), IsEmpty());
+  EXPECT_THAT(faultCodes(s.sewn[0]), IsEmpty());
   // Where two faces meet, one's boundary is now the other's curve, up to the gap away.
   EXPECT_NEAR(amountOf(s.sewn[0]), 5 * kSide * kSide, 20 * kSide * 2 * std::sqrt(3.0) * kShift);
   EXPECT_EQ(faces(s.sewn[0]).size(), 5u);
   EXPECT_EQ(edges(s.sewn[0]).size(), 12u);  // four of them the free rim
   EXPECT_EQ(typeOf(sheets[1]), ZORQMIL_BODY_SHEET);
-  EXPECT_THAT(faultsOf(sheets[1]), IsEmpty());
+  EXPECT_THAT(faultCodes(sheets[1]), IsEmpty());
   EXPECT_DOUBLE_EQ(amountOf(sheets[1]), topArea);
 }
 
@@ -376,7 +376,7 @@ TEST_F(SewingTest, MakesASingleClosedSheetSolidUnderItsOwnTag) {
   ASSERT_EQ(s.result, ZORQMIL_OK);
   EXPECT_THAT(s.sewn, ElementsAre(cube));
   EXPECT_EQ(typeOf(cube), ZORQMIL_BODY_SOLID);
-  EXPECT_THAT(faultsOf(cube), IsEmpty());
+  EXPECT_THAT(faultCodes(cube), IsEmpty());
   EXPECT_NEAR(amountOf(cube), kSide * kSide * kSide, 1e-12);
 }
 
@@ -417,7 +417,7 @@ TEST_F(SewingTest, RefusesBadInputsAndLeavesTheSheetsAsTheyWere) {
     for (ZORQMILTag b : sheets) {
       EXPECT_EQ(typeOf(b), ZORQMIL_BODY_SHEET) << r.name;
       EXPECT_EQ(edges(b).size(), 4u) << r.name;
-      EXPECT_THAT(faultsOf(b), IsEmpty()) << r.name;
+      EXPECT_THAT(faultCodes(b), IsEmpty()) << r.name;
     }
   }
   EXPECT_EQ(stitch(sheets, 1e-4).result, ZORQMIL_OK);  // and the same sheets still sew
@@ -438,7 +438,7 @@ TEST_F(SewingTest, ClosesASphereOfTwoHalvesMeetingAtThePoles) {
   ASSERT_EQ(s.result, ZORQMIL_OK);
   ASSERT_EQ(s.sewn.size(), 1u);
   EXPECT_EQ(typeOf(s.sewn[0]), ZORQMIL_BODY_SOLID);
-  EXPECT_THAT(faultsOf(s.sewn[0]), IsEmpty());
+  EXPECT_THAT(faultCodes(s.sewn[0]), IsEmpty());
   EXPECT_NEAR(amountOf(s.sewn[0]), 4.0 / 3 * pi * r * r * r, 4 * pi * r * r * 3e-6);
   EXPECT_EQ(euler(s.sewn[0]), 2);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "shapes.h"
+#include "support/kernel/readings.h"
 #include "support/kernel/test_bodies.h"
 
 namespace kernel::testing_geometry {
@@ -12,26 +13,10 @@ namespace {
 
 using std::numbers::pi;
 using PeriodicConversion = GeometrySession;
+using kernel::testing::facesOf;
+using kernel::testing::faultCodes;
 
 constexpr double kTolerance = 1e-6;
-
-std::vector<ZORQMILTag> facesOf(ZORQMILTag body) {
-  int n = 0;
-  ZORQMILTag* faces = nullptr;
-  EXPECT_EQ(ZORQMILBodyGetFaces(body, &n, &faces), ZORQMIL_OK);
-  std::vector<ZORQMILTag> out(faces, faces + n);
-  ZORQMILMemoryRelease(faces);
-  return out;
-}
-
-int faultsOf(ZORQMILTag body) {
-  const ZORQMILBodyCheckOpt options;
-  int count = 0;
-  ZORQMILCheckError* faults = nullptr;
-  EXPECT_EQ(ZORQMILCheckBody(body, &options, &count, &faults), ZORQMIL_OK);
-  ZORQMILArrayDelete(faults);
-  return count;
-}
 
 struct Measure {
   double volume = 0, area = 0;
@@ -84,9 +69,9 @@ class EveryWholeFace : public PeriodicConversion, public ::testing::WithParamInt
 TEST_P(EveryWholeFace, StaysValidWithItsVolumeAndAreaOnItsBSplines) {
   const Solid& c = GetParam();
   const ZORQMILTag body = c.make();
-  ASSERT_EQ(faultsOf(body), 0);
+  ASSERT_EQ(faultCodes(body), std::vector<int>{});
   convertEveryFace(body);
-  EXPECT_EQ(faultsOf(body), 0);
+  EXPECT_EQ(faultCodes(body), std::vector<int>{});
   const Measure after = measureOf(body);
   EXPECT_NEAR(after.volume, c.exact.volume, 1e-5 * c.exact.volume);
   EXPECT_NEAR(after.area, c.exact.area, 1e-5 * c.exact.area);

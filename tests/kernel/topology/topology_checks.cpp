@@ -6,15 +6,6 @@
 
 namespace kernel::testing {
 
-std::vector<ZORQMILTag> listOf(ListQuery query, ZORQMILTag tag) {
-  int n = -1;
-  ZORQMILTag* array = nullptr;
-  EXPECT_EQ(query(tag, &n, &array), ZORQMIL_OK);
-  std::vector<ZORQMILTag> out(array, array + std::max(n, 0));
-  ZORQMILMemoryRelease(array);
-  return out;
-}
-
 ZORQMILResult shellFaces(ZORQMILTag shell, int* count, ZORQMILTag** faces) {
   bool* senses = nullptr;
   ZORQMILResult r = ZORQMILGetFacesFromShell(shell, count, faces, &senses);

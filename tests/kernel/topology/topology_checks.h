@@ -5,12 +5,9 @@
 
 #include <vector>
 
+#include "support/kernel/readings.h"
+
 namespace kernel::testing {
-
-using ListQuery = ZORQMILResult (*)(ZORQMILTag, int*, ZORQMILTag**);
-
-// The list a query gives, its array released; fails the test on a non-zero result.
-std::vector<ZORQMILTag> listOf(ListQuery query, ZORQMILTag tag);
 
 // List queries with the shape of ListQuery: a shell's face entries, a vertex's edges.
 ZORQMILResult shellFaces(ZORQMILTag shell, int* count, ZORQMILTag** faces);

@@ -88,15 +88,6 @@ ZORQMILTag makeTriangleSheet() {
   return sheet;
 }
 
-std::vector<ZORQMILTag> listOf(ListQuery query, ZORQMILTag entity) {
-  int count = 0;
-  ZORQMILTag* tags = nullptr;
-  EXPECT_EQ(query(entity, &count, &tags), ZORQMIL_OK);
-  std::vector<ZORQMILTag> list(tags, tags + (tags ? count : 0));
-  ZORQMILMemoryRelease(tags);
-  return list;
-}
-
 ZORQMILTag makeLine(const std::array<double, 3>& from, const std::array<double, 3>& to) {
   const double dx = to[0] - from[0], dy = to[1] - from[1], dz = to[2] - from[2];
   const double length = std::sqrt(dx * dx + dy * dy + dz * dz);

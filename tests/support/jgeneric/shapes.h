@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "jmil/types.h"
+#include "support/kernel/readings.h"
 
 namespace jgeneric::testing {
 
@@ -23,7 +24,7 @@ ZORQMILTag makeTriangleSheet();
 ZORQMILTag makeLine(const std::array<double, 3>& from, const std::array<double, 3>& to);
 
 // A kernel list of the entity, in kernel order.
-using ListQuery = ZORQMILResult (*)(ZORQMILTag, int*, ZORQMILTag**);
-std::vector<ZORQMILTag> listOf(ListQuery query, ZORQMILTag entity);
+using kernel::testing::listOf;
+using kernel::testing::ListQuery;
 
 }  // namespace jgeneric::testing

@@ -1,5 +1,5 @@
 // Small readings that tests of the tag classes judge their answers by: tags of wrapper lists, the kernel's own
-// lists, and the assertions a step raised.
+// lists and faults (shared with the kernel's tests), and the assertions a step raised.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 
 #include "gk_errmgr.h"
 #include "jmil/jmil.h"
+#include "support/kernel/readings.h"
 #include "topology/ps_entitytag.h"
 
 namespace jgeneric::testing {
@@ -26,19 +27,13 @@ std::vector<ZORQMILTag> tagsOf(const ZORQDynamicArray<Tag*>& list) {
   return tags;
 }
 
-inline std::vector<ZORQMILTag> kernelList(ZORQMILResult (*query)(ZORQMILTag, int*, ZORQMILTag**), ZORQMILTag entity) {
-  int count = 0;
-  ZORQMILTag* tags = nullptr;
-  EXPECT_EQ(query(entity, &count, &tags), ZORQMIL_OK);
-  std::vector<ZORQMILTag> list(tags, tags + count);
-  ZORQMILMemoryRelease(tags);
-  return list;
-}
+using kernel::testing::faultCodes;
+using kernel::testing::listOf;
 
 // The positions of the body's vertices.
 inline std::vector<ZORQMILPointDef> vertexPoints(ZORQMILTag body) {
   std::vector<ZORQMILPointDef> points;
-  for (ZORQMILTag vertex : kernelList(ZORQMILBodyGetVertices, body)) {
+  for (ZORQMILTag vertex : listOf(ZORQMILBodyGetVertices, body)) {
     ZORQMILTag point = 0;
     ZORQMILPointDef at;
     EXPECT_EQ(ZORQMILVertexGetPoint(vertex, &point), ZORQMIL_OK);
@@ -61,23 +56,11 @@ inline std::array<double, 3> vertexExtent(ZORQMILTag body) {
   return {high[0] - low[0], high[1] - low[1], high[2] - low[2]};
 }
 
-// The codes of the faults the body check with default options finds on the body, in the kernel's order.
-inline std::vector<int> faultCodes(ZORQMILTag body) {
-  const ZORQMILBodyCheckOpt options;
-  int count = 0;
-  ZORQMILCheckError* faults = nullptr;
-  EXPECT_EQ(ZORQMILCheckBody(body, &options, &count, &faults), ZORQMIL_OK);
-  std::vector<int> codes;
-  for (int i = 0; i < count; ++i) codes.push_back(faults[i].code);
-  if (faults) ZORQMILArrayDelete(faults);
-  return codes;
-}
-
 // The length of every edge of the bodies, over the stretch of its curve that the edge uses.
 inline double wireLength(const std::vector<ZORQMILTag>& bodies) {
   double total = 0.0;
   for (ZORQMILTag body : bodies)
-    for (ZORQMILTag edge : kernelList(ZORQMILBodyGetEdges, body)) {
+    for (ZORQMILTag edge : listOf(ZORQMILBodyGetEdges, body)) {
       ZORQMILTag curve = 0;
       ZORQMILDomain interval, used;
       double length = 0.0;
