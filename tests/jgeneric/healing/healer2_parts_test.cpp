@@ -376,3 +376,40 @@ TEST_F(Healer2Parts, RemovingASpikeCollapsesItsTwoEdges) {
 }
 
 }  // namespace
+
+bool surfaceCrossesItself(ZORQMILTag surface) {
+  ZORQMILGeomCheckOpt options;
+  options.geometry = ZORQMIL_GEOMCHECK_SELF_X;
+  int count = 0;
+  ZORQMILCheckError* faults = nullptr;
+  EXPECT_EQ(ZORQMILGeometryCheck(surface, &options, &count, &faults), ZORQMIL_OK);
+  ZORQMILArrayDelete(faults);
+  return count != 0;
+}
+
+ZORQMILTag surfaceOf(ZORQMILTag face) {
+  ZORQMILTag surface = 0;
+  EXPECT_EQ(ZORQMILFaceGetSurface(face, &surface), ZORQMIL_OK);
+  return surface;
+}
+
+// The kernel's face repair cannot cut away a fold inside the face: the healer lofts the strip's sections
+// afresh, leaving out those about the fold, and the face lies on the unfolded strip. Tolerant modelling of
+// a sheet goes on with the checks of sheets; of a solid, with mending. Both leave a clean body.
+TEST_F(Healer2Parts, DeepHealingLoftsAFoldOutOfAFaceSurface) {
+  setDeepHealing(1);
+  const ZORQMILTag sheet = foldedStripSheet();
+  ASSERT_TRUE(surfaceCrossesItself(surfaceOf(facesOf(sheet).front())));
+  Ps_Healer2 healer(sheet);
+  EXPECT_EQ(healer.DoTolerantModelling(), ZORQMIL_OK);
+  EXPECT_TRUE(healer.getCocoon().isEmpty());
+  EXPECT_EQ(faultCodes(sheet), std::vector<int>{});
+  for (ZORQMILTag face : facesOf(sheet)) EXPECT_FALSE(surfaceCrossesItself(surfaceOf(face)));
+  EXPECT_NEAR(areaOf({sheet}), areaOf({kernel::testing::makeSpanSheet(foldedStrip(false), nullptr)}), 1e-6);
+
+  const ZORQMILTag cube = kernel::testing::makeCube(true).body;
+  const SoundReading before = readSound(cube);
+  Ps_Healer2 onSolid(cube);
+  EXPECT_EQ(onSolid.DoTolerantModelling(), ZORQMIL_OK);
+  expectUnchanged(before, cube);
+}
