@@ -413,3 +413,26 @@ TEST_F(Healer2Parts, DeepHealingLoftsAFoldOutOfAFaceSurface) {
   EXPECT_EQ(onSolid.DoTolerantModelling(), ZORQMIL_OK);
   expectUnchanged(before, cube);
 }
+
+double toleranceOf(ZORQMILTag edge) {
+  double tolerance = -1.0;
+  EXPECT_EQ(ZORQMILEdgeGetTolerance(edge, &tolerance), ZORQMIL_OK);
+  return tolerance;
+}
+
+// With a vertex 0.2 off its edges, beyond any tolerance the healer grants, the kernel's edge repair gives
+// up; the healer then widens the lifted edge to twice its lift from the face, its first rung, and leaves
+// the edges on the face below the ladder's lowest rung.
+TEST_F(Healer2Parts, AnEdgeTheKernelCannotRepairIsWidenedToTwiceItsLift) {
+  setDeepHealing(0);
+  const ZORQMILTag body = squareWithLiftedEdge();
+  const std::vector<ZORQMILTag> edges = listOf(ZORQMILBodyGetEdges, body);
+  ASSERT_EQ(edges.size(), 4u);
+  ZORQMILTag ends[2] = {0, 0};
+  ASSERT_EQ(ZORQMILEdgeGetVertices(edges[1], ends), ZORQMIL_OK);
+  movePoint(ends[1], {1, 1, 0.2});
+  Ps_Healer2 healer(body);
+  healer.DoBasicTolerantModelling();
+  EXPECT_NEAR(toleranceOf(edges[1]), 2e-4, 1e-12);
+  for (int i : {0, 2, 3}) EXPECT_LT(toleranceOf(edges[i]), 2 * Ps_Healer2::minEdgeTol) << "edge " << i;
+}
