@@ -7,6 +7,7 @@
 #include "jmil/curve.h"
 #include "jmil/file.h"
 #include "jmil/jmil.h"
+#include "jmil/measure.h"
 #include "jmil/session.h"
 #include "options/ps_optiondoc.h"
 #include "session/ps_guardedcall.h"
@@ -398,14 +399,14 @@ ZORQMILTag surfaceOf(ZORQMILTag face) {
 // a sheet goes on with the checks of sheets; of a solid, with mending. Both leave a clean body.
 TEST_F(Healer2Parts, DeepHealingLoftsAFoldOutOfAFaceSurface) {
   setDeepHealing(1);
-  const ZORQMILTag sheet = foldedStripSheet();
+  const ZORQMILTag sheet = foldedStripSheet(1);
   ASSERT_TRUE(surfaceCrossesItself(surfaceOf(facesOf(sheet).front())));
   Ps_Healer2 healer(sheet);
   EXPECT_EQ(healer.DoTolerantModelling(), ZORQMIL_OK);
   EXPECT_TRUE(healer.getCocoon().isEmpty());
   EXPECT_EQ(faultCodes(sheet), std::vector<int>{});
   for (ZORQMILTag face : facesOf(sheet)) EXPECT_FALSE(surfaceCrossesItself(surfaceOf(face)));
-  EXPECT_NEAR(areaOf({sheet}), areaOf({kernel::testing::makeSpanSheet(foldedStrip(false), nullptr)}), 1e-6);
+  EXPECT_NEAR(areaOf({sheet}), areaOf({kernel::testing::makeSpanSheet(foldedStrip(0), nullptr)}), 1e-6);
 
   const ZORQMILTag cube = kernel::testing::makeCube(true).body;
   const SoundReading before = readSound(cube);
@@ -435,4 +436,22 @@ TEST_F(Healer2Parts, AnEdgeTheKernelCannotRepairIsWidenedToTwiceItsLift) {
   healer.DoBasicTolerantModelling();
   EXPECT_NEAR(toleranceOf(edges[1]), 2e-4, 1e-12);
   for (int i : {0, 2, 3}) EXPECT_LT(toleranceOf(edges[i]), 2 * Ps_Healer2::minEdgeTol) << "edge " << i;
+}
+
+// With two folds the loft about the first keeps the second, so the face cannot take it, and the kernel
+// refuses a sheet of it as self-intersecting; the sparser loft of ten steps misses both folds, and a sheet of
+// it, the whole unfolded strip, stands for the body.
+TEST_F(Healer2Parts, AFaceThatCannotTakeItsLoftIsReplacedByASheetOfASparserOne) {
+  setDeepHealing(1);
+  const ZORQMILTag sheet = foldedStripSheet(2);
+  Ps_Healer2 healer(sheet);
+  healer.DoBasicTolerantModelling();
+  const std::vector<ZORQMILTag> replacements = resultsOf(healer, sheet);
+  ASSERT_EQ(replacements.size(), 1u);
+  const ZORQMILTag replacement = replacements.front();
+  EXPECT_NE(replacement, sheet);
+  ASSERT_EQ(facesOf(replacement).size(), 1u);
+  EXPECT_FALSE(surfaceCrossesItself(surfaceOf(facesOf(replacement).front())));
+  EXPECT_EQ(faultCodes(replacement), std::vector<int>{});
+  EXPECT_NEAR(areaOf({replacement}), areaOf({kernel::testing::makeSpanSheet(foldedStrip(0), nullptr)}), 1e-6);
 }

@@ -368,3 +368,40 @@ TEST_F(Recipes, AnUnmeasurableSheetStaysUnlessItsLoopsAreItsFirstFault) {
 
 }  // namespace
 }  // namespace processing_testing
+
+namespace processing_testing {
+namespace {
+
+// Two squares side by side, the right one with a needless vertex, lifted 1e-4 off its face, between two
+// edges on one line: a fault that sewing tolerates.
+std::vector<ZORQMILTag> squaresWithALiftedNeedlessVertex() {
+  const healing_testing::Polygon left = healing_testing::makeSquare(0, 0, 1);
+  const healing_testing::Polygon right =
+      healing_testing::makePolygon({{1, 0, 0}, {2, 0, 0}, {2, 0.5, 0}, {2, 1, 0}, {1, 1, 0}});
+  ZORQMILTag side = 0;
+  EXPECT_EQ(ZORQMILEdgeGetCurve(right.edges[1], &side), ZORQMIL_OK);
+  EXPECT_EQ(ZORQMILEdgeAttachCurves(1, &right.edges[2], &side), ZORQMIL_OK);
+  healing_testing::movePoint(right.vertices[2], {2, 0.5, 1e-4});
+  return {left.body, right.body};
+}
+
+// When the sewn sheet still shows a fault, the IGES recipe deletes its needless topology: the lifted vertex
+// goes with the edge it split, and the sheet is clean. Without any healing the sheet keeps them.
+TEST_F(Recipes, IgesSewingTidiesASewnSheetThatStillShowsAFault) {
+  for (bool healing : {true, false}) {
+    Ps_OptionDoc::initialize();
+    Ps_OptionDoc::AbsolutelyNoHealing->SetValue(!healing);
+    setSolids(squaresWithALiftedNeedlessVertex());
+    EXPECT_EQ(Utils::postProcessEntitiesIgesBrep(&document()), ZORIResult::Success) << healing;
+    ASSERT_EQ(solids().size(), 1u) << healing;
+    const ZORQMILTag sewn = solids().front();
+    EXPECT_EQ(listOf(ZORQMILBodyGetFaces, sewn).size(), 2u) << healing;
+    EXPECT_EQ(listOf(ZORQMILBodyGetEdges, sewn).size(), healing ? 7u : 8u) << healing;
+    EXPECT_EQ(faultCodes(sewn).empty(), healing) << healing;
+    EXPECT_NEAR(amountOf(sewn), 2.0, 1e-9) << healing;
+  }
+  Ps_OptionDoc::initialize();
+}
+
+}  // namespace
+}  // namespace processing_testing

@@ -204,13 +204,15 @@ ClosedEdgeSheet closedEdgeSheet() {
 
 namespace healing_testing {
 
-ZORQMILTag foldedStrip(bool folded) {
+ZORQMILTag foldedStrip(int folds) {
   constexpr int sections = FoldedStripSections + 1, corners = 5;
   const Point profile[corners] = {{0, 0, 0}, {2, 0, 0}, {2, 0, 1}, {1, 0, 1}, {0, 0, 1}};
   std::vector<double> poles;  // v runs fastest
   for (int i = 0; i < sections; ++i)
     for (int j = 0; j < corners; ++j) {
-      const bool bent = folded && i == sections / 2 && j == 3;
+      const bool foldedHere =
+          folds == 1 ? i == sections / 2 : folds == 2 && (i == sections / 4 || i == 3 * sections / 4);
+      const bool bent = foldedHere && j == 3;
       poles.insert(poles.end(), {profile[j][0], 0.1 * i, bent ? -1.0 : profile[j][2]});
     }
   auto knotsOf = [](int vertices, int degree, std::vector<double>& knots, std::vector<int>& multiplicities) {
@@ -243,10 +245,10 @@ ZORQMILTag foldedStrip(bool folded) {
   return surface;
 }
 
-ZORQMILTag foldedStripSheet() {
+ZORQMILTag foldedStripSheet(int folds) {
   const SelfIntersectionCheckGuard selfIntersectionOff(false);
   const ContinuityCheckGuard continuityOff(false);
-  return kernel::testing::makeSpanSheet(foldedStrip(true), nullptr);
+  return kernel::testing::makeSpanSheet(foldedStrip(folds), nullptr);
 }
 
 std::vector<Case> soundBodies() {

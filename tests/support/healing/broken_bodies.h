@@ -58,13 +58,14 @@ ClosedEdgeSheet closedEdgeSheet();
 ClosedEdgeSheet closedEdgeSheetAlong(ZORQMILTag curve);
 
 // A strip of width 2 along y whose cross-section is the smooth open arc of the control polygon (0, 0), (2, 0),
-// (2, 1), (1, 1), (0, 1) in x and z, except that, folded, the one section at y = 1 bends its fourth pole down
-// to (1, -1), so that near there the section crosses itself and so does the surface. A B-spline of degree 1
-// along y, through 21 sections at u = 0, 1, .., 20; of degree 2 along the arc, v from 0 to 3.
-ZORQMILTag foldedStrip(bool folded);
+// (2, 1), (1, 1), (0, 1) in x and z, except that a folded section bends its fourth pole down to (1, -1), so
+// that near there the section crosses itself and so does the surface: with one fold the section at y = 1,
+// with two those at y = 0.5 and y = 1.5. A B-spline of degree 1 along y, through 21 sections at u = 0, 1, ..,
+// 20; of degree 2 along the arc, v from 0 to 3.
+ZORQMILTag foldedStrip(int folds);
 inline constexpr int FoldedStripSections = 20;
-// A sheet of one face over the whole of the folded strip.
-ZORQMILTag foldedStripSheet();
+// A sheet of one face over the whole of a folded strip.
+ZORQMILTag foldedStripSheet(int folds);
 
 // Sound bodies of every surface kind, solids and sheets, that a healer must leave as they are.
 std::vector<Case> soundBodies();
