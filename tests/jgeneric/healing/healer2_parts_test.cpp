@@ -1,6 +1,7 @@
 // The default healer's steps one by one, where the table of broken bodies cannot show them: the object, the
 // probe step of the omega split, the face-face split and its instances, the result list and the session
 // flags.
+#include "attributes/ps_attname.h"
 #include "gk_errmgr.h"
 #include "healing/ps_healer2.h"
 #include "healing/ps_healerremovefaceselfintersection.h"
@@ -440,16 +441,19 @@ TEST_F(Healer2Parts, AnEdgeTheKernelCannotRepairIsWidenedToTwiceItsLift) {
 
 // With two folds the loft about the first keeps the second, so the face cannot take it, and the kernel
 // refuses a sheet of it as self-intersecting; the sparser loft of ten steps misses both folds, and a sheet of
-// it, the whole unfolded strip, stands for the body.
+// it, the whole unfolded strip, stands for the body with the body's name.
 TEST_F(Healer2Parts, AFaceThatCannotTakeItsLoftIsReplacedByASheetOfASparserOne) {
   setDeepHealing(1);
   const ZORQMILTag sheet = foldedStripSheet(2);
+  ASSERT_TRUE(Ps_AttName::Instance().set(sheet, "Strip"));
   Ps_Healer2 healer(sheet);
   healer.DoBasicTolerantModelling();
   const std::vector<ZORQMILTag> replacements = resultsOf(healer, sheet);
   ASSERT_EQ(replacements.size(), 1u);
   const ZORQMILTag replacement = replacements.front();
   EXPECT_NE(replacement, sheet);
+  ZORQString name;
+  EXPECT_TRUE(Ps_AttName::Instance().get(replacement, name) && name == "Strip");
   ASSERT_EQ(facesOf(replacement).size(), 1u);
   EXPECT_FALSE(surfaceCrossesItself(surfaceOf(facesOf(replacement).front())));
   EXPECT_EQ(faultCodes(replacement), std::vector<int>{});
