@@ -11,6 +11,7 @@
 #include "jmil/measure.h"
 #include "jmil/session.h"
 #include "options/ps_optiondoc.h"
+#include "session/ps_checkguards.h"
 #include "session/ps_guardedcall.h"
 #include "support/healing/broken_bodies.h"
 #include "support/healing/healing_fixture.h"
@@ -439,23 +440,42 @@ TEST_F(Healer2Parts, AnEdgeTheKernelCannotRepairIsWidenedToTwiceItsLift) {
   for (int i : {0, 2, 3}) EXPECT_LT(toleranceOf(edges[i]), 2 * Ps_Healer2::minEdgeTol) << "edge " << i;
 }
 
+// A sheet of the doubly folded strip's face alone, or with a unit square beside it.
+ZORQMILTag foldedStripBeside(bool square) {
+  if (!square) return foldedStripSheet(2);
+  const ZORQMILTag faces[2] = {facesOf(foldedStripSheet(2)).front(), makeSquare(5, 5, 1).face};
+  const SelfIntersectionCheckGuard selfIntersectionOff(false);
+  ZORQMILTag sheet = 0;
+  EXPECT_EQ(ZORQMILFaceMakeSheetBody(2, faces, &sheet), ZORQMIL_OK);
+  return sheet;
+}
+
 // With two folds the loft about the first keeps the second, so the face cannot take it, and the kernel
 // refuses a sheet of it as self-intersecting; the sparser loft of ten steps misses both folds, and a sheet of
-// it, the whole unfolded strip, stands for the body with the body's name.
+// it, the whole unfolded strip, stands for the face. Alone, it replaces the body and takes the body's name;
+// beside a square, the body's results are that sheet and then a sheet of the square.
 TEST_F(Healer2Parts, AFaceThatCannotTakeItsLoftIsReplacedByASheetOfASparserOne) {
   setDeepHealing(1);
-  const ZORQMILTag sheet = foldedStripSheet(2);
-  ASSERT_TRUE(Ps_AttName::Instance().set(sheet, "Strip"));
-  Ps_Healer2 healer(sheet);
-  healer.DoBasicTolerantModelling();
-  const std::vector<ZORQMILTag> replacements = resultsOf(healer, sheet);
-  ASSERT_EQ(replacements.size(), 1u);
-  const ZORQMILTag replacement = replacements.front();
-  EXPECT_NE(replacement, sheet);
-  ZORQString name;
-  EXPECT_TRUE(Ps_AttName::Instance().get(replacement, name) && name == "Strip");
-  ASSERT_EQ(facesOf(replacement).size(), 1u);
-  EXPECT_FALSE(surfaceCrossesItself(surfaceOf(facesOf(replacement).front())));
-  EXPECT_EQ(faultCodes(replacement), std::vector<int>{});
-  EXPECT_NEAR(areaOf({replacement}), areaOf({kernel::testing::makeSpanSheet(foldedStrip(0), nullptr)}), 1e-6);
+  const double unfolded = areaOf({kernel::testing::makeSpanSheet(foldedStrip(0), nullptr)});
+  for (bool square : {false, true}) {
+    const ZORQMILTag sheet = foldedStripBeside(square);
+    ASSERT_TRUE(Ps_AttName::Instance().set(sheet, "Strip"));
+    Ps_Healer2 healer(sheet);
+    healer.DoBasicTolerantModelling();
+    const std::vector<ZORQMILTag> results = resultsOf(healer, sheet);
+    ASSERT_EQ(results.size(), square ? 2u : 1u) << square;
+    for (ZORQMILTag result : results) {
+      EXPECT_NE(result, sheet) << square;
+      ASSERT_EQ(facesOf(result).size(), 1u) << square;
+      EXPECT_EQ(faultCodes(result), std::vector<int>{}) << square;
+    }
+    EXPECT_FALSE(surfaceCrossesItself(surfaceOf(facesOf(results[0]).front()))) << square;
+    EXPECT_NEAR(areaOf({results[0]}), unfolded, 1e-6) << square;
+    if (square) {
+      EXPECT_NEAR(areaOf({results[1]}), 1.0, 1e-9);
+    } else {
+      ZORQString name;
+      EXPECT_TRUE(Ps_AttName::Instance().get(results[0], name) && name == "Strip");
+    }
+  }
 }
