@@ -401,14 +401,14 @@ ZORQMILTag surfaceOf(ZORQMILTag face) {
 // a sheet goes on with the checks of sheets; of a solid, with mending. Both leave a clean body.
 TEST_F(Healer2Parts, DeepHealingLoftsAFoldOutOfAFaceSurface) {
   setDeepHealing(1);
-  const ZORQMILTag sheet = foldedStripSheet(1);
+  const ZORQMILTag sheet = foldedStripSheet({10});
   ASSERT_TRUE(surfaceCrossesItself(surfaceOf(facesOf(sheet).front())));
   Ps_Healer2 healer(sheet);
   EXPECT_EQ(healer.DoTolerantModelling(), ZORQMIL_OK);
   EXPECT_TRUE(healer.getCocoon().isEmpty());
   EXPECT_EQ(faultCodes(sheet), std::vector<int>{});
   for (ZORQMILTag face : facesOf(sheet)) EXPECT_FALSE(surfaceCrossesItself(surfaceOf(face)));
-  EXPECT_NEAR(areaOf({sheet}), areaOf({kernel::testing::makeSpanSheet(foldedStrip(0), nullptr)}), 1e-6);
+  EXPECT_NEAR(areaOf({sheet}), areaOf({kernel::testing::makeSpanSheet(foldedStrip({}), nullptr)}), 1e-6);
 
   const ZORQMILTag cube = kernel::testing::makeCube(true).body;
   const SoundReading before = readSound(cube);
@@ -442,8 +442,8 @@ TEST_F(Healer2Parts, AnEdgeTheKernelCannotRepairIsWidenedToTwiceItsLift) {
 
 // A sheet of the doubly folded strip's face alone, or with a unit square beside it.
 ZORQMILTag foldedStripBeside(bool square) {
-  if (!square) return foldedStripSheet(2);
-  const ZORQMILTag faces[2] = {facesOf(foldedStripSheet(2)).front(), makeSquare(5, 5, 1).face};
+  if (!square) return foldedStripSheet({5, 15});
+  const ZORQMILTag faces[2] = {facesOf(foldedStripSheet({5, 15})).front(), makeSquare(5, 5, 1).face};
   const SelfIntersectionCheckGuard selfIntersectionOff(false);
   ZORQMILTag sheet = 0;
   EXPECT_EQ(ZORQMILFaceMakeSheetBody(2, faces, &sheet), ZORQMIL_OK);
@@ -456,7 +456,7 @@ ZORQMILTag foldedStripBeside(bool square) {
 // beside a square, the body's results are that sheet and then a sheet of the square.
 TEST_F(Healer2Parts, AFaceThatCannotTakeItsLoftIsReplacedByASheetOfASparserOne) {
   setDeepHealing(1);
-  const double unfolded = areaOf({kernel::testing::makeSpanSheet(foldedStrip(0), nullptr)});
+  const double unfolded = areaOf({kernel::testing::makeSpanSheet(foldedStrip({}), nullptr)});
   for (bool square : {false, true}) {
     const ZORQMILTag sheet = foldedStripBeside(square);
     ASSERT_TRUE(Ps_AttName::Instance().set(sheet, "Strip"));
@@ -478,4 +478,20 @@ TEST_F(Healer2Parts, AFaceThatCannotTakeItsLoftIsReplacedByASheetOfASparserOne) 
       EXPECT_TRUE(Ps_AttName::Instance().get(results[0], name) && name == "Strip");
     }
   }
+}
+
+// With a second fold at an even step every loft keeps a fold, the sparse ones too, and a face short of its
+// surface's span cannot be replaced by a sheet: the face keeps its folded surface, and no area is lost.
+TEST_F(Healer2Parts, AFoldThatEveryLoftKeepsIsLeftAsItWas) {
+  setDeepHealing(1);
+  const ZORQMILSpan short_(0.0, 0.0, 20.0, 2.9);
+  const ZORQMILTag sheet = foldedStripSheet({5, 14}, &short_);
+  const double area = areaOf({sheet});
+  Ps_Healer2 healer(sheet);
+  healer.DoBasicTolerantModelling();
+  EXPECT_TRUE(healer.getCocoon().isEmpty());
+  EXPECT_NEAR(areaOf({sheet}), area, 1e-6);
+  bool folded = false;
+  for (ZORQMILTag face : facesOf(sheet)) folded |= surfaceCrossesItself(surfaceOf(face));
+  EXPECT_TRUE(folded);
 }

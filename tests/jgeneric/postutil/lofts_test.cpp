@@ -227,7 +227,7 @@ int lengthOf(const ZORQDynamicArray<int>& curves) { return curves.count(); }
 // The folded strip's one crossing section is the first iso-curve that fails its check: both utilities leave
 // it out and loft the other twenty into the unfolded strip, every section of which is the first one.
 TEST_F(Lofts, LoftsLeavingOutTheCrossingSectionUnfoldTheStrip) {
-  const ZORQMILTag strip = healing_testing::foldedStrip(1), unfolded = healing_testing::foldedStrip(0);
+  const ZORQMILTag strip = healing_testing::foldedStrip({10}), unfolded = healing_testing::foldedStrip({});
   ZORQSurfaceLoftutil aboutNoPoint(strip, {-1000.0, -1000.0}, healing_testing::FoldedStripSections);
   ASSERT_EQ(aboutNoPoint.loftUparamForSelfIntxCrv(), ZORQMIL_OK);
   EXPECT_EQ(lengthOf(aboutNoPoint.getCurves()), healing_testing::FoldedStripSections);

@@ -1,5 +1,7 @@
 #include "broken_bodies.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "healing_fixture.h"
@@ -204,15 +206,13 @@ ClosedEdgeSheet closedEdgeSheet() {
 
 namespace healing_testing {
 
-ZORQMILTag foldedStrip(int folds) {
+ZORQMILTag foldedStrip(const std::vector<int>& folded) {
   constexpr int sections = FoldedStripSections + 1, corners = 5;
   const Point profile[corners] = {{0, 0, 0}, {2, 0, 0}, {2, 0, 1}, {1, 0, 1}, {0, 0, 1}};
   std::vector<double> poles;  // v runs fastest
   for (int i = 0; i < sections; ++i)
     for (int j = 0; j < corners; ++j) {
-      const bool foldedHere =
-          folds == 1 ? i == sections / 2 : folds == 2 && (i == sections / 4 || i == 3 * sections / 4);
-      const bool bent = foldedHere && j == 3;
+      const bool bent = j == 3 && std::find(folded.begin(), folded.end(), i) != folded.end();
       poles.insert(poles.end(), {profile[j][0], 0.1 * i, bent ? -1.0 : profile[j][2]});
     }
   auto knotsOf = [](int vertices, int degree, std::vector<double>& knots, std::vector<int>& multiplicities) {
@@ -245,10 +245,10 @@ ZORQMILTag foldedStrip(int folds) {
   return surface;
 }
 
-ZORQMILTag foldedStripSheet(int folds) {
+ZORQMILTag foldedStripSheet(const std::vector<int>& folded, const ZORQMILSpan* span) {
   const SelfIntersectionCheckGuard selfIntersectionOff(false);
   const ContinuityCheckGuard continuityOff(false);
-  return kernel::testing::makeSpanSheet(foldedStrip(folds), nullptr);
+  return kernel::testing::makeSpanSheet(foldedStrip(folded), span);
 }
 
 std::vector<Case> soundBodies() {
