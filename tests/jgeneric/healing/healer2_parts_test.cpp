@@ -1,14 +1,17 @@
 // The default healer's steps one by one, where the table of broken bodies cannot show them: the object, the
 // probe step of the omega split, the face-face split and its instances, the result list and the session
 // flags.
+#include "attributes/ps_attname.h"
 #include "gk_errmgr.h"
 #include "healing/ps_healer2.h"
 #include "healing/ps_healerremovefaceselfintersection.h"
 #include "jmil/curve.h"
 #include "jmil/file.h"
 #include "jmil/jmil.h"
+#include "jmil/measure.h"
 #include "jmil/session.h"
 #include "options/ps_optiondoc.h"
+#include "session/ps_checkguards.h"
 #include "session/ps_guardedcall.h"
 #include "support/healing/broken_bodies.h"
 #include "support/healing/healing_fixture.h"
@@ -376,3 +379,119 @@ TEST_F(Healer2Parts, RemovingASpikeCollapsesItsTwoEdges) {
 }
 
 }  // namespace
+
+bool surfaceCrossesItself(ZORQMILTag surface) {
+  ZORQMILGeomCheckOpt options;
+  options.geometry = ZORQMIL_GEOMCHECK_SELF_X;
+  int count = 0;
+  ZORQMILCheckError* faults = nullptr;
+  EXPECT_EQ(ZORQMILGeometryCheck(surface, &options, &count, &faults), ZORQMIL_OK);
+  ZORQMILArrayDelete(faults);
+  return count != 0;
+}
+
+ZORQMILTag surfaceOf(ZORQMILTag face) {
+  ZORQMILTag surface = 0;
+  EXPECT_EQ(ZORQMILFaceGetSurface(face, &surface), ZORQMIL_OK);
+  return surface;
+}
+
+// The kernel's face repair cannot cut away a fold inside the face: the healer lofts the strip's sections
+// afresh, leaving out those about the fold, and the face lies on the unfolded strip. Tolerant modelling of
+// a sheet goes on with the checks of sheets; of a solid, with mending. Both leave a clean body.
+TEST_F(Healer2Parts, DeepHealingLoftsAFoldOutOfAFaceSurface) {
+  setDeepHealing(1);
+  const ZORQMILTag sheet = foldedStripSheet({10});
+  ASSERT_TRUE(surfaceCrossesItself(surfaceOf(facesOf(sheet).front())));
+  Ps_Healer2 healer(sheet);
+  EXPECT_EQ(healer.DoTolerantModelling(), ZORQMIL_OK);
+  EXPECT_TRUE(healer.getCocoon().isEmpty());
+  EXPECT_EQ(faultCodes(sheet), std::vector<int>{});
+  for (ZORQMILTag face : facesOf(sheet)) EXPECT_FALSE(surfaceCrossesItself(surfaceOf(face)));
+  EXPECT_NEAR(areaOf({sheet}), areaOf({kernel::testing::makeSpanSheet(foldedStrip({}), nullptr)}), 1e-6);
+
+  const ZORQMILTag cube = kernel::testing::makeCube(true).body;
+  const SoundReading before = readSound(cube);
+  Ps_Healer2 onSolid(cube);
+  EXPECT_EQ(onSolid.DoTolerantModelling(), ZORQMIL_OK);
+  expectUnchanged(before, cube);
+}
+
+double toleranceOf(ZORQMILTag edge) {
+  double tolerance = -1.0;
+  EXPECT_EQ(ZORQMILEdgeGetTolerance(edge, &tolerance), ZORQMIL_OK);
+  return tolerance;
+}
+
+// With a vertex 0.2 off its edges, beyond any tolerance the healer grants, the kernel's edge repair gives
+// up; the healer then widens the lifted edge to twice its lift from the face, its first rung, and leaves
+// the edges on the face below the ladder's lowest rung.
+TEST_F(Healer2Parts, AnEdgeTheKernelCannotRepairIsWidenedToTwiceItsLift) {
+  setDeepHealing(0);
+  const ZORQMILTag body = squareWithLiftedEdge();
+  const std::vector<ZORQMILTag> edges = listOf(ZORQMILBodyGetEdges, body);
+  ASSERT_EQ(edges.size(), 4u);
+  ZORQMILTag ends[2] = {0, 0};
+  ASSERT_EQ(ZORQMILEdgeGetVertices(edges[1], ends), ZORQMIL_OK);
+  movePoint(ends[1], {1, 1, 0.2});
+  Ps_Healer2 healer(body);
+  healer.DoBasicTolerantModelling();
+  EXPECT_NEAR(toleranceOf(edges[1]), 2e-4, 1e-12);
+  for (int i : {0, 2, 3}) EXPECT_LT(toleranceOf(edges[i]), 2 * Ps_Healer2::minEdgeTol) << "edge " << i;
+}
+
+// A sheet of the doubly folded strip's face alone, or with a unit square beside it.
+ZORQMILTag foldedStripBeside(bool square) {
+  if (!square) return foldedStripSheet({5, 15});
+  const ZORQMILTag faces[2] = {facesOf(foldedStripSheet({5, 15})).front(), makeSquare(5, 5, 1).face};
+  const SelfIntersectionCheckGuard selfIntersectionOff(false);
+  ZORQMILTag sheet = 0;
+  EXPECT_EQ(ZORQMILFaceMakeSheetBody(2, faces, &sheet), ZORQMIL_OK);
+  return sheet;
+}
+
+// With two folds the loft about the first keeps the second, so the face cannot take it, and the kernel
+// refuses a sheet of it as self-intersecting; the sparser loft of ten steps misses both folds, and a sheet of
+// it, the whole unfolded strip, stands for the face. Alone, it replaces the body and takes the body's name;
+// beside a square, the body's results are that sheet and then a sheet of the square.
+TEST_F(Healer2Parts, AFaceThatCannotTakeItsLoftIsReplacedByASheetOfASparserOne) {
+  setDeepHealing(1);
+  const double unfolded = areaOf({kernel::testing::makeSpanSheet(foldedStrip({}), nullptr)});
+  for (bool square : {false, true}) {
+    const ZORQMILTag sheet = foldedStripBeside(square);
+    ASSERT_TRUE(Ps_AttName::Instance().set(sheet, "Strip"));
+    Ps_Healer2 healer(sheet);
+    healer.DoBasicTolerantModelling();
+    const std::vector<ZORQMILTag> results = resultsOf(healer, sheet);
+    ASSERT_EQ(results.size(), square ? 2u : 1u) << square;
+    for (ZORQMILTag result : results) {
+      EXPECT_NE(result, sheet) << square;
+      ASSERT_EQ(facesOf(result).size(), 1u) << square;
+      EXPECT_EQ(faultCodes(result), std::vector<int>{}) << square;
+    }
+    EXPECT_FALSE(surfaceCrossesItself(surfaceOf(facesOf(results[0]).front()))) << square;
+    EXPECT_NEAR(areaOf({results[0]}), unfolded, 1e-6) << square;
+    if (square) {
+      EXPECT_NEAR(areaOf({results[1]}), 1.0, 1e-9);
+    } else {
+      ZORQString name;
+      EXPECT_TRUE(Ps_AttName::Instance().get(results[0], name) && name == "Strip");
+    }
+  }
+}
+
+// With a second fold at an even step every loft keeps a fold, the sparse ones too, and a face short of its
+// surface's span cannot be replaced by a sheet: the face keeps its folded surface, and no area is lost.
+TEST_F(Healer2Parts, AFoldThatEveryLoftKeepsIsLeftAsItWas) {
+  setDeepHealing(1);
+  const ZORQMILSpan short_(0.0, 0.0, 20.0, 2.9);
+  const ZORQMILTag sheet = foldedStripSheet({5, 14}, &short_);
+  const double area = areaOf({sheet});
+  Ps_Healer2 healer(sheet);
+  healer.DoBasicTolerantModelling();
+  EXPECT_TRUE(healer.getCocoon().isEmpty());
+  EXPECT_NEAR(areaOf({sheet}), area, 1e-6);
+  bool folded = false;
+  for (ZORQMILTag face : facesOf(sheet)) folded |= surfaceCrossesItself(surfaceOf(face));
+  EXPECT_TRUE(folded);
+}

@@ -9,10 +9,12 @@
 #include "jmil/evaluate.h"
 #include "jmil/surface.h"
 #include "jmil/topology.h"
+#include "postprocessing/ps_postprocesskernel.h"
 #include "postprocessing/ps_surfloftutil.h"
 #include "postprocessing/ps_surfrecreateutil.h"
 #include "postprocessing/zorqsurfaceloftutil.h"
 #include "postutil_fixture.h"
+#include "support/healing/broken_bodies.h"
 #include "topology/ps_entitytag.h"
 
 using namespace postutil_testing;
@@ -214,6 +216,39 @@ TEST_F(Lofts, SurfaceRebuiltFromItsNet) {
   ASSERT_NE(poled.geSurface(), 0);
   const ZORQMILVector p = at(poled.geSurface(), 0.3, 0.3);
   EXPECT_NEAR(std::hypot(p.x, p.y, p.z), Radius, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+int lengthOf(const ZORQDynamicArray<int>& curves) { return curves.count(); }
+
+// The folded strip's one crossing section is the first iso-curve that fails its check: both utilities leave
+// it out and loft the other twenty into the unfolded strip, every section of which is the first one.
+TEST_F(Lofts, LoftsLeavingOutTheCrossingSectionUnfoldTheStrip) {
+  const ZORQMILTag strip = healing_testing::foldedStrip({10}), unfolded = healing_testing::foldedStrip({});
+  ZORQSurfaceLoftutil aboutNoPoint(strip, {-1000.0, -1000.0}, healing_testing::FoldedStripSections);
+  ASSERT_EQ(aboutNoPoint.loftUparamForSelfIntxCrv(), ZORQMIL_OK);
+  EXPECT_EQ(lengthOf(aboutNoPoint.getCurves()), healing_testing::FoldedStripSections);
+  Ps_SurfLoftUtil skippingFailing(strip, {5.0, 5.0, 5.0}, healing_testing::FoldedStripSections, true);
+  ASSERT_TRUE(skippingFailing.loftUparam());
+  EXPECT_EQ(lengthOf(skippingFailing.getCurves()), healing_testing::FoldedStripSections);
+  for (ZORQMILTag lofted : {aboutNoPoint.getSurface(), skippingFailing.geSurface()}) {
+    ASSERT_NE(lofted, 0);
+    EXPECT_TRUE(Ps_PostProcessKernel::geometryIsClean(lofted));
+    ZORQMILSpan span;
+    ASSERT_EQ(ZORQMILSurfaceGetSpan(lofted, &span), ZORQMIL_OK);
+    for (double u : {0.0, 0.3, 0.5, 0.7, 1.0})
+      for (double v : {0.1, 0.4, 0.6, 0.9}) {
+        const ZORQMILVector p =
+            at(lofted, span.umin + u * (span.umax - span.umin), span.vmin + v * (span.vmax - span.vmin));
+        const ZORQMILVector section = at(unfolded, 0.0, span.vmin + v * (span.vmax - span.vmin));
+        EXPECT_NEAR(p.x, section.x, 1e-9);
+        EXPECT_NEAR(p.z, section.z, 1e-9);
+        EXPECT_NEAR(p.y, 2.0 * u, 1e-9);
+      }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "options/ps_optiondoc.h"
 #include "processing/zorqgenericpostprocessutils.h"
 #include "processing_fixture.h"
+#include "support/healing/broken_bodies.h"
 #include "support/jgeneric/shapes.h"
 #include "support/kernel/test_bodies.h"
 #include "topology/ps_assemblytag.h"
@@ -214,16 +215,25 @@ TEST_F(Recipes, SliverSheetsGoWhereTheRecipeAndItsOptionsSay) {
   }
 }
 
-// A kinked wire placed in an assembly: its instance is pointed at the wires of its legs.
+// A kinked wire placed in an assembly, or in an assembly placed in it: its instance is pointed at the wires
+// of its legs.
 TEST_F(Recipes, AssemblyRecipeRepointsAKinkedWiresInstanceAtItsLegs) {
-  const ZORQMILTag assembly = jgeneric::testing::makeAssembly(), wire = kinkedWire();
-  jgeneric::testing::place(assembly, wire);
-  document().appendAssembly(Ps_AsTag<Ps_AssemblyTag>(assembly));
-  EXPECT_EQ(Utils::postProcessEntitiesIgesAssembly(&document()), ZORIResult::Success);
-  const std::vector<ZORQMILTag> placed = everyBody();
-  ASSERT_EQ(placed.size(), 2u);
-  for (ZORQMILTag leg : placed) EXPECT_NE(leg, wire);
-  EXPECT_NEAR(wireLength(placed), 2.0, 2.5e-4);
+  for (bool nested : {false, true}) {
+    document().EmptyAssemblyVector();
+    const ZORQMILTag assembly = jgeneric::testing::makeAssembly(), wire = kinkedWire();
+    ZORQMILTag holder = assembly;
+    if (nested) {
+      holder = jgeneric::testing::makeAssembly();
+      jgeneric::testing::place(assembly, holder);
+    }
+    jgeneric::testing::place(holder, wire);
+    document().appendAssembly(Ps_AsTag<Ps_AssemblyTag>(assembly));
+    EXPECT_EQ(Utils::postProcessEntitiesIgesAssembly(&document()), ZORIResult::Success) << nested;
+    const std::vector<ZORQMILTag> placed = everyBody();
+    ASSERT_EQ(placed.size(), 2u) << nested;
+    for (ZORQMILTag leg : placed) EXPECT_NE(leg, wire) << nested;
+    EXPECT_NEAR(wireLength(placed), 2.0, 2.5e-4) << nested;
+  }
 }
 
 TEST_F(Recipes, JMerinV4DropsBodiesThatNoLongerExist) {
@@ -271,6 +281,126 @@ TEST_F(Recipes, StepDocumentRecipeDropsAssembliesWithoutParts) {
   Utils::postProcessEntitiesStep(&document());
   EXPECT_EQ(document().GetNumberOfAssemblies(), 0);
   EXPECT_EQ(solids().size(), 1u);
+}
+
+}  // namespace
+}  // namespace processing_testing
+
+namespace processing_testing {
+namespace {
+
+// A sliver sheet 1 by 1e-6 in the plane z = 0.
+ZORQMILTag sliverSheet() {
+  return kernel::testing::makePolygonSheet({{0, 0, 0}, {1, 0, 0}, {1, 1e-6, 0}, {0, 1e-6, 0}});
+}
+
+ZORQMILTag sliverWithLiftedCorner() {
+  const ZORQMILTag sliver = sliverSheet();
+  healing_testing::movePoint(listOf(ZORQMILBodyGetVertices, sliver)[2], {1, 1e-6, 1e-4});
+  return sliver;
+}
+
+// The VDA-FS recipe's sheets: a sliver goes only when the confirming check finds a fault in it; a sheet of
+// one face whose vertices lie within each other's tolerance is made again over its face's span; any other
+// sheet stays as it was.
+TEST_F(Recipes, VdaSheetsAreConfirmedSliversOrRemadeOrKept) {
+  const struct {
+    const char* name;
+    ZORQMILTag (*make)();
+    bool removed, remade;
+    double area;
+  } cases[] = {
+      {"sound square",
+       [] {
+         return kernel::testing::makePolygonSheet({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+       },
+       false, false, 1.0},
+      {"sound sliver", sliverSheet, false, false, 1e-6},
+      {"sliver with a lifted corner", sliverWithLiftedCorner, true, false, 0.0},
+      {"square with an edge shorter than its vertices' tolerances", healing_testing::squareWithTinyEdge, false, true,
+       1.0},
+  };
+  for (const auto& c : cases) {
+    const ZORQMILTag sheet = c.make(), cube = makeCubeAt(1.0, {5, 0, 0});
+    setSolids({sheet, cube});
+    EXPECT_EQ(Utils::postProcessEntitiesVda(&document()), ZORIResult::Success) << c.name;
+    const std::vector<ZORQMILTag> kept = solids();
+    ASSERT_EQ(kept.size(), c.removed ? 1u : 2u) << c.name;
+    EXPECT_EQ(kept.back(), cube) << c.name;
+    EXPECT_EQ(isEntity(sheet), !c.removed && !c.remade) << c.name;
+    if (c.removed) continue;
+    EXPECT_EQ(kept.front() == sheet, !c.remade) << c.name;
+    EXPECT_EQ(faultCodes(kept.front()), std::vector<int>{}) << c.name;
+    EXPECT_NEAR(amountOf(kept.front()), c.area, 1e-9) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace processing_testing
+
+namespace processing_testing {
+namespace {
+
+// The unit square with its side at x = 1 on a line moved to x = 1.01: the loop's ends do not meet there,
+// so the sheet cannot be measured.
+ZORQMILTag squareWithSideAway() {
+  const healing_testing::Polygon square = healing_testing::makeSquare(0, 0, 1);
+  const ZORQMILTag away = jgeneric::testing::makeLine({1.01, 0, 0}, {1.01, 1, 0});
+  EXPECT_EQ(ZORQMILEdgeAttachCurves(1, &square.edges[1], &away), ZORQMIL_OK);
+  return square.body;
+}
+
+// A sheet that cannot be measured for its broken loop is judged by the single-loop check, whose first fault
+// here is a vertex off its edge, not the loops': both recipes that judge slivers keep it.
+TEST_F(Recipes, AnUnmeasurableSheetStaysUnlessItsLoopsAreItsFirstFault) {
+  ASSERT_EQ(faultCodes(squareWithSideAway()).front(), ZORQMIL_FAULT_VERTEX_OFF_EDGE);
+  for (const Recipe& recipe :
+       {Recipe{"VdaFs", Utils::postProcessEntitiesVda}, Recipe{"IgesBrep", Utils::postProcessEntitiesIgesBrep}}) {
+    Ps_OptionDoc::initialize();
+    setBool(ZORQOptionName::JGeneric_RemoveSliverSheets, true);
+    const ZORQMILTag sheet = squareWithSideAway(), cube = makeCubeAt(1.0, {5, 0, 0});
+    setSolids({sheet, cube});
+    EXPECT_EQ(recipe.run(&document()), ZORIResult::Success) << recipe.name;
+    EXPECT_EQ(solids().size(), 2u) << recipe.name;
+    EXPECT_TRUE(isEntity(sheet) || solids().front() != cube) << recipe.name;
+  }
+}
+
+}  // namespace
+}  // namespace processing_testing
+
+namespace processing_testing {
+namespace {
+
+// Two squares side by side, the right one with a needless vertex, lifted 1e-4 off its face, between two
+// edges on one line: a fault that sewing tolerates.
+std::vector<ZORQMILTag> squaresWithALiftedNeedlessVertex() {
+  const healing_testing::Polygon left = healing_testing::makeSquare(0, 0, 1);
+  const healing_testing::Polygon right =
+      healing_testing::makePolygon({{1, 0, 0}, {2, 0, 0}, {2, 0.5, 0}, {2, 1, 0}, {1, 1, 0}});
+  ZORQMILTag side = 0;
+  EXPECT_EQ(ZORQMILEdgeGetCurve(right.edges[1], &side), ZORQMIL_OK);
+  EXPECT_EQ(ZORQMILEdgeAttachCurves(1, &right.edges[2], &side), ZORQMIL_OK);
+  healing_testing::movePoint(right.vertices[2], {2, 0.5, 1e-4});
+  return {left.body, right.body};
+}
+
+// When the sewn sheet still shows a fault, the IGES recipe deletes its needless topology: the lifted vertex
+// goes with the edge it split, and the sheet is clean. Without any healing the sheet keeps them.
+TEST_F(Recipes, IgesSewingTidiesASewnSheetThatStillShowsAFault) {
+  for (bool healing : {true, false}) {
+    Ps_OptionDoc::initialize();
+    Ps_OptionDoc::AbsolutelyNoHealing->SetValue(!healing);
+    setSolids(squaresWithALiftedNeedlessVertex());
+    EXPECT_EQ(Utils::postProcessEntitiesIgesBrep(&document()), ZORIResult::Success) << healing;
+    ASSERT_EQ(solids().size(), 1u) << healing;
+    const ZORQMILTag sewn = solids().front();
+    EXPECT_EQ(listOf(ZORQMILBodyGetFaces, sewn).size(), 2u) << healing;
+    EXPECT_EQ(listOf(ZORQMILBodyGetEdges, sewn).size(), healing ? 7u : 8u) << healing;
+    EXPECT_EQ(faultCodes(sewn).empty(), healing) << healing;
+    EXPECT_NEAR(amountOf(sewn), 2.0, 1e-9) << healing;
+  }
+  Ps_OptionDoc::initialize();
 }
 
 }  // namespace

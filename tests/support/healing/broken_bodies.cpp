@@ -1,5 +1,7 @@
 #include "broken_bodies.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "healing_fixture.h"
@@ -8,7 +10,9 @@
 #include "jmil/edit.h"
 #include "jmil/jmil.h"
 #include "jmil/session.h"
+#include "jmil/surface.h"
 #include "jmil/topology.h"
+#include "session/ps_checkguards.h"
 #include "session/ps_guardedcall.h"
 #include "support/kernel/test_bodies.h"
 
@@ -201,6 +205,51 @@ ClosedEdgeSheet closedEdgeSheet() {
 }  // namespace healing_testing
 
 namespace healing_testing {
+
+ZORQMILTag foldedStrip(const std::vector<int>& folded) {
+  constexpr int sections = FoldedStripSections + 1, corners = 5;
+  const Point profile[corners] = {{0, 0, 0}, {2, 0, 0}, {2, 0, 1}, {1, 0, 1}, {0, 0, 1}};
+  std::vector<double> poles;  // v runs fastest
+  for (int i = 0; i < sections; ++i)
+    for (int j = 0; j < corners; ++j) {
+      const bool bent = j == 3 && std::find(folded.begin(), folded.end(), i) != folded.end();
+      poles.insert(poles.end(), {profile[j][0], 0.1 * i, bent ? -1.0 : profile[j][2]});
+    }
+  auto knotsOf = [](int vertices, int degree, std::vector<double>& knots, std::vector<int>& multiplicities) {
+    const int distinct = vertices - degree + 1;
+    for (int k = 0; k < distinct; ++k) {
+      knots.push_back(k);
+      multiplicities.push_back(k == 0 || k == distinct - 1 ? degree + 1 : 1);
+    }
+  };
+  std::vector<double> uKnots, vKnots;
+  std::vector<int> uMultiplicities, vMultiplicities;
+  ZORQMILBSplSrfDef def;
+  def.uDegree = 1;
+  def.vDegree = 2;
+  knotsOf(sections, def.uDegree, uKnots, uMultiplicities);
+  knotsOf(corners, def.vDegree, vKnots, vMultiplicities);
+  def.nuVertices = sections;
+  def.nvVertices = corners;
+  def.vertices = poles.data();
+  def.nuKnots = static_cast<int>(uKnots.size());
+  def.nvKnots = static_cast<int>(vKnots.size());
+  def.uKnots = uKnots.data();
+  def.vKnots = vKnots.data();
+  def.uMultiplicities = uMultiplicities.data();
+  def.vMultiplicities = vMultiplicities.data();
+  const SelfIntersectionCheckGuard selfIntersectionOff(false);
+  const ContinuityCheckGuard continuityOff(false);
+  ZORQMILTag surface = 0;
+  EXPECT_EQ(ZORQMILCreateBSplSurface(&def, &surface), ZORQMIL_OK);
+  return surface;
+}
+
+ZORQMILTag foldedStripSheet(const std::vector<int>& folded, const ZORQMILSpan* span) {
+  const SelfIntersectionCheckGuard selfIntersectionOff(false);
+  const ContinuityCheckGuard continuityOff(false);
+  return kernel::testing::makeSpanSheet(foldedStrip(folded), span);
+}
 
 std::vector<Case> soundBodies() {
   using kernel::testing::SurfaceKind;

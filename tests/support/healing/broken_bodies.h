@@ -57,6 +57,16 @@ ClosedEdgeSheet closedEdgeSheet();
 // The same on a plane through the origin, the edge along the curve, which must start and end there.
 ClosedEdgeSheet closedEdgeSheetAlong(ZORQMILTag curve);
 
+// A strip of width 2 along y whose cross-section is the smooth open arc of the control polygon (0, 0), (2, 0),
+// (2, 1), (1, 1), (0, 1) in x and z, except that each folded section bends its fourth pole down to (1, -1),
+// so that near there the section crosses itself and so does the surface. A B-spline of degree 1 along y,
+// through 21 sections at u = 0, 1, .., 20 (y = u / 10), those folded named by their u; of degree 2 along the
+// arc, v from 0 to 3.
+ZORQMILTag foldedStrip(const std::vector<int>& folded);
+inline constexpr int FoldedStripSections = 20;
+// A sheet of one face over the span of a folded strip, or the whole of it.
+ZORQMILTag foldedStripSheet(const std::vector<int>& folded, const ZORQMILSpan* span = nullptr);
+
 // Sound bodies of every surface kind, solids and sheets, that a healer must leave as they are.
 std::vector<Case> soundBodies();
 

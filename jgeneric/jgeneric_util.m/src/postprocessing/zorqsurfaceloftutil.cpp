@@ -70,6 +70,19 @@ ZORQMILResult replaceSurface(int face, int surface) {
   return old ? ZORQMILDeleteEntity(1, &old) : ZORQMIL_OK;
 }
 
+// The face's edges and vertices that the check finds off the face. A lofted surface only approximates the
+// old one between its curves: one that leaves more of them off the face than before does not carry the face.
+int boundaryOffFace(int face) {
+  int body = 0;
+  if (ZORQMILFaceGetBody(face, &body) != ZORQMIL_OK) return 0;
+  int off = 0;
+  for (const ZORQMILCheckError& fault : Ps_PostProcessKernel::checkFaults(body))
+    if (fault.entity == face &&
+        (fault.code == ZORQMIL_FAULT_EDGE_OFF_FACE || fault.code == ZORQMIL_FAULT_VERTEX_OFF_FACE))
+      ++off;
+  return off;
+}
+
 }  // namespace
 
 ZORQSurfaceLoftutil::ZORQSurfaceLoftutil(int surface, ZORQMILUVPoint seedUV, int count)
@@ -139,8 +152,10 @@ ZORQMILResult ZORQSurfaceLoftutil::loftVparamForSelfIntxCrv() {
 ZORQMILResult ZORQSurfaceLoftutil::psFaceReplaceSurf(int face, int surface) {
   if (!surface || !Ps_PostProcessKernel::geometryIsClean(surface)) return NothingDone;
   ZORQMILResult result = NothingDone;
+  const int offBefore = boundaryOffFace(face);
   Ps_Rollback::protect([&] {
     result = replaceSurface(face, surface);
+    if (result == ZORQMIL_OK && boundaryOffFace(face) > offBefore) result = NothingDone;
     if (result != ZORQMIL_OK) Ps_Rollback::getSeriousErrorStatus() = true;
   });
   return result;
