@@ -248,6 +248,39 @@ TEST_F(SewingTest, DropsAStripThatItsNeighboursWereSewnAcross) {
   EXPECT_EQ(faces(st.sewn[0]).size(), 7u);
 }
 
+// Two plates meeting along a side that both split into a run of edges each shorter than the gap
+// between the plates: merged, every edge of the run has its vertices within each other's
+// tolerances. Collapsing one makes a vertex wide enough to reach the next, and so on; each
+// vertex's tolerance must stay within what the largest rung allows, the margin for sampling
+// included, however long the run. (Where the collapses stop, two vertices of one edge still
+// overlap, which the check reports: such a run would be better left free.)
+TEST_F(SewingTest, KeepsEveryVertexWithinTheLargestToleranceAlongARunOfShortEdges) {
+  const double top = 1e-4, gap = 1.5e-5, step = 1.2e-5, depth = kSide / 2;
+  const int run = 20;
+  std::vector<std::array<double, 3>> below{{0, -depth, 0}, {kSide, -depth, 0}, {kSide, 0, 0}};
+  std::vector<std::array<double, 3>> above{{0, depth, 0}, {0, gap, 0}};
+  const double from = kSide / 2 - run * step / 2;
+  for (int k = run; k >= 0; --k) below.push_back({from + k * step, 0, 0});
+  for (int k = 0; k <= run; ++k) above.push_back({from + k * step, gap, 0});
+  below.push_back({0, 0, 0});
+  above.push_back({kSide, gap, 0});
+  above.push_back({kSide, depth, 0});
+  const std::vector<ZORQMILTag> sheets{kernel::testing::makePolygonSheet(below),
+                                       kernel::testing::makePolygonSheet(above)};
+  const Stitched s = stitch(sheets, top);
+  ASSERT_EQ(s.result, ZORQMIL_OK);
+  ASSERT_THAT(s.sewn, ElementsAre(sheets[0]));
+  EXPECT_THAT(s.unsewn, IsEmpty());
+  double widest = 0;
+  for (ZORQMILTag v : vertices(s.sewn[0])) {
+    double tolerance = 0;
+    ASSERT_EQ(ZORQMILVertexGetTolerance(v, &tolerance), ZORQMIL_OK);
+    widest = std::max(widest, tolerance);
+  }
+  EXPECT_LE(widest, 1.1 * top);
+  EXPECT_EQ(euler(s.sewn[0]), 1);  // one disc, its rim free
+}
+
 // A trimmed sheet whose own trimming curves leave a gap of a few microns closes it with a vertex
 // as tolerant as the gap; walls sewn to it meet it at one end of that gap. Whichever side's corner
 // survives the merge (the sheets made first), it must still hold every end it stands for, with

@@ -224,8 +224,14 @@ bool EdgeMerger::reachesAcross(const Edge& e, const Vertex& near, const Vertex& 
   return false;
 }
 
-void EdgeMerger::collapseShortEdges() {
+void EdgeMerger::collapseShortEdges(double largestTolerance) {
   TopologyEditor edit(store_);
+  // No gap sewn needs more than the largest rung, with the margin for sampling. A collapse keeps its
+  // vertex where it was and widens it over the other, so that a run of edges each shorter than
+  // the gaps would otherwise snowball into one vertex over the whole run, and then over
+  // everything within its reach; a vertex already wider (a tolerant corner of a trimmed sheet) may
+  // still take in what lies wholly within it.
+  const double widest = largestTolerance * kToleranceMargin;
   // A vertex that grows to cover a collapsed edge may come to cover its next edge too.
   std::set<int> edges;
   auto edgesAt = [&](int vertex) {
@@ -240,10 +246,12 @@ void EdgeMerger::collapseShortEdges() {
     const double tolKeep = keep.tolerance().value_or(0), tolGone = gone.tolerance().value_or(0);
     const double apart = distance(vertexPosition(store_, keep.tag()), vertexPosition(store_, gone.tag()));
     if (apart > tolKeep + tolGone && !reachesAcross(e, keep, gone) && !reachesAcross(e, gone, keep)) continue;
+    const double needed = std::max(tolKeep, apart + tolGone);
+    if (needed > std::max(widest, tolKeep)) continue;
     const int point = gone.point();
     if (edit.collapseEdge(e, gone) != Error::None) continue;
     if (point && !store_.inUse(point)) deleteEntities(store_, {point});
-    edit.setTolerance(keep, std::max(tolKeep, apart + tolGone));
+    edit.setTolerance(keep, needed);
     edgesAt(keep.tag());
   }
 }

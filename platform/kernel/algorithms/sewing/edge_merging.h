@@ -34,8 +34,9 @@ class EdgeMerger {
   void setTolerances();
   // Edges whose two vertices came to lie within each other's tolerances, or one vertex within
   // its tolerance of an edge at the other, are shorter than the gaps around them: each collapses
-  // into one vertex that covers both.
-  void collapseShortEdges();
+  // into one vertex that covers both, unless that vertex would need more than the largest
+  // tolerance allows (times the margin for sampling).
+  void collapseShortEdges(double largestTolerance);
 
  private:
   int current(int vertex) const;

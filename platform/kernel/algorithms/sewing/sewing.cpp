@@ -57,7 +57,7 @@ class Sewing {
     noteClosedInputs();
     for (double tolerance : settings_.ladder) sewAt(tolerance);
     merger_.setTolerances();
-    merger_.collapseShortEdges();
+    merger_.collapseShortEdges(settings_.ladder.back());
     dropPinchedSlivers(store_, gathering_.target, settings_.ladder.back());
     for (Body b : handBackPieces(store_, gathering_, settings_.onePerPiece, sewnInputs_)) finish(b);
     return std::move(outcome_);
