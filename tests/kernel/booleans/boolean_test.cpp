@@ -63,6 +63,7 @@ std::vector<ZORQMILTag> boolean(int operation, ZORQMILTag target, std::vector<ZO
   std::vector<ZORQMILTag> out(r.bodies, r.bodies + r.count);
   ZORQMILArrayDelete(r.bodies);
   EXPECT_EQ(ZORQMILBooleanMemoryFree(&r), ZORQMIL_OK);
+  EXPECT_EQ(ZORQMILTrackMemoryFree(&track), ZORQMIL_OK);
   return out;
 }
 

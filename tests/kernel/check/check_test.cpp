@@ -88,7 +88,8 @@ ZORQMILTag tentOnItsRidge() {
                                          {0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1});
   if (!body) return 0;
   auto at = [](Vertex v) { return theStore().get<PointData>(v.point())->position; };
-  for (Edge e : bodyOf(body).edges())
+  // The edges are copied first: each tolerance change re-files the edge the walk stands on.
+  for (Edge e : bodyOf(body).edges().toVector())
     if (at(e.start())[1] == 0 && at(e.end())[1] == 0 && at(e.start())[2] == 0 && at(e.end())[2] == 0) {
       int n = 0;
       ZORQMILTag* grown = nullptr;
