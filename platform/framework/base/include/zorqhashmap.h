@@ -155,7 +155,6 @@ class ZORQHashMap {
 
   void setHashFunction(HashFunction hash) { hash_ = hash; }
   void setEqualFunction(EqualFunction equal) { equal_ = equal; }
-  float loadFactor() const { return loadFactor_; }
   int cursor() const { return cursor_; }
 
   // Walks the used slots in slot order; an entry reads as its key and a reference to its value.
