@@ -230,9 +230,10 @@ const std::vector<Edge>& Checker::faceEdges(Face f) const {
 const std::vector<Vertex>& Checker::faceVertices(Face f) const {
   auto [at, fresh] = faceVertices_.try_emplace(f.tag());
   if (!fresh) return at->second;
+  std::vector<Vertex>& vertices = at->second;
   std::unordered_set<int> seen;
   auto add = [&](Vertex v) {
-    if (v && seen.insert(v.tag()).second) at->second.push_back(v);
+    if (v && seen.insert(v.tag()).second) vertices.push_back(v);
   };
   for (Loop l : f.loops()) {
     add(l.isolatedVertex());

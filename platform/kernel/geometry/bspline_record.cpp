@@ -116,12 +116,6 @@ BSplineRecordError validate(const BSplineSurfaceRecord& r) {
   return r.rational ? validateWeights(r.vertices, 4) : BSplineRecordError::None;
 }
 
-std::vector<double> flatKnots(const std::vector<double>& knots, const std::vector<int>& multiplicities) {
-  std::vector<double> flat;
-  for (size_t i = 0; i < knots.size(); ++i) flat.insert(flat.end(), multiplicities[i], knots[i]);
-  return flat;
-}
-
 void distinctKnots(const std::vector<double>& flat, std::vector<double>& knots, std::vector<int>& multiplicities) {
   knots.clear();
   multiplicities.clear();

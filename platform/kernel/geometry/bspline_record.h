@@ -65,8 +65,6 @@ BSplineCurveRecord periodicCurveRecord(int degree, int coordinates, bool rationa
 // record's (distinct knots with multiplicities).
 BSplineSurfaceRecord periodicSurfaceRecord(BSplineSurfaceRecord distinct, bool uPeriodic, bool vPeriodic);
 
-// The knot vector with every knot repeated by its multiplicity.
-std::vector<double> flatKnots(const std::vector<double>& knots, const std::vector<int>& multiplicities);
 // Distinct knots and multiplicities of a flat knot vector.
 void distinctKnots(const std::vector<double>& flat, std::vector<double>& knots, std::vector<int>& multiplicities);
 

@@ -205,17 +205,6 @@ SurfacePoint Surface::polish(const Vec3& p, const UV& seed, const Span& within) 
   return {uv, q, distance(q, p)};
 }
 
-UV Surface::intoRange(double u, double v) const {
-  const SurfaceRange r = range();
-  const double eu = 1e-9 * r.u.interval.length(), ev = 1e-9 * r.v.interval.length();
-  return {u <= r.u.interval.low    ? u + eu
-          : u >= r.u.interval.high ? u - eu
-                                   : u,
-          v <= r.v.interval.low    ? v + ev
-          : v >= r.v.interval.high ? v - ev
-                                   : v};
-}
-
 Box Surface::box(const Span& span) const {
   const bool wholeSpan = sameSpan(span, range().span());
   if (!wholeSpan) return boxWithin(span);

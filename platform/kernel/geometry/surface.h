@@ -87,8 +87,6 @@ class Surface : public std::enable_shared_from_this<Surface> {
   virtual int sampleCount() const { return 24; }
   // The normal where Pu × Pv vanishes: the limit from inside the range.
   Vec3 limitNormal(double u, double v) const;
-  // (u, v) moved a little into the range, off a pole or apex.
-  UV intoRange(double u, double v) const;
 
  private:
   // The points of an even grid over the whole range, where every global search starts; made on first use.

@@ -40,16 +40,4 @@ Error addMember(Store& store, int group, int member) {
   return Error::None;
 }
 
-Error removeMember(Store& store, int group, int member) {
-  auto g = store.need<GroupData>(group);
-  if (!g) return g.error;
-  if (!store.alive(member)) return Error::NotAnEntity;
-  const auto& members = g.value->members;
-  if (std::find(members.begin(), members.end(), member) == members.end()) return Error::BadValue;
-  auto erase = [](std::vector<int>& v, int t) { v.erase(std::remove(v.begin(), v.end(), t), v.end()); };
-  store.modifyData<GroupData>(group, [&](GroupData& d) { erase(d.members, member); });
-  store.modifyLinks(member, [&](Entity& e) { erase(e.groups, group); });
-  return Error::None;
-}
-
 }  // namespace kernel

@@ -9,6 +9,5 @@ namespace kernel {
 
 Result<int> createGroup(Store& store, int part, ClassCode memberClass = ZORQMIL_CLASS_ANY);
 Error addMember(Store& store, int group, int member);
-Error removeMember(Store& store, int group, int member);
 
 }  // namespace kernel

@@ -65,8 +65,6 @@ class Gk_BiLinMap {
   Gk_BiLinMap(const Gk_LinMapExt& u, const Gk_LinMapExt& v) : u_(u), v_(v) {}
   Gk_BiLinMap(double a1, double a2, double a3, double b1, double b2, double b3) : u_(a1, a2, a3), v_(b1, b2, b3) {}
 
-  const Gk_LinMapExt& uMap() const { return u_; }
-  const Gk_LinMapExt& vMap() const { return v_; }
   double operator[](int i) const { return i < 3 ? u_[i] : v_[i - 3]; }
 
   ZORQPoint2D apply(const ZORQPoint2D& uv) const;

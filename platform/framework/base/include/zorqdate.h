@@ -11,7 +11,6 @@ class ZORQDate {
       : year_(year), month_(month), day_(day), hour_(hour), minute_(minute), second_(second) {}
   // From seconds since 1970-01-01 00:00.
   static ZORQDate FromEpochSeconds(long long seconds);
-  static ZORQDate Now();
 
   int year() const { return year_; }
   int month() const { return month_; }

@@ -14,12 +14,8 @@ class ZORQFilePath {
 
   const ZORQString& GetPath() const { return path_; }
   bool IsValid() const { return !path_.IsEmpty(); }
-  bool Exists() const;
   // The last part, after the last separator.
   ZORQString GetFileName() const;
-  // Without the dot; empty when none.
-  ZORQString GetExtension() const;
-  ZORQString GetDirectory() const;
   ZORIResult GetLastModificationDate(ZORQDate& date) const;
 
  private:

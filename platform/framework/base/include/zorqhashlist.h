@@ -11,9 +11,6 @@ class ZORQHashList {
   using Table = ZORQHashMap<K, bool>;
 
  public:
-  using HashFunction = typename Table::HashFunction;
-  using EqualFunction = typename Table::EqualFunction;
-
   explicit ZORQHashList(int slots = Table::defaultSlots) : table_(slots) {}
 
   // True when inserted, false when already present.
@@ -42,8 +39,6 @@ class ZORQHashList {
   int findSlot(const K& key) const { return table_.findSlot(key); }
   bool insertAt(const K& key) { return table_.insertAt(key, true); }
   void rehash(int slots) { table_.rehash(slots); }
-  void setHashFunction(HashFunction hash) { table_.setHashFunction(hash); }
-  void setEqualFunction(EqualFunction equal) { table_.setEqualFunction(equal); }
 
   class const_iterator {
    public:

@@ -15,9 +15,6 @@
 template <typename K, typename V>
 class ZORQHashMap {
  public:
-  using HashFunction = std::uint32_t (*)(const K*);
-  using EqualFunction = bool (*)(const K*, const K*);
-
   struct Entry {
     K key{};
     V value{};
@@ -34,8 +31,6 @@ class ZORQHashMap {
     values_ = other.values_;
     used_ = other.used_;
     count_ = other.count_;
-    hash_ = other.hash_;
-    equal_ = other.equal_;
     return *this;
   }
   ~ZORQHashMap() = default;
@@ -144,8 +139,6 @@ class ZORQHashMap {
   }
   void rehash(int slots) {
     ZORQHashMap grown(slots);
-    grown.hash_ = hash_;
-    grown.equal_ = equal_;
     for (int j = 0; j < slotCount(); ++j)
       if (used_[j]) grown.insertAt(keys_[j], values_[j]);
     keys_ = std::move(grown.keys_);
@@ -153,9 +146,6 @@ class ZORQHashMap {
     used_ = std::move(grown.used_);
   }
 
-  void setHashFunction(HashFunction hash) { hash_ = hash; }
-  void setEqualFunction(EqualFunction equal) { equal_ = equal; }
-  float loadFactor() const { return loadFactor_; }
   int cursor() const { return cursor_; }
 
   // Walks the used slots in slot order; an entry reads as its key and a reference to its value.
@@ -197,10 +187,10 @@ class ZORQHashMap {
 
  private:
   int homeSlot(const K& key) const {
-    std::uint32_t h = hash_ ? hash_(&key) : ZORQHashTraits<K>::hash(key);
+    std::uint32_t h = ZORQHashTraits<K>::hash(key);
     return static_cast<int>(h % static_cast<std::uint32_t>(slotCount()));
   }
-  bool same(const K& a, const K& b) const { return equal_ ? equal_(&a, &b) : ZORQHashTraits<K>::equal(a, b); }
+  bool same(const K& a, const K& b) const { return ZORQHashTraits<K>::equal(a, b); }
   int next(int slot) const { return slot + 1 == slotCount() ? 0 : slot + 1; }
   int previousFree(int slot) const {
     do slot = slot == 0 ? slotCount() - 1 : slot - 1;
@@ -211,8 +201,6 @@ class ZORQHashMap {
   ZORQDynamicArray<K> keys_;
   ZORQDynamicArray<V> values_;
   ZORQDynamicArray<bool> used_;
-  HashFunction hash_ = nullptr;
-  EqualFunction equal_ = nullptr;
   float loadFactor_ = 0.75f;
   int count_ = 0;
   int cursor_ = 0;

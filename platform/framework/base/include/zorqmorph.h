@@ -29,12 +29,10 @@ class ZORQAffine3D : public ZORQAffine {
   static ZORQAffine3D Rotation(const ZORQPoint3D& axis, double angle);
 
   ZORQPoint3D GetColumn(int column) const { return {m_[0][column], m_[1][column], m_[2][column]}; }
-  ZORQPoint3D GetRow(int row) const { return {m_[row][0], m_[row][1], m_[row][2]}; }
   ZORQPoint3D Apply(const ZORQPoint3D& v) const;
   // this · other: other acts first.
   ZORQAffine3D Multiply(const ZORQAffine3D& other) const;
   ZORQAffine3D Inverse() const;  // a singular matrix gives the identity
-  ZORQAffine3D Transpose() const;
   ZORQAffine3D Scaled(double factor) const;
 };
 

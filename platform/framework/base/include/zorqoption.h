@@ -59,7 +59,6 @@ class ZORQOption {
   // A new default, which also becomes the value.
   void SetDefault(const ZORQValue& defaultValue);
   void ResetToDefault() { value_ = default_; }
-  bool IsDefault() const { return value_ == default_; }
 
  private:
   ZORQString name_;
@@ -73,7 +72,6 @@ class ZORQOptionUtils {
   static bool GetBoolValue(const ZORQOption* option, bool fallback = false);
   static int GetIntValue(const ZORQOption* option, int fallback = 0);
   static double GetDoubleValue(const ZORQOption* option, double fallback = 0.0);
-  static ZORQString GetStringValue(const ZORQOption* option, const ZORQString& fallback = ZORQString());
 };
 
 // A set of named options, such as the user options of a conversion, in the order they were first added.
@@ -93,7 +91,6 @@ class ZORQOptions {
   ZORIResult GetOption(const ZORQString& name, ZORQOption*& option) const;
   ZORIResult GetValue(const ZORQString& name, ZORQValue& value) const;
   bool HasOption(const ZORQString& name) const { return GetOption(name) != nullptr; }
-  bool RemoveOption(const ZORQString& name);
   // Adds or overrides with every option of the other set.
   void Append(const ZORQOptions& other);
   void Clear();

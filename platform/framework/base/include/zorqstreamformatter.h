@@ -15,7 +15,6 @@ class ZORQStreamFormatter {
 
   void setStream(std::ostream* out) { out_ = out; }
   std::ostream* stream() const { return out_; }
-  bool isNull() const { return out_ == nullptr; }
 
   ZORQStreamFormatter& operator<<(const char* text);
   ZORQStreamFormatter& operator<<(const ZORQString& text);

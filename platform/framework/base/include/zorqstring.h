@@ -39,9 +39,7 @@ class ZORQString {
   int Find(const ZORQString& part, int start = 0) const;
   ZORQString Mid(int start, int count = -1) const;
   bool StartsWith(const ZORQString& prefix) const;
-  bool EndsWith(const ZORQString& suffix) const;
   ZORQString ToLower() const;  // ASCII letters only
-  ZORQString ToUpper() const;
 
   // UTF-16 units needed by convertToUTF16, the terminator included (1 for empty text).
   int getConvertToUTF16Size() const { return length_ + 1; }
@@ -108,5 +106,4 @@ class ZORQStringAsciiCharUtil {
 class ZORQCompareUtil {
  public:
   static bool isEqual(const ZORQString& a, const ZORQString& b) { return a == b; }
-  static bool isEqualIgnoreCase(const ZORQString& a, const ZORQString& b) { return a.ToLower() == b.ToLower(); }
 };

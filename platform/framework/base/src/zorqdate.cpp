@@ -10,8 +10,6 @@ ZORQDate ZORQDate::FromEpochSeconds(long long seconds) {
   return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
 }
 
-ZORQDate ZORQDate::Now() { return FromEpochSeconds(static_cast<long long>(std::time(nullptr))); }
-
 ZORQString ZORQDate::FormatDate() const {
   char text[64];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", year_, month_, day_, hour_, minute_, second_);

@@ -19,24 +19,7 @@ bool statOf(const ZORQString& path, struct stat& info) {
 
 }  // namespace
 
-bool ZORQFilePath::Exists() const {
-  struct stat info;
-  return IsValid() && statOf(path_, info);
-}
-
 ZORQString ZORQFilePath::GetFileName() const { return path_.Mid(lastSeparator(path_) + 1); }
-
-ZORQString ZORQFilePath::GetExtension() const {
-  ZORQString name = GetFileName();
-  for (int i = name.GetLength() - 1; i > 0; --i)
-    if (name[i] == u'.') return name.Mid(i + 1);
-  return {};
-}
-
-ZORQString ZORQFilePath::GetDirectory() const {
-  int separator = lastSeparator(path_);
-  return separator < 0 ? ZORQString() : path_.Mid(0, separator);
-}
 
 ZORIResult ZORQFilePath::GetLastModificationDate(ZORQDate& date) const {
   struct stat info;

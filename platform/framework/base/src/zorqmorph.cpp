@@ -64,13 +64,6 @@ ZORQAffine3D ZORQAffine3D::Inverse() const {
   return inverse;
 }
 
-ZORQAffine3D ZORQAffine3D::Transpose() const {
-  ZORQAffine3D t;
-  for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 3; ++c) t.m_[r][c] = m_[c][r];
-  return t;
-}
-
 ZORQAffine3D ZORQAffine3D::Scaled(double factor) const {
   ZORQAffine3D s(*this);
   for (auto& row : s.m_)

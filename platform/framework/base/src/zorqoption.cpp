@@ -143,12 +143,6 @@ double ZORQOptionUtils::GetDoubleValue(const ZORQOption* option, double fallback
   return value;
 }
 
-ZORQString ZORQOptionUtils::GetStringValue(const ZORQOption* option, const ZORQString& fallback) {
-  ZORQString value = fallback;
-  if (option && option->GetValue(value) != ZORIResult::Success) value = fallback;
-  return value;
-}
-
 ZORQOptions::ZORQOptions(const ZORQOptions& other) { Append(other); }
 
 ZORQOptions& ZORQOptions::operator=(const ZORQOptions& other) {
@@ -191,14 +185,6 @@ ZORIResult ZORQOptions::GetOption(const ZORQString& name, ZORQOption*& option) c
 ZORIResult ZORQOptions::GetValue(const ZORQString& name, ZORQValue& value) const {
   ZORQOption* found = GetOption(name);
   return found ? found->GetValue(value) : ZORIResult::Failure;
-}
-
-bool ZORQOptions::RemoveOption(const ZORQString& name) {
-  int index = indexOf(name);
-  if (index < 0) return false;
-  delete options_[index];
-  options_.removeAt(index);
-  return true;
 }
 
 void ZORQOptions::Append(const ZORQOptions& other) {

@@ -74,7 +74,6 @@ bool copyTerminated(const Unit* source, int length, Unit* buffer, int size) {
 }
 
 char16_t lower(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; }
-char16_t upper(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; }
 
 }  // namespace
 
@@ -199,19 +198,9 @@ bool ZORQString::StartsWith(const ZORQString& prefix) const {
   return prefix.length_ <= length_ && Mid(0, prefix.length_) == prefix;
 }
 
-bool ZORQString::EndsWith(const ZORQString& suffix) const {
-  return suffix.length_ <= length_ && Mid(length_ - suffix.length_) == suffix;
-}
-
 ZORQString ZORQString::ToLower() const {
   ZORQString result(*this);
   for (int i = 0; i < result.length_; ++i) result.text_[i] = lower(result.text_[i]);
-  return result;
-}
-
-ZORQString ZORQString::ToUpper() const {
-  ZORQString result(*this);
-  for (int i = 0; i < result.length_; ++i) result.text_[i] = upper(result.text_[i]);
   return result;
 }
 

@@ -9,7 +9,6 @@ class Gk_System {
   void startEngine();
   // A stop without a start is ignored.
   void stopEngine();
-  bool isRunning() const { return starts_ > 0; }
 
  private:
   Gk_System() = default;

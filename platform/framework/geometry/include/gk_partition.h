@@ -36,7 +36,6 @@ class Gk_Partition {
   Gk_Partition(int degree, const ZORQDynamicArray<double>& fullKnots, double tolerance);
 
   int degree() const { return degree_; }
-  void setDegree(int degree) { degree_ = degree; }
   double tolerance() const { return tolerance_; }
   // At least two distinct knots and a positive degree, with multiplicities that sum past the degree.
   bool isValid() const;

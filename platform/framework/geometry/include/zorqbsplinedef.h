@@ -19,7 +19,6 @@ class ZORQBSplineDef {
   int degree() const { return knots_.degree(); }
   const Gk_Partition& knots() const { return knots_; }
   Gk_Partition& knots() { return knots_; }
-  void setKnots(const Gk_Partition& knots) { knots_ = knots; }
   bool isPeriodic() const { return closure_ == Periodic; }
   void setPeriodicFlag(bool periodic) { closure_ = periodic ? Periodic : Open; }
 

@@ -35,11 +35,9 @@ class ZORQCurveCallback3D {
   virtual void doDefaultCallback(const ZORQBaseCurve3D*) {}
 
   const ZORQMorph3D& getMorph() const { return morph_; }
-  void setMorph(const ZORQMorph3D& morph) { morph_ = morph; }
   const Gk_LinMap& getMap() const { return map_; }
   void setMap(const Gk_LinMap& map) { map_ = map; }
   const Gk_Domain& getDomain() const { return domain_; }
-  void setDomain(const Gk_Domain& domain) { domain_ = domain; }
   double getTolerance() const { return tolerance_; }
 
  protected:
@@ -65,7 +63,6 @@ class ZORQCurveCallback2D {
   const Gk_LinMap& getMap() const { return map_; }
   void setMap(const Gk_LinMap& map) { map_ = map; }
   const Gk_Domain& getDomain() const { return domain_; }
-  void setDomain(const Gk_Domain& domain) { domain_ = domain; }
   double getTolerance() const { return tolerance_; }
 
  protected:

@@ -164,14 +164,6 @@ Spline reversed(const Spline& c) {
   return r;
 }
 
-void mapKnots(Spline& c, double scale, double shift) {
-  for (double& k : c.knots) k = scale * k + shift;
-  if (scale < 0.0) {
-    std::reverse(c.knots.begin(), c.knots.end());
-    std::reverse(c.poles.begin(), c.poles.end());
-  }
-}
-
 void clampEnds(Spline& c, double tol) {
   if (!c.isValid()) return;
   double a = c.first();

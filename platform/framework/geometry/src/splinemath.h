@@ -46,8 +46,6 @@ void insertKnot(Spline& c, double t, int times, double tol);
 Spline subset(const Spline& c, double a, double b, double tol);
 // The same curve run backwards over the mirrored range [first + last - t].
 Spline reversed(const Spline& c);
-// Knots moved by t -> scale·t + shift; a negative scale also reverses the poles.
-void mapKnots(Spline& c, double scale, double shift);
 // Clamps both ends to multiplicity degree + 1 without changing the shape.
 void clampEnds(Spline& c, double tol);
 // Raises the degree by `by` without changing the shape.

@@ -27,8 +27,6 @@ class ZORIConverter {
   // The same from an application's document: a file, or native data in memory.
   ZORIResult Convert(ZORIDocument& source, ZORIDocument& target);
 
-  ZORQConverter& GetContext() const { return *context_; }
-
  private:
   ZORIResult MakeDocument(ZORIDocument& document, bool reader, ZORQDocumentHandle& made);
 

@@ -14,9 +14,6 @@ class ZORQAssemblyComponentTransform {
   void SetScale(double scale) { scale_ = scale; }
   double GetScale() const { return scale_; }
 
-  double GetMatrixElement(int row, int column) const { return values_[3 * column + row]; }
-  double GetTranslation(int axis) const { return values_[9 + axis]; }
-
   // Identity matrix, no translation and scale 1, each exactly.
   bool IsIdentityTransform() const;
 

@@ -97,7 +97,6 @@ class ZORQConverter {
   const ZORQConversionReport& GetReport() const;
 
   ZORQDocument* GetReader() const { return reader_; }
-  ZORQDocument* GetWriter() const { return writer_; }
 
  private:
   const ZORQConverter& Outermost() const;

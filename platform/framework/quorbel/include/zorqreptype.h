@@ -48,8 +48,6 @@ class ZORQRepTypes {
   ZORIResult Add(const ZORQRepType& type);
   bool Contains(const ZORQRepType& type) const;
   int GetCount() const { return static_cast<int>(types_.size()); }
-  // An index outside the set gives the empty type.
-  ZORQRepType GetAt(int index) const;
   void Clear() { types_.clear(); }
 
   auto begin() const { return types_.begin(); }

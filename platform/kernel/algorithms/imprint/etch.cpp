@@ -92,7 +92,8 @@ Result<Etched> etchEdge(Store& store, const Edge& edge, int point, double t) {
   }
   if (ring) {
     for (const auto& [coedge, over] : *starts)
-      store.modifyData<CoedgeData>(coedge, [&](CoedgeData& d) { d.pcurveLow = over.low, d.pcurveHigh = over.high; });
+      store.modifyData<CoedgeData>(
+          coedge, [&, range = over](CoedgeData& d) { d.pcurveLow = range.low, d.pcurveHigh = range.high; });
   } else {
     cutCoedgeCurves(store, coedges, beyond.value.data().coedges, at);
   }
