@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "algorithms/mass_properties.h"
 #include "store/deletion.h"
@@ -82,21 +83,29 @@ void transplant(Store& store, const Face& kept, const Face& made) {
   discardEntity(store, made.tag());
 }
 
+// Two records of one kind trade their data and their bodies; answers what the kept one and the
+// made one held before.
+template <class Data>
+std::pair<Data, Data> tradePlaces(Store& store, int kept, int made) {
+  const Data was = std::get<Data>(store.find(kept)->data);
+  const Data now = std::get<Data>(store.find(made)->data);
+  const int oldBody = store.find(kept)->body, newBody = store.find(made)->body;
+  store.modify(kept, [&](Entity& e) {
+    e.body = newBody;
+    std::get<Data>(e.data) = now;
+  });
+  store.modify(made, [&](Entity& e) {
+    e.body = oldBody;
+    std::get<Data>(e.data) = was;
+  });
+  return {was, now};
+}
+
 // The kept edge and the made one trade places: the kept tag takes the made edge's curve,
 // vertices and coedges in the result, the made tag the kept edge's old place among the inputs,
 // which goes with them.
 void swapEdges(Store& store, int kept, int made) {
-  const EdgeData was = std::get<EdgeData>(store.find(kept)->data);
-  const EdgeData now = std::get<EdgeData>(store.find(made)->data);
-  const int oldBody = store.find(kept)->body, newBody = store.find(made)->body;
-  store.modify(kept, [&](Entity& e) {
-    e.body = newBody;
-    std::get<EdgeData>(e.data) = now;
-  });
-  store.modify(made, [&](Entity& e) {
-    e.body = oldBody;
-    std::get<EdgeData>(e.data) = was;
-  });
+  const auto [was, now] = tradePlaces<EdgeData>(store, kept, made);
   const auto repoint = [&](const EdgeData& d, int from, int to) {
     for (int c : d.coedges)
       if (store.alive(c)) store.modifyData<CoedgeData>(c, [&](CoedgeData& cd) { cd.edge = to; });
@@ -111,17 +120,7 @@ void swapEdges(Store& store, int kept, int made) {
 
 // As swapEdges, for vertices: their points, edges and isolated loops trade places.
 void swapVertices(Store& store, int kept, int made) {
-  const VertexData was = std::get<VertexData>(store.find(kept)->data);
-  const VertexData now = std::get<VertexData>(store.find(made)->data);
-  const int oldBody = store.find(kept)->body, newBody = store.find(made)->body;
-  store.modify(kept, [&](Entity& e) {
-    e.body = newBody;
-    std::get<VertexData>(e.data) = now;
-  });
-  store.modify(made, [&](Entity& e) {
-    e.body = oldBody;
-    std::get<VertexData>(e.data) = was;
-  });
+  const auto [was, now] = tradePlaces<VertexData>(store, kept, made);
   const auto repoint = [&](const VertexData& d, int from, int to) {
     for (int e : d.edges)
       if (store.alive(e))
