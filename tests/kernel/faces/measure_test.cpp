@@ -230,15 +230,26 @@ TEST_F(Faces, LoopTypesOnPlaneCylinderSphereAndCone) {
 
 // ---- Containment
 
+// Probes of a face in its surface's parameters, and what containment must answer for each.
+struct ProbeCase {
+  const char* name;
+  ZORQMILTag face;
+  std::vector<ZORQMILUVPoint> probes;
+  std::vector<int> answers;
+};
+
+void expectContainment(const ProbeCase& c) {
+  SCOPED_TRACE(c.name);
+  ZORQMILFaceContainsVectorOpt o{int(c.probes.size()), c.probes.data()};
+  std::vector<int> answers(c.probes.size(), -1);
+  ASSERT_EQ(ZORQMILFaceContainsVector(c.face, &o, answers.data()), ZORQMIL_OK);
+  EXPECT_EQ(answers, c.answers);
+}
+
 TEST_F(Faces, ContainmentOfProbes) {
   const ZORQMILSpan acrossSeam = span(5, 0, 7, 1), cap = span(0, 0, 2 * kPi, kPi / 2);
   constexpr int out = 0, in = 1, on = 2;
-  struct Case {
-    const char* name;
-    ZORQMILTag face;
-    std::vector<ZORQMILUVPoint> probes;
-    std::vector<int> answers;
-  } cases[] = {
+  const ProbeCase cases[] = {
       {"plate with a hole",
        firstFace(makePlateWithHole(1.0, 0.5).body),
        {{0, 0}, {0.8, 0.8}, {0.5, 0}, {1, 0.3}, {2, 0}, {0, 0.49}},
@@ -258,13 +269,7 @@ TEST_F(Faces, ContainmentOfProbes) {
        {in, in, on, on, out}},
       {"loopless torus", faceOf(makeSolidTorus(3.0, 1.0), 0), {{1, 1}, {-1, 3}}, {in, in}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ZORQMILFaceContainsVectorOpt o{int(c.probes.size()), c.probes.data()};
-    std::vector<int> answers(c.probes.size(), -1);
-    ASSERT_EQ(ZORQMILFaceContainsVector(c.face, &o, answers.data()), ZORQMIL_OK);
-    EXPECT_EQ(answers, c.answers);
-  }
+  for (const ProbeCase& c : cases) expectContainment(c);
 }
 
 // A probe is on the boundary when the surface point lies within the face's tolerance of it in space,
@@ -280,12 +285,7 @@ TEST_F(Faces, ContainmentJudgesTheBoundaryByTheToleranceInSpace) {
     return firstFace(body);
   };
   const ZORQMILSpan small = span(0.5, 0, 2, 1e-3), large = span(0, 0, 0.01, 1);
-  struct Case {
-    const char* name;
-    ZORQMILTag face;
-    std::vector<ZORQMILUVPoint> probes;
-    std::vector<int> answers;
-  } cases[] = {
+  const ProbeCase cases[] = {
       // Tolerance 1e-3: half of it from the square's side and from the hole, then three times it.
       {"plate with tolerant edges",
        tolerant(makePlateWithHole(1.0, 0.5).body, 1e-3),
@@ -302,13 +302,7 @@ TEST_F(Faces, ContainmentJudgesTheBoundaryByTheToleranceInSpace) {
        {{1e-5, 0.5}, {1e-11, 0.5}, {0.005, 1 - 1e-5}, {0.005, 1 - 5e-9}},
        {in, on, in, on}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ZORQMILFaceContainsVectorOpt o{int(c.probes.size()), c.probes.data()};
-    std::vector<int> answers(c.probes.size(), -1);
-    ASSERT_EQ(ZORQMILFaceContainsVector(c.face, &o, answers.data()), ZORQMIL_OK);
-    EXPECT_EQ(answers, c.answers);
-  }
+  for (const ProbeCase& c : cases) expectContainment(c);
 }
 
 // ---- Boxes
