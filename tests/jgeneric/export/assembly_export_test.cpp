@@ -2,8 +2,10 @@
 // placements, names, and loading a part into a document of its own.
 #include "assembly/zorqgenericassemblyexporter.h"
 #include "assembly/zorqgenericuserdata.h"
+#include "attributes/ps_attidentity.h"
 #include "export_fixture.h"
 #include "options/ps_optiondoc.h"
+#include "support/kernel/readings.h"
 #include "topology/ps_assemblytag.h"
 #include "topology/ps_bodytag.h"
 #include "zorqinternaloptionmanager.h"
@@ -14,6 +16,7 @@ namespace {
 
 using jgeneric::testing::makeAssembly;
 using jgeneric::testing::place;
+using kernel::testing::listOf;
 using kernel::testing::makeCube;
 using kernel::testing::makeSquareSheet;
 
@@ -104,6 +107,39 @@ TEST_F(Assembly, KeepsTheTreeAndSharesTheSubAssembly) {
   // A part's name stops before the copy count the writer appended.
   EXPECT_EQ(exporter.GetDefinitionName(identifierOf(cube_), name), ZORIResult::Success);
   EXPECT_TRUE(name == "bracket");
+}
+
+// The components of a walk: the assembly's instances in kernel order without the manufacturing point body's,
+// as the count found them; a later count sees the assembly as it has become.
+TEST_F(Assembly, AWalkAnswersFromItsCountInKernelOrderWithoutThePointBody) {
+  const ZORQMILTag point = kernel::testing::makePointBody({0, 0, 0});
+  ASSERT_TRUE(Ps_AttMIPointBody::Instance().set(point));
+  const ZORQMILTag cube = makeCube().body;
+  place(top_, point);
+  const ZORQMILTag lastCube = place(top_, cube);
+  std::vector<ZORQMILTag> kept = listOf(ZORQMILAssemblyGetInstances, top_);
+  kept.erase(kept.begin() + 3);
+  ZORQAssemblyExporter& exporter = assembly();
+  const ZORQIdentifier top = identifierOf(top_);
+  const auto walk = [&] {
+    int count = 0;
+    EXPECT_EQ(exporter.GetComponentsCount(top, count), ZORIResult::Success);
+    std::vector<ZORQMILTag> components;
+    for (int i = 0; i <= count; ++i) {
+      ZORQIdentifier component;
+      EXPECT_EQ(exporter.GetComponent(top, i, component), ZORIResult::Success);
+      components.push_back(tagOf(component));
+    }
+    return components;
+  };
+  kept.push_back(0);  // one past the end is no entity
+  EXPECT_EQ(walk(), kept);
+
+  EXPECT_EQ(kept[3], lastCube);
+
+  kept.back() = place(top_, sheet_);
+  kept.push_back(0);
+  EXPECT_EQ(walk(), kept);
 }
 
 // Twelve doubles, the turn column by column, then the shift; instances without a transform are the identity.

@@ -12,6 +12,7 @@
 #include "topology/ps_assemblytag.h"
 #include "topology/ps_bodytag.h"
 #include "topology/ps_instancetag.h"
+#include "topology/ps_taglist.h"
 #include "zorqoptionname.h"
 
 namespace {
@@ -137,14 +138,18 @@ ZORIResult ZORQGenericAssemblyExporter::GetComponent(int index, ZORQIdentifier& 
 
 ZORIResult ZORQGenericAssemblyExporter::GetComponentsCount(const ZORQIdentifier& definition, int& count) {
   if (tagOf(definition) == 0) return ZORIResult::Failure;
-  count = Ps_ExportedTag<Ps_AssemblyTag>(definition)->GetNumberOfComponents();
+  const ZORQDynamicArray<Ps_InstanceTag*>& components = counted_[tagOf(definition)] =
+      Ps_ExportedTag<Ps_AssemblyTag>(definition)->GetComponents();
+  count = components.count();
   return ZORIResult::Success;
 }
 
 ZORIResult ZORQGenericAssemblyExporter::GetComponent(const ZORQIdentifier& definition, int index,
                                                      ZORQIdentifier& component) {
   if (tagOf(definition) == 0) return ZORIResult::Failure;
-  component.SetEntity(Ps_ExportedTag<Ps_AssemblyTag>(definition)->GetComponentAt(index));
+  const auto counted = counted_.find(tagOf(definition));
+  component.SetEntity(counted != counted_.end() ? Ps_TagAt(counted->second, index)
+                                                : Ps_ExportedTag<Ps_AssemblyTag>(definition)->GetComponentAt(index));
   component.SetRepresentation(this);
   return ZORIResult::Success;
 }

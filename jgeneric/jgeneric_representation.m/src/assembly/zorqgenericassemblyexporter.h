@@ -8,11 +8,19 @@
 //
 // Component identifiers are written in place: only their entity (the instance tag) and owner change.
 // Definition identifiers are new: the part or assembly tag with the component-definition type.
+//
+// A walk counts a definition's components, then asks for each by index. The count reads the definition's
+// component list once and the indexed answers come from that reading until the next count of the same
+// definition, so a walk of n components costs one reading, not n. A definition not yet counted is answered
+// from the kernel.
 #pragma once
+
+#include <unordered_map>
 
 #include "zorqdefaultassemblyexporter.h"
 
 class Ps_DocumentTag;
+class Ps_InstanceTag;
 class ZORQGenericAttributeExporter;
 
 class ZORQGenericAssemblyExporter : public ZORQDefaultAssemblyExporter {
@@ -53,5 +61,7 @@ class ZORQGenericAssemblyExporter : public ZORQDefaultAssemblyExporter {
 
   Ps_DocumentTag* document_;
   ZORQDynamicArray<long long> roots_;
+  // Each counted definition's components, as its latest count read them.
+  std::unordered_map<int, ZORQDynamicArray<Ps_InstanceTag*>> counted_;
   ZORQGenericAttributeExporter* attributeExporter_;
 };

@@ -17,14 +17,6 @@ ZORQDynamicArray<Ps_InstanceTag*> instancesOf(const Ps_AssemblyTag* assembly) {
   return PS_LIST(Ps_InstanceTag, ZORQMILAssemblyGetInstances, Ps_TagOf(assembly));
 }
 
-// The instances that the component view shows: all but those placing the manufacturing point body.
-ZORQDynamicArray<Ps_InstanceTag*> componentsOf(const Ps_AssemblyTag* assembly) {
-  return Ps_Filtered(instancesOf(assembly), [](Ps_InstanceTag* instance) {
-    bool pointBody = false;
-    return !(ZORQGenericMfgAttributeTransfer::GetAttMIPointBody(instance->getPart(), pointBody) && pointBody);
-  });
-}
-
 void gatherParts(ZORQMILTag assembly, ZORQHashList<int>& parts) {
   for (Ps_InstanceTag* instance : instancesOf(Ps_AsTag<Ps_AssemblyTag>(assembly))) {
     ZORQMILInstanceDef record;
@@ -57,9 +49,16 @@ void Ps_AssemblyTag::apply(const ZORQMorph3D& morph) {
   PS_CALL(ZORQMILTransformAssembly, getDef(), Ps_KernelTransform(morph));
 }
 
-int Ps_AssemblyTag::GetNumberOfComponents() const { return componentsOf(this).count(); }
+ZORQDynamicArray<Ps_InstanceTag*> Ps_AssemblyTag::GetComponents() const {
+  return Ps_Filtered(instancesOf(this), [](Ps_InstanceTag* instance) {
+    bool pointBody = false;
+    return !(ZORQGenericMfgAttributeTransfer::GetAttMIPointBody(instance->getPart(), pointBody) && pointBody);
+  });
+}
 
-Ps_InstanceTag* Ps_AssemblyTag::GetComponentAt(int index) const { return Ps_TagAt(componentsOf(this), index); }
+int Ps_AssemblyTag::GetNumberOfComponents() const { return GetComponents().count(); }
+
+Ps_InstanceTag* Ps_AssemblyTag::GetComponentAt(int index) const { return Ps_TagAt(GetComponents(), index); }
 
 Ps_AssemblyTag* Ps_AssemblyTag::Copy() const {
   ZORQMILTag copy = ZORQMIL_NO_TAG;

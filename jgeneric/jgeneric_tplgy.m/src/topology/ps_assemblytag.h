@@ -14,7 +14,9 @@ class Ps_AssemblyTag : public ZORQGenericAssemblyComponentDefinition {
   void release();
   // Composes the morph into the transforms of the assembly's own instances.
   void apply(const ZORQMorph3D& morph);
-  // The instances, in kernel order, leaving out those that place the manufacturing point body.
+  // The instances, in kernel order, leaving out those that place the manufacturing point body; read afresh on
+  // every call, so that a walk over n components should take the whole list once rather than n indexed answers.
+  ZORQDynamicArray<Ps_InstanceTag*> GetComponents() const;
   int GetNumberOfComponents() const;
   Ps_InstanceTag* GetComponentAt(int index) const;
   Ps_AssemblyTag* Copy() const;
