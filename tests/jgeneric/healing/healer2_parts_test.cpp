@@ -314,10 +314,6 @@ TEST_F(Healer2Parts, RepairingTheBadLoopsOfASoundBodyChangesNothing) {
   EXPECT_EQ(faultCodes(body), std::vector<int>{});
 }
 
-}  // namespace
-
-namespace {
-
 // A face closed by one edge alone drops the body only when it is all of the body.
 TEST_F(Healer2Parts, AFaceClosedByOneEdgeDropsTheBodyOnlyWhenItIsTheWholeBody) {
   const ClosedEdgeSheet alone = closedEdgeSheet();
@@ -340,10 +336,6 @@ TEST_F(Healer2Parts, AFaceClosedByOneEdgeDropsTheBodyOnlyWhenItIsTheWholeBody) {
   EXPECT_FALSE(onBoth.shdRemoveBody());
   EXPECT_EQ(facesOf(body).size(), 2u);
 }
-
-}  // namespace
-
-namespace {
 
 // The touch is told by the end vertices of the boundary edges through it: five make a spike, six an omega.
 TEST_F(Healer2Parts, ATouchIsASpikeOrAnOmegaByTheVerticesAroundIt) {
@@ -377,8 +369,6 @@ TEST_F(Healer2Parts, RemovingASpikeCollapsesItsTwoEdges) {
   EXPECT_EQ(faultCodes(body), std::vector<int>{});
   EXPECT_EQ(listOf(ZORQMILBodyGetEdges, body).size(), 5u);
 }
-
-}  // namespace
 
 bool surfaceCrossesItself(ZORQMILTag surface) {
   ZORQMILGeomCheckOpt options;
@@ -495,3 +485,5 @@ TEST_F(Healer2Parts, AFoldThatEveryLoftKeepsIsLeftAsItWas) {
   for (ZORQMILTag face : facesOf(sheet)) folded |= surfaceCrossesItself(surfaceOf(face));
   EXPECT_TRUE(folded);
 }
+
+}  // namespace

@@ -20,6 +20,9 @@
 #include <thread>
 #include <vector>
 
+#include "entry/documententry.h"
+#include "entry/entrypoints.h"
+#include "plugin/entry_points.h"
 #include "zorcconversionstageevent.h"
 #include "zorqassemblyexporter.h"
 #include "zorqattributeexporter.h"

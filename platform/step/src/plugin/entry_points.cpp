@@ -1,4 +1,5 @@
-// The plug-in's entry points, found by name when the library is loaded.
+#include "plugin/entry_points.h"
+
 #include "reader/step_reader_document.h"
 #include "writer/step_writer_document.h"
 
@@ -7,7 +8,6 @@ extern "C" {
 __attribute__((visibility("default"))) int ZORQStepLoader() { return 0; }
 __attribute__((visibility("default"))) int ZORQStepUnloader() { return 0; }
 
-// The documents are handed over without a reference taken.
 __attribute__((visibility("default"))) int ZORQStepCreateReaderDocument(ZORQDocument** document) {
   if (!document) return ZORIResult::MissingInput;
   *document = new ZORQStepReaderDocument();
