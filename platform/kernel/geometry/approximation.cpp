@@ -12,6 +12,7 @@
 
 #include "geometry/bspline_curve.h"
 #include "geometry/bspline_surface.h"
+#include "geometry/occ_records.h"
 #include "geometry/units.h"
 
 namespace kernel {
@@ -181,21 +182,7 @@ std::shared_ptr<const BSplineCurve> approximateCurve(const Curve& curve, const I
     GeomConvert_ApproxCurve fit(adaptor, toOcc(tolerance), GeomAbs_C2, kMaxSegments, kCurveDegree);
     if (!fit.HasResult() || fromOcc(fit.MaxError()) > tolerance) return nullptr;
     const Handle(Geom_BSplineCurve) c = fit.Curve();
-    BSplineCurveRecord r;
-    r.degree = c->Degree();
-    r.coordinates = curve.isPlanar() ? 2 : 3;
-    r.rational = c->IsRational();
-    for (int i = 1; i <= c->NbPoles(); ++i) {
-      const gp_Pnt p = c->Pole(i);
-      const double w = r.rational ? c->Weight(i) : 1.0;
-      const double xyz[3] = {fromOcc(p.X()), fromOcc(p.Y()), fromOcc(p.Z())};
-      for (int j = 0; j < r.coordinates; ++j) r.vertices.push_back(xyz[j] * w);
-      if (r.rational) r.vertices.push_back(w);
-    }
-    for (int i = 1; i <= c->NbKnots(); ++i) {
-      r.knots.push_back(c->Knot(i));
-      r.multiplicities.push_back(c->Multiplicity(i));
-    }
+    BSplineCurveRecord r = recordOfOcc(c, curve.isPlanar() ? 2 : 3);
     r.knots.front() = interval.low;
     r.knots.back() = interval.high;
     return BSplineCurve::make(r).curve;
@@ -212,28 +199,7 @@ std::shared_ptr<const BSplineSurface> approximateSurface(const Surface& surface,
                                   kMaxSegments, 1);
     if (!fit.HasResult() || fromOcc(fit.MaxError()) > tolerance) return nullptr;
     const Handle(Geom_BSplineSurface) s = fit.Surface();
-    BSplineSurfaceRecord r;
-    r.uDegree = s->UDegree();
-    r.vDegree = s->VDegree();
-    r.uCount = s->NbUPoles();
-    r.vCount = s->NbVPoles();
-    r.rational = s->IsURational() || s->IsVRational();
-    for (int i = 1; i <= r.uCount; ++i) {
-      for (int j = 1; j <= r.vCount; ++j) {
-        const gp_Pnt p = s->Pole(i, j);
-        const double w = r.rational ? s->Weight(i, j) : 1.0;
-        for (double c : {p.X(), p.Y(), p.Z()}) r.vertices.push_back(fromOcc(c) * w);
-        if (r.rational) r.vertices.push_back(w);
-      }
-    }
-    for (int i = 1; i <= s->NbUKnots(); ++i) {
-      r.uKnots.push_back(s->UKnot(i));
-      r.uMultiplicities.push_back(s->UMultiplicity(i));
-    }
-    for (int i = 1; i <= s->NbVKnots(); ++i) {
-      r.vKnots.push_back(s->VKnot(i));
-      r.vMultiplicities.push_back(s->VMultiplicity(i));
-    }
+    BSplineSurfaceRecord r = recordOfOcc(s);
     r.uKnots.front() = span.u.low;
     r.uKnots.back() = span.u.high;
     r.vKnots.front() = span.v.low;

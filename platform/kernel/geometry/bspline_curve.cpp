@@ -3,12 +3,10 @@
 #include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Standard_Failure.hxx>
-#include <TColStd_Array1OfInteger.hxx>
-#include <TColStd_Array1OfReal.hxx>
-#include <TColgp_Array1OfPnt.hxx>
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/occ_records.h"
 #include "geometry/transform.h"
 #include "geometry/units.h"
 
@@ -34,48 +32,6 @@ Vec3 vertex(const BSplineCurveRecord& r, int i, double* weight) {
   const double w = r.rational ? v[d - 1] : 1.0;
   *weight = w;
   return Vec3{v[0], v[1], r.coordinates == 3 ? v[2] : 0.0} / w;
-}
-
-Handle(Geom_BSplineCurve) buildOcc(const BSplineCurveRecord& r) {
-  const int n = r.vertexCount();
-  TColgp_Array1OfPnt poles(1, n);
-  TColStd_Array1OfReal weights(1, n);
-  for (int i = 0; i < n; ++i) {
-    double w;
-    const Vec3 p = vertex(r, i, &w);
-    poles.SetValue(i + 1, gp_Pnt(toOcc(p.x), toOcc(p.y), toOcc(p.z)));
-    weights.SetValue(i + 1, w);
-  }
-  const int k = int(r.knots.size());
-  TColStd_Array1OfReal knots(1, k);
-  TColStd_Array1OfInteger mults(1, k);
-  for (int i = 0; i < k; ++i) {
-    knots.SetValue(i + 1, r.knots[i]);
-    mults.SetValue(i + 1, r.multiplicities[i]);
-  }
-  // Periodicity is the kernel's: Open CASCADE holds one period as an ordinary curve, whatever the
-  // form of the record, so that wrapped and clamped records keep their parameters alike.
-  if (r.rational) return new Geom_BSplineCurve(poles, weights, knots, mults, r.degree, false);
-  return new Geom_BSplineCurve(poles, knots, mults, r.degree, false);
-}
-
-BSplineCurveRecord recordOf(const Handle(Geom_BSplineCurve) & c, int coordinates) {
-  BSplineCurveRecord r;
-  r.degree = c->Degree();
-  r.coordinates = coordinates;
-  r.rational = c->IsRational();
-  for (int i = 1; i <= c->NbPoles(); ++i) {
-    const gp_Pnt p = c->Pole(i);
-    const double w = r.rational ? c->Weight(i) : 1.0;
-    const double xyz[3] = {fromOcc(p.X()), fromOcc(p.Y()), fromOcc(p.Z())};
-    for (int j = 0; j < coordinates; ++j) r.vertices.push_back(xyz[j] * w);
-    if (r.rational) r.vertices.push_back(w);
-  }
-  for (int i = 1; i <= c->NbKnots(); ++i) {
-    r.knots.push_back(c->Knot(i));
-    r.multiplicities.push_back(c->Multiplicity(i));
-  }
-  return r;
 }
 
 Vec3 fromOccPoint(const gp_Pnt& p) { return {fromOcc(p.X()), fromOcc(p.Y()), fromOcc(p.Z())}; }
@@ -110,7 +66,7 @@ BSplineCurveMade BSplineCurve::make(const BSplineCurveRecord& record) {
   auto data = std::make_shared<Data>();
   data->record = record;
   try {
-    data->occ = buildOcc(record);
+    data->occ = occOfRecord(record);
   } catch (const Standard_Failure&) {
     return {nullptr, BSplineRecordError::Knots};
   }
@@ -215,7 +171,7 @@ std::shared_ptr<const BSplineCurve> bsplineSegment(const BSplineCurve& curve, co
   // Cut the interval at the seams: every piece lies within one period.
   std::vector<BSplineCurveRecord> pieces;
   const BSplineCurveRecord whole = curve.record();
-  Handle(Geom_BSplineCurve) source = buildOcc(whole);
+  Handle(Geom_BSplineCurve) source = occOfRecord(whole);
   double a = interval.low;
   while (a < interval.high - tolerance) {
     const double shift = range.periodic ? range.wrap(a) - a : 0.0;
@@ -228,7 +184,7 @@ std::shared_ptr<const BSplineCurve> bsplineSegment(const BSplineCurve& curve, co
     } catch (const Standard_Failure&) {
       return nullptr;
     }
-    BSplineCurveRecord r = recordOf(piece, whole.coordinates);
+    BSplineCurveRecord r = recordOfOcc(piece, whole.coordinates);
     for (double& t : r.knots) t -= shift;
     r.knots.front() = a;
     pieces.push_back(r);

@@ -9,15 +9,12 @@
 #include <Geom_Curve.hxx>
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
-#include <TColStd_Array1OfInteger.hxx>
-#include <TColStd_Array1OfReal.hxx>
-#include <TColStd_Array2OfReal.hxx>
-#include <TColgp_Array2OfPnt.hxx>
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "geometry/bspline_curve.h"
+#include "geometry/occ_records.h"
 #include "geometry/transform.h"
 #include "geometry/units.h"
 
@@ -50,79 +47,6 @@ Vec3 vertex(const BSplineSurfaceRecord& r, int i, int j, double* weight) {
   const double* v = &r.vertices[(size_t(i) * r.vCount + j) * d];
   *weight = r.rational ? v[3] : 1.0;
   return Vec3{v[0], v[1], v[2]} / *weight;
-}
-
-TColStd_Array1OfReal array(const std::vector<double>& values) {
-  TColStd_Array1OfReal a(1, int(values.size()));
-  for (size_t i = 0; i < values.size(); ++i) a.SetValue(int(i) + 1, values[i]);
-  return a;
-}
-
-TColStd_Array1OfInteger array(const std::vector<int>& values) {
-  TColStd_Array1OfInteger a(1, int(values.size()));
-  for (size_t i = 0; i < values.size(); ++i) a.SetValue(int(i) + 1, values[i]);
-  return a;
-}
-
-// Periodicity is the kernel's, as for curves: Open CASCADE holds one period as an ordinary net.
-Handle(Geom_BSplineSurface) buildOcc(const BSplineSurfaceRecord& r) {
-  TColgp_Array2OfPnt poles(1, r.uCount, 1, r.vCount);
-  TColStd_Array2OfReal weights(1, r.uCount, 1, r.vCount);
-  for (int i = 0; i < r.uCount; ++i) {
-    for (int j = 0; j < r.vCount; ++j) {
-      double w;
-      const Vec3 p = vertex(r, i, j, &w);
-      poles.SetValue(i + 1, j + 1, gp_Pnt(toOcc(p.x), toOcc(p.y), toOcc(p.z)));
-      weights.SetValue(i + 1, j + 1, w);
-    }
-  }
-  const auto uk = array(r.uKnots), vk = array(r.vKnots);
-  const auto um = array(r.uMultiplicities), vm = array(r.vMultiplicities);
-  if (r.rational) return new Geom_BSplineSurface(poles, weights, uk, vk, um, vm, r.uDegree, r.vDegree);
-  return new Geom_BSplineSurface(poles, uk, vk, um, vm, r.uDegree, r.vDegree);
-}
-
-BSplineSurfaceRecord recordOf(const Handle(Geom_BSplineSurface) & s) {
-  BSplineSurfaceRecord r;
-  r.uDegree = s->UDegree();
-  r.vDegree = s->VDegree();
-  r.uCount = s->NbUPoles();
-  r.vCount = s->NbVPoles();
-  r.rational = s->IsURational() || s->IsVRational();
-  for (int i = 1; i <= r.uCount; ++i) {
-    for (int j = 1; j <= r.vCount; ++j) {
-      const gp_Pnt p = s->Pole(i, j);
-      const double w = r.rational ? s->Weight(i, j) : 1.0;
-      for (double c : {p.X(), p.Y(), p.Z()}) r.vertices.push_back(fromOcc(c) * w);
-      if (r.rational) r.vertices.push_back(w);
-    }
-  }
-  for (int i = 1; i <= s->NbUKnots(); ++i) {
-    r.uKnots.push_back(s->UKnot(i));
-    r.uMultiplicities.push_back(s->UMultiplicity(i));
-  }
-  for (int i = 1; i <= s->NbVKnots(); ++i) {
-    r.vKnots.push_back(s->VKnot(i));
-    r.vMultiplicities.push_back(s->VMultiplicity(i));
-  }
-  return r;
-}
-
-BSplineCurveRecord curveRecordOf(const Handle(Geom_BSplineCurve) & c) {
-  BSplineCurveRecord r;
-  r.degree = c->Degree();
-  r.rational = c->IsRational();
-  for (int i = 1; i <= c->NbPoles(); ++i) {
-    const gp_Pnt p = c->Pole(i);
-    const double w = r.rational ? c->Weight(i) : 1.0;
-    for (double x : {p.X(), p.Y(), p.Z()}) r.vertices.push_back(fromOcc(x) * w);
-    if (r.rational) r.vertices.push_back(w);
-  }
-  for (int i = 1; i <= c->NbKnots(); ++i) {
-    r.knots.push_back(c->Knot(i));
-    r.multiplicities.push_back(c->Multiplicity(i));
-  }
-  return r;
 }
 
 // The largest gap between the two opposite boundaries of one direction.
@@ -242,7 +166,7 @@ BSplineSurfaceMade BSplineSurface::make(const BSplineSurfaceRecord& record) {
   auto data = std::make_shared<Data>();
   data->record = record;
   try {
-    data->occ = buildOcc(record);
+    data->occ = occOfRecord(record);
   } catch (const Standard_Failure&) {
     return {nullptr, BSplineRecordError::Knots};
   }
@@ -357,7 +281,7 @@ BSplineSurfaceFit BSplineSurface::toBSpline(const Span& span, double) const {
       } catch (const Standard_Failure&) {
         return {};
       }
-      BSplineSurfaceRecord piece = recordOf(patch);
+      BSplineSurfaceRecord piece = recordOfOcc(patch);
       for (double& t : piece.uKnots) t -= u.shift;
       for (double& t : piece.vKnots) t -= v.shift;
       row = row ? joinAlongU(*row, piece) : std::optional(piece);
@@ -379,7 +303,7 @@ CurveRef BSplineSurface::isoU(double u) const {
   if ((uu == r.u.interval.low && r.u.lowKind == ZORQMIL_LIMIT_POLE) ||
       (uu == r.u.interval.high && r.u.highKind == ZORQMIL_LIMIT_POLE))
     return nullptr;
-  BSplineCurveRecord c = curveRecordOf(Handle(Geom_BSplineCurve)::DownCast(data_->occ->UIso(uu)));
+  BSplineCurveRecord c = recordOfOcc(Handle(Geom_BSplineCurve)::DownCast(data_->occ->UIso(uu)));
   c.periodic = data_->record.vPeriodic;
   return BSplineCurve::make(c).curve;
 }
@@ -390,7 +314,7 @@ CurveRef BSplineSurface::isoV(double v) const {
   if ((vv == r.v.interval.low && r.v.lowKind == ZORQMIL_LIMIT_POLE) ||
       (vv == r.v.interval.high && r.v.highKind == ZORQMIL_LIMIT_POLE))
     return nullptr;
-  BSplineCurveRecord c = curveRecordOf(Handle(Geom_BSplineCurve)::DownCast(data_->occ->VIso(vv)));
+  BSplineCurveRecord c = recordOfOcc(Handle(Geom_BSplineCurve)::DownCast(data_->occ->VIso(vv)));
   c.periodic = data_->record.uPeriodic;
   return BSplineCurve::make(c).curve;
 }
@@ -447,12 +371,12 @@ std::vector<std::shared_ptr<const BSplineCurve>> intersectBSplineSurfaces(const 
                                                                           const BSplineSurface& b, double tolerance) {
   std::vector<std::shared_ptr<const BSplineCurve>> out;
   try {
-    GeomAPI_IntSS meet(buildOcc(a.record()), buildOcc(b.record()), toOcc(tolerance));
+    GeomAPI_IntSS meet(occOfRecord(a.record()), occOfRecord(b.record()), toOcc(tolerance));
     if (!meet.IsDone()) return out;
     for (int i = 1; i <= meet.NbLines(); ++i) {
       const Handle(Geom_Curve) line = meet.Line(i);
       if (Precision::IsInfinite(line->FirstParameter()) || Precision::IsInfinite(line->LastParameter())) continue;
-      BSplineCurveRecord r = curveRecordOf(GeomConvert::CurveToBSplineCurve(line));
+      BSplineCurveRecord r = recordOfOcc(GeomConvert::CurveToBSplineCurve(line));
       if (auto curve = BSplineCurve::make(r).curve) out.push_back(curve);
     }
   } catch (const Standard_Failure&) {

@@ -13,17 +13,13 @@
 #include <Geom_SphericalSurface.hxx>
 #include <Geom_ToroidalSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
-#include <TColStd_Array1OfInteger.hxx>
-#include <TColStd_Array1OfReal.hxx>
-#include <TColStd_Array2OfReal.hxx>
-#include <TColgp_Array1OfPnt.hxx>
-#include <TColgp_Array2OfPnt.hxx>
 #include <gp_Ax3.hxx>
 
 #include "geometry/analytic_curves.h"
 #include "geometry/analytic_surfaces.h"
 #include "geometry/bspline_curve.h"
 #include "geometry/bspline_surface.h"
+#include "geometry/occ_records.h"
 #include "geometry/units.h"
 
 namespace kernel::bridge {
@@ -48,75 +44,12 @@ Frame kernelFrame(const gp_Ax3& a) {
   return Frame(kernelPoint(a.Location()), kernelDir(z), kernelDir(a.XDirection()));
 }
 
-template <class Values>
-TColStd_Array1OfReal reals(const Values& values) {
-  TColStd_Array1OfReal a(1, int(values.size()));
-  for (std::size_t i = 0; i < values.size(); ++i) a.SetValue(int(i) + 1, values[i]);
-  return a;
-}
-
-TColStd_Array1OfInteger integers(const std::vector<int>& values) {
-  TColStd_Array1OfInteger a(1, int(values.size()));
-  for (std::size_t i = 0; i < values.size(); ++i) a.SetValue(int(i) + 1, values[i]);
-  return a;
-}
-
-// A record's vertex unweighted, and its weight.
-Vec3 unweighted(const double* v, int coordinates, bool rational, double* weight) {
-  *weight = rational ? v[coordinates] : 1.0;
-  return Vec3{v[0], v[1], coordinates == 3 ? v[2] : 0.0} / *weight;
-}
-
-Handle(Geom_BSplineCurve) occCurve(const BSplineCurveRecord& r) {
-  const int n = r.vertexCount();
-  TColgp_Array1OfPnt poles(1, n);
-  TColStd_Array1OfReal weights(1, n);
-  for (int i = 0; i < n; ++i) {
-    double w;
-    poles.SetValue(
-        i + 1, occPoint(unweighted(&r.vertices[std::size_t(i) * r.vertexDimension()], r.coordinates, r.rational, &w)));
-    weights.SetValue(i + 1, w);
-  }
-  // The full knot vector as an ordinary curve: both forms of a periodic record keep their shape.
-  if (r.rational) return new Geom_BSplineCurve(poles, weights, reals(r.knots), integers(r.multiplicities), r.degree);
-  return new Geom_BSplineCurve(poles, reals(r.knots), integers(r.multiplicities), r.degree);
-}
-
-Handle(Geom_BSplineSurface) occSurface(const BSplineSurfaceRecord& r) {
-  TColgp_Array2OfPnt poles(1, r.uCount, 1, r.vCount);
-  TColStd_Array2OfReal weights(1, r.uCount, 1, r.vCount);
-  for (int i = 0; i < r.uCount; ++i)
-    for (int j = 0; j < r.vCount; ++j) {
-      double w;
-      const double* v = &r.vertices[(std::size_t(i) * r.vCount + j) * r.vertexDimension()];
-      poles.SetValue(i + 1, j + 1, occPoint(unweighted(v, 3, r.rational, &w)));
-      weights.SetValue(i + 1, j + 1, w);
-    }
-  const auto uk = reals(r.uKnots), vk = reals(r.vKnots);
-  const auto um = integers(r.uMultiplicities), vm = integers(r.vMultiplicities);
-  if (r.rational) return new Geom_BSplineSurface(poles, weights, uk, vk, um, vm, r.uDegree, r.vDegree);
-  return new Geom_BSplineSurface(poles, uk, vk, um, vm, r.uDegree, r.vDegree);
-}
-
 std::shared_ptr<const BSplineCurve> kernelCurve(Handle(Geom_BSplineCurve) c) {
   if (c->IsPeriodic()) {
     c = Handle(Geom_BSplineCurve)::DownCast(c->Copy());
     c->SetNotPeriodic();
   }
-  BSplineCurveRecord r;
-  r.degree = c->Degree();
-  r.rational = c->IsRational();
-  for (int i = 1; i <= c->NbPoles(); ++i) {
-    const Vec3 p = kernelPoint(c->Pole(i));
-    const double w = r.rational ? c->Weight(i) : 1.0;
-    r.vertices.insert(r.vertices.end(), {p.x * w, p.y * w, p.z * w});
-    if (r.rational) r.vertices.push_back(w);
-  }
-  for (int i = 1; i <= c->NbKnots(); ++i) {
-    r.knots.push_back(c->Knot(i));
-    r.multiplicities.push_back(c->Multiplicity(i));
-  }
-  return BSplineCurve::make(r).curve;
+  return BSplineCurve::make(recordOfOcc(c)).curve;
 }
 
 std::shared_ptr<const BSplineSurface> kernelSurface(Handle(Geom_BSplineSurface) s) {
@@ -125,22 +58,7 @@ std::shared_ptr<const BSplineSurface> kernelSurface(Handle(Geom_BSplineSurface) 
     if (s->IsUPeriodic()) s->SetUNotPeriodic();
     if (s->IsVPeriodic()) s->SetVNotPeriodic();
   }
-  BSplineSurfaceRecord r;
-  r.uDegree = s->UDegree(), r.vDegree = s->VDegree();
-  r.uCount = s->NbUPoles(), r.vCount = s->NbVPoles();
-  r.rational = s->IsURational() || s->IsVRational();
-  for (int i = 1; i <= r.uCount; ++i)
-    for (int j = 1; j <= r.vCount; ++j) {
-      const Vec3 p = kernelPoint(s->Pole(i, j));
-      const double w = r.rational ? s->Weight(i, j) : 1.0;
-      r.vertices.insert(r.vertices.end(), {p.x * w, p.y * w, p.z * w});
-      if (r.rational) r.vertices.push_back(w);
-    }
-  for (int i = 1; i <= s->NbUKnots(); ++i)
-    r.uKnots.push_back(s->UKnot(i)), r.uMultiplicities.push_back(s->UMultiplicity(i));
-  for (int i = 1; i <= s->NbVKnots(); ++i)
-    r.vKnots.push_back(s->VKnot(i)), r.vMultiplicities.push_back(s->VMultiplicity(i));
-  return BSplineSurface::make(r).surface;
+  return BSplineSurface::make(recordOfOcc(s)).surface;
 }
 
 }  // namespace
@@ -158,10 +76,10 @@ OccCurve occCurveOf(const Curve& curve, const Interval& interval) {
               interval.high};
   }
   if (const auto* spline = dynamic_cast<const BSplineCurve*>(&curve))
-    if (!spline->isPlanar()) return {occCurve(spline->record()), interval.low, interval.high};
+    if (!spline->isPlanar()) return {occOfRecord(spline->record()), interval.low, interval.high};
   const BSplineCurveFit fit = curve.toBSpline(interval, kFitTolerance);
   if (!fit.curve) return {};
-  return {occCurve(fit.curve->record()), interval.low, interval.high};
+  return {occOfRecord(fit.curve->record()), interval.low, interval.high};
 }
 
 Handle(Geom_Surface) occSurfaceOf(const Surface& surface) {
@@ -174,10 +92,10 @@ Handle(Geom_Surface) occSurfaceOf(const Surface& surface) {
     return new Geom_SphericalSurface(occAxes(s->frame()), toOcc(s->radius()));
   if (const auto* t = dynamic_cast<const Torus*>(&surface); t && !t->selfCrossing())
     return new Geom_ToroidalSurface(occAxes(t->frame()), toOcc(t->majorRadius()), toOcc(t->minorRadius()));
-  if (const auto* b = dynamic_cast<const BSplineSurface*>(&surface)) return occSurface(b->record());
+  if (const auto* b = dynamic_cast<const BSplineSurface*>(&surface)) return occOfRecord(b->record());
   const BSplineSurfaceFit fit = surface.toBSpline(surface.range().span(), kFitTolerance);
   if (!fit.surface) return {};
-  return occSurface(fit.surface->record());
+  return occOfRecord(fit.surface->record());
 }
 
 KernelCurve kernelCurveOf(const Handle(Geom_Curve) & curve, double first, double last) {
