@@ -21,7 +21,7 @@ if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
 endif()
 
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fno-semantic-interposition)
+add_compile_options(-Wall -Wextra -Werror -Wmissing-declarations -Wno-missing-field-initializers -fno-semantic-interposition)
 add_link_options(-fuse-ld=mold LINKER:--as-needed)
 
 if(ZORQ_SANITIZE)

@@ -206,6 +206,8 @@ ZORQMILLoopTypeEnm loopType(const FaceBoundary& face, const LoopBoundary& l) {
   return l.area * face.orientation() > 0 ? ZORQMIL_LOOP_OUTER : ZORQMIL_LOOP_HOLE;
 }
 
+namespace {
+
 // A point off the boundary on the line where the span starts across a period (a cap's closing
 // run up the seam) lies on the polygons' edges; moved just inside, it is counted like its
 // neighbours.
@@ -219,6 +221,8 @@ UV offSeamLine(const FaceBoundary& f, UV p) {
   }
   return p;
 }
+
+}  // namespace
 
 Containment contains(const FaceBoundary& f, const UV& given) {
   if (!withinRange(f, given)) return Containment::Outside;
