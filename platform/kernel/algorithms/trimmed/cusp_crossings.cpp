@@ -9,8 +9,8 @@ namespace kernel {
 
 namespace {
 
-// Pieces leaving a vertex further apart than this part within a few precisions of it, where the
-// check's own allowance round a vertex already covers any crossing.
+// Pieces that leave a vertex at a wider angle than this are further apart than the precision
+// within a tenth of a micron of it, which the check's own allowance round a vertex covers.
 constexpr double kCuspAngle = 0.1;  // radians
 constexpr int kCrossingSamples = 256;
 
@@ -79,6 +79,7 @@ double cuspCrossingReach(const SurfaceRef& surface, const TrimPiece& in, const T
   if (dot(arriving, leaving) > -std::cos(kCuspAngle) * a * b) return 0;
   const Neighbour neighbour(surface, in);
   const double together = stretchTogether(neighbour, out, s, precision);
+  if (together <= 0) return 0;
   double reach = 0, lastSide = 0;
   for (int i = 1; i <= kCrossingSamples; ++i) {
     const Vec3 q = out.at(s, together * i / kCrossingSamples);
