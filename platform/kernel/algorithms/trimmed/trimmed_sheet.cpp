@@ -7,6 +7,7 @@
 
 #include "algorithms/face_queries.h"
 #include "algorithms/tolerance/edge_gaps.h"
+#include "algorithms/trimmed/cusp_crossings.h"
 #include "algorithms/trimmed/singular_points.h"
 #include "check/checker.h"
 #include "store/deletion.h"
@@ -130,9 +131,15 @@ class SheetBuilder {
     for (std::size_t e = 0; e < 2 * pieces_.size(); ++e)
       places[sets.find(e)].push_back(e % 2 == 0 ? pieces_[e / 2]->start() : pieces_[e / 2]->end());
     std::map<std::size_t, Vertex> made;
+    std::map<std::size_t, Vec3> centres;
     for (const auto& [root, points] : places) {
       Vec3 centre{0, 0, 0};
       for (const Vec3& p : points) centre = centre + p * (1.0 / double(points.size()));
+      centres[root] = centre;
+    }
+    const std::map<std::size_t, double> cusps = cuspReaches(loops, sets, centres);
+    for (const auto& [root, points] : places) {
+      const Vec3& centre = centres[root];
       double radius = 0;
       for (const Vec3& p : points) radius = std::max(radius, distance(p, centre));
       // A lone closed piece that meets itself exactly is a ring, without a vertex.
@@ -144,12 +151,35 @@ class SheetBuilder {
       check(edit_.attachPoint(v, point));
       // The tolerance covers the gap between any two of its ends, not only each end's distance
       // from the vertex: tracing the boundary compares the gap itself.
-      if (radius > kExactRadius) check(edit_.setTolerance(v, 2 * radius * (1 + 1e-9)));
+      const double gap = radius > kExactRadius ? 2 * radius : 0.0;
+      const auto cusp = cusps.find(root);
+      const double cover = std::max(gap, cusp == cusps.end() ? 0.0 : cusp->second);
+      if (cover > 0) check(edit_.setTolerance(v, cover * (1 + 1e-9)));
       made[root] = v;
     }
     ends_.assign(2 * pieces_.size(), Vertex());
     for (std::size_t e = 0; e < 2 * pieces_.size(); ++e)
       if (auto it = made.find(sets.find(e)); it != made.end()) ends_[e] = it->second;
+  }
+
+  // For each vertex at a cusp, how far from it its two pieces cross while still closer than the
+  // precision: at the kernel's resolution that crossing is the corner, so the vertex reaches it.
+  std::map<std::size_t, double> cuspReaches(const Loops& loops, EndSets& sets,
+                                            const std::map<std::size_t, Vec3>& centres) const {
+    std::map<std::size_t, double> reaches;
+    std::size_t first = 0;
+    for (const auto& loop : loops) {
+      for (std::size_t k = 0; k < loop.size(); ++k) {
+        const std::size_t in = first + k, out = first + (k + 1) % loop.size();
+        if (in == out || partner_[in] == int(out)) continue;  // a ring, or the two sides of a seam
+        const std::size_t root = sets.find(2 * in + 1);
+        const double reach =
+            cuspCrossingReach(surface_, *pieces_[in], *pieces_[out], centres.at(root), store_.settings.precision);
+        if (reach > 0) reaches[root] = std::max(reaches[root], reach);
+      }
+      first += loop.size();
+    }
+    return reaches;
   }
 
   // Loops that touch at a corner (a hole meeting the outer boundary at a point) share its
