@@ -442,5 +442,42 @@ TEST_F(Faces, DeadAndZeroTagsAreRefusedWithPresetsKept) {
   EXPECT_EQ(t, ZORQMIL_LOOP_LIKELY_OUTER);
 }
 
+// A face whose edges lie half a metre off its plane has no boundary in the plane's parameters:
+// every query that needs one refuses it with one code, and writes nothing.
+TEST_F(Faces, AFaceWhoseBoundaryCannotBeTracedIsRefusedAlikeByEveryQuery) {
+  const ZORQMILTag body = makePolygonSheet({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+  const ZORQMILTag face = firstFace(body);
+  ASSERT_EQ(ZORQMILTplgyDeleteGeom(face), ZORQMIL_OK);
+  ZORQMILPlaneDef lifted;
+  lifted.basis.location = {0, 0, 0.5};
+  ZORQMILTag plane = 0;
+  ASSERT_EQ(ZORQMILCreatePlane(&lifted, &plane), ZORQMIL_OK);
+  const bool sense = true;
+  ASSERT_EQ(ZORQMILFacesAttachSurfaces(1, &face, &plane, &sense), ZORQMIL_OK);
+
+  constexpr ZORQMILResult untraced = ZORQMIL_ERR_COMPUTATION_FAILED;
+  ZORQMILSpan s = span(1, 2, 3, 4);
+  EXPECT_EQ(ZORQMILFaceGetSpan(face, &s), untraced);
+  EXPECT_EQ(s.umin, 1);
+  for (ZORQMILTag entity : {face, body}) {
+    ZORQMILBox b;
+    b.lowX = 9;
+    EXPECT_EQ(ZORQMILBounds(entity, &b), untraced);
+    EXPECT_EQ(b.lowX, 9);
+    double amount = 5;
+    EXPECT_EQ(ZORQMILGetMassProps(1, &entity, 0.0, nullptr, &amount, nullptr, nullptr, nullptr, nullptr, false),
+              untraced);
+    EXPECT_EQ(amount, 5);
+  }
+  ZORQMILUVPoint p{0.5, 0.5};
+  ZORQMILFaceContainsVectorOpt o{1, &p};
+  int answer = 7;
+  EXPECT_EQ(ZORQMILFaceContainsVector(face, &o, &answer), untraced);
+  EXPECT_EQ(answer, 7);
+  ZORQMILLoopTypeEnm t = ZORQMIL_LOOP_LIKELY_OUTER;
+  EXPECT_EQ(ZORQMILLoopGetType(loopsOf(face)[0], &t), untraced);
+  EXPECT_EQ(t, ZORQMIL_LOOP_LIKELY_OUTER);
+}
+
 }  // namespace
 }  // namespace kernel::testing
