@@ -84,6 +84,7 @@ struct GrazeCase {
   ZORQMILDomain over;
   std::vector<Hit> hits;
   ZORQMILResult result;
+  int edges;                  // made
   std::vector<double> areas;  // of the faces afterwards, ascending; none when refused
 };
 
@@ -103,9 +104,10 @@ TEST_P(Grazing, ClipsAtOnePointOfContactAndImprintsSoundPieces) {
 
   const Counts before = countsOf(body);
   const std::vector<double> areasBefore = faceAreas(body);
-  int nFaces = -1;
-  ZORQMILTag* faces = nullptr;
-  ASSERT_EQ(ZORQMILFaceImprintCurve(face, curve, &c.over, nullptr, nullptr, &nFaces, &faces), c.result);
+  int nEdges = -1, nFaces = -1;
+  ZORQMILTag *edges = nullptr, *faces = nullptr;
+  ASSERT_EQ(ZORQMILFaceImprintCurve(face, curve, &c.over, &nEdges, &edges, &nFaces, &faces), c.result);
+  ZORQMILMemoryRelease(edges);
   ZORQMILMemoryRelease(faces);
   const Counts after = countsOf(body);
   if (c.result != ZORQMIL_OK) {
@@ -118,6 +120,7 @@ TEST_P(Grazing, ClipsAtOnePointOfContactAndImprintsSoundPieces) {
     const std::vector<double> areas = faceAreas(body);
     ASSERT_EQ(areas.size(), c.areas.size());
     for (std::size_t i = 0; i < areas.size(); ++i) EXPECT_NEAR(areas[i], c.areas[i], 1e-9) << i;
+    EXPECT_EQ(nEdges, c.edges);
     EXPECT_EQ(after.euler(), before.euler());
     EXPECT_GT(shortestEdge(body), 0.1);
   }
@@ -134,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {0, 6},
                   {{1, kEnter}, {3, kLeave}, {3, kEnter}, {5, kLeave}},
                   ZORQMIL_OK,
+                  2,
                   {6, 10 - kPi / 4}},
         GrazeCase{"LineTangentToTheHoleOnItsOtherSide",
                   plate,
@@ -141,6 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {0, 6},
                   {{1, kEnter}, {3, kLeave}, {3, kEnter}, {5, kLeave}},
                   ZORQMIL_OK,
+                  2,
                   {6, 10 - kPi / 4}},
         // Ending where it touches the hole: the hole joins the outer loop, no face is made.
         GrazeCase{"LineEndingTangentToTheHole",
@@ -149,6 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {0, 3},
                   {{1, kEnter}, {3, kLeave}},
                   ZORQMIL_OK,
+                  1,
                   {16 - kPi / 4}},
         // Along a side from end to end: nothing lies inside, nothing is cut along the side.
         GrazeCase{"LineAlongASide",
@@ -157,6 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {0, 6},
                   {{1, kOn}, {5, kOn}},
                   ZORQMIL_ERR_BAD_VALUE,
+                  0,
                   {}},
         // Touching a corner from outside.
         GrazeCase{"LineTouchingACornerFromOutside",
@@ -165,6 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {0, 2 * kRoot2},
                   {{kRoot2, kTouch}},
                   ZORQMIL_ERR_BAD_VALUE,
+                  0,
                   {}},
         // A closed curve inside touching a side, or the hole, at one point: the disc it bounds goes.
         GrazeCase{"CircleTangentToASide",
@@ -173,6 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {0, 2 * kPi},
                   {{0, kEnter}, {2 * kPi, kLeave}},
                   ZORQMIL_OK,
+                  1,
                   {kPi / 4, 16 - kPi / 2}},
         GrazeCase{"CircleTangentToTheHole",
                   plate,
@@ -180,6 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {0, 2 * kPi},
                   {{0, kEnter}, {kPi, kLeave}, {kPi, kEnter}, {2 * kPi, kLeave}},
                   ZORQMIL_OK,
+                  1,
                   {kPi / 4, 16 - kPi / 2}},
         // Up x = 1 to the inner corner, then along the side above it: one cut, up to the corner.
         GrazeCase{"LineIntoTheInnerCornerAndAlongASide",
@@ -188,6 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {0, 4},
                   {{1, kEnter}, {2, kLeave}, {3, kOn}},
                   ZORQMIL_OK,
+                  1,
                   {1, 2}},
         // Through the inner corner, inside on both sides of it: two cuts meeting there.
         GrazeCase{"LineThroughTheInnerCorner",
@@ -196,6 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {0, 4 * kRoot2},
                   {{kRoot2, kEnter}, {2 * kRoot2, kLeave}, {2 * kRoot2, kEnter}, {3 * kRoot2, kLeave}},
                   ZORQMIL_OK,
+                  2,
                   {0.5, 0.5, 2}},
         // The same ending inside: a cut to the corner and a spur beyond it.
         GrazeCase{"LineThroughTheInnerCornerEndingInside",
@@ -204,6 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {-1, 1},
                   {{-1 / kRoot2, kEnter}, {1 / kRoot2, kLeave}, {1 / kRoot2, kEnter}, {1, kLeave}},
                   ZORQMIL_OK,
+                  2,
                   {0.5, 2.5}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -100,10 +100,12 @@ class Imprinter {
       if (!pinchApart(interval)) fail(Error::BadValue);
       return out_;
     }
+    const bool closed = distance(curve_->point(interval.low), curve_->point(interval.high)) <= kAtVertex;
     const bool whole = clip.inside.size() == 1 && clip.inside[0].interval.low <= interval.low &&
-                       clip.inside[0].interval.high >= interval.high &&
-                       distance(curve_->point(interval.low), curve_->point(interval.high)) <= kAtVertex;
-    for (const InsideStretch& stretch : clip.inside) {
+                       clip.inside[0].interval.high >= interval.high && closed;
+    std::vector<InsideStretch> stretches = clip.inside;
+    if (closed) joinAcrossTheStart(stretches, interval);
+    for (const InsideStretch& stretch : stretches) {
       Face f = faceHolding(stretch);
       if (whole && !stretch.startsOnBoundary && !stretch.endsOnBoundary) {
         ring(f, stretch.interval, clip.samples);
@@ -115,6 +117,25 @@ class Imprinter {
   }
 
  private:
+  // A closed periodic curve whose start lies inside the face, and that meets the boundary
+  // elsewhere, runs inside across its start: its last stretch and its first are one edge, with
+  // no vertex where the curve happens to start.
+  void joinAcrossTheStart(std::vector<InsideStretch>& stretches, const Interval& interval) {
+    const ParamRange r = curve_->range();
+    if (stretches.size() < 2 || !r.periodic || std::abs(interval.length() - r.period()) > 1e-12 * r.period()) return;
+    const InsideStretch first = stretches.front(), last = stretches.back();
+    if (first.startsOnBoundary || last.endsOnBoundary || first.interval.low > interval.low ||
+        last.interval.high < interval.high)
+      return;
+    InsideStretch across;
+    across.interval = {last.interval.low, first.interval.high + r.period()};
+    across.startsOnBoundary = last.startsOnBoundary;
+    across.endsOnBoundary = first.endsOnBoundary;
+    stretches.pop_back();
+    stretches.front() = across;
+    given_.high = interval.high + first.interval.length();
+  }
+
   // The piece made so far that holds the stretch's middle.
   Face faceHolding(const InsideStretch& stretch) {
     const SurfacePoint mid = surfaceOf(store_, face_.surface())->nearest(curve_->point(stretch.interval.mid()));
