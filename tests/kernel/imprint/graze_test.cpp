@@ -40,6 +40,10 @@ ZORQMILTag circle(double x, double y, double radius) {
 // and [0, 1] x [0, 2], whose corner (1, 1) points into it.
 ZORQMILTag plate() { return makePlateWithHole(2.0, 0.5).body; }
 ZORQMILTag ell() { return makePolygonSheet({{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}, {1, 2, 0}, {0, 2, 0}}); }
+// [0, 3] x [0, 2] with the notch [1, 2] x [1, 2] cut from its top.
+ZORQMILTag notched() {
+  return makePolygonSheet({{0, 0, 0}, {3, 0, 0}, {3, 2, 0}, {2, 2, 0}, {2, 1, 0}, {1, 1, 0}, {1, 2, 0}, {0, 2, 0}});
+}
 
 struct Hit {
   double t;
@@ -209,6 +213,15 @@ INSTANTIATE_TEST_SUITE_P(
                   ZORQMIL_OK,
                   2,
                   {0.5, 0.5, 2}},
+        // Along the notch's floor between two stretches inside: two cuts, none along the floor.
+        GrazeCase{"LineAlongTheNotchBetweenTwoCuts",
+                  notched,
+                  [] { return line(-1, 1, 1, 0); },
+                  {0, 5},
+                  {{1, kEnter}, {2, kLeave}, {3, kEnter}, {4, kLeave}},
+                  ZORQMIL_OK,
+                  2,
+                  {1, 1, 3}},
         // The same ending inside: a cut to the corner and a spur beyond it.
         GrazeCase{"LineThroughTheInnerCornerEndingInside",
                   ell,

@@ -230,17 +230,15 @@ EdgeContacts edgeContacts(const Store& store, const Face& face, const Curve& cur
       const std::optional<EdgeCurve> ec = placingCurve(store, e);
       if (!ec) continue;
       // An overlap's two ends come one after the other along the curve.
-      std::optional<double> overlapFrom;
+      std::vector<double> overlapEnds;
       for (const CurveIntersection& x : intersectCurves(curve, interval, *ec->curve, ec->interval, kOnSurface)) {
         out.points.push_back(x.first);
-        if (x.kind != IntersectionKind::OverlapStart && x.kind != IntersectionKind::OverlapEnd) continue;
-        if (!overlapFrom) {
-          overlapFrom = x.first;
-          continue;
-        }
-        out.overlaps.push_back({std::min(*overlapFrom, x.first), std::max(*overlapFrom, x.first)});
-        overlapFrom.reset();
+        if (x.kind == IntersectionKind::OverlapStart || x.kind == IntersectionKind::OverlapEnd)
+          overlapEnds.push_back(x.first);
       }
+      for (std::size_t k = 0; k + 1 < overlapEnds.size(); k += 2)
+        out.overlaps.push_back(
+            {std::min(overlapEnds[k], overlapEnds[k + 1]), std::max(overlapEnds[k], overlapEnds[k + 1])});
     }
   std::sort(out.points.begin(), out.points.end());
   return out;
