@@ -263,8 +263,9 @@ class Tracer {
       straight(loop, BoundaryPiece::Kind::Pole, end, next.from);
       return;
     }
+    // Two ends that meet at a vertex each lie within its tolerance of it: twice that apart at most.
     const double gap = distance(surface_.point(end.u, end.v), surface_.point(target.u, target.v));
-    if (gap > out_.tolerance) loop.broken = true;
+    if (gap > 2 * out_.tolerance) loop.broken = true;
     straight(loop, BoundaryPiece::Kind::Gap, end, target);
   }
 

@@ -216,12 +216,24 @@ struct SurfaceBreaks {
   std::vector<double> knots_[2];
 };
 
-// The fractions s of a boundary piece at which its curve's knots lie, ascending.
+// The knots at which a B-spline curve is less than twice continuously differentiable (a kink of a
+// polyline, a jump of curvature): there the rule would otherwise halve down onto the knot. Where it
+// stays that smooth (an interpolant through a projection's thousands of samples) the rule settles
+// across the knots, and a break at each would cost a rule per knot.
+std::vector<double> roughKnots(const BSplineCurve& b) {
+  const BSplineCurveRecord r = b.record();
+  std::vector<double> out;
+  for (std::size_t k = 0; k < r.knots.size(); ++k)
+    if (r.degree - r.multiplicities[k] < 2) out.push_back(r.knots[k]);
+  return out;
+}
+
+// The fractions s of a boundary piece at which its curve's rough knots lie, ascending.
 std::vector<double> curveKnots(const BoundaryPiece& piece) {
   const auto* b = dynamic_cast<const BSplineCurve*>(piece.curve.get());
   if (!b || !(piece.interval.length() > 0)) return {};
   std::vector<double> out;
-  for (double t : copiesWithin(b->knots(), b->range(), piece.interval.low, piece.interval.high)) {
+  for (double t : copiesWithin(roughKnots(*b), b->range(), piece.interval.low, piece.interval.high)) {
     const double s = (t - piece.interval.low) / piece.interval.length();
     out.push_back(piece.forward ? s : 1 - s);
   }

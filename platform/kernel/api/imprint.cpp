@@ -105,7 +105,7 @@ ZORQMILResult ZORQMILFaceIntersectCurve(ZORQMILTag face, ZORQMILTag curve, const
     const CurveRef c = needCurve(s.store, curve);
     const Interval over = needInterval(interval, *c);
     const FaceBoundaryRef b = needBoundary(s, f);
-    const CurveOnFace clip = clipCurveToFace(*b, *c, over, edgeCrossings(s.store, f, *c, over));
+    const CurveOnFace clip = clipCurveToFace(*b, *c, over, edgeContacts(s.store, f, *c, over));
     std::vector<ZORQMILVector> at;
     std::vector<double> ts;
     std::vector<ZORQMILUVPoint> uv;

@@ -19,8 +19,9 @@ namespace {
 
 constexpr std::array<Vec3, 3> kAxes{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
 
+// A face whose boundary cannot be traced is refused with the code every face query gives for it.
 ExtentFinder finderOf(Session& s) {
-  return ExtentFinder(s.store, [&s](Face f) { return s.boundaries.of(s.store, f); });
+  return ExtentFinder(s.store, [&s](Face f) -> Result<FaceBoundaryRef> { return needBoundary(s, f); });
 }
 
 Vec3 applied(const Matrix4& m, const Vec3& p) {

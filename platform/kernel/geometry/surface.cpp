@@ -1,6 +1,7 @@
 #include "geometry/surface.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "geometry/approximation.h"
@@ -95,6 +96,59 @@ Span cell(const Grid& g, int index) {
           {g.span.v.at(std::max(0, j - 1) / double(g.n)), g.span.v.at(std::min(g.n, j + 1) / double(g.n))}};
 }
 
+// Which sides of the grid (u low, u high, v low, v high) are one point in space: a pole.
+std::array<bool, 4> collapsedSides(const Grid& g) {
+  std::array<bool, 4> out{};
+  const int n = g.n;
+  for (int side = 0; side < 4; ++side) {
+    auto node = [&](int k) {
+      const int fixed = side % 2 ? n : 0;
+      return side < 2 ? fixed * (n + 1) + k : k * (n + 1) + fixed;
+    };
+    out[side] = true;
+    for (int k = 1; k <= n && out[side]; ++k) out[side] = distance(g.p[node(k)], g.p[node(0)]) <= kLinearPrecision;
+  }
+  return out;
+}
+
+// A node on a collapsed side stands for the whole side, along which its parameter means nothing, and
+// all of that side's nodes tie. Off the pole the surface fans out: the search starts instead from
+// the node next to the side that lies in p's direction from the pole, whose cell reaches the side.
+int seedOffPole(const Grid& g, const std::array<bool, 4>& collapsed, const Vec3& p, int index) {
+  const int n = g.n, i = index / (n + 1), j = index % (n + 1);
+  for (int side = 0; side < 4; ++side) {
+    const bool alongU = side < 2;  // the side is a u end: v runs along it
+    const int fixed = side % 2 ? n : 0, inward = side % 2 ? n - 1 : 1;
+    if (!collapsed[side] || (alongU ? i : j) != fixed) continue;
+    const Vec3 towards = p - g.p[index];
+    int best = -1;
+    double bestCosine = -2;
+    for (int k = 0; k <= n; ++k) {
+      const int node = alongU ? inward * (n + 1) + k : k * (n + 1) + inward;
+      const Vec3 fan = g.p[node] - g.p[index];
+      const double lengths = norm(fan) * norm(towards);
+      const double cosine = lengths > 0 ? dot(fan, towards) / lengths : -1;
+      if (cosine > bestCosine) best = node, bestCosine = cosine;
+    }
+    return best;
+  }
+  return index;
+}
+
+// A search confined to a node's cell that stops on the cell's edge found no minimum there, only
+// the way to one: near a pole, where cells are thin in space, the nearest node may lie cells away
+// from the nearest point. The search goes on from there over the whole span.
+SurfacePoint polishFrom(const Surface& s, const Vec3& p, const UV& seed, const Span& cell, const Span& span) {
+  const SurfacePoint hit = s.polish(p, seed, cell);
+  auto onInnerEdge = [](double t, const Interval& c, const Interval& s) {
+    const double fuzz = 1e-9 * c.length();
+    return (t <= c.low + fuzz && c.low > s.low) || (t >= c.high - fuzz && c.high < s.high);
+  };
+  if (!onInnerEdge(hit.uv.u, cell.u, span.u) && !onInnerEdge(hit.uv.v, cell.v, span.v)) return hit;
+  const SurfacePoint on = s.polish(p, hit.uv, span);
+  return on.distance < hit.distance ? on : hit;
+}
+
 }  // namespace
 
 Vec3 Surface::point(double u, double v) const {
@@ -182,9 +236,16 @@ SurfacePoint Surface::nearestWithin(const Vec3& p, const Span& span) const {
   std::vector<double> d2;
   for (const Vec3& q : g.p) d2.push_back(dot(q - p, q - p));
   SurfacePoint best{g.uv[0], g.p[0], std::sqrt(d2[0])};
-  for (int i : gridMinima(g, d2, 6)) {
-    const SurfacePoint hit = polish(p, g.uv[i], cell(g, i));
+  constexpr std::size_t kSeeds = 6;
+  const std::array<bool, 4> collapsed = collapsedSides(g);
+  std::vector<int> seeds;
+  for (int minimum : gridMinima(g, d2, g.p.size())) {
+    const int i = seedOffPole(g, collapsed, p, minimum);
+    if (std::find(seeds.begin(), seeds.end(), i) != seeds.end()) continue;
+    seeds.push_back(i);
+    const SurfacePoint hit = polishFrom(*this, p, g.uv[i], cell(g, i), span);
     if (hit.distance < best.distance) best = hit;
+    if (seeds.size() == kSeeds) break;
   }
   return best;
 }

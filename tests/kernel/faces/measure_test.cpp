@@ -442,5 +442,78 @@ TEST_F(Faces, DeadAndZeroTagsAreRefusedWithPresetsKept) {
   EXPECT_EQ(t, ZORQMIL_LOOP_LIKELY_OUTER);
 }
 
+// Two edges ending each within a tolerant corner's tolerance of it, but further apart than that from
+// each other, meet there: the loop is closed, the face measured and checked sound.
+TEST_F(Faces, EdgesEndingWithinACornersToleranceCloseTheLoop) {
+  const ZORQMILTag body = makePolygonSheet({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+  const std::vector<ZORQMILTag> edges = edgesOf(body);
+  ZORQMILTag corner = 0, right = 0, top = 0;
+  for (ZORQMILTag e : edges) {
+    ZORQMILTag ends[2] = {0, 0};
+    ASSERT_EQ(ZORQMILEdgeGetVertices(e, ends), ZORQMIL_OK);
+    ZORQMILTag point = 0;
+    ZORQMILPointDef at;
+    ASSERT_EQ(ZORQMILVertexGetPoint(ends[1], &point), ZORQMIL_OK);
+    ASSERT_EQ(ZORQMILGetPoint(point, &at), ZORQMIL_OK);
+    if (at.x == 1 && at.y == 1) corner = ends[1], right = e;
+    if (at.x == 0 && at.y == 1) top = e;
+  }
+  ASSERT_TRUE(corner && right && top);
+  // The corner moves 0.9e-6 off both lines, diagonally: the lines' ends there lie 1.27e-6 apart.
+  ASSERT_EQ(ZORQMILVertexSetTolerance(corner, 1e-6), ZORQMIL_OK);
+  ASSERT_EQ(ZORQMILTplgyDeleteGeom(corner), ZORQMIL_OK);
+  const ZORQMILPointDef moved{1 + 0.9e-6, 1 + 0.9e-6, 0};
+  ZORQMILTag point = 0;
+  ASSERT_EQ(ZORQMILCreatePoint(&moved, &point), ZORQMIL_OK);
+  ASSERT_EQ(ZORQMILVertexAttachPoint(1, &corner, &point), ZORQMIL_OK);
+  for (ZORQMILTag e : {right, top}) {
+    ZORQMILTag curve = 0;
+    ASSERT_EQ(ZORQMILEdgeGetCurve(e, &curve), ZORQMIL_OK);
+    ASSERT_EQ(ZORQMILTplgyDeleteGeom(e), ZORQMIL_OK);
+    ASSERT_EQ(ZORQMILEdgeAttachCurves(1, &e, &curve), ZORQMIL_OK);
+  }
+  const ZORQMILTag face = firstFace(body);
+  EXPECT_NEAR(massOf(face).amount, 1, 2e-6);
+  EXPECT_EQ(typeOf(loopsOf(face)[0]), ZORQMIL_LOOP_OUTER);
+  EXPECT_EQ(faultCodes(body), std::vector<int>{});
+}
+
+// A face whose edges lie half a metre off its plane has no boundary in the plane's parameters:
+// every query that needs one refuses it with one code, and writes nothing.
+TEST_F(Faces, AFaceWhoseBoundaryCannotBeTracedIsRefusedAlikeByEveryQuery) {
+  const ZORQMILTag body = makePolygonSheet({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+  const ZORQMILTag face = firstFace(body);
+  ASSERT_EQ(ZORQMILTplgyDeleteGeom(face), ZORQMIL_OK);
+  ZORQMILPlaneDef lifted;
+  lifted.basis.location = {0, 0, 0.5};
+  ZORQMILTag plane = 0;
+  ASSERT_EQ(ZORQMILCreatePlane(&lifted, &plane), ZORQMIL_OK);
+  const bool sense = true;
+  ASSERT_EQ(ZORQMILFacesAttachSurfaces(1, &face, &plane, &sense), ZORQMIL_OK);
+
+  constexpr ZORQMILResult untraced = ZORQMIL_ERR_COMPUTATION_FAILED;
+  ZORQMILSpan s = span(1, 2, 3, 4);
+  EXPECT_EQ(ZORQMILFaceGetSpan(face, &s), untraced);
+  EXPECT_EQ(s.umin, 1);
+  for (ZORQMILTag entity : {face, body}) {
+    ZORQMILBox b;
+    b.lowX = 9;
+    EXPECT_EQ(ZORQMILBounds(entity, &b), untraced);
+    EXPECT_EQ(b.lowX, 9);
+    double amount = 5;
+    EXPECT_EQ(ZORQMILGetMassProps(1, &entity, 0.0, nullptr, &amount, nullptr, nullptr, nullptr, nullptr, false),
+              untraced);
+    EXPECT_EQ(amount, 5);
+  }
+  ZORQMILUVPoint p{0.5, 0.5};
+  ZORQMILFaceContainsVectorOpt o{1, &p};
+  int answer = 7;
+  EXPECT_EQ(ZORQMILFaceContainsVector(face, &o, &answer), untraced);
+  EXPECT_EQ(answer, 7);
+  ZORQMILLoopTypeEnm t = ZORQMIL_LOOP_LIKELY_OUTER;
+  EXPECT_EQ(ZORQMILLoopGetType(loopsOf(face)[0], &t), untraced);
+  EXPECT_EQ(t, ZORQMIL_LOOP_LIKELY_OUTER);
+}
+
 }  // namespace
 }  // namespace kernel::testing

@@ -21,6 +21,11 @@ constexpr double kOnSurface = 1e-7;
 // How far beside a crossing of an edge the curve is sampled, in space: well clear of the
 // boundary's tolerance, well inside any feature worth a cut.
 constexpr double kBeside = 1e-6;
+// A run of samples on the boundary no longer than this in space, and along no edge, is one
+// point of contact: a tangency, or a pass through a vertex, seen from both sides.
+constexpr double kTouch = 10 * kBeside;
+// Parameters of a curve closer than this (relative) are one.
+constexpr double kSameParameter = 1e-12;
 
 enum class State { Outside, Inside, Boundary };
 
@@ -81,6 +86,48 @@ UV continued(const FaceBoundary& face, const UV& uv, const UV& previous) {
 
 CurveHit hitAt(const Sample& s, ZORQMILFaceIntrsctTypeEnm kind) { return {s.t, s.point, s.uv, kind}; }
 
+bool alongAnEdge(const EdgeContacts& contacts, const Interval& run) {
+  return std::any_of(contacts.overlaps.begin(), contacts.overlaps.end(), [&](const Interval& o) {
+    return std::min(o.high, run.high) - std::max(o.low, run.low) > kSameParameter * (1 + run.length());
+  });
+}
+
+// The sample of the run [i, j] that stands for it: the curve's own end when the run reaches it (a
+// tangent's parameter is known only to about the square root of the precision), else the contact
+// nearest the run's middle, else the middle sample.
+std::size_t touchIn(const std::vector<Sample>& events, std::size_t i, std::size_t j, const EdgeContacts& contacts) {
+  if (i == 0) return i;
+  if (j + 1 == events.size()) return j;
+  const double middle = 0.5 * (events[i].t + events[j].t);
+  std::size_t touch = (i + j) / 2;
+  double bestGap = INFINITY;
+  for (std::size_t k = i; k <= j; ++k) {
+    const bool contact = std::binary_search(contacts.points.begin(), contacts.points.end(), events[k].t);
+    if (contact && std::abs(events[k].t - middle) < bestGap) touch = k, bestGap = std::abs(events[k].t - middle);
+  }
+  return touch;
+}
+
+// Each short run of samples on the boundary that runs along no edge, as its one sample at the
+// contact (or its middle one): a line tangent to a hole meets it at one point, not at two a
+// step apart, and a stretch that ends by touching the boundary ends there.
+std::vector<Sample> touchesAsPoints(const std::vector<Sample>& events, const EdgeContacts& contacts) {
+  std::vector<Sample> out;
+  for (std::size_t i = 0; i < events.size();) {
+    std::size_t j = i;
+    while (j + 1 < events.size() && events[i].state == State::Boundary && events[j + 1].state == State::Boundary) ++j;
+    const Interval run{events[i].t, events[j].t};
+    if (j == i || distance(events[i].point, events[j].point) > kTouch || alongAnEdge(contacts, run)) {
+      out.insert(out.end(), events.begin() + i, events.begin() + j + 1);
+      i = j + 1;
+      continue;
+    }
+    out.push_back(events[touchIn(events, i, j, contacts)]);
+    i = j + 1;
+  }
+  return out;
+}
+
 }  // namespace
 
 UV placeInSpan(const FaceBoundary& face, UV uv) {
@@ -98,19 +145,21 @@ UV placeInSpan(const FaceBoundary& face, UV uv) {
 }
 
 CurveOnFace clipCurveToFace(const FaceBoundary& face, const Curve& curve, const Interval& interval,
-                            const std::vector<double>& crossings) {
+                            const EdgeContacts& contacts) {
   CurveOnFace out;
   Clipper clip(face, curve);
-  // Even steps, and a step either side of each crossing: a hole far smaller than a step is seen.
+  // Even steps, and each contact with a step either side of it: a hole far smaller than a step
+  // is seen, and so is a pass through a vertex.
   std::vector<double> at;
   for (int i = 0; i <= kSamples; ++i) at.push_back(interval.at(double(i) / kSamples));
-  for (double t : crossings) {
+  for (double t : contacts.points) {
     const double speed = norm(curve.derivatives(t, 1)[1]);
     const double step = speed > 0 ? kBeside / speed : 0;
-    for (double side : {t - step, t + step})
+    for (double side : {t - step, t, t + step})
       if (side > interval.low && side < interval.high) at.push_back(side);
   }
   std::sort(at.begin(), at.end());
+  at.erase(std::unique(at.begin(), at.end()), at.end());
   std::vector<Sample> events;
   for (double t : at) {
     Sample s = clip.at(t, events.empty() ? nullptr : &events.back().uv);
@@ -123,6 +172,7 @@ CurveOnFace clipCurveToFace(const FaceBoundary& face, const Curve& curve, const 
     events.push_back(s);
   }
   out.offSurface = clip.offSurface();
+  events = touchesAsPoints(events, contacts);
   for (const Sample& s : events) {
     out.samples.push_back(out.samples.empty() ? s.uv : continued(face, s.uv, out.samples.back()));
   }
@@ -170,8 +220,8 @@ CurveOnFace clipCurveToFace(const FaceBoundary& face, const Curve& curve, const 
   return out;
 }
 
-std::vector<double> edgeCrossings(const Store& store, const Face& face, const Curve& curve, const Interval& interval) {
-  std::vector<double> out;
+EdgeContacts edgeContacts(const Store& store, const Face& face, const Curve& curve, const Interval& interval) {
+  EdgeContacts out;
   std::set<int> seen;
   for (Loop l : face.loops())
     for (Coedge c : l.coedges()) {
@@ -179,9 +229,18 @@ std::vector<double> edgeCrossings(const Store& store, const Face& face, const Cu
       if (!seen.insert(e.tag()).second) continue;
       const std::optional<EdgeCurve> ec = placingCurve(store, e);
       if (!ec) continue;
-      for (const CurveIntersection& x : intersectCurves(curve, interval, *ec->curve, ec->interval, kOnSurface))
-        out.push_back(x.first);
+      // An overlap's two ends come one after the other along the curve.
+      std::vector<double> overlapEnds;
+      for (const CurveIntersection& x : intersectCurves(curve, interval, *ec->curve, ec->interval, kOnSurface)) {
+        out.points.push_back(x.first);
+        if (x.kind == IntersectionKind::OverlapStart || x.kind == IntersectionKind::OverlapEnd)
+          overlapEnds.push_back(x.first);
+      }
+      for (std::size_t k = 0; k + 1 < overlapEnds.size(); k += 2)
+        out.overlaps.push_back(
+            {std::min(overlapEnds[k], overlapEnds[k + 1]), std::max(overlapEnds[k], overlapEnds[k + 1])});
     }
+  std::sort(out.points.begin(), out.points.end());
   return out;
 }
 

@@ -39,14 +39,22 @@ struct CurveOnFace {
 // rounding below the span's start is at the start, not a period away at its end.
 UV placeInSpan(const FaceBoundary& face, UV uv);
 
-// The curve over the interval against the face. Parts farther from the surface than the
-// face's tolerance count as outside, and set offSurface. Crossings are parameters where the
-// curve meets the boundary's edges (edgeCrossings), sampled closely so that small loops are
-// not stepped over.
-CurveOnFace clipCurveToFace(const FaceBoundary& face, const Curve& curve, const Interval& interval,
-                            const std::vector<double>& crossings = {});
+// Where a curve meets the edges of a face's loops, in the curve's parameters: the points where it
+// crosses or touches one, and the stretches along which it runs with one.
+struct EdgeContacts {
+  std::vector<double> points;
+  std::vector<Interval> overlaps;
+};
 
-// Where the curve over the interval meets the edges of the face's loops, on the curve.
-std::vector<double> edgeCrossings(const Store& store, const Face& face, const Curve& curve, const Interval& interval);
+// The curve over the interval against the face. Parts farther from the surface than the
+// face's tolerance count as outside, and set offSurface. The contacts (edgeContacts) are sampled
+// at and closely beside, so that small loops are not stepped over. Where the curve only touches
+// the boundary (tangent to it, or through a vertex) it meets it at one point: the stretches on
+// either side end there, and a curve that stays outside touches there once.
+CurveOnFace clipCurveToFace(const FaceBoundary& face, const Curve& curve, const Interval& interval,
+                            const EdgeContacts& contacts = {});
+
+// Where the curve over the interval meets the edges of the face's loops.
+EdgeContacts edgeContacts(const Store& store, const Face& face, const Curve& curve, const Interval& interval);
 
 }  // namespace kernel

@@ -45,15 +45,26 @@ double reachOf(const Store& store, const std::optional<double>& tolerance, doubl
   return std::max({tolerance.value_or(0), store.settings.precision, least});
 }
 
-// The direction in which the coedge runs at its start or its end, in space.
-Vec3 travel(const Store& store, const Coedge& c, bool atEnd) {
+// How far along a curve its heading from a vertex is taken: far enough that a curve tangent to
+// another there still parts from it by their curvatures, near enough to be the start of either.
+constexpr double kHeadingReach = 1e-4;
+
+// The direction from the curve's point at t to its point a short way on (or back), in space.
+Vec3 heading(const Curve& c, const Interval& over, double t, bool forward) {
+  const Vec3 tangent = c.derivatives(t, 1)[1] * (forward ? 1.0 : -1.0);
+  const double speed = norm(tangent);
+  const double step = std::min(speed > 0 ? kHeadingReach / speed : 0.0, 0.1 * over.length());
+  const Vec3 chord = c.point(forward ? std::min(over.high, t + step) : std::max(over.low, t - step)) - c.point(t);
+  return norm(chord) > 0 ? chord / norm(chord) : tangent;
+}
+
+// The direction in which the coedge leaves its start or, fromEnd, its end going back along it.
+Vec3 awayFrom(const Store& store, const Coedge& c, bool fromEnd) {
   const std::optional<EdgeCurve> on = placingCurve(store, c.edge());
   if (!on) return {};
-  const Interval& over = on->interval;
-  const double from = on->along ? over.low : over.high, to = on->along ? over.high : over.low;
-  const double along = (on->along ? 1.0 : -1.0) * (c.sense() ? 1.0 : -1.0);
-  const double t = atEnd == c.sense() ? to : from;
-  return on->curve->derivatives(t, 1)[1] * along;
+  // The coedge starts where its curve's interval starts when it runs the curve's way.
+  const bool atLow = (on->along == c.sense()) != fromEnd;
+  return heading(*on->curve, on->interval, atLow ? on->interval.low : on->interval.high, atLow);
 }
 
 // The angle from r to x about n, in (0, 2π], both taken into the plane normal to n.
@@ -81,7 +92,7 @@ class Imprinter {
     given_ = interval;
     FaceBoundaryRef boundary = need(traceFaceBoundary(store_, face_));
     const CurveOnFace clip =
-        clipCurveToFace(*boundary, *curve_, interval, edgeCrossings(store_, face_, *curve_, interval));
+        clipCurveToFace(*boundary, *curve_, interval, edgeContacts(store_, face_, *curve_, interval));
     faces_.push_back(face_.tag());
     // Parts off the surface (beyond a bounded one) are outside; nothing inside is nothing to do,
     // unless the curve passes where the face's boundary touches itself.
@@ -89,10 +100,12 @@ class Imprinter {
       if (!pinchApart(interval)) fail(Error::BadValue);
       return out_;
     }
+    const bool closed = distance(curve_->point(interval.low), curve_->point(interval.high)) <= kAtVertex;
     const bool whole = clip.inside.size() == 1 && clip.inside[0].interval.low <= interval.low &&
-                       clip.inside[0].interval.high >= interval.high &&
-                       distance(curve_->point(interval.low), curve_->point(interval.high)) <= kAtVertex;
-    for (const InsideStretch& stretch : clip.inside) {
+                       clip.inside[0].interval.high >= interval.high && closed;
+    std::vector<InsideStretch> stretches = clip.inside;
+    if (closed) joinAcrossTheStart(stretches, interval);
+    for (const InsideStretch& stretch : stretches) {
       Face f = faceHolding(stretch);
       if (whole && !stretch.startsOnBoundary && !stretch.endsOnBoundary) {
         ring(f, stretch.interval, clip.samples);
@@ -104,6 +117,25 @@ class Imprinter {
   }
 
  private:
+  // A closed periodic curve whose start lies inside the face, and that meets the boundary
+  // elsewhere, runs inside across its start: its last stretch and its first are one edge, with
+  // no vertex where the curve happens to start.
+  void joinAcrossTheStart(std::vector<InsideStretch>& stretches, const Interval& interval) {
+    const ParamRange r = curve_->range();
+    if (stretches.size() < 2 || !r.periodic || std::abs(interval.length() - r.period()) > 1e-12 * r.period()) return;
+    const InsideStretch first = stretches.front(), last = stretches.back();
+    if (first.startsOnBoundary || last.endsOnBoundary || first.interval.low > interval.low ||
+        last.interval.high < interval.high)
+      return;
+    InsideStretch across;
+    across.interval = {last.interval.low, first.interval.high + r.period()};
+    across.startsOnBoundary = last.startsOnBoundary;
+    across.endsOnBoundary = first.endsOnBoundary;
+    stretches.pop_back();
+    stretches.front() = across;
+    given_.high = interval.high + first.interval.length();
+  }
+
   // The piece made so far that holds the stretch's middle.
   Face faceHolding(const InsideStretch& stretch) {
     const SurfacePoint mid = surfaceOf(store_, face_.surface())->nearest(curve_->point(stretch.interval.mid()));
@@ -188,7 +220,7 @@ class Imprinter {
     const SurfacePoint sp = surface->nearest(positionOf(store_, v.point()));
     const Vec3 n = surface->normal(sp.uv.u, sp.uv.v) * (f.sense() ? 1.0 : -1.0);
     for (const Coedge& c : at) {
-      const Vec3 out = travel(store_, c.next(), false), back = -travel(store_, c, true);
+      const Vec3 out = awayFrom(store_, c.next(), false), back = awayFrom(store_, c, true);
       if (turn(n, out, d) < turn(n, out, back)) return c.tag();
     }
     return at[0].tag();
@@ -217,8 +249,9 @@ class Imprinter {
     // An end on the boundary with no edge or vertex near lies where a loop closes across a pole:
     // it is a free end there.
     if (!(ta < tb)) fail(Error::BadValue);
-    const int ca = va ? arrivingAt(f, va, curve_->derivatives(ta, 1)[1]) : 0;
-    const int cb = vb ? arrivingAt(f, vb, -curve_->derivatives(tb, 1)[1]) : 0;
+    const Interval over{ta, tb};
+    const int ca = va ? arrivingAt(f, va, heading(*curve_, over, ta, true)) : 0;
+    const int cb = vb ? arrivingAt(f, vb, heading(*curve_, over, tb, false)) : 0;
     va = ca ? va : freeVertex(f, va, ta);
     vb = cb ? vb : freeVertex(f, vb, tb);
     Edge e = need(cut_.editor().addEdge(f.body(), va, vb));
@@ -250,12 +283,56 @@ class Imprinter {
       cut_.dropLoop(lb);
       return;
     }
+    if (ca == cb) {
+      // A closed stretch that touches the loop at one vertex: the disc it bounds is the loop of
+      // the coedge that runs round it with the face's material on its left, alone; the other
+      // goes into the loop.
+      const bool plusRoundDisc = anticlockwise(f, over);
+      cut_.setCycle(la, join({plusRoundDisc ? minus : plus}, cut_.walk(afterB, ca)));
+      const int split = cut_.addLoop(f.tag());
+      cut_.setCycle(split, {plusRoundDisc ? plus : minus});
+      separate(f, {leaving(f, la, split)});
+      return;
+    }
     const std::vector<int> one = join({plus}, cut_.walk(afterB, ca));
-    const std::vector<int> two = ca == cb ? std::vector<int>{minus} : join({minus}, cut_.walk(afterA, cb));
+    const std::vector<int> two = join({minus}, cut_.walk(afterA, cb));
     cut_.setCycle(la, one);
     const int split = cut_.addLoop(f.tag());
     cut_.setCycle(split, two);
-    separate(f, {split});
+    separate(f, {leaving(f, la, split)});
+  }
+
+  // Of the two loops a cut made of one, the one that bounds the new face: the second, unless only
+  // the first is an outer loop (a hole cut by a curve that leaves it and comes back to it bounds
+  // the patch between them from outside, and stays a hole on the other side).
+  int leaving(const Face& f, int first, int second) {
+    const FaceBoundaryRef b = need(traceFaceBoundary(store_, f));
+    const auto outer = [&](int loop) {
+      const LoopBoundary* l = findLoop(*b, loop);
+      if (!l) return false;
+      const ZORQMILLoopTypeEnm t = loopType(*b, *l);
+      return t == ZORQMIL_LOOP_OUTER || t == ZORQMIL_LOOP_WINDING || t == ZORQMIL_LOOP_LIKELY_OUTER ||
+             t == ZORQMIL_LOOP_OUTER_SINGULAR;
+    };
+    return outer(first) && !outer(second) ? first : second;
+  }
+
+  // Whether the closed stretch of the curve runs round the disc it bounds with the face's
+  // material on its left, by its signed area in the surface's parameters.
+  bool anticlockwise(const Face& f, const Interval& over) const {
+    constexpr int kSteps = 64;
+    const FaceBoundaryRef b = need(traceFaceBoundary(store_, f));
+    std::vector<UV> uv;
+    for (int k = 0; k <= kSteps; ++k) {
+      const Vec3 p = curve_->point(over.at(double(k) / kSteps));
+      const SurfacePoint on = uv.empty() ? b->surface->nearest(p) : b->surface->polish(p, uv.back(), b->range.span());
+      uv.push_back(
+          uv.empty() ? on.uv
+                     : UV{b->range.u.nearestCopy(on.uv.u, uv.back().u), b->range.v.nearestCopy(on.uv.v, uv.back().v)});
+    }
+    double twice = 0;
+    for (int k = 0; k < kSteps; ++k) twice += uv[k].u * uv[k + 1].v - uv[k + 1].u * uv[k].v;
+    return twice * b->orientation() > 0;
   }
 
   // Where the curve passes a point at which one loop of the face touches itself (the waist of
