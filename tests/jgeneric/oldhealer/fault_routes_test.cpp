@@ -356,8 +356,8 @@ const Route routes[] = {
     {"OversizedTrimmedLine", squareOnOversizedTrimmedLine, ZORQMIL_FAULT_INVALID_GEOMETRY,
      ZORQMIL_FAULT_INVALID_GEOMETRY, false, 1, 1.0},
     // A boundary edge gets no curve between faces; at the pole its vertices are merged, the edges beside it
-    // ending at the one left. The kernel measures no area on a B-spline surface with a collapsed side.
-    {"CurvelessEdgeAtPole", triangleWithCurvelessEdgeAtPole, ZORQMIL_FAULT_GEOMETRY_MISSING, Clean, false, 1, NoArea},
+    // ending at the one left: the triangle keeps its half square.
+    {"CurvelessEdgeAtPole", triangleWithCurvelessEdgeAtPole, ZORQMIL_FAULT_GEOMETRY_MISSING, Clean, false, 1, 0.5},
 };
 
 class FaultRoute : public OldHealerRoutes, public ::testing::WithParamInterface<Route> {};
