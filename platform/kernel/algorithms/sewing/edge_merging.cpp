@@ -218,7 +218,10 @@ bool EdgeMerger::reachesAcross(const Edge& e, const Vertex& near, const Vertex& 
     const CurveRef curve = curveOf(store_, other.curve());
     if (!curve || !(other.low() < other.high())) continue;
     const double allowed = near.tolerance().value_or(0) + other.tolerance().value_or(0);
-    if (curve->nearestWithin(p, {other.low(), other.high()}).distance <= allowed) return true;
+    const Interval interval{other.low(), other.high()};
+    // Most edges at a vertex of many lie nowhere near: their boxes tell at once.
+    if (!boxes_.of(store_, other.curve(), *curve, interval).contains(p, allowed)) continue;
+    if (curve->nearestWithin(p, interval).distance <= allowed) return true;
   }
   return false;
 }

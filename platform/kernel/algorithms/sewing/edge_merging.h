@@ -29,7 +29,8 @@ struct Ball {
 
 class EdgeMerger {
  public:
-  EdgeMerger(Store& store, const Body& body) : store_(store), body_(body) {}
+  // The boxes are the sewing's, kept for the edges it lists.
+  EdgeMerger(Store& store, const Body& body, CurveBoxes& boxes) : store_(store), body_(body), boxes_(boxes) {}
 
   void merge(const FreeEdge& keep, const FreeEdge& gone, const EdgeMatch& match);
   // A vertex made by splitting, which gives way to the vertex it was made for.
@@ -62,6 +63,7 @@ class EdgeMerger {
 
   Store& store_;
   Body body_;
+  CurveBoxes& boxes_;
   std::map<int, int> mergedInto_;                  // dying vertex -> the one it merged into
   std::map<int, std::vector<Ball>> closedVertex_;  // survivor -> the vertices merged into it
   std::map<int, double> closedEdge_;               // survivor -> largest gap it closed, with the dying tolerance

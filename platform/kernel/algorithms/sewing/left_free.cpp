@@ -12,28 +12,36 @@ bool near(const Vec3& a, const Vec3& b) { return distance(a, b) <= kLinearPrecis
 
 }  // namespace
 
-void LeftFree::add(const FreeEdge& e) {
-  const Place p{e.startPoint, e.samples[e.samples.size() / 2], e.endPoint};
-  if (!holds(p)) places_.push_back(p);
+// Where its curve runs, not where its vertices stand: merging moves a free edge's ends onto
+// the survivors' points, sooner or later in each attempt.
+LeftFree::Place LeftFree::placeOf(const FreeEdge& e) {
+  return {e.samples.front(), e.samples[e.samples.size() / 2], e.samples.back()};
 }
+
+void LeftFree::add(const Place& p) {
+  if (!holds(p)) places_.emplace(p.middle.x, p);
+}
+
+void LeftFree::add(const FreeEdge& e) { add(placeOf(e)); }
 
 bool LeftFree::take(const LeftFree& other) {
   const std::size_t before = places_.size();
-  for (const Place& p : other.places_)
-    if (!holds(p)) places_.push_back(p);
+  for (const auto& [x, p] : other.places_) add(p);
   return places_.size() > before;
 }
 
 bool LeftFree::holds(const Place& p) const {
-  return std::any_of(places_.begin(), places_.end(), [&](const Place& q) {
-    return near(p.middle, q.middle) &&
-           ((near(p.start, q.start) && near(p.end, q.end)) || (near(p.start, q.end) && near(p.end, q.start)));
-  });
+  const auto last = places_.upper_bound(p.middle.x + kLinearPrecision);
+  for (auto it = places_.lower_bound(p.middle.x - kLinearPrecision); it != last; ++it) {
+    const Place& q = it->second;
+    if (near(p.middle, q.middle) &&
+        ((near(p.start, q.start) && near(p.end, q.end)) || (near(p.start, q.end) && near(p.end, q.start))))
+      return true;
+  }
+  return false;
 }
 
-bool LeftFree::holds(const FreeEdge& e) const {
-  return !empty() && holds(Place{e.startPoint, e.samples[e.samples.size() / 2], e.endPoint});
-}
+bool LeftFree::holds(const FreeEdge& e) const { return !empty() && holds(placeOf(e)); }
 
 std::vector<FreeEdge> LeftFree::without(std::vector<FreeEdge> edges) const {
   if (!empty())

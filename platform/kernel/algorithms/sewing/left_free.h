@@ -1,8 +1,9 @@
-// Free edges that sewing must leave free, known by where they lie rather than by their tags: a
-// sewing that is undone and begun anew splits edges again into pieces under new tags, but in the
-// same places.
+// Free edges that sewing must leave free, known by where their curves run rather than by their
+// tags: a sewing that is undone and begun anew splits edges again into pieces under new tags, but
+// in the same places.
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "algorithms/sewing/free_edge.h"
@@ -23,9 +24,11 @@ class LeftFree {
   struct Place {
     Vec3 start, middle, end;
   };
+  static Place placeOf(const FreeEdge& e);
   bool holds(const Place& p) const;
+  void add(const Place& p);
 
-  std::vector<Place> places_;
+  std::multimap<double, Place> places_;  // by the middle's x, for a look-up among many
 };
 
 }  // namespace kernel

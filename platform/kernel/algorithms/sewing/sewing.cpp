@@ -58,7 +58,7 @@ class Sewing {
         settings_(settings),
         left_(left),
         gathering_(gatherBodies(store, inputs)),
-        merger_(store, gathering_.target) {}
+        merger_(store, gathering_.target, boxes_) {}
 
   // Sews up the ladder, leaving free what was left free; answers the free edges whose merges made
   // runs too long to collapse, which leave the body faulty.
@@ -140,9 +140,9 @@ class Sewing {
   const SewSettings& settings_;
   const LeftFree& left_;
   Gathering gathering_;
+  CurveBoxes boxes_;
   EdgeMerger merger_;
   std::set<int> sewnInputs_;
-  CurveBoxes boxes_;
   SewOutcome outcome_;
 };
 
