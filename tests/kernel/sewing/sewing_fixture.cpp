@@ -142,9 +142,10 @@ void SewingTest::loosen(const std::vector<ZORQMILTag>& sheets, double most) {
   }
 }
 
-Stitched SewingTest::stitch(const std::vector<ZORQMILTag>& bodies, double maxTolerance, int splitResult) {
+Stitched SewingTest::stitch(const std::vector<ZORQMILTag>& bodies, double maxTolerance, int splitResult,
+                            double finest) {
   std::vector<double> ladder;
-  for (double t = 1e-6; t < maxTolerance * 1.0001; t *= 10) ladder.push_back(t);
+  for (double t = finest; t < maxTolerance * 1.0001; t *= 10) ladder.push_back(t);
   ZORQMILSewBodiesOpt o;
   o.makeSolids = true;
   o.orientSheets = true;
@@ -191,6 +192,22 @@ double SewingTest::areaOf(ZORQMILTag solid) {
 std::vector<ZORQMILTag> SewingTest::faces(ZORQMILTag body) { return listOf(ZORQMILBodyGetFaces, body); }
 std::vector<ZORQMILTag> SewingTest::edges(ZORQMILTag body) { return listOf(ZORQMILBodyGetEdges, body); }
 std::vector<ZORQMILTag> SewingTest::vertices(ZORQMILTag body) { return listOf(ZORQMILBodyGetVertices, body); }
+
+double SewingTest::widestVertexTolerance(ZORQMILTag body) {
+  double widest = 0;
+  for (ZORQMILTag v : vertices(body)) {
+    double tolerance = 0;
+    EXPECT_EQ(ZORQMILVertexGetTolerance(v, &tolerance), ZORQMIL_OK);
+    widest = std::max(widest, tolerance);
+  }
+  return widest;
+}
+
+int SewingTest::freeEdgeCount(ZORQMILTag body) {
+  int free = 0;
+  for (ZORQMILTag e : edges(body)) free += listOf(ZORQMILEdgeGetCoedges, e).size() == 1;
+  return free;
+}
 
 double SewingTest::closedEdgeVertexOffset(ZORQMILTag body) {
   double most = 0;

@@ -41,9 +41,10 @@ class SewingTest : public testing_geometry::GeometrySession {
   static void move(ZORQMILTag body, const Point& by);
   // Moves each sheet by its own small offset, up to `most` along each axis.
   static void loosen(const std::vector<ZORQMILTag>& sheets, double most);
-  // Sews over the ladder from 1e-6 up to maxTolerance by factors of ten, as the component does;
+  // Sews over the ladder from `finest` up to maxTolerance by factors of ten, as the component does;
   // one body per connected piece, or with splitResult 0 everything sewn in one body.
-  static Stitched stitch(const std::vector<ZORQMILTag>& bodies, double maxTolerance, int splitResult = 1);
+  static Stitched stitch(const std::vector<ZORQMILTag>& bodies, double maxTolerance, int splitResult = 1,
+                         double finest = 1e-6);
 
   static ZORQMILBodyTypeEnm typeOf(ZORQMILTag body);
   static double amountOf(ZORQMILTag body);  // volume of a solid, area of a sheet
@@ -51,6 +52,8 @@ class SewingTest : public testing_geometry::GeometrySession {
   static std::vector<ZORQMILTag> faces(ZORQMILTag body);
   static std::vector<ZORQMILTag> edges(ZORQMILTag body);
   static std::vector<ZORQMILTag> vertices(ZORQMILTag body);
+  static double widestVertexTolerance(ZORQMILTag body);
+  static int freeEdgeCount(ZORQMILTag body);  // edges with one fin
   // How far the vertex of any edge that closes on one vertex lies from where its curve closes.
   static double closedEdgeVertexOffset(ZORQMILTag body);
   static int euler(ZORQMILTag body) {

@@ -224,9 +224,19 @@ ZORQMILTag standing(const std::vector<std::array<double, 2>>& xz, const ZORQMILM
 // A box whose top is two plates with a strip narrower than the tolerance between them, lifted a
 // little further off than the plates lie apart: the plates are sewn to each other first, and the
 // strip is left pinched between two vertices, its ends closed on the front's and the back's
-// stretches under it. It bounds nothing, so it goes, and the box closes.
-TEST_F(SewingTest, DropsAStripThatItsNeighboursWereSewnAcross) {
-  const double s = kSide, w = 2e-6, lift = 3e-6, a = s / 2, b = a + w;
+// stretches under it. It bounds nothing, so it goes, and the box closes; unless its ends are so
+// long that the vertices they leave would have to grow wider than the largest rung allows (the
+// margin for sampling included): then it stays, its sides free, and the box is an open sheet.
+struct StripCase {
+  const char* name;
+  double width, lift, finest;
+  bool dropped;
+};
+
+class SewnStrip : public SewingTest, public ::testing::WithParamInterface<StripCase> {};
+
+TEST_P(SewnStrip, StaysValidWithEveryVertexWithinTheLargestTolerance) {
+  const double s = kSide, top = 1e-4, w = GetParam().width, lift = GetParam().lift, a = s / 2, b = a + w;
   std::vector<ZORQMILTag> sheets = boxSheets({s, s, s});
   std::vector<ZORQMILTag> replaced{sheets[1], sheets[2], sheets[3]};  // top, front, back
   ZORQMILDeleteEntity(int(replaced.size()), replaced.data());
@@ -239,46 +249,102 @@ TEST_F(SewingTest, DropsAStripThatItsNeighboursWereSewnAcross) {
       back{{-1, 0, 0, s, 0, 0, 1, s, 0, 1, 0, 0, 0, 0, 0, 1}};
   sheets.push_back(standing({{0, 0}, {s, 0}, {s, s}, {b, s}, {a, s}, {0, s}}, front));
   sheets.push_back(standing({{0, 0}, {s, 0}, {s, s}, {s - a, s}, {s - b, s}, {0, s}}, back));
-  const Stitched st = stitch(sheets, 1e-4);
+  const Stitched st = stitch(sheets, top, 1, GetParam().finest);
   ASSERT_EQ(st.result, ZORQMIL_OK);
   ASSERT_EQ(st.sewn.size(), 1u);
-  EXPECT_EQ(typeOf(st.sewn[0]), ZORQMIL_BODY_SOLID);
-  EXPECT_THAT(faultCodes(st.sewn[0]), IsEmpty());
-  EXPECT_NEAR(amountOf(st.sewn[0]), s * s * s, w * s * s);  // less the strip's share at most
-  EXPECT_EQ(faces(st.sewn[0]).size(), 7u);
+  const ZORQMILTag body = st.sewn[0];
+  EXPECT_THAT(faultCodes(body), IsEmpty());
+  EXPECT_LE(widestVertexTolerance(body), 1.1 * top);
+  if (GetParam().dropped) {
+    EXPECT_EQ(typeOf(body), ZORQMIL_BODY_SOLID);
+    EXPECT_NEAR(amountOf(body), s * s * s, w * s * s);  // less the strip's share at most
+    EXPECT_EQ(faces(body).size(), 7u);
+  } else {
+    EXPECT_EQ(typeOf(body), ZORQMIL_BODY_SHEET);
+    EXPECT_NEAR(amountOf(body), 6 * s * s, 2 * w * s);
+    EXPECT_EQ(faces(body).size(), 8u);
+    EXPECT_EQ(freeEdgeCount(body), 2);  // the strip's sides
+  }
 }
 
+INSTANTIATE_TEST_SUITE_P(Sewing, SewnStrip,
+                         ::testing::Values(StripCase{"Dropped", 2e-6, 3e-6, 1e-6, true},
+                                           StripCase{"KeptWhereDroppingWouldWidenTooFar", 6e-5, 7e-5, 1e-5, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Two plates meeting along a side that both split into a run of edges each shorter than the gap
-// between the plates: merged, every edge of the run has its vertices within each other's
-// tolerances. Collapsing one makes a vertex wide enough to reach the next, and so on; each
-// vertex's tolerance must stay within what the largest rung allows, the margin for sampling
-// included, however long the run. (Where the collapses stop, two vertices of one edge still
-// overlap, which the check reports: such a run would be better left free.)
-TEST_F(SewingTest, KeepsEveryVertexWithinTheLargestToleranceAlongARunOfShortEdges) {
-  const double top = 1e-4, gap = 1.5e-5, step = 1.2e-5, depth = kSide / 2;
-  const int run = 20;
+// between the plates there: merged, every edge of the run has its vertices within each other's
+// tolerances. A short run collapses into one vertex. A long one would need a vertex wider than the
+// largest rung allows, the margin for sampling included (collapsing each edge widens the vertex
+// over the next, so it would snowball), and collapsing only part of it leaves edges whose vertices
+// overlap: the whole run stays free on both sides. So does the rest of the seam where it is as
+// wide as the run's edges are long: a face's boundary passes over edges shorter than its widest
+// tolerance, and would leave out the run.
+struct ShortRunCase {
+  const char* name;
+  int run;         // edges of 12 um on each side, 15 um apart
+  double seamGap;  // between the plates beyond the run
+  int freeEdges;   // of all the bodies
+  std::size_t bodies;
+};
+
+class SewnShortRun : public SewingTest, public ::testing::WithParamInterface<ShortRunCase> {};
+
+TEST_P(SewnShortRun, StaysValidWithEveryVertexWithinTheLargestTolerance) {
+  const double top = 1e-4, gap = 1.5e-5, step = 1.2e-5, depth = kSide / 2, seam = GetParam().seamGap;
+  const int run = GetParam().run;
   std::vector<std::array<double, 3>> below{{0, -depth, 0}, {kSide, -depth, 0}, {kSide, 0, 0}};
-  std::vector<std::array<double, 3>> above{{0, depth, 0}, {0, gap, 0}};
+  std::vector<std::array<double, 3>> above{{0, depth, 0}, {0, seam, 0}};
   const double from = kSide / 2 - run * step / 2;
   for (int k = run; k >= 0; --k) below.push_back({from + k * step, 0, 0});
-  for (int k = 0; k <= run; ++k) above.push_back({from + k * step, gap, 0});
+  for (int k = 0; k <= run; ++k) above.push_back({from + k * step, k == 0 || k == run ? seam : gap, 0});
   below.push_back({0, 0, 0});
-  above.push_back({kSide, gap, 0});
+  above.push_back({kSide, seam, 0});
   above.push_back({kSide, depth, 0});
   const std::vector<ZORQMILTag> sheets{kernel::testing::makePolygonSheet(below),
                                        kernel::testing::makePolygonSheet(above)};
   const Stitched s = stitch(sheets, top);
   ASSERT_EQ(s.result, ZORQMIL_OK);
-  ASSERT_THAT(s.sewn, ElementsAre(sheets[0]));
-  EXPECT_THAT(s.unsewn, IsEmpty());
-  double widest = 0;
-  for (ZORQMILTag v : vertices(s.sewn[0])) {
-    double tolerance = 0;
-    ASSERT_EQ(ZORQMILVertexGetTolerance(v, &tolerance), ZORQMIL_OK);
-    widest = std::max(widest, tolerance);
+  std::vector<ZORQMILTag> bodies = s.sewn;
+  bodies.insert(bodies.end(), s.unsewn.begin(), s.unsewn.end());
+  ASSERT_EQ(bodies.size(), GetParam().bodies);
+  EXPECT_EQ(bodies[0], sheets[0]);
+  int free = 0;
+  for (ZORQMILTag b : bodies) {
+    EXPECT_THAT(faultCodes(b), IsEmpty());
+    EXPECT_LE(widestVertexTolerance(b), 1.1 * top);
+    free += freeEdgeCount(b);
   }
-  EXPECT_LE(widest, 1.1 * top);
-  EXPECT_EQ(euler(s.sewn[0]), 1);  // one disc, its rim free
+  EXPECT_EQ(free, GetParam().freeEdges);
+}
+
+// Three sides of each plate are free; sewn, the seam beyond the run is two edges.
+INSTANTIATE_TEST_SUITE_P(Sewing, SewnShortRun,
+                         ::testing::Values(ShortRunCase{"CollapsedWithinTheTolerance", 3, 1.5e-5, 6, 1},
+                                           ShortRunCase{"TooLongToCollapse", 20, 2e-6, 6 + 40, 1},
+                                           ShortRunCase{"TooLongToCollapseOnAsWideASeam", 20, 1.5e-5, 2 * 25, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Two plates whose seam turns sharply back on itself: the upper plate reaches into the lower one in
+// a spike whose tip is an edge longer than its vertices' tolerances, but so narrow there that the
+// vertex at its base lies within its tolerance and the sewn edge's of the spike's other side. The
+// boundary would touch itself across that edge, so it collapses into the base's vertex.
+TEST_F(SewingTest, CollapsesTheTipOfASpikeNarrowerThanTheGapsRoundIt) {
+  const double top = 1e-4, gap = 1e-5, tip = 3e-5, depth = kSide / 2, turn = 15 * std::numbers::pi / 180;
+  const double ax = kSide / 2, bx = ax + tip, back = 1e-3;
+  const std::array<double, 3> l0{0, 0, 0}, a{ax, 0, 0}, b{bx, 0, 0},
+      c{bx - back * std::cos(turn), back * std::sin(turn), 0}, r0{kSide, c[1], 0};
+  const std::vector<ZORQMILTag> sheets{
+      kernel::testing::makePolygonSheet({{0, -depth, 0}, {kSide, -depth, 0}, r0, c, b, a, l0}),
+      kernel::testing::makePolygonSheet({l0, a, b, c, r0, {kSide, depth, 0}, {0, depth, 0}})};
+  move(sheets[1], {0, gap, 0});
+  const Stitched s = stitch(sheets, top);
+  ASSERT_EQ(s.result, ZORQMIL_OK);
+  ASSERT_THAT(s.sewn, ElementsAre(sheets[0]));
+  EXPECT_THAT(faultCodes(s.sewn[0]), IsEmpty());
+  EXPECT_EQ(freeEdgeCount(s.sewn[0]), 6);
+  EXPECT_EQ(edges(s.sewn[0]).size(), 9u);  // the seam's four edges less the tip
+  EXPECT_EQ(euler(s.sewn[0]), 1);
 }
 
 // A trimmed sheet whose own trimming curves leave a gap of a few microns closes it with a vertex

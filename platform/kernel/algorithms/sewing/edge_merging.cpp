@@ -15,9 +15,6 @@ namespace {
 // Projection tolerances tried in turn for a face's own boundary, as its tracing does.
 constexpr double kImageTolerances[] = {1e-9, 1e-8, 1e-7, 1e-6, 1e-5};
 
-// Samples may miss the very largest gap between two curves; the checks compare exactly.
-constexpr double kToleranceMargin = 1.1;
-
 void eraseTag(std::vector<int>& tags, int tag) { tags.erase(std::remove(tags.begin(), tags.end(), tag), tags.end()); }
 void addOnce(std::vector<int>& tags, int tag) {
   if (std::find(tags.begin(), tags.end(), tag) == tags.end()) tags.push_back(tag);
@@ -147,6 +144,8 @@ void EdgeMerger::keepOwnImage(const FreeEdge& gone, int fin) {
 }
 
 void EdgeMerger::merge(const FreeEdge& keep, const FreeEdge& gone, const EdgeMatch& match) {
+  LeftFree& pair = sewnFrom_[keep.edge.tag()];
+  pair.add(keep), pair.add(gone);
   if (!keep.ring()) {
     mergeVertices(keep.start, match.sameDirection ? gone.start : gone.end);
     mergeVertices(keep.end, match.sameDirection ? gone.end : gone.start);
@@ -219,12 +218,23 @@ bool EdgeMerger::reachesAcross(const Edge& e, const Vertex& near, const Vertex& 
     const CurveRef curve = curveOf(store_, other.curve());
     if (!curve || !(other.low() < other.high())) continue;
     const double allowed = near.tolerance().value_or(0) + other.tolerance().value_or(0);
-    if (curve->nearestWithin(p, {other.low(), other.high()}).distance <= allowed) return true;
+    const Interval interval{other.low(), other.high()};
+    // Most edges at a vertex of many lie nowhere near: their boxes tell at once.
+    if (!boxes_.of(store_, other.curve(), *curve, interval).contains(p, allowed)) continue;
+    if (curve->nearestWithin(p, interval).distance <= allowed) return true;
   }
   return false;
 }
 
-void EdgeMerger::collapseShortEdges(double largestTolerance) {
+bool EdgeMerger::shorterThanItsGaps(const Edge& e) const {
+  if (e.isRing() || e.isClosed()) return false;
+  const Vertex a = e.start(), b = e.end();
+  const double apart = distance(vertexPosition(store_, a.tag()), vertexPosition(store_, b.tag()));
+  return apart <= a.tolerance().value_or(0) + b.tolerance().value_or(0) || reachesAcross(e, a, b) ||
+         reachesAcross(e, b, a);
+}
+
+LeftFree EdgeMerger::collapseShortEdges(double largestTolerance) {
   TopologyEditor edit(store_);
   // No gap sewn needs more than the largest rung, with the margin for sampling. A collapse keeps its
   // vertex where it was and widens it over the other, so that a run of edges each shorter than
@@ -238,22 +248,69 @@ void EdgeMerger::collapseShortEdges(double largestTolerance) {
     if (const VertexData* v = store_.get<VertexData>(vertex)) edges.insert(v->edges.begin(), v->edges.end());
   };
   for (const auto& [vertex, points] : closedVertex_) edgesAt(vertex);
+  std::map<int, std::vector<int>> collapsedInto;  // vertex -> the edges collapsed into it
+  std::set<int> refused;
   while (!edges.empty()) {
     Edge e = Edge::of(store_, *edges.begin());
     edges.erase(edges.begin());
-    if (!e || e.isRing() || e.isClosed()) continue;
+    if (!e || !shorterThanItsGaps(e)) continue;
+    // The wider vertex stays: it may cover the other already, and a free run of short edges beside
+    // a tolerant corner is then taken in one by one without growing it.
     Vertex keep = e.start(), gone = e.end();
+    if (gone.tolerance().value_or(0) > keep.tolerance().value_or(0)) std::swap(keep, gone);
     const double tolKeep = keep.tolerance().value_or(0), tolGone = gone.tolerance().value_or(0);
     const double apart = distance(vertexPosition(store_, keep.tag()), vertexPosition(store_, gone.tag()));
-    if (apart > tolKeep + tolGone && !reachesAcross(e, keep, gone) && !reachesAcross(e, gone, keep)) continue;
     const double needed = std::max(tolKeep, apart + tolGone);
-    if (needed > std::max(widest, tolKeep)) continue;
+    if (needed > std::max(widest, tolKeep)) {
+      refused.insert(e.tag());
+      continue;
+    }
     const int point = gone.point();
+    const int edge = e.tag(), dying = gone.tag();
     if (edit.collapseEdge(e, gone) != Error::None) continue;
     if (point && !store_.inUse(point)) deleteEntities(store_, {point});
     edit.setTolerance(keep, needed);
+    std::vector<int>& into = collapsedInto[keep.tag()];
+    into.push_back(edge);
+    const auto earlier = collapsedInto.find(dying);
+    if (earlier != collapsedInto.end()) {
+      into.insert(into.end(), earlier->second.begin(), earlier->second.end());
+      collapsedInto.erase(earlier);
+    }
     edgesAt(keep.tag());
   }
+  // The run an edge still too short belongs to: itself and whatever collapsed into its vertices.
+  LeftFree stuck;
+  for (int tag : refused) {
+    const Edge e = Edge::of(store_, tag);
+    if (!e || !shorterThanItsGaps(e)) continue;
+    std::vector<int> run{tag};
+    for (int vertex : {e.start().tag(), e.end().tag()})
+      if (const auto in = collapsedInto.find(vertex); in != collapsedInto.end())
+        run.insert(run.end(), in->second.begin(), in->second.end());
+    for (int edge : run)
+      if (const auto pair = sewnFrom_.find(edge); pair != sewnFrom_.end()) stuck.take(pair->second);
+  }
+  return stuck;
+}
+
+LeftFree EdgeMerger::overshadowing(const LeftFree& left) const {
+  LeftFree out;
+  if (left.empty()) return out;
+  auto leaveFree = [&](const Edge& e) {
+    if (const auto pair = sewnFrom_.find(e.tag()); pair != sewnFrom_.end()) out.take(pair->second);
+  };
+  for (const FreeEdge& f : freeEdges(body_)) {
+    if (!left.holds(f)) continue;
+    const double length = f.curve->length(f.interval);
+    for (const Edge& e : Face::of(store_, f.face).edges()) {
+      if (e.tolerance().value_or(0) >= length) leaveFree(e);
+      for (Vertex v : {e.start(), e.end()})
+        if (v && v.tolerance().value_or(0) >= length)
+          for (Edge at : v.edges()) leaveFree(at);
+    }
+  }
+  return out;
 }
 
 }  // namespace kernel

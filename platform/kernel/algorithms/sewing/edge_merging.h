@@ -13,8 +13,13 @@
 #include <vector>
 
 #include "algorithms/sewing/edge_matching.h"
+#include "algorithms/sewing/left_free.h"
 
 namespace kernel {
+
+// Samples may miss the very largest gap between two curves; the checks compare exactly. No
+// tolerance that sewing gives needs more than the largest rung times this.
+inline constexpr double kToleranceMargin = 1.1;
 
 // A vertex as merging sees it: where it stood, and how far from there its edges may end.
 struct Ball {
@@ -24,7 +29,8 @@ struct Ball {
 
 class EdgeMerger {
  public:
-  EdgeMerger(Store& store, const Body& body) : store_(store), body_(body) {}
+  // The boxes are the sewing's, kept for the edges it lists.
+  EdgeMerger(Store& store, const Body& body, CurveBoxes& boxes) : store_(store), body_(body), boxes_(boxes) {}
 
   void merge(const FreeEdge& keep, const FreeEdge& gone, const EdgeMatch& match);
   // A vertex made by splitting, which gives way to the vertex it was made for.
@@ -35,12 +41,19 @@ class EdgeMerger {
   // Edges whose two vertices came to lie within each other's tolerances, or one vertex within
   // its tolerance of an edge at the other, are shorter than the gaps around them: each collapses
   // into one vertex that covers both, unless that vertex would need more than the largest
-  // tolerance allows (times the margin for sampling).
-  void collapseShortEdges(double largestTolerance);
+  // tolerance allows (times the margin for sampling). Such an edge is left with vertices that
+  // overlap, and so is the run of short edges collapsed into them: answers the free edges whose
+  // merges made that run, which sewing must leave free.
+  LeftFree collapseShortEdges(double largestTolerance);
+  // A face's boundary passes over edges no longer than the face's widest tolerance, as over an
+  // apex; a run of them left free would break it. Answers the free edges whose merges made edges,
+  // or vertices, of a face as tolerant as an edge of that face that was left free is long.
+  LeftFree overshadowing(const LeftFree& left) const;
 
  private:
   int current(int vertex) const;
   bool reachesAcross(const Edge& e, const Vertex& near, const Vertex& far) const;
+  bool shorterThanItsGaps(const Edge& e) const;
   void mergeVertices(int keep, int gone);
   void moveAttributes(int from, int to);
   void retire(const FreeEdge& gone);
@@ -50,10 +63,12 @@ class EdgeMerger {
 
   Store& store_;
   Body body_;
+  CurveBoxes& boxes_;
   std::map<int, int> mergedInto_;                  // dying vertex -> the one it merged into
   std::map<int, std::vector<Ball>> closedVertex_;  // survivor -> the vertices merged into it
   std::map<int, double> closedEdge_;               // survivor -> largest gap it closed, with the dying tolerance
   std::set<int> splitMade_;
+  std::map<int, LeftFree> sewnFrom_;  // survivor -> the two free edges merged into it, as they were
 };
 
 }  // namespace kernel

@@ -112,10 +112,11 @@ int applySplit(Store& store, const Body& body, const FreeEdge& e, const Split& s
 
 }  // namespace
 
-std::vector<int> splitAtForeignVertices(Store& store, const Body& body, double tolerance, CurveBoxes& boxes) {
+std::vector<int> splitAtForeignVertices(Store& store, const Body& body, double tolerance, CurveBoxes& boxes,
+                                        const LeftFree& left) {
   std::vector<int> made;
   for (int pass = 0; pass < kMostPasses; ++pass) {
-    const std::vector<FreeEdge> edges = freeEdges(body, &boxes);
+    const std::vector<FreeEdge> edges = left.without(freeEdges(body, &boxes));
     const std::vector<Split> splits = findSplits(store, edges, tolerance);
     if (splits.empty()) break;
     for (const Split& s : splits)

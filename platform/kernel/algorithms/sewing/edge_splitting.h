@@ -5,11 +5,13 @@
 
 #include <vector>
 
-#include "algorithms/sewing/free_edge.h"
+#include "algorithms/sewing/left_free.h"
 
 namespace kernel {
 
 // Splits once per edge and pass, and passes until nothing is split; answers the vertices made.
-std::vector<int> splitAtForeignVertices(Store& store, const Body& body, double tolerance, CurveBoxes& boxes);
+// Edges left free neither split nor are split.
+std::vector<int> splitAtForeignVertices(Store& store, const Body& body, double tolerance, CurveBoxes& boxes,
+                                        const LeftFree& left);
 
 }  // namespace kernel

@@ -10,6 +10,7 @@
 #include "algorithms/sewing/orientation.h"
 #include "algorithms/sewing/sliver_dropping.h"
 #include "algorithms/sewing/solid_making.h"
+#include "api/call.h"
 
 namespace kernel {
 
@@ -44,21 +45,34 @@ int keepScore(const FreeEdge& e) {
 // Gaps up to this many of the finest rung are gaps, even between edges shorter than them.
 constexpr double kBelievableRungs = 20;
 
+// Each attempt after the first leaves free the runs found too long to collapse in the one before;
+// leaving a run free changes which vertices its neighbours merge, and so may leave another.
+constexpr int kMostAttempts = 4;
+
 class Sewing {
  public:
-  Sewing(Store& store, BoundaryCache& boundaries, const std::vector<Body>& inputs, const SewSettings& settings)
+  Sewing(Store& store, BoundaryCache& boundaries, const std::vector<Body>& inputs, const SewSettings& settings,
+         const LeftFree& left)
       : store_(store),
         boundaries_(boundaries),
         settings_(settings),
+        left_(left),
         gathering_(gatherBodies(store, inputs)),
-        merger_(store, gathering_.target) {}
+        merger_(store, gathering_.target, boxes_) {}
 
-  SewOutcome run() {
+  // Sews up the ladder, leaving free what was left free; answers the free edges whose merges made
+  // runs too long to collapse, which leave the body faulty.
+  LeftFree sew() {
     noteClosedInputs();
     for (double tolerance : settings_.ladder) sewAt(tolerance);
     merger_.setTolerances();
-    merger_.collapseShortEdges(settings_.ladder.back());
+    LeftFree stuck = merger_.collapseShortEdges(settings_.ladder.back());
+    stuck.take(merger_.overshadowing(left_));
     dropPinchedSlivers(store_, gathering_.target, settings_.ladder.back());
+    return stuck;
+  }
+
+  SewOutcome handBack() {
     for (Body b : handBackPieces(store_, gathering_, settings_.onePerPiece, sewnInputs_)) finish(b);
     return std::move(outcome_);
   }
@@ -67,14 +81,14 @@ class Sewing {
   // Edges that match as they are are sewn first, so that only the rest is split.
   void sewAt(double tolerance) {
     mergeMatches(tolerance);
-    const std::vector<int> made = splitAtForeignVertices(store_, gathering_.target, tolerance, boxes_);
+    const std::vector<int> made = splitAtForeignVertices(store_, gathering_.target, tolerance, boxes_, left_);
     for (int v : made) merger_.noteSplitVertex(v);
     if (!made.empty()) mergeMatches(tolerance);
   }
 
   void mergeMatches(double tolerance) {
     const Body& body = gathering_.target;
-    const std::vector<FreeEdge> edges = freeEdges(body, &boxes_);
+    const std::vector<FreeEdge> edges = left_.without(freeEdges(body, &boxes_));
     const OrientationPlan plan =
         planOrientation(body, edges, matchFreeEdges(edges, tolerance, kBelievableRungs * settings_.ladder.front()),
                         settings_.orientSheets);
@@ -124,10 +138,11 @@ class Sewing {
   Store& store_;
   BoundaryCache& boundaries_;
   const SewSettings& settings_;
+  const LeftFree& left_;
   Gathering gathering_;
+  CurveBoxes boxes_;
   EdgeMerger merger_;
   std::set<int> sewnInputs_;
-  CurveBoxes boxes_;
   SewOutcome outcome_;
 };
 
@@ -139,7 +154,19 @@ SewOutcome sewBodies(Store& store, BoundaryCache& boundaries, const std::vector<
   // its cavities away as solids of their own.
   if (inputs.size() == 1 && inputs[0].type() == ZORQMIL_BODY_SOLID && freeEdges(inputs[0]).empty())
     return SewOutcome{{inputs[0].tag()}, {}, {}, 0};
-  return Sewing(store, boundaries, inputs, settings).run();
+  // Which runs are too long to collapse shows only once everything is sewn: the attempt is then
+  // undone, and the next leaves their edges and those they were sewn to free.
+  LeftFree left;
+  for (int attempt = 1;; ++attempt) {
+    detail::ChangeGuard undo(store);
+    Sewing sewing(store, boundaries, inputs, settings, left);
+    const LeftFree stuck = sewing.sew();
+    if (attempt < kMostAttempts && left.take(stuck)) {
+      undo.undo();
+      continue;
+    }
+    return sewing.handBack();
+  }
 }
 
 }  // namespace kernel

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "algorithms/sewing/edge_merging.h"
 #include "algorithms/sewing/free_edge.h"
 #include "store/geometry.h"
 #include "topology/editor.h"
@@ -69,16 +70,24 @@ int dropPinchedSlivers(Store& store, const Body& body, double tolerance) {
   for (Face f : body.faces())
     if (std::optional<Sliver> s = pinched(store, f, free, tolerance)) slivers.push_back(*s);
   TopologyEditor edit(store);
+  // As for collapsed edges: no vertex grows wider than the largest tolerance allows, unless it
+  // already was (a tolerant corner of a trimmed sheet).
+  const double widest = tolerance * kToleranceMargin;
+  int dropped = 0;
   for (const Sliver& s : slivers) {
     std::vector<std::pair<Vertex, double>> grown;
     // The loops that passed the end now jump across it: its vertex covers any two of its points.
     for (const Edge& e : s.ends) grown.emplace_back(e.start(), 2 * reach(store, e));
-    if (edit.removeFace(s.face) != Error::None) continue;
+    const bool tooWide = std::any_of(grown.begin(), grown.end(), [&](const auto& g) {
+      return g.second > std::max(widest, g.first.tolerance().value_or(0));
+    });
+    if (tooWide || edit.removeFace(s.face) != Error::None) continue;
     for (const Edge& e : s.ends) edit.removeClosedEdge(e);
     for (const auto& [v, by] : grown)
       if (Vertex::of(store, v.tag())) edit.setTolerance(v, std::max(v.tolerance().value_or(0), by));
+    ++dropped;
   }
-  return static_cast<int>(slivers.size());
+  return dropped;
 }
 
 }  // namespace kernel
