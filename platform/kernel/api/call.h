@@ -18,6 +18,7 @@
 
 #include "api/session.h"
 #include "jmil/types.h"
+#include "store/change_guard.h"
 #include "store/error.h"
 
 namespace kernel {
@@ -81,22 +82,6 @@ ZORQMILResult runBody(Body& body, Session& session) {
     return body(session);
   }
 }
-
-// Milestones of every partition, taken before a change and dropped after it, so that a failed change can be
-// undone whole.
-class ChangeGuard {
- public:
-  explicit ChangeGuard(Store& store);
-  ChangeGuard(const ChangeGuard&) = delete;
-  ChangeGuard& operator=(const ChangeGuard&) = delete;
-  ~ChangeGuard();
-  void keep();
-  void undo();
-
- private:
-  Store& store_;
-  std::vector<int> milestones_;
-};
 
 template <class Body>
 ZORQMILResult runGuarded(Body& body, Session& session) noexcept {

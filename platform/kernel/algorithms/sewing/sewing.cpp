@@ -10,7 +10,7 @@
 #include "algorithms/sewing/orientation.h"
 #include "algorithms/sewing/sliver_dropping.h"
 #include "algorithms/sewing/solid_making.h"
-#include "api/call.h"
+#include "store/change_guard.h"
 
 namespace kernel {
 
@@ -158,7 +158,7 @@ SewOutcome sewBodies(Store& store, BoundaryCache& boundaries, const std::vector<
   // undone, and the next leaves their edges and those they were sewn to free.
   LeftFree left;
   for (int attempt = 1;; ++attempt) {
-    detail::ChangeGuard undo(store);
+    ChangeGuard undo(store);
     Sewing sewing(store, boundaries, inputs, settings, left);
     const LeftFree stuck = sewing.sew();
     if (attempt < kMostAttempts && left.take(stuck)) {

@@ -1,9 +1,10 @@
-#include "api/call.h"
+#include "store/change_guard.h"
 
-namespace kernel::detail {
+namespace kernel {
 
+// A milestone of a live partition is always made.
 ChangeGuard::ChangeGuard(Store& store) : store_(store) {
-  for (int partition : store.partitions()) milestones_.push_back(take(store.makeMilestone(partition)));
+  for (int partition : store.partitions()) milestones_.push_back(store.makeMilestone(partition).value);
 }
 
 ChangeGuard::~ChangeGuard() { keep(); }
@@ -18,4 +19,4 @@ void ChangeGuard::undo() {
   keep();
 }
 
-}  // namespace kernel::detail
+}  // namespace kernel
