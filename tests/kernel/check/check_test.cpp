@@ -126,8 +126,17 @@ INSTANTIATE_TEST_SUITE_P(
                       Sound{"Cavity", [] { return makeCubeWithCavityGeometry().body; }},
                       Sound{"TolerantEdge", [] { return makeCubeWithTolerantEdge(1e-6, 0.0); }},
                       Sound{"Sheet", [] { return makePlateWithHole(1.0, 0.5).body; }},
-                      // A round hole touching each side at its middle, where both are sampled, from within.
-                      Sound{"HoleTouchingTheSides", [] { return makePlateWithHole(1.0, 1.0).body; }},
+                      // Holes clear of the outer loop and of each other by ten times the precision.
+                      Sound{"HoleBesideTheOuterLoop",
+                            [] {
+                              return makePlateWithHoles(2, {{1.5, 0, 0.5 - 1e-7}});
+                            }},
+                      Sound{"HolesBesideEachOther",
+                            [] {
+                              return makePlateWithHoles(2, {{-0.5, 0, 0.5 - 5e-8}, {0.5, 0, 0.5 - 5e-8}});
+                            }},
+                      // Loops a period apart as traced, which meet nowhere.
+                      Sound{"TiltedBand", [] { return makeTiltedBand(0.25); }},
                       Sound{"Wire",
                             [] {
                               return makeWireThrough({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 1}}).body;
@@ -135,6 +144,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Sound{"PlanePatch", [] { return spanSheet(SurfaceKind::Plane, 0, 0, 2, 1); }},
                       Sound{"CylinderBand", [] { return spanSheet(SurfaceKind::Cylinder, 0, -1, 2 * M_PI, 1); }},
                       Sound{"CylinderStrip", [] { return spanSheet(SurfaceKind::Cylinder, 1, -1, 2, 1); }},
+                      Sound{"CylinderStripOverTheSeam", [] { return spanSheet(SurfaceKind::Cylinder, 5, -1, 7, 1); }},
+                      Sound{"SphereBand", [] { return spanSheet(SurfaceKind::Sphere, 0, -0.5, 2 * M_PI, 0.5); }},
+                      Sound{"TorusBandRoundU", [] { return spanSheet(SurfaceKind::Torus, 0, 1, 2 * M_PI, 2); }},
+                      Sound{"TorusBandRoundV", [] { return spanSheet(SurfaceKind::Torus, 1, 0, 2, 2 * M_PI); }},
+                      Sound{"TorusPatchOverBothSeams", [] { return spanSheet(SurfaceKind::Torus, 5, 5, 7, 7); }},
                       Sound{"ConeFrustum", [] { return spanSheet(SurfaceKind::Cone, 0, 0.5, 2 * M_PI, 2); }},
                       Sound{"SphereCap", [] { return spanSheet(SurfaceKind::Sphere, 0, 0.5, 2 * M_PI, M_PI / 2); }},
                       Sound{"SpherePatch", [] { return spanSheet(SurfaceKind::Sphere, 1, -0.5, 2, 0.5); }},
