@@ -172,9 +172,9 @@ namespace {
 // traced loops this near in (u, v), as far as the face's tolerance and the samples' own error reach.
 double touchReach(const FaceBoundary& b, const Surface& s, double precision) {
   const UV mid{b.span.u.mid(), b.span.v.mid()};
-  const std::vector<Vec3> d = s.derivatives(mid.u, mid.v, 1, 1);
-  const double scale = std::min(norm(d[1]), norm(d[2]));  // metres per unit of u or v
-  constexpr double kSampleError = 1e-7;                   // the samples' distance from the images
+  const Surface::SecondOrder d = s.secondOrder(mid.u, mid.v);
+  const double scale = std::min(norm(d.u), norm(d.v));  // metres per unit of u or v
+  constexpr double kSampleError = 1e-7;                 // the samples' distance from the images
   if (!(scale > 0)) return 4 * kSampleError;
   return 4 * kSampleError + std::min(1e-3, 2 * (b.tolerance + precision) / scale);
 }
@@ -249,22 +249,23 @@ bool Checker::crossingExcused(Face f, const FaceBoundary& b, const PolygonCrossi
   const auto near = [&](Vertex v) {
     return hasPosition(v) && distance(position(v), p) <= 10 * b.tolerance + tolerance(v.tolerance());
   };
-  // Whether one side ends near the point: at one of its edges' vertices, or on a ring (no vertex to
-  // end at) that a vertex of the other side lies on.
-  const auto endsNear = [&](const PlaceCoedges& side, const PlaceCoedges& other) {
-    for (int x : side.coedges) {
-      const Edge e = edgeOf(x);
-      if (e.start() ? near(e.start()) || near(e.end()) : false) return true;
-      if (e.start()) continue;
-      const CurveRef ring = curveOf(store_, e.curve());
-      for (int y : other.coedges)
-        for (Vertex v : {edgeOf(y).start(), edgeOf(y).end()})
-          if (v && near(v) && ring &&
-              ring->nearestWithin(position(v), {e.low(), e.high()}).distance <=
-                  tolerance(v.tolerance()) + tolerance(e.tolerance()) + store_.settings.precision)
-            return true;
-    }
+  // A ring has no vertex to end at: it ends wherever a vertex of the other side lies on it.
+  const auto onRing = [&](Edge ring, const PlaceCoedges& other) {
+    const CurveRef c = curveOf(store_, ring.curve());
+    if (!c) return false;
+    for (int y : other.coedges)
+      for (Vertex v : {edgeOf(y).start(), edgeOf(y).end()})
+        if (v && near(v) &&
+            c->nearestWithin(position(v), {ring.low(), ring.high()}).distance <=
+                tolerance(v.tolerance()) + tolerance(ring.tolerance()) + store_.settings.precision)
+          return true;
     return false;
+  };
+  const auto endsNear = [&](const PlaceCoedges& side, const PlaceCoedges& other) {
+    return std::any_of(side.coedges.begin(), side.coedges.end(), [&](int x) {
+      const Edge e = edgeOf(x);
+      return e.start() ? near(e.start()) || near(e.end()) : onRing(e, other);
+    });
   };
   return endsNear(first, second) && endsNear(second, first);
 }
@@ -288,18 +289,25 @@ void Checker::tangentTouches(Face f, const FaceBoundary& b, const PolygonCrossin
                        second = coedgesAt(b.loops[std::size_t(a.onSecond.polygon)], a.onSecond);
     if (first.pole || second.pole || first.coedges.size() != 1 || second.coedges.size() != 1) return false;
     const Edge x = Coedge::of(store_, first.coedges[0]).edge(), y = Coedge::of(store_, second.coedges[0]).edge();
-    if (x == y || !tried.insert(std::minmax(x.tag(), y.tag())).second) return false;
+    if (x == y) return false;
     const CurveRef cx = curveOf(store_, x.curve()), cy = curveOf(store_, y.curve());
     if (!cx || !cy) return false;
     const double reach = std::max(tolerance(x.tolerance()), tolerance(y.tolerance())) + precision;
-    const auto awayFromVertices = [&](const Vec3& p) {
+    // Within twice the tolerances of a vertex the edges may come together towards it.
+    const auto awayFromVertices = [&](const Vec3& p, double slack) {
       for (Edge e : {x, y})
         for (Vertex v : {e.start(), e.end()})
-          if (v && hasPosition(v) && distance(position(v), p) <= 2 * (tolerance(v.tolerance()) + reach)) return false;
+          if (v && hasPosition(v) &&
+              distance(position(v), p) <= slack * (tolerance(v.tolerance()) + reach) + slack * 1e-7)
+            return false;
       return true;
     };
+    // Loops come near each other wherever they meet at a vertex; the curves are intersected only
+    // where the samples come near elsewhere.
+    if (!awayFromVertices(b.surface->point(a.first.u, a.first.v), 10)) return false;
+    if (!tried.insert(std::minmax(x.tag(), y.tag())).second) return false;
     for (const CurveIntersection& hit : intersectCurves(*cx, {x.low(), x.high()}, *cy, {y.low(), y.high()}, reach))
-      if (awayFromVertices(hit.point)) {
+      if (awayFromVertices(hit.point, 2)) {
         faults_.add(ZORQMIL_FAULT_BOUNDARY_SELF_X, f.tag(), 0, &hit.point);
         return true;
       }

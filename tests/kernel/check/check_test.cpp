@@ -16,6 +16,20 @@ ZORQMILTag spanSheet(SurfaceKind kind, double u0, double v0, double u1, double v
   return makeSpanSheet(makeSurface(kind, 1.0), &s);
 }
 
+// A sheet over a span of the unit cylinder fitted by a B-surface periodic round it.
+ZORQMILTag periodicBSurfaceSheet(double u0, double u1) {
+  ZORQMILSpan round;
+  round.umin = 0, round.vmin = -1, round.umax = 2 * M_PI, round.vmax = 1;
+  ZORQMILTag fit = 0;
+  bool exact = true;
+  if (ZORQMILSurfaceConvertToBSpline(makeSurface(SurfaceKind::Cylinder, 1.0), &round, false, false, 1e-6, &fit,
+                                     &exact) != ZORQMIL_OK)
+    return 0;
+  ZORQMILSpan s = round;
+  s.umin = u0, s.umax = u1;
+  return makeSpanSheet(fit, &s);
+}
+
 // A 2 x 2 square with a triangular notch from its top side whose tip stops `gap` above the bottom side.
 ZORQMILTag notchedSquare(double gap) {
   return makePolygonSheet({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {1.5, 2, 0}, {1, gap, 0}, {0.5, 2, 0}, {0, 2, 0}});
@@ -145,6 +159,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Sound{"CylinderBand", [] { return spanSheet(SurfaceKind::Cylinder, 0, -1, 2 * M_PI, 1); }},
                       Sound{"CylinderStrip", [] { return spanSheet(SurfaceKind::Cylinder, 1, -1, 2, 1); }},
                       Sound{"CylinderStripOverTheSeam", [] { return spanSheet(SurfaceKind::Cylinder, 5, -1, 7, 1); }},
+                      Sound{"PeriodicBSurfaceBand", [] { return periodicBSurfaceSheet(0, 2 * M_PI); }},
+                      Sound{"PeriodicBSurfaceOverTheSeam", [] { return periodicBSurfaceSheet(5, 7); }},
+                      Sound{"SeamedSphere", [] { return makeSeamedSphere(1.0, 1.0).body; }},
                       Sound{"SphereBand", [] { return spanSheet(SurfaceKind::Sphere, 0, -0.5, 2 * M_PI, 0.5); }},
                       Sound{"TorusBandRoundU", [] { return spanSheet(SurfaceKind::Torus, 0, 1, 2 * M_PI, 2); }},
                       Sound{"TorusBandRoundV", [] { return spanSheet(SurfaceKind::Torus, 1, 0, 2, 2 * M_PI); }},
