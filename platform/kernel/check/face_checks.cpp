@@ -211,6 +211,17 @@ PlaceCoedges coedgesAt(const LoopBoundary& l, const PolygonPlace& p) {
   return out;
 }
 
+// Whether two curves stay within the distance of each other along the way from p to q, both near them.
+bool runTogether(const Curve& a, const Interval& onA, const Curve& b, const Interval& onB, const Vec3& p, const Vec3& q,
+                 double within) {
+  constexpr int kSteps = 8;
+  for (int i = 1; i < kSteps; ++i) {
+    const CurvePoint on = a.nearestWithin(p + (q - p) * (double(i) / kSteps), onA);
+    if (b.nearestWithin(on.point, onB).distance > within) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void Checker::boundaryCrossings(Face f) {
@@ -232,9 +243,10 @@ void Checker::boundaryCrossings(Face f) {
 }
 
 // Two edges may cross where both end at one vertex, within what the vertex and the traced images'
-// error allow, or where each ends at a vertex and those two lie together (a corner met by two
-// vertices, within their tolerances). An edge that passes through another near that edge's vertex,
-// but ends nowhere there itself, crosses it. The two coedges of a seam are one edge, whose images
+// error allow, where each ends at a vertex and those two lie together (a corner met by two
+// vertices, within their tolerances), or short of a vertex both end at, where they run together
+// from there to it. An edge that passes through another near that edge's vertex, but ends nowhere
+// there itself, crosses it. The two coedges of a seam are one edge, whose images
 // differ only by how they were found; a run along a pole stands for no edge and is judged by the
 // face's vertices alone.
 bool Checker::crossingExcused(Face f, const FaceBoundary& b, const PolygonCrossing& c) {
@@ -267,7 +279,22 @@ bool Checker::crossingExcused(Face f, const FaceBoundary& b, const PolygonCrossi
       return e.start() ? near(e.start()) || near(e.end()) : onRing(e, other);
     });
   };
-  return endsNear(first, second) && endsNear(second, first);
+  if (endsNear(first, second) && endsNear(second, first)) return true;
+  // Edges that meet at a small angle may cross a little short of the vertex they share, running
+  // within their tolerances of each other from there to it.
+  for (int x : first.coedges)
+    for (int y : second.coedges) {
+      const Edge ex = edgeOf(x), ey = edgeOf(y);
+      const CurveRef cx = curveOf(store_, ex.curve()), cy = curveOf(store_, ey.curve());
+      if (!cx || !cy) continue;
+      for (Vertex v : {ex.start(), ex.end()})
+        if (v && hasPosition(v) && (v == ey.start() || v == ey.end()) &&
+            runTogether(*cx, {ex.low(), ex.high()}, *cy, {ey.low(), ey.high()}, p, position(v),
+                        tolerance(v.tolerance()) + std::max(tolerance(ex.tolerance()), tolerance(ey.tolerance())) +
+                            store_.settings.precision))
+          return true;
+    }
+  return false;
 }
 
 bool Checker::meetsAtVertices(Face f, const FaceBoundary& b, const Vec3& p) {
@@ -293,13 +320,19 @@ void Checker::tangentTouches(Face f, const FaceBoundary& b, const PolygonCrossin
     const CurveRef cx = curveOf(store_, x.curve()), cy = curveOf(store_, y.curve());
     if (!cx || !cy) return false;
     const double reach = std::max(tolerance(x.tolerance()), tolerance(y.tolerance())) + precision;
-    // Within twice the tolerances of a vertex the edges may come together towards it.
+    // Within twice the tolerances of a vertex the edges may come together towards it; from a vertex
+    // both end at, as far as they run within the reach of each other all the way to it (edges that
+    // meet at a small angle may even cross a little short of their vertex).
     const auto awayFromVertices = [&](const Vec3& p, double slack) {
       for (Edge e : {x, y})
-        for (Vertex v : {e.start(), e.end()})
-          if (v && hasPosition(v) &&
-              distance(position(v), p) <= slack * (tolerance(v.tolerance()) + reach) + slack * 1e-7)
+        for (Vertex v : {e.start(), e.end()}) {
+          if (!v || !hasPosition(v)) continue;
+          const double allowed = tolerance(v.tolerance()) + reach;
+          if (distance(position(v), p) <= slack * (allowed + 1e-7)) return false;
+          const bool shared = e == x && (v == y.start() || v == y.end());
+          if (shared && runTogether(*cx, {x.low(), x.high()}, *cy, {y.low(), y.high()}, p, position(v), allowed))
             return false;
+        }
       return true;
     };
     // Loops come near each other wherever they meet at a vertex; the curves are intersected only

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bodies.h"
+#include "geometry/analytic_curves.h"
 #include "store/geometry.h"
 
 namespace kernel::testing {
@@ -14,6 +15,26 @@ ZORQMILTag spanSheet(SurfaceKind kind, double u0, double v0, double u1, double v
   ZORQMILSpan s;
   s.umin = u0, s.vmin = v0, s.umax = u1, s.vmax = v1;
   return makeSpanSheet(makeSurface(kind, 1.0), &s);
+}
+
+// A thin triangle whose sides meet at an angle of 0.01 at its tip: their lines cross 4e-7 short of the
+// tip, within both edges, and run from there to it within the precision of each other.
+ZORQMILTag sidesCrossingShortOfTheirTip() {
+  const double angle = 0.01, short_ = 4e-7;
+  const Vec3 cross{1, 0, 0}, back{-std::cos(angle), std::sin(angle), 0};
+  const Vec3 onFirst = cross + Vec3{short_, 0, 0}, onSecond = cross - back * short_;
+  const Vec3 tip = 0.5 * (onFirst + onSecond), foot = cross + back;
+  const ZORQMILTag body = makePolygonSheet({{0, 0, 0}, {tip.x, tip.y, 0}, {foot.x, foot.y, 0}});
+  // The lines through the crossing, each edge's from the vertex at its start.
+  std::vector<ZORQMILTag> edges, lines;
+  for (Edge e : bodyOf(body).edges()) {
+    const double startX = theStore().get<PointData>(e.start().point())->position[0];
+    const CurveRef line = startX == 0 ? Line::make({}, {1, 0, 0}) : startX == tip.x ? Line::make(cross, back) : nullptr;
+    if (!line) continue;
+    edges.push_back(e.tag());
+    lines.push_back(createCurve(theStore(), ZORQMIL_CLASS_LINE, line).value);
+  }
+  return ZORQMILEdgeAttachCurves(int(edges.size()), edges.data(), lines.data()) == ZORQMIL_OK ? body : 0;
 }
 
 // A sheet over a span of the unit cylinder fitted by a B-surface periodic round it.
@@ -176,6 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // The top's edges stay within ten tolerances of the bottom for their first
                       // sixteenth, yet meet it only at its corners.
                       Sound{"ThinWedge", [] { return thinWedge(1e-6); }},
+                      Sound{"SidesCrossingShortOfTheirTip", sidesCrossingShortOfTheirTip},
                       // Material meets material only along the ridge, from outside: a touch.
                       Sound{"ToothResting", [] { return toothOnAJaw(); }},
                       Sound{"TentOnItsRidge", [] { return tentOnItsRidge(); }},
