@@ -168,13 +168,16 @@ void Checker::loopsBoundRegion(Face f) {
 
 namespace {
 
+// The traced samples' distance from the images they stand for, in (u, v) and (on the surfaces met
+// here, of about unit scale) in metres.
+constexpr double kSampleError = 1e-7;
+
 // Where a touch between two loops, or two stretches of one, is looked for closely: segments of the
 // traced loops this near in (u, v), as far as the face's tolerance and the samples' own error reach.
 double touchReach(const FaceBoundary& b, const Surface& s, double precision) {
   const UV mid{b.span.u.mid(), b.span.v.mid()};
   const Surface::SecondOrder d = s.secondOrder(mid.u, mid.v);
   const double scale = std::min(norm(d.u), norm(d.v));  // metres per unit of u or v
-  constexpr double kSampleError = 1e-7;                 // the samples' distance from the images
   if (!(scale > 0)) return 4 * kSampleError;
   return 4 * kSampleError + std::min(1e-3, 2 * (b.tolerance + precision) / scale);
 }
@@ -246,9 +249,8 @@ void Checker::boundaryCrossings(Face f) {
 // error allow, where each ends at a vertex and those two lie together (a corner met by two
 // vertices, within their tolerances), or short of a vertex both end at, where they run together
 // from there to it. An edge that passes through another near that edge's vertex, but ends nowhere
-// there itself, crosses it. The two coedges of a seam are one edge, whose images
-// differ only by how they were found; a run along a pole stands for no edge and is judged by the
-// face's vertices alone.
+// there itself, crosses it. The two coedges of a seam are one edge, whose images differ only by how
+// they were found; a run along a pole stands for no edge and is judged by the face's vertices alone.
 bool Checker::crossingExcused(Face f, const FaceBoundary& b, const PolygonCrossing& c) {
   const Vec3 p = b.surface->point(c.at.u, c.at.v);
   const PlaceCoedges first = coedgesAt(b.loops[std::size_t(c.first.polygon)], c.first),
@@ -328,7 +330,7 @@ void Checker::tangentTouches(Face f, const FaceBoundary& b, const PolygonCrossin
         for (Vertex v : {e.start(), e.end()}) {
           if (!v || !hasPosition(v)) continue;
           const double allowed = tolerance(v.tolerance()) + reach;
-          if (distance(position(v), p) <= slack * (allowed + 1e-7)) return false;
+          if (distance(position(v), p) <= slack * (allowed + kSampleError)) return false;
           const bool shared = e == x && (v == y.start() || v == y.end());
           if (shared && runTogether(*cx, {x.low(), x.high()}, *cy, {y.low(), y.high()}, p, position(v), allowed))
             return false;

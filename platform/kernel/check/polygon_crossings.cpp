@@ -217,13 +217,15 @@ struct Cursor {
   }
 };
 
-// Whether d is a whole number m of advances (m = 0 when d is none), within the distance given.
+// Whether d is a whole number m of advances (m = 0 when d is none). A loop's advance is whole periods
+// only as nearly as it was traced, so a little more than rounding is allowed.
 bool wholeAdvances(const UV& d, const UV& advance, double same, long& m) {
+  constexpr double kTraced = 1e-6;  // of the distance
   if (length(d) <= same) return m = 0, true;
   const double a2 = dot(advance, advance);
   if (!(a2 > same * same)) return false;
   m = std::lround(dot(d, advance) / a2);
-  return m != 0 && length(minus(d, times(double(m), advance))) <= same * double(1 + std::abs(m));
+  return m != 0 && length(minus(d, times(double(m), advance))) <= std::max(same, kTraced * length(d));
 }
 
 // The parameter along segment a..b nearest to p, within it.
@@ -318,7 +320,11 @@ class CrossingSearch {
     for (long i = 0; i <= nu; ++i)
       for (long j = i == 0 ? 1 : -nv; j <= nv; ++j)
         for (std::size_t r = 0; r < originals; ++r) {
-          const Ring moved = rings_[r].movedBy({double(i) * periods.u, double(j) * periods.v});
+          // A loop moved by whole advances of its own is moved exactly so, to run on from itself.
+          UV shift{double(i) * periods.u, double(j) * periods.v};
+          long m = 0;
+          if (wholeAdvances(shift, rings_[r].advance(), same_, m)) shift = times(double(m), rings_[r].advance());
+          const Ring moved = rings_[r].movedBy(shift);
           const int id = int(rings_.size());
           bool used = false;
           for (long k = 0; k < moved.size(); ++k) {
