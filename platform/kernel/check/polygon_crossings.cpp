@@ -260,18 +260,29 @@ class CrossingSearch {
     });
   }
 
+  // The approaches are gathered on the way, since they are asked for when nothing crosses.
   std::optional<PolygonCrossing> first(const std::function<bool(const PolygonCrossing&)>& excused) const {
     excused_ = &excused;
     std::optional<PolygonCrossing> found;
-    pairs([&](const Segment& x, const Segment& y) { return bool(found = meeting(x, y)); });
+    near_.emplace();
+    pairs([&](const Segment& x, const Segment& y) {
+      if ((found = meeting(x, y))) return true;
+      if (const std::optional<PolygonApproach> a = approach(x, y)) near_->push_back(*a);
+      return false;
+    });
+    if (found) near_.reset();
     return found;
   }
 
   bool approaches(const std::function<bool(const PolygonApproach&)>& visit) const {
-    return pairs([&](const Segment& x, const Segment& y) {
-      const std::optional<PolygonApproach> near = approach(x, y);
-      return near && visit(*near);
-    });
+    if (!near_) {
+      near_.emplace();
+      pairs([&](const Segment& x, const Segment& y) {
+        if (const std::optional<PolygonApproach> a = approach(x, y)) near_->push_back(*a);
+        return false;
+      });
+    }
+    return std::any_of(near_->begin(), near_->end(), visit);
   }
 
  private:
@@ -280,10 +291,10 @@ class CrossingSearch {
   // fixed order, until it answers true.
   template <typename Meet>
   bool pairs(const Meet& meet) const {
-    const SegmentGrid grid(segments_);
+    if (!grid_) grid_ = std::make_unique<SegmentGrid>(segments_);
     std::vector<std::size_t> later;
     for (std::size_t i = 0; i < segments_.size(); ++i) {
-      grid.laterMeeting(segments_, i, later);
+      grid_->laterMeeting(segments_, i, later);
       for (std::size_t j : later) {
         const Segment &x = segments_[i], &y = segments_[j];
         if ((x.copy && y.copy) || !boxesMeet(x, y) || neighbours(x, y)) continue;
@@ -453,6 +464,8 @@ class CrossingSearch {
   std::vector<Ring> rings_;
   std::vector<int> base_;  // the polygon each ring is, or is a copy of
   std::vector<Segment> segments_;
+  mutable std::unique_ptr<const SegmentGrid> grid_;           // filed when first asked
+  mutable std::optional<std::vector<PolygonApproach>> near_;  // all of them, in order, once gathered
   mutable const std::function<bool(const PolygonCrossing&)>* excused_ = nullptr;
 };
 
