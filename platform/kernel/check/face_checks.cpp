@@ -9,11 +9,13 @@
 #include <numeric>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "algorithms/face_queries.h"
 #include "algorithms/trimmed/singular_points.h"
 #include "check/checker.h"
 #include "check/polygon_crossings.h"
+#include "geometry/derived_curves.h"
 #include "geometry/intersection.h"
 #include "store/geometry.h"
 
@@ -225,6 +227,30 @@ bool runTogether(const Curve& a, const Interval& onA, const Curve& b, const Inte
   return true;
 }
 
+// Where a face's boundary lies along one of its coedges, as a curve in space over an interval. A
+// coedge with a curve of its own in the face's parameters is bounded by that curve's image,
+// exactly: its edge's curve may be another face's, anywhere within the edge's tolerance of it.
+// Without one, the boundary is the edge's curve, good only to its tolerance.
+struct BoundaryCurve {
+  CurveRef curve;
+  Interval interval;
+  double tolerance = 0;
+};
+
+std::optional<BoundaryCurve> ownImage(const Store& store, const FaceBoundary& b, int coedge) {
+  if (!Coedge::of(store, coedge).pcurve()) return std::nullopt;
+  const BoundaryPiece* image = nullptr;
+  for (const LoopBoundary& l : b.loops)
+    for (const BoundaryPiece& x : l.pieces)
+      if (x.kind == BoundaryPiece::Kind::Coedge && x.coedge == coedge) {
+        if (image || !x.curve) return std::nullopt;  // cut in pieces: judged as its edge
+        image = &x;
+      }
+  CurveRef lifted = image ? SurfaceParameterCurve::make(b.surface, image->curve) : nullptr;
+  if (!lifted) return std::nullopt;
+  return BoundaryCurve{std::move(lifted), image->interval, 0};
+}
+
 }  // namespace
 
 void Checker::boundaryCrossings(Face f) {
@@ -306,10 +332,12 @@ bool Checker::meetsAtVertices(Face f, const FaceBoundary& b, const Vec3& p) {
   });
 }
 
-// Two edges of the face that touch, within the larger of their tolerances, at a point away from every
-// vertex of both: the boundary pinches the face there without a vertex to share. Touches are looked
-// for where the traced loops come near each other, and decided on the edges' own curves in space; a
-// tolerant edge without a curve, a seam's two sides and a run along a pole decide nothing.
+// Two edges of the face that touch at a point away from every vertex of both: the boundary pinches
+// the face there without a vertex to share. Touches are looked for where the traced loops come near
+// each other, and decided in space on the face's own boundary: on the images of the two coedges'
+// curves in the face's parameters, within the precision, where both have one; else on the edges'
+// curves, within the larger of their tolerances. A tolerant edge without a curve or its own image,
+// a seam's two sides and a run along a pole decide nothing.
 void Checker::tangentTouches(Face f, const FaceBoundary& b, const PolygonCrossings& polygons) {
   std::set<std::pair<int, int>> tried;
   const double precision = store_.settings.precision;
@@ -319,9 +347,15 @@ void Checker::tangentTouches(Face f, const FaceBoundary& b, const PolygonCrossin
     if (first.pole || second.pole || first.coedges.size() != 1 || second.coedges.size() != 1) return false;
     const Edge x = Coedge::of(store_, first.coedges[0]).edge(), y = Coedge::of(store_, second.coedges[0]).edge();
     if (x == y) return false;
-    const CurveRef cx = curveOf(store_, x.curve()), cy = curveOf(store_, y.curve());
-    if (!cx || !cy) return false;
-    const double reach = std::max(tolerance(x.tolerance()), tolerance(y.tolerance())) + precision;
+    std::optional<BoundaryCurve> bx = ownImage(store_, b, first.coedges[0]),
+                                 by = ownImage(store_, b, second.coedges[0]);
+    if (!bx || !by) {
+      bx = BoundaryCurve{curveOf(store_, x.curve()), {x.low(), x.high()}, tolerance(x.tolerance())};
+      by = BoundaryCurve{curveOf(store_, y.curve()), {y.low(), y.high()}, tolerance(y.tolerance())};
+    }
+    if (!bx->curve || !by->curve) return false;
+    const Curve &cx = *bx->curve, &cy = *by->curve;
+    const double reach = std::max({bx->tolerance, by->tolerance, tolerance(std::nullopt)}) + precision;
     // Within twice the tolerances of a vertex the edges may come together towards it; from a vertex
     // both end at, as far as they run within the reach of each other all the way to it (edges that
     // meet at a small angle may even cross a little short of their vertex).
@@ -332,8 +366,7 @@ void Checker::tangentTouches(Face f, const FaceBoundary& b, const PolygonCrossin
           const double allowed = tolerance(v.tolerance()) + reach;
           if (distance(position(v), p) <= slack * (allowed + kSampleError)) return false;
           const bool shared = e == x && (v == y.start() || v == y.end());
-          if (shared && runTogether(*cx, {x.low(), x.high()}, *cy, {y.low(), y.high()}, p, position(v), allowed))
-            return false;
+          if (shared && runTogether(cx, bx->interval, cy, by->interval, p, position(v), allowed)) return false;
         }
       return true;
     };
@@ -341,7 +374,7 @@ void Checker::tangentTouches(Face f, const FaceBoundary& b, const PolygonCrossin
     // where the samples come near elsewhere.
     if (!awayFromVertices(b.surface->point(a.first.u, a.first.v), 10)) return false;
     if (!tried.insert(std::minmax(x.tag(), y.tag())).second) return false;
-    for (const CurveIntersection& hit : intersectCurves(*cx, {x.low(), x.high()}, *cy, {y.low(), y.high()}, reach))
+    for (const CurveIntersection& hit : intersectCurves(cx, bx->interval, cy, by->interval, reach))
       if (awayFromVertices(hit.point, 2)) {
         faults_.add(ZORQMIL_FAULT_BOUNDARY_SELF_X, f.tag(), 0, &hit.point);
         return true;

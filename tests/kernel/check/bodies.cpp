@@ -283,6 +283,45 @@ ZORQMILTag makePlateWithHoles(double half, const std::vector<std::array<double, 
   return b.body;
 }
 
+ZORQMILTag makeBulgeToTheSide(double gap) {
+  constexpr double kTolerance = 2e-6, kFurther = 1e-6;
+  const ZORQMILTag body = makePolygonSheet({{0, 0, 0}, {1, 0, 0}, {1, 2, 0}, {0, 2, 0}});
+  const SurfaceRef plane = surfaceOf(theStore(), (*bodyOf(body).faces().begin()).surface());
+  // The parabola from a to b whose middle lies `reach` across from x = 0, in space or in the plane's parameters.
+  const auto bulge = [&](const Vec3& a, const Vec3& b, double reach, bool inPlane) {
+    const Vec3 control = 0.5 * (a + b) + Vec3{2 * reach, 0, 0};
+    BSplineCurveRecord r;
+    r.degree = 2;
+    r.coordinates = inPlane ? 2 : 3;
+    for (const Vec3& q : {a, control, b}) {
+      const UV uv = plane->nearest(q).uv;
+      for (double x : inPlane ? std::vector<double>{uv.u, uv.v} : std::vector<double>{q.x, q.y, q.z})
+        r.vertices.push_back(x);
+    }
+    r.knots = {0, 1};
+    r.multiplicities = {3, 3};
+    const CurveRef c = BSplineCurve::make(r).curve;
+    return inPlane ? newCurve(ZORQMIL_CLASS_SP_CURVE, SurfaceParameterCurve::make(plane, c))
+                   : newCurve(ZORQMIL_CLASS_BCURVE, c);
+  };
+  for (Edge e : bodyOf(body).edges().toVector()) {
+    const Vec3 a = positionOf(e.start()), b = positionOf(e.end());
+    if (a.x != b.x) continue;
+    const bool left = a.x == 0;
+    const int pcurve = left ? bulge(a, b, 1 - gap, true) : straightPCurve(plane, a, b, {});
+    for (Coedge c : e.coedges().toVector())
+      theStore().modifyData<CoedgeData>(c.tag(), [&](CoedgeData& d) {
+        d.pcurve = pcurve, d.pcurveLow = 0, d.pcurveHigh = 1, d.pcurveSense = d.sense;
+      });
+    const int curve = left ? bulge(a, b, 1 - gap + kFurther, false) : 0;
+    theStore().modifyData<EdgeData>(e.tag(), [&](EdgeData& d) {
+      if (curve) d.curve = curve, d.low = 0, d.high = 1, d.sense = true;
+      d.tolerance = kTolerance;
+    });
+  }
+  return body;
+}
+
 BuiltBody makeWireThrough(const std::vector<std::array<double, 3>>& points) {
   BuiltBody b = makeWire(int(points.size()) - 1);
   std::vector<ZORQMILTag> vertices = entriesOf(b, ZORQMIL_CLASS_VERTEX), edges = entriesOf(b, ZORQMIL_CLASS_EDGE);

@@ -42,6 +42,11 @@ ZORQMILTag makeTiltedBand(double dip);
 // whose edges are rings.
 ZORQMILTag makePlateWithHoles(double half, const std::vector<std::array<double, 3>>& holes);
 
+// A plane sheet over [0, 1] x [0, 2] in z = 0 whose left side, on the coedges' own curves, bulges as a parabola to
+// within `gap` of the right side at (1, 1, 0). Both sides are tolerant by 2e-6, and the left one's curve in space (as a
+// neighbouring face's may be) bulges a micrometre further, across the right side.
+ZORQMILTag makeBulgeToTheSide(double gap);
+
 // Breaking edits.
 void movePoint(Vertex v, const Vec3& by);
 void shiftFace(Face f, double by);  // the face's plane moved along its normal

@@ -54,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 return makePlateWithHoles(2, {{-0.5, 0, 0.5}, {0.5, 0, 0.5}});
                               },
                               {{0, 0, 0}}},
+                      Pinched{"BulgeTouchingTheSide", [] { return makeBulgeToTheSide(0); }, {{1, 1, 0}}},
                       Pinched{"HoleTouchingTheOuterLoop",
                               [] {
                                 return makePlateWithHoles(2, {{1.5, 0, 0.5}});

@@ -198,6 +198,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // sixteenth, yet meet it only at its corners.
                       Sound{"ThinWedge", [] { return thinWedge(1e-6); }},
                       Sound{"SidesCrossingShortOfTheirTip", sidesCrossingShortOfTheirTip},
+                      // The face's own boundary stays three precisions clear of itself, though the
+                      // tolerant edges' curves cross.
+                      Sound{"BulgeBesideTheSide", [] { return makeBulgeToTheSide(3e-8); }},
                       // Material meets material only along the ridge, from outside: a touch.
                       Sound{"ToothResting", [] { return toothOnAJaw(); }},
                       Sound{"TentOnItsRidge", [] { return tentOnItsRidge(); }},
