@@ -106,6 +106,9 @@ class Tracer {
       tried = tolerance;
       if (auto pieces = projectCurve(*curve, interval, surface_, tolerance)) return piecesOf(*pieces, c, forward);
     }
+    // A short edge that will not project (a sliver by a pole) but lies within the face's tolerance
+    // is passed over: the gap join across it is no wider than the tolerances round it.
+    if (std::abs(curve->length(interval)) <= out_.tolerance) return std::vector<BoundaryPiece>{};
     return std::nullopt;
   }
 
