@@ -16,6 +16,9 @@
 
 namespace kernel {
 
+class PolygonCrossings;
+struct PolygonCrossing;
+
 // One set of switches serving the four option records; what a record lacks stays off.
 struct CheckSwitches {
   int maxFaults = 1000;
@@ -66,7 +69,10 @@ class Checker {
   void singularPoints(Face f);
   void loopsBoundRegion(Face f);
   void boundaryCrossings(Face f);
+  bool crossingExcused(Face f, const FaceBoundary& b, const PolygonCrossing& c);
+  bool meetsAtVertices(Face f, const FaceBoundary& b, const Vec3& p);
   void vertexTouches(Face f);
+  void tangentTouches(Face f, const FaceBoundary& b, const PolygonCrossings& polygons);
   void loopOrder(Face f);
 
   // Shells (3, 4, 28), wire edges (11) and faces against faces (25).

@@ -14,6 +14,7 @@
 #include "algorithms/trimmed/singular_points.h"
 #include "check/checker.h"
 #include "check/polygon_crossings.h"
+#include "geometry/intersection.h"
 #include "store/geometry.h"
 
 namespace kernel {
@@ -165,25 +166,188 @@ void Checker::loopsBoundRegion(Face f) {
   if (twoOuters || unevenWindings || onlyHoles || holeOutside) faults_.add(ZORQMIL_FAULT_BAD_LOOPS, f.tag());
 }
 
+namespace {
+
+// The traced samples' distance from the images they stand for, in (u, v) and (on the surfaces met
+// here, of about unit scale) in metres.
+constexpr double kSampleError = 1e-7;
+
+// Where a touch between two loops, or two stretches of one, is looked for closely: segments of the
+// traced loops this near in (u, v), as far as the face's tolerance and the samples' own error reach.
+double touchReach(const FaceBoundary& b, const Surface& s, double precision) {
+  const UV mid{b.span.u.mid(), b.span.v.mid()};
+  const Surface::SecondOrder d = s.secondOrder(mid.u, mid.v);
+  const double scale = std::min(norm(d.u), norm(d.v));  // metres per unit of u or v
+  if (!(scale > 0)) return 4 * kSampleError;
+  return 4 * kSampleError + std::min(1e-3, 2 * (b.tolerance + precision) / scale);
+}
+
+// The coedges a place on a traced loop lies on: its piece's, both at a sample where one piece ends
+// and the next begins, and those beside a join. A run along a pole stands for no edge.
+struct PlaceCoedges {
+  std::vector<int> coedges;
+  bool pole = false;
+};
+
+PlaceCoedges coedgesAt(const LoopBoundary& l, const PolygonPlace& p) {
+  PlaceCoedges out;
+  const long segments = long(l.polygon.size()) - 1, pieces = long(l.pieces.size());
+  if (segments < 1 || pieces < 1 || l.polygonPiece.size() < std::size_t(segments)) return out;
+  const auto wrapped = [](long k, long n) { return std::size_t(((k % n) + n) % n); };
+  const auto add = [&](long piece) {
+    const BoundaryPiece& x = l.pieces[wrapped(piece, pieces)];
+    if (x.kind == BoundaryPiece::Kind::Coedge &&
+        std::find(out.coedges.begin(), out.coedges.end(), x.coedge) == out.coedges.end())
+      out.coedges.push_back(x.coedge);
+  };
+  std::vector<long> at{l.polygonPiece[wrapped(p.sample, segments)]};
+  if (p.atSample) at.push_back(l.polygonPiece[wrapped(p.sample - 1, segments)]);
+  for (long piece : at) {
+    const BoundaryPiece& x = l.pieces[std::size_t(piece)];
+    if (x.kind == BoundaryPiece::Kind::Coedge) {
+      add(piece);
+      continue;
+    }
+    out.pole = out.pole || x.kind == BoundaryPiece::Kind::Pole;
+    add(piece - 1), add(piece + 1);
+  }
+  return out;
+}
+
+// Whether two curves stay within the distance of each other along the way from p to q, both near them.
+bool runTogether(const Curve& a, const Interval& onA, const Curve& b, const Interval& onB, const Vec3& p, const Vec3& q,
+                 double within) {
+  constexpr int kSteps = 8;
+  for (int i = 1; i < kSteps; ++i) {
+    const CurvePoint on = a.nearestWithin(p + (q - p) * (double(i) / kSteps), onA);
+    if (b.nearestWithin(on.point, onB).distance > within) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void Checker::boundaryCrossings(Face f) {
   const SurfaceRef s = surfaceOf(store_, f.surface());
   const FaceBoundary* b = boundary(f);
   if (!b) return;
   std::vector<const std::vector<UV>*> polygons;
   for (const LoopBoundary& l : b->loops) polygons.push_back(&l.polygon);
-  const std::vector<Vertex>& vertices = faceVertices(f);
-  // Loops meet legally at a vertex they share.
-  const auto atVertex = [&](const UV& at) {
-    const Vec3 p = s->point(at.u, at.v);
-    return std::any_of(vertices.begin(), vertices.end(), [&](Vertex v) {
-      return hasPosition(v) && distance(position(v), p) <= 10 * b->tolerance + tolerance(v.tolerance());
-    });
-  };
-  if (const std::optional<UV> at = firstCrossing(polygons, atVertex)) {
-    const Vec3 p = s->point(at->u, at->v);
+  const SurfaceRange r = s->range();
+  const UV periods{r.u.periodic ? r.u.period() : 0, r.v.periodic ? r.v.period() : 0};
+  const PolygonCrossings crossings(polygons, periods, touchReach(*b, *s, store_.settings.precision));
+  if (const std::optional<PolygonCrossing> c =
+          crossings.first([&](const PolygonCrossing& c) { return crossingExcused(f, *b, c); })) {
+    const Vec3 p = s->point(c->at.u, c->at.v);
     return faults_.add(ZORQMIL_FAULT_BOUNDARY_SELF_X, f.tag(), 0, &p);
   }
   vertexTouches(f);
+  if (!faults_.has(ZORQMIL_FAULT_BOUNDARY_SELF_X, f.tag())) tangentTouches(f, *b, crossings);
+}
+
+// Two edges may cross where both end at one vertex, within what the vertex and the traced images'
+// error allow, where each ends at a vertex and those two lie together (a corner met by two
+// vertices, within their tolerances), or short of a vertex both end at, where they run together
+// from there to it. An edge that passes through another near that edge's vertex, but ends nowhere
+// there itself, crosses it. The two coedges of a seam are one edge, whose images differ only by how
+// they were found; a run along a pole stands for no edge and is judged by the face's vertices alone.
+bool Checker::crossingExcused(Face f, const FaceBoundary& b, const PolygonCrossing& c) {
+  const Vec3 p = b.surface->point(c.at.u, c.at.v);
+  const PlaceCoedges first = coedgesAt(b.loops[std::size_t(c.first.polygon)], c.first),
+                     second = coedgesAt(b.loops[std::size_t(c.second.polygon)], c.second);
+  if (first.pole || second.pole || first.coedges.empty() || second.coedges.empty()) return meetsAtVertices(f, b, p);
+  const auto edgeOf = [&](int coedge) { return Coedge::of(store_, coedge).edge(); };
+  for (int x : first.coedges)
+    for (int y : second.coedges)
+      if (x != y && edgeOf(x) == edgeOf(y)) return true;
+  const auto near = [&](Vertex v) {
+    return hasPosition(v) && distance(position(v), p) <= 10 * b.tolerance + tolerance(v.tolerance());
+  };
+  // A ring has no vertex to end at: it ends wherever a vertex of the other side lies on it.
+  const auto onRing = [&](Edge ring, const PlaceCoedges& other) {
+    const CurveRef c = curveOf(store_, ring.curve());
+    if (!c) return false;
+    for (int y : other.coedges)
+      for (Vertex v : {edgeOf(y).start(), edgeOf(y).end()})
+        if (v && near(v) &&
+            c->nearestWithin(position(v), {ring.low(), ring.high()}).distance <=
+                tolerance(v.tolerance()) + tolerance(ring.tolerance()) + store_.settings.precision)
+          return true;
+    return false;
+  };
+  const auto endsNear = [&](const PlaceCoedges& side, const PlaceCoedges& other) {
+    return std::any_of(side.coedges.begin(), side.coedges.end(), [&](int x) {
+      const Edge e = edgeOf(x);
+      return e.start() ? near(e.start()) || near(e.end()) : onRing(e, other);
+    });
+  };
+  if (endsNear(first, second) && endsNear(second, first)) return true;
+  // Edges that meet at a small angle may cross a little short of the vertex they share, running
+  // within their tolerances of each other from there to it.
+  for (int x : first.coedges)
+    for (int y : second.coedges) {
+      const Edge ex = edgeOf(x), ey = edgeOf(y);
+      const CurveRef cx = curveOf(store_, ex.curve()), cy = curveOf(store_, ey.curve());
+      if (!cx || !cy) continue;
+      for (Vertex v : {ex.start(), ex.end()})
+        if (v && hasPosition(v) && (v == ey.start() || v == ey.end()) &&
+            runTogether(*cx, {ex.low(), ex.high()}, *cy, {ey.low(), ey.high()}, p, position(v),
+                        tolerance(v.tolerance()) + std::max(tolerance(ex.tolerance()), tolerance(ey.tolerance())) +
+                            store_.settings.precision))
+          return true;
+    }
+  return false;
+}
+
+bool Checker::meetsAtVertices(Face f, const FaceBoundary& b, const Vec3& p) {
+  const std::vector<Vertex>& vertices = faceVertices(f);
+  return std::any_of(vertices.begin(), vertices.end(), [&](Vertex v) {
+    return hasPosition(v) && distance(position(v), p) <= 10 * b.tolerance + tolerance(v.tolerance());
+  });
+}
+
+// Two edges of the face that touch, within the larger of their tolerances, at a point away from every
+// vertex of both: the boundary pinches the face there without a vertex to share. Touches are looked
+// for where the traced loops come near each other, and decided on the edges' own curves in space; a
+// tolerant edge without a curve, a seam's two sides and a run along a pole decide nothing.
+void Checker::tangentTouches(Face f, const FaceBoundary& b, const PolygonCrossings& polygons) {
+  std::set<std::pair<int, int>> tried;
+  const double precision = store_.settings.precision;
+  polygons.approaches([&](const PolygonApproach& a) {
+    const PlaceCoedges first = coedgesAt(b.loops[std::size_t(a.onFirst.polygon)], a.onFirst),
+                       second = coedgesAt(b.loops[std::size_t(a.onSecond.polygon)], a.onSecond);
+    if (first.pole || second.pole || first.coedges.size() != 1 || second.coedges.size() != 1) return false;
+    const Edge x = Coedge::of(store_, first.coedges[0]).edge(), y = Coedge::of(store_, second.coedges[0]).edge();
+    if (x == y) return false;
+    const CurveRef cx = curveOf(store_, x.curve()), cy = curveOf(store_, y.curve());
+    if (!cx || !cy) return false;
+    const double reach = std::max(tolerance(x.tolerance()), tolerance(y.tolerance())) + precision;
+    // Within twice the tolerances of a vertex the edges may come together towards it; from a vertex
+    // both end at, as far as they run within the reach of each other all the way to it (edges that
+    // meet at a small angle may even cross a little short of their vertex).
+    const auto awayFromVertices = [&](const Vec3& p, double slack) {
+      for (Edge e : {x, y})
+        for (Vertex v : {e.start(), e.end()}) {
+          if (!v || !hasPosition(v)) continue;
+          const double allowed = tolerance(v.tolerance()) + reach;
+          if (distance(position(v), p) <= slack * (allowed + kSampleError)) return false;
+          const bool shared = e == x && (v == y.start() || v == y.end());
+          if (shared && runTogether(*cx, {x.low(), x.high()}, *cy, {y.low(), y.high()}, p, position(v), allowed))
+            return false;
+        }
+      return true;
+    };
+    // Loops come near each other wherever they meet at a vertex; the curves are intersected only
+    // where the samples come near elsewhere.
+    if (!awayFromVertices(b.surface->point(a.first.u, a.first.v), 10)) return false;
+    if (!tried.insert(std::minmax(x.tag(), y.tag())).second) return false;
+    for (const CurveIntersection& hit : intersectCurves(*cx, {x.low(), x.high()}, *cy, {y.low(), y.high()}, reach))
+      if (awayFromVertices(hit.point, 2)) {
+        faults_.add(ZORQMIL_FAULT_BOUNDARY_SELF_X, f.tag(), 0, &hit.point);
+        return true;
+      }
+    return false;
+  });
 }
 
 // A loop that touches itself or another loop at a vertex passes through that vertex without

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <memory>
 #include <tuple>
 #include <utility>
 
@@ -34,34 +36,58 @@ bool runTogether(const UV& a, const UV& b) {
 
 // A polygon closed by its advance, with a sample at every whole index: those beyond its ends
 // belong to its copies moved by whole advances, so that its first sample has one before it.
-// Samples that rounding alone keeps apart are one.
+// Samples that rounding alone keeps apart are one. A copy moved by a period shares the samples.
 class Ring {
  public:
   Ring(const std::vector<UV>& samples, double same) {
+    auto points = std::make_shared<std::vector<UV>>();
+    auto indexes = std::make_shared<std::vector<long>>();
     for (std::size_t i = 0; i + 1 < samples.size(); ++i)
-      if (points_.empty() || !(length(minus(samples[i], points_.back())) <= same)) points_.push_back(samples[i]);
-    if (points_.empty()) return;
-    while (points_.size() > 1 && length(minus(samples.back(), points_.back())) <= same) points_.pop_back();
-    advance_ = minus(samples.back(), points_.front());
-    if (points_.size() == 1 && length(advance_) <= same) points_.clear();
+      if (points->empty() || !(length(minus(samples[i], points->back())) <= same))
+        points->push_back(samples[i]), indexes->push_back(long(i));
+    if (!points->empty()) {
+      while (points->size() > 1 && length(minus(samples.back(), points->back())) <= same)
+        points->pop_back(), indexes->pop_back();
+      advance_ = minus(samples.back(), points->front());
+      if (points->size() == 1 && length(advance_) <= same) points->clear(), indexes->clear();
+    }
+    indexes->push_back(long(samples.size()) - 1);
+    points_ = std::move(points);
+    indexes_ = std::move(indexes);
   }
 
-  long size() const { return long(points_.size()); }
+  Ring movedBy(const UV& shift) const {
+    Ring r = *this;
+    r.shift_ = plus(shift_, shift);
+    return r;
+  }
+
+  long size() const { return long(points_->size()); }
+  const UV& advance() const { return advance_; }
+  const UV& shift() const { return shift_; }
   UV at(long k) const {
     const long n = size(), copy = k >= 0 ? k / n : -((n - 1 - k) / n);
-    return plus(points_[std::size_t(k - copy * n)], times(double(copy), advance_));
+    return plus(plus((*points_)[std::size_t(k - copy * n)], times(double(copy), advance_)), shift_);
   }
+  // The polygon's own index of sample k of any copy, and of the last of its segments that segment k
+  // of any copy stands for (samples that rounding kept apart were merged).
+  long sampleIndex(long k) const { return (*indexes_)[std::size_t(wrap(k))]; }
+  long segmentIndex(long k) const { return (*indexes_)[std::size_t(wrap(k)) + 1] - 1; }
 
  private:
-  std::vector<UV> points_;
-  UV advance_;
+  long wrap(long k) const { return ((k % size()) + size()) % size(); }
+
+  std::shared_ptr<const std::vector<UV>> points_;
+  std::shared_ptr<const std::vector<long>> indexes_;
+  UV advance_, shift_;
 };
 
 struct Segment {
   UV a, b;  // samples index and index + 1 of its ring
   int ring = 0;
   long index = 0;
-  Span box;  // widened by the distance within which points are one
+  bool copy = false;  // of a ring moved by periods
+  Span box;           // widened by the distance within which points are one
   double lowU() const { return box.u.low; }
   double highU() const { return box.u.high; }
   double lowV() const { return box.v.low; }
@@ -191,18 +217,42 @@ struct Cursor {
   }
 };
 
+// Whether d is a whole number m of advances (m = 0 when d is none). A loop's advance is whole periods
+// only as nearly as it was traced, so a little more than rounding is allowed.
+bool wholeAdvances(const UV& d, const UV& advance, double same, long& m) {
+  constexpr double kTraced = 1e-6;  // of the distance
+  if (length(d) <= same) return m = 0, true;
+  const double a2 = dot(advance, advance);
+  if (!(a2 > same * same)) return false;
+  m = std::lround(dot(d, advance) / a2);
+  return m != 0 && length(minus(d, times(double(m), advance))) <= std::max(same, kTraced * length(d));
+}
+
+// The parameter along segment a..b nearest to p, within it.
+double nearestAlong(const UV& p, const UV& a, const UV& b) {
+  const UV d = minus(b, a);
+  const double d2 = dot(d, d);
+  return d2 > 0 ? std::clamp(dot(minus(p, a), d) / d2, 0.0, 1.0) : 0.0;
+}
+
+UV pointAlong(const UV& a, const UV& b, double t) { return plus(a, times(t, minus(b, a))); }
+
+}  // namespace
+
 class CrossingSearch {
  public:
-  CrossingSearch(const std::vector<const std::vector<UV>*>& polygons, const std::function<bool(const UV&)>& excused)
-      : excused_(excused) {
+  CrossingSearch(const std::vector<const std::vector<UV>*>& polygons, const UV& periods, double reach)
+      : reach_(std::max(0.0, reach)) {
     double largest = 0;
     for (const std::vector<UV>* p : polygons)
       for (const UV& q : *p)
         if (finite(q)) largest = std::max({largest, std::abs(q.u), std::abs(q.v)});
     same_ = kSamePoint * (1 + largest);
-    for (const std::vector<UV>* p : polygons) rings_.emplace_back(*p, same_);
+    pad_ = std::max(same_, reach_);
+    for (std::size_t r = 0; r < polygons.size(); ++r) rings_.emplace_back(*polygons[r], same_), base_.push_back(int(r));
     for (std::size_t r = 0; r < rings_.size(); ++r)
       for (long k = 0; k < rings_[r].size(); ++k) segments_.push_back(segmentOf(int(r), k));
+    addCopies(periods);
     // Each segment is compared with the later ones whose boxes meet its own, in this order, so
     // that the first crossing found is the same however the candidates are gathered.
     std::sort(segments_.begin(), segments_.end(), [](const Segment& x, const Segment& y) {
@@ -210,32 +260,112 @@ class CrossingSearch {
     });
   }
 
-  std::optional<UV> first() const {
-    const SegmentGrid grid(segments_);
-    std::vector<std::size_t> later;
-    for (std::size_t i = 0; i < segments_.size(); ++i) {
-      grid.laterMeeting(segments_, i, later);
-      for (std::size_t j : later) {
-        const Segment &x = segments_[i], &y = segments_[j];
-        if (!boxesMeet(x, y) || neighbours(x, y)) continue;
-        if (const std::optional<UV> at = meeting(x, y)) return at;
-      }
+  // The approaches are gathered on the way, since they are asked for when nothing crosses.
+  std::optional<PolygonCrossing> first(const std::function<bool(const PolygonCrossing&)>& excused) const {
+    excused_ = &excused;
+    std::optional<PolygonCrossing> found;
+    near_.emplace();
+    pairs([&](const Segment& x, const Segment& y) {
+      if ((found = meeting(x, y))) return true;
+      if (const std::optional<PolygonApproach> a = approach(x, y)) near_->push_back(*a);
+      return false;
+    });
+    if (found) near_.reset();
+    return found;
+  }
+
+  bool approaches(const std::function<bool(const PolygonApproach&)>& visit) const {
+    if (!near_) {
+      near_.emplace();
+      pairs([&](const Segment& x, const Segment& y) {
+        if (const std::optional<PolygonApproach> a = approach(x, y)) near_->push_back(*a);
+        return false;
+      });
     }
-    return std::nullopt;
+    return std::any_of(near_->begin(), near_->end(), visit);
   }
 
  private:
-  Segment segmentOf(int ring, long k) const {
-    const UV a = rings_[ring].at(k), b = rings_[ring].at(k + 1);
-    const Span box{{std::min(a.u, b.u) - same_, std::max(a.u, b.u) + same_},
-                   {std::min(a.v, b.v) - same_, std::max(a.v, b.v) + same_}};
-    return {a, b, ring, k, box};
+  // Calls `meet` on every pair of segments whose boxes meet, neither a neighbour of the other nor
+  // both copies (two copies meet as their originals do, or as one original and one copy), in a
+  // fixed order, until it answers true.
+  template <typename Meet>
+  bool pairs(const Meet& meet) const {
+    if (!grid_) grid_ = std::make_unique<SegmentGrid>(segments_);
+    std::vector<std::size_t> later;
+    for (std::size_t i = 0; i < segments_.size(); ++i) {
+      grid_->laterMeeting(segments_, i, later);
+      for (std::size_t j : later) {
+        const Segment &x = segments_[i], &y = segments_[j];
+        if ((x.copy && y.copy) || !boxesMeet(x, y) || neighbours(x, y)) continue;
+        if (meet(x, y)) return true;
+      }
+    }
+    return false;
   }
 
+  Segment segmentOf(int ring, long k) const { return segmentOf(rings_[ring], ring, k); }
+  Segment segmentOf(const Ring& r, int ring, long k) const {
+    const UV a = r.at(k), b = r.at(k + 1);
+    const Span box{{std::min(a.u, b.u) - pad_, std::max(a.u, b.u) + pad_},
+                   {std::min(a.v, b.v) - pad_, std::max(a.v, b.v) + pad_}};
+    return {a, b, ring, k, length(r.shift()) > 0, box};
+  }
+
+  // Copies of the rings moved by whole periods, one way only (a copy moved back meets the original
+  // as the original moved on meets the copy), with those of their segments that come near the
+  // originals.
+  void addCopies(const UV& periods) {
+    Span area{{1, 0}, {1, 0}};
+    for (const Segment& x : segments_)
+      if (finite(x.a) && finite(x.b))
+        area = area.u.low > area.u.high ? x.box
+                                        : Span{{std::min(area.u.low, x.lowU()), std::max(area.u.high, x.highU())},
+                                               {std::min(area.v.low, x.lowV()), std::max(area.v.high, x.highV())}};
+    if (area.u.low > area.u.high) return;
+    const auto copies = [&](double period, const Interval& over) {
+      return period > 0 ? long(std::min(kMostCopies, std::ceil(over.length() / period))) : 0L;
+    };
+    const long nu = copies(periods.u, area.u), nv = copies(periods.v, area.v);
+    const std::size_t originals = rings_.size();
+    for (long i = 0; i <= nu; ++i)
+      for (long j = i == 0 ? 1 : -nv; j <= nv; ++j)
+        for (std::size_t r = 0; r < originals; ++r) {
+          // A loop moved by whole advances of its own is moved exactly so, to run on from itself.
+          UV shift{double(i) * periods.u, double(j) * periods.v};
+          long m = 0;
+          if (wholeAdvances(shift, rings_[r].advance(), same_, m)) shift = times(double(m), rings_[r].advance());
+          const Ring moved = rings_[r].movedBy(shift);
+          const int id = int(rings_.size());
+          bool used = false;
+          for (long k = 0; k < moved.size(); ++k) {
+            const Segment x = segmentOf(moved, id, k);
+            if (x.highU() < area.u.low || x.lowU() > area.u.high || x.highV() < area.v.low || x.lowV() > area.v.high)
+              continue;
+            segments_.push_back(x), used = true;
+          }
+          if (used) rings_.push_back(moved), base_.push_back(base_[r]);
+        }
+  }
+
+  // Neighbours on one ring, or on a ring and its copy moved by whole advances: the same polygon run on.
   bool neighbours(const Segment& x, const Segment& y) const {
-    if (x.ring != y.ring) return false;
-    const long d = std::abs(x.index - y.index);
-    return d <= 1 || d + 1 == rings_[x.ring].size();
+    if (base_[x.ring] != base_[y.ring]) return false;
+    const Ring& r = rings_[x.ring];
+    long m = 0;
+    if (!wholeAdvances(minus(rings_[y.ring].shift(), r.shift()), r.advance(), same_, m)) return false;
+    const long d = std::abs(y.index + m * r.size() - x.index);
+    return d <= 1 || (m == 0 && d + 1 == r.size());
+  }
+
+  PolygonPlace place(int ring, long k, bool atSample) const {
+    const Ring& r = rings_[ring];
+    return {base_[ring], atSample ? r.sampleIndex(k) : r.segmentIndex(k), atSample};
+  }
+  PolygonPlace place(const Pass& p) const { return place(p.ring, p.k, p.atSample); }
+
+  std::optional<PolygonCrossing> unlessExcused(const PolygonCrossing& c) const {
+    return (*excused_)(c) ? std::nullopt : std::optional<PolygonCrossing>(c);
   }
 
   // Which side of the segment's line p lies on: +1 left, -1 right, 0 on it.
@@ -257,38 +387,41 @@ class CrossingSearch {
 
   // Where two segments that are not neighbours cross. A meeting at a sample is judged once, from the
   // segments that start there; a meeting at a segment's end is met again from the segment after it.
-  std::optional<UV> meeting(const Segment& x, const Segment& y) const {
+  std::optional<PolygonCrossing> meeting(const Segment& x, const Segment& y) const {
     if (length(minus(x.a, y.a)) <= same_) return contact(sampleOf(x), sampleOf(y), x.a);
     const int xa = lineSide(x.a, y), xb = lineSide(x.b, y), ya = lineSide(y.a, x), yb = lineSide(y.b, x);
     if (xa * xb < 0 && ya * yb < 0) {
       const double d1 = cross(minus(x.b, x.a), minus(y.a, x.a)), d2 = cross(minus(x.b, x.a), minus(y.b, x.a));
       const UV at = plus(y.a, times(d1 / (d1 - d2), minus(y.b, y.a)));
-      return excused_(at) ? std::nullopt : std::optional<UV>(at);
+      return unlessExcused({at, place(x.ring, x.index, false), place(y.ring, y.index, false)});
     }
     if (xa == 0 && inside(x.a, y))
-      if (const std::optional<UV> at = contact(sampleOf(x), insideOf(y), x.a)) return at;
+      if (const std::optional<PolygonCrossing> at = contact(sampleOf(x), insideOf(y), x.a)) return at;
     if (ya == 0 && inside(y.a, x)) return contact(insideOf(x), sampleOf(y), y.a);
     return std::nullopt;
   }
 
   // Whether b, meeting a at the point, passes from one side of a to the other there, or along a
   // stretch of a that starts there.
-  std::optional<UV> contact(const Pass& a, const Pass& b, const UV& at) const {
+  std::optional<PolygonCrossing> contact(const Pass& a, const Pass& b, const UV& at) const {
     const Side from = sideOf(a, b.back), to = sideOf(a, b.on);
     if (from == Side::Unknown || to == Side::Unknown) return std::nullopt;
     if (along(from) && along(to)) return std::nullopt;  // inside a shared stretch: its ends judge it
-    if (!along(from) && !along(to)) return from != to && !excused_(at) ? std::optional<UV>(at) : std::nullopt;
+    const PolygonCrossing here{at, place(a), place(b)};
+    if (!along(from) && !along(to)) return from != to ? unlessExcused(here) : std::nullopt;
     const bool onwards = along(to);
     const Side entered = onwards ? from : to, shared = onwards ? to : from;
-    const std::optional<std::pair<Side, UV>> left =
-        leaveStretch(a, shared == Side::AlongOn ? 1 : -1, b, onwards ? 1 : -1, at);
-    if (!left || left->first == entered || excused_(at) || excused_(left->second)) return std::nullopt;
-    return at;
+    const std::optional<PolygonCrossing> left =
+        leaveStretch(a, shared == Side::AlongOn ? 1 : -1, b, onwards ? 1 : -1, at, entered);
+    if (!left || (*excused_)(here) || (*excused_)(*left)) return std::nullopt;
+    return here;
   }
 
-  // Follows a and b along the stretch they share from the point on, to where b leaves a: the side
-  // of a it leaves to, and where. None where b turns back along a or the rings coincide throughout.
-  std::optional<std::pair<Side, UV>> leaveStretch(const Pass& a, int aStep, const Pass& b, int bStep, UV at) const {
+  // Follows a and b along the stretch they share from the point on, to where b leaves a: where it
+  // leaves to the side it did not enter from. None where b leaves to that side, turns back along a,
+  // or the rings coincide throughout.
+  std::optional<PolygonCrossing> leaveStretch(const Pass& a, int aStep, const Pass& b, int bStep, UV at,
+                                              Side entered) const {
     Cursor ca{&rings_[a.ring], a.ring, a.k, a.atSample, aStep}, cb{&rings_[b.ring], b.ring, b.k, b.atSample, bStep};
     const Side onwards = aStep > 0 ? Side::AlongOn : Side::AlongBack;
     for (long steps = ca.ring->size() + cb.ring->size() + 2; steps > 0; --steps) {
@@ -301,23 +434,53 @@ class CrossingSearch {
       bArrives ? cb.arrive(nb) : cb.goInside();
       const Side s = sideOf(ca.pass(), cb.ahead(at));
       if (s == onwards) continue;
-      if (s == Side::Left || s == Side::Right) return std::pair{s, at};
+      if ((s == Side::Left || s == Side::Right) && s != entered)
+        return PolygonCrossing{at, place(ca.pass()), place(cb.pass())};
       return std::nullopt;
     }
     return std::nullopt;
   }
 
-  const std::function<bool(const UV&)>& excused_;
-  double same_ = kSamePoint;
+  // The nearest points of two segments within the reach that do not cross.
+  std::optional<PolygonApproach> approach(const Segment& x, const Segment& y) const {
+    double best = std::numeric_limits<double>::infinity(), s = 0, t = 0;
+    const auto consider = [&](double sx, double ty) {
+      const double d = length(minus(pointAlong(x.a, x.b, sx), pointAlong(y.a, y.b, ty)));
+      if (d < best) best = d, s = sx, t = ty;
+    };
+    consider(0, nearestAlong(x.a, y.a, y.b));
+    consider(1, nearestAlong(x.b, y.a, y.b));
+    consider(nearestAlong(y.a, x.a, x.b), 0);
+    consider(nearestAlong(y.b, x.a, x.b), 1);
+    if (!(best <= reach_)) return std::nullopt;
+    return PolygonApproach{pointAlong(x.a, x.b, s), pointAlong(y.a, y.b, t), place(x.ring, x.index, false),
+                           place(y.ring, y.index, false)};
+  }
+
+  // How many periods over copies are looked for, each way: a face's loops span a period or little more.
+  static constexpr double kMostCopies = 2;
+
+  double reach_ = 0, same_ = kSamePoint, pad_ = kSamePoint;
   std::vector<Ring> rings_;
+  std::vector<int> base_;  // the polygon each ring is, or is a copy of
   std::vector<Segment> segments_;
+  mutable std::unique_ptr<const SegmentGrid> grid_;           // filed when first asked
+  mutable std::optional<std::vector<PolygonApproach>> near_;  // all of them, in order, once gathered
+  mutable const std::function<bool(const PolygonCrossing&)>* excused_ = nullptr;
 };
 
-}  // namespace
+PolygonCrossings::PolygonCrossings(const std::vector<const std::vector<UV>*>& polygons, const UV& periods, double reach)
+    : search_(std::make_unique<CrossingSearch>(polygons, periods, reach)) {}
 
-std::optional<UV> firstCrossing(const std::vector<const std::vector<UV>*>& polygons,
-                                const std::function<bool(const UV&)>& excused) {
-  return CrossingSearch(polygons, excused).first();
+PolygonCrossings::~PolygonCrossings() = default;
+
+std::optional<PolygonCrossing> PolygonCrossings::first(
+    const std::function<bool(const PolygonCrossing&)>& excused) const {
+  return search_->first(excused);
+}
+
+bool PolygonCrossings::approaches(const std::function<bool(const PolygonApproach&)>& visit) const {
+  return search_->approaches(visit);
 }
 
 }  // namespace kernel

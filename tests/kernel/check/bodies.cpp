@@ -224,6 +224,65 @@ ZORQMILTag makeFigureOfEight(bool wrongOrder) {
   return b.body;
 }
 
+ZORQMILTag makeTiltedBand(double dip) {
+  Relations r;
+  int s = r.shell();
+  int low = r.vertex(), high = r.vertex();
+  int bottom = r.edge(low, low), top = r.edge(high, high);
+  int face = r.face(s), closing = r.face(s);
+  r.fin(r.loop(face), bottom, true);
+  r.fin(r.loop(face), top, false);
+  r.fin(r.loop(closing), bottom, false);
+  r.fin(r.loop(closing), top, true);
+  Relations::Built b = r.sheet();
+  if (b.result != ZORQMIL_OK || ZORQMILFaceDeleteFromSheetBody(b.tags[closing]) != ZORQMIL_OK) return 0;
+  std::vector<ZORQMILTag> vertices{b.tags[low], b.tags[high]}, points{newPoint({1, 0, 0}), newPoint({-1, 0, 0.5})};
+  ZORQMILVertexAttachPoint(2, vertices.data(), points.data());
+  // The plane's section: centre on the axis, major axis up the slope, minor along x.
+  const Vec3 normal = unit(Vec3{0, dip, 1}), major = unit(Vec3{0, -1, dip});
+  std::vector<ZORQMILTag> edges{b.tags[bottom], b.tags[top]},
+      curves{newCurve(ZORQMIL_CLASS_CIRCLE, Circle::make(Frame({}, kZ, kX), 1)),
+             newCurve(ZORQMIL_CLASS_ELLIPSE, Ellipse::make(Frame({0, 0, 0.5}, normal, major), std::hypot(1, dip), 1))};
+  if (ZORQMILEdgeAttachCurves(2, edges.data(), curves.data()) != ZORQMIL_OK) return 0;
+  attachSurfaces({b.tags[face]}, {newSurface(ZORQMIL_CLASS_CYLINDER, Cylinder::make(Frame({}, kZ, kX), 1))});
+  return b.body;
+}
+
+ZORQMILTag makePlateWithHoles(double half, const std::vector<std::array<double, 3>>& holes) {
+  Relations r;
+  int s = r.shell();
+  std::vector<int> v, e, rings;
+  for (int i = 0; i < 4; ++i) v.push_back(r.vertex());
+  for (int i = 0; i < 4; ++i) e.push_back(r.edge(v[i], v[(i + 1) % 4]));
+  int plate = r.face(s), closing = r.face(s);
+  int square = r.loop(plate), back = r.loop(closing);
+  for (int i = 0; i < 4; ++i) r.fin(square, e[i], true);
+  for (int i = 3; i >= 0; --i) r.fin(back, e[i], false);
+  for (std::size_t k = 0; k < holes.size(); ++k) {
+    rings.push_back(r.edge());
+    r.fin(r.loop(plate), rings.back(), false);
+    r.fin(r.loop(closing), rings.back(), true);
+  }
+  Relations::Built b = r.sheet();
+  if (b.result != ZORQMIL_OK || ZORQMILFaceDeleteFromSheetBody(b.tags[closing]) != ZORQMIL_OK) return 0;
+  const std::array<Vec3, 4> corners{{{-half, -half, 0}, {half, -half, 0}, {half, half, 0}, {-half, half, 0}}};
+  std::vector<ZORQMILTag> vertices, points, edges, curves;
+  for (int i = 0; i < 4; ++i) {
+    vertices.push_back(b.tags[v[i]]), points.push_back(newPoint(corners[i]));
+    edges.push_back(b.tags[e[i]]);
+    curves.push_back(newCurve(ZORQMIL_CLASS_LINE, Line::make(corners[i], corners[(i + 1) % 4] - corners[i])));
+  }
+  for (std::size_t k = 0; k < holes.size(); ++k) {
+    const auto& [x, y, radius] = holes[k];
+    edges.push_back(b.tags[rings[k]]);
+    curves.push_back(newCurve(ZORQMIL_CLASS_CIRCLE, Circle::make(Frame({x, y, 0}, kZ, kX), radius)));
+  }
+  ZORQMILVertexAttachPoint(4, vertices.data(), points.data());
+  if (ZORQMILEdgeAttachCurves(int(edges.size()), edges.data(), curves.data()) != ZORQMIL_OK) return 0;
+  attachSurfaces({b.tags[plate]}, {newSurface(ZORQMIL_CLASS_PLANE, Plane::make(Frame({}, kZ, kX)))});
+  return b.body;
+}
+
 BuiltBody makeWireThrough(const std::vector<std::array<double, 3>>& points) {
   BuiltBody b = makeWire(int(points.size()) - 1);
   std::vector<ZORQMILTag> vertices = entriesOf(b, ZORQMIL_CLASS_VERTEX), edges = entriesOf(b, ZORQMIL_CLASS_EDGE);

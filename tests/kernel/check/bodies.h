@@ -33,6 +33,15 @@ ZORQMILTag makeFoldedSliverBox(double inset);
 // is run the other way, so that the loop crosses itself at the origin.
 ZORQMILTag makeFigureOfEight(bool wrongOrder);
 
+// A sheet on the unit cylinder about z between the circle z = 0, run with u from its vertex at u = 0, and
+// the ellipse where the plane z = 0.5 - dip·y cuts it, run against u from its vertex at u = π. With
+// dip above 0.5 the ellipse sinks below the circle for u between 0 and π only, where the traced
+// loops lie a period apart: the second is traced from 3π back to π.
+ZORQMILTag makeTiltedBand(double dip);
+// A plane sheet in z = 0: the square [-half, half]² with round holes (centre x, centre y, radius)
+// whose edges are rings.
+ZORQMILTag makePlateWithHoles(double half, const std::vector<std::array<double, 3>>& holes);
+
 // Breaking edits.
 void movePoint(Vertex v, const Vec3& by);
 void shiftFace(Face f, double by);  // the face's plane moved along its normal

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bodies.h"
+#include "geometry/analytic_curves.h"
 #include "store/geometry.h"
 
 namespace kernel::testing {
@@ -14,6 +15,40 @@ ZORQMILTag spanSheet(SurfaceKind kind, double u0, double v0, double u1, double v
   ZORQMILSpan s;
   s.umin = u0, s.vmin = v0, s.umax = u1, s.vmax = v1;
   return makeSpanSheet(makeSurface(kind, 1.0), &s);
+}
+
+// A thin triangle whose sides meet at an angle of 0.01 at its tip: their lines cross 4e-7 short of the
+// tip, within both edges, and run from there to it within the precision of each other.
+ZORQMILTag sidesCrossingShortOfTheirTip() {
+  const double angle = 0.01, short_ = 4e-7;
+  const Vec3 cross{1, 0, 0}, back{-std::cos(angle), std::sin(angle), 0};
+  const Vec3 onFirst = cross + Vec3{short_, 0, 0}, onSecond = cross - back * short_;
+  const Vec3 tip = 0.5 * (onFirst + onSecond), foot = cross + back;
+  const ZORQMILTag body = makePolygonSheet({{0, 0, 0}, {tip.x, tip.y, 0}, {foot.x, foot.y, 0}});
+  // The lines through the crossing, each edge's from the vertex at its start.
+  std::vector<ZORQMILTag> edges, lines;
+  for (Edge e : bodyOf(body).edges()) {
+    const double startX = theStore().get<PointData>(e.start().point())->position[0];
+    const CurveRef line = startX == 0 ? Line::make({}, {1, 0, 0}) : startX == tip.x ? Line::make(cross, back) : nullptr;
+    if (!line) continue;
+    edges.push_back(e.tag());
+    lines.push_back(createCurve(theStore(), ZORQMIL_CLASS_LINE, line).value);
+  }
+  return ZORQMILEdgeAttachCurves(int(edges.size()), edges.data(), lines.data()) == ZORQMIL_OK ? body : 0;
+}
+
+// A sheet over a span of the unit cylinder fitted by a B-surface periodic round it.
+ZORQMILTag periodicBSurfaceSheet(double u0, double u1) {
+  ZORQMILSpan round;
+  round.umin = 0, round.vmin = -1, round.umax = 2 * M_PI, round.vmax = 1;
+  ZORQMILTag fit = 0;
+  bool exact = true;
+  if (ZORQMILSurfaceConvertToBSpline(makeSurface(SurfaceKind::Cylinder, 1.0), &round, false, false, 1e-6, &fit,
+                                     &exact) != ZORQMIL_OK)
+    return 0;
+  ZORQMILSpan s = round;
+  s.umin = u0, s.umax = u1;
+  return makeSpanSheet(fit, &s);
 }
 
 // A 2 x 2 square with a triangular notch from its top side whose tip stops `gap` above the bottom side.
@@ -126,8 +161,17 @@ INSTANTIATE_TEST_SUITE_P(
                       Sound{"Cavity", [] { return makeCubeWithCavityGeometry().body; }},
                       Sound{"TolerantEdge", [] { return makeCubeWithTolerantEdge(1e-6, 0.0); }},
                       Sound{"Sheet", [] { return makePlateWithHole(1.0, 0.5).body; }},
-                      // A round hole touching each side at its middle, where both are sampled, from within.
-                      Sound{"HoleTouchingTheSides", [] { return makePlateWithHole(1.0, 1.0).body; }},
+                      // Holes clear of the outer loop and of each other by ten times the precision.
+                      Sound{"HoleBesideTheOuterLoop",
+                            [] {
+                              return makePlateWithHoles(2, {{1.5, 0, 0.5 - 1e-7}});
+                            }},
+                      Sound{"HolesBesideEachOther",
+                            [] {
+                              return makePlateWithHoles(2, {{-0.5, 0, 0.5 - 5e-8}, {0.5, 0, 0.5 - 5e-8}});
+                            }},
+                      // Loops a period apart as traced, which meet nowhere.
+                      Sound{"TiltedBand", [] { return makeTiltedBand(0.25); }},
                       Sound{"Wire",
                             [] {
                               return makeWireThrough({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 1}}).body;
@@ -135,6 +179,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Sound{"PlanePatch", [] { return spanSheet(SurfaceKind::Plane, 0, 0, 2, 1); }},
                       Sound{"CylinderBand", [] { return spanSheet(SurfaceKind::Cylinder, 0, -1, 2 * M_PI, 1); }},
                       Sound{"CylinderStrip", [] { return spanSheet(SurfaceKind::Cylinder, 1, -1, 2, 1); }},
+                      Sound{"CylinderStripOverTheSeam", [] { return spanSheet(SurfaceKind::Cylinder, 5, -1, 7, 1); }},
+                      Sound{"PeriodicBSurfaceBand", [] { return periodicBSurfaceSheet(0, 2 * M_PI); }},
+                      Sound{"PeriodicBSurfaceOverTheSeam", [] { return periodicBSurfaceSheet(5, 7); }},
+                      Sound{"SeamedSphere", [] { return makeSeamedSphere(1.0, 1.0).body; }},
+                      Sound{"SphereBand", [] { return spanSheet(SurfaceKind::Sphere, 0, -0.5, 2 * M_PI, 0.5); }},
+                      Sound{"TorusBandRoundU", [] { return spanSheet(SurfaceKind::Torus, 0, 1, 2 * M_PI, 2); }},
+                      Sound{"TorusBandRoundV", [] { return spanSheet(SurfaceKind::Torus, 1, 0, 2, 2 * M_PI); }},
+                      Sound{"TorusPatchOverBothSeams", [] { return spanSheet(SurfaceKind::Torus, 5, 5, 7, 7); }},
                       Sound{"ConeFrustum", [] { return spanSheet(SurfaceKind::Cone, 0, 0.5, 2 * M_PI, 2); }},
                       Sound{"SphereCap", [] { return spanSheet(SurfaceKind::Sphere, 0, 0.5, 2 * M_PI, M_PI / 2); }},
                       Sound{"SpherePatch", [] { return spanSheet(SurfaceKind::Sphere, 1, -0.5, 2, 0.5); }},
@@ -145,6 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // The top's edges stay within ten tolerances of the bottom for their first
                       // sixteenth, yet meet it only at its corners.
                       Sound{"ThinWedge", [] { return thinWedge(1e-6); }},
+                      Sound{"SidesCrossingShortOfTheirTip", sidesCrossingShortOfTheirTip},
                       // Material meets material only along the ridge, from outside: a touch.
                       Sound{"ToothResting", [] { return toothOnAJaw(); }},
                       Sound{"TentOnItsRidge", [] { return tentOnItsRidge(); }},

@@ -35,7 +35,14 @@ struct Layout {
   std::vector<Polygon> polygons;
   std::vector<UV> crossings;  // where they cross; the search may report any of them
   std::optional<UV> excused = std::nullopt;
+  UV periods = {};  // of the surface the polygons lie on
 };
+
+// Whether two points are one on the surface: apart by whole periods, up to rounding.
+bool samePoint(const UV& a, const UV& b, const UV& periods) {
+  const auto apart = [](double d, double period) { return period > 0 ? std::remainder(d, period) : d; };
+  return std::hypot(apart(a.u - b.u, periods.u), apart(a.v - b.v, periods.v)) < 1e-12;
+}
 
 class Crossings : public ::testing::TestWithParam<Layout> {};
 
@@ -43,15 +50,18 @@ TEST_P(Crossings, AreFoundWhereOnePolygonPassesToTheOtherSide) {
   std::vector<const Polygon*> polygons;
   for (const Polygon& p : GetParam().polygons) polygons.push_back(&p);
   const std::optional<UV> excused = GetParam().excused;
-  const std::optional<UV> found = firstCrossing(
-      polygons, [&](const UV& at) { return excused && std::hypot(at.u - excused->u, at.v - excused->v) < 1e-9; });
+  const std::optional<PolygonCrossing> crossing =
+      PolygonCrossings(polygons, GetParam().periods).first([&](const PolygonCrossing& c) {
+        return excused && std::hypot(c.at.u - excused->u, c.at.v - excused->v) < 1e-9;
+      });
+  const std::optional<UV> found = crossing ? std::optional<UV>(crossing->at) : std::nullopt;
   if (GetParam().crossings.empty()) {
     EXPECT_FALSE(found) << found->u << ", " << found->v;
     return;
   }
   ASSERT_TRUE(found);
   bool known = false;
-  for (const UV& c : GetParam().crossings) known = known || std::hypot(found->u - c.u, found->v - c.v) < 1e-12;
+  for (const UV& c : GetParam().crossings) known = known || samePoint(*found, c, GetParam().periods);
   EXPECT_TRUE(known) << found->u << ", " << found->v;
 }
 
@@ -98,6 +108,40 @@ INSTANTIATE_TEST_SUITE_P(
                {{{0, 0}, {M_PI, 0}, {kTwoPi, 0}},
                 closed({{-1, 1}, {0, 0}, {1, -1}, {kTwoPi - 1, -1}, {kTwoPi, 0}, {kTwoPi + 1, 1}})},
                {{0, 0}}}),
+    [](const auto& info) { return info.param.name; });
+
+// A square round (0, 0) and its sides on a surface closing by 2π in u, or in u and v (a torus).
+Polygon squareAt(double u, double v, double half) {
+  return closed({{u - half, v - half}, {u + half, v - half}, {u + half, v + half}, {u - half, v + half}});
+}
+const Polygon kRing = {{0, 0}, {M_PI, 0}, {kTwoPi, 0}};  // along v = 0, once round in u
+
+INSTANTIATE_TEST_SUITE_P(
+    APeriodOver, Crossings,
+    ::testing::Values(
+        // The square lies beyond the ring's end, where its copy a period on runs through it.
+        Layout{"RingThroughASquareBeyondItsEnd",
+               {kRing, squareAt(kTwoPi + 1, 0, 0.5)},
+               {{0.5, 0}, {1.5, 0}},
+               {},
+               {kTwoPi, 0}},
+        Layout{"SquareClearOfTheRing", {kRing, squareAt(kTwoPi + 1, 1, 0.5)}, {}, {}, {kTwoPi, 0}},
+        // Two squares that overlap only when one is moved a period on in both directions.
+        Layout{"SquaresOverACornerOfBothSeams",
+               {squareAt(kTwoPi, kTwoPi, 0.5), squareAt(0.5, 0.5, 0.25)},
+               {{0.5, 0.25}, {0.25, 0.5}},
+               {},
+               {kTwoPi, kTwoPi}},
+        // A band whose seam is met from both sides, the way up sampled finer than the way down; its
+        // copy a period on shares that side and lies beyond it.
+        Layout{"SeamMetFromBothSides",
+               {closed({{0, 0}, {M_PI, 0}, {kTwoPi, 0}, {kTwoPi, 0.5}, {kTwoPi, 1}, {0, 1}})},
+               {},
+               {},
+               {kTwoPi, 0}},
+        // Rings round a torus one way and the other: each wraps round, and they cross once.
+        Layout{"RingsRoundATorus", {kRing, {{1, 0}, {1, M_PI}, {1, kTwoPi}}}, {{1, 0}}, {}, {kTwoPi, kTwoPi}},
+        Layout{"ParallelRingsRoundATorus", {kRing, {{0, 1}, {M_PI, 1}, {kTwoPi, 1}}}, {}, {}, {kTwoPi, kTwoPi}}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

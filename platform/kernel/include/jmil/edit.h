@@ -35,7 +35,8 @@ ZORQMILResult ZORQMILFaceImprintPoint(ZORQMILTag face, ZORQMILTag point, ZORQMIL
 // Where the curve over the interval meets the face, along the curve: points (ZORQMILArrayDelete),
 // curve parameters, surface parameters (ZORQMILArrayDelete) and kinds (ZORQMILFaceIntrsctTypeEnm,
 // ZORQMILMemoryRelease). A curve spanning the face gives exactly one ENTER and one LEAVE, also when
-// its ends only touch the boundary or the face has no loops.
+// its ends only touch the boundary or the face has no loops; where it touches the boundary from
+// inside and goes on inside, it gives a LEAVE and an ENTER at the same parameter.
 ZORQMILResult ZORQMILFaceIntersectCurve(ZORQMILTag face, ZORQMILTag curve, const ZORQMILDomain* interval, int* count,
                                         ZORQMILVector** points, double** parameters, ZORQMILUVPoint** uvs,
                                         ZORQMILFaceIntrsctTypeEnm** types);

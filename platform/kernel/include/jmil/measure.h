@@ -89,7 +89,8 @@ struct ZORQMILTplgyClashOpt {
 
 // Tight axis-aligned box of a topological entity (body, region, shell, face, loop, coedge, edge,
 // vertex) or an assembly with its instances placed. ZORQMIL_ERR_TOO_LARGE when it reaches
-// outside the size box of +-500 metres.
+// outside the size box of +-500 metres; like every face query, ZORQMIL_ERR_NOT_EVALUABLE for a face
+// without a surface and ZORQMIL_ERR_COMPUTATION_FAILED for one whose boundary cannot be traced.
 ZORQMILResult ZORQMILBounds(ZORQMILTag entity, ZORQMILBox* box);
 // Mass properties of faces, sheets or solids: amount (area of faces and sheets, volume of solids),
 // mass, centre (3), inertia (9, row by row) and periphery (boundary length of faces and sheets,

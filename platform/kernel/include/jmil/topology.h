@@ -57,6 +57,8 @@ ZORQMILResult ZORQMILFaceGetSurface(ZORQMILTag face, ZORQMILTag* surface);
 ZORQMILResult ZORQMILFaceGetOrientedSurface(ZORQMILTag face, ZORQMILTag* surface, bool* sense);
 // The part of the surface's parameter space that the face uses. Across a periodic seam one
 // interval reaches past the period (5 to 7, or -1 to 1); a loopless face gives the surface's span.
+// ZORQMIL_ERR_NOT_EVALUABLE without a surface, ZORQMIL_ERR_COMPUTATION_FAILED when the boundary
+// cannot be traced.
 ZORQMILResult ZORQMILFaceGetSpan(ZORQMILTag face, ZORQMILSpan* span);
 
 ZORQMILResult ZORQMILLoopGetBody(ZORQMILTag loop, ZORQMILTag* body);
