@@ -93,7 +93,7 @@ class Tracer {
     if (!curve) return std::nullopt;
     const Interval interval{e.low(), e.high()};
     // A collapsed edge (at an apex) has no extent in space; the loop closes across its pole.
-    if (std::abs(curve->length(interval)) <= out_.tolerance) return std::vector<BoundaryPiece>{};
+    if (collapsed(e, *curve, interval)) return std::vector<BoundaryPiece>{};
     // Never tighter than the edge's own tolerance, which may lie beyond the ladder's top.
     const double start = e.tolerance() ? *e.tolerance() : 0.0;
     const bool forward = e.sense() == c.sense();
@@ -106,7 +106,28 @@ class Tracer {
       tried = tolerance;
       if (auto pieces = projectCurve(*curve, interval, surface_, tolerance)) return piecesOf(*pieces, c, forward);
     }
+    // A short edge that will not project (a sliver by a pole) but lies within the face's tolerance
+    // is passed over: the gap join across it is no wider than the tolerances round it.
+    if (std::abs(curve->length(interval)) <= out_.tolerance) return std::vector<BoundaryPiece>{};
     return std::nullopt;
+  }
+
+  // An edge is collapsed when it reaches no further than its own tolerance, or lies wholly inside
+  // the ball of a vertex at its end, as at an apex. Another edge's tolerance says nothing about it:
+  // a short exact edge on a face with one wide edge elsewhere is as much its boundary as any.
+  bool collapsed(Edge e, const Curve& curve, const Interval& interval) const {
+    const double length = std::abs(curve.length(interval));
+    if (length <= std::max(store_.settings.precision, e.tolerance().value_or(0.0))) return true;
+    const Vec3 ends[2] = {curve.point(interval.low), curve.point(interval.high)};
+    for (Vertex v : {e.start(), e.end()}) {
+      if (!v || !v.tolerance()) continue;
+      const PointData* p = store_.get<PointData>(v.point());
+      if (!p) continue;
+      const Vec3 at{p->position[0], p->position[1], p->position[2]};
+      // Every point of the curve lies within its length of either end.
+      if (std::min(distance(at, ends[0]), distance(at, ends[1])) + length <= *v.tolerance()) return true;
+    }
+    return false;
   }
 
   std::optional<std::vector<BoundaryPiece>> pcurveImage(Coedge c) {

@@ -277,9 +277,9 @@ INSTANTIATE_TEST_SUITE_P(Sewing, SewnStrip,
 // tolerances. A short run collapses into one vertex. A long one would need a vertex wider than the
 // largest rung allows, the margin for sampling included (collapsing each edge widens the vertex
 // over the next, so it would snowball), and collapsing only part of it leaves edges whose vertices
-// overlap: the whole run stays free on both sides. So does the rest of the seam where it is as
-// wide as the run's edges are long: a face's boundary passes over edges shorter than its widest
-// tolerance, and would leave out the run.
+// overlap: the run stays free on both sides. The rest of the seam is sewn even where it is as wide
+// as the run's edges are long; there the run's last edge at each end collapses into the vertex of
+// the seam beyond, and the free run's edges beside it are traced, not passed over, by its faces.
 struct ShortRunCase {
   const char* name;
   int run;         // edges of 12 um on each side, 15 um apart
@@ -322,7 +322,7 @@ TEST_P(SewnShortRun, StaysValidWithEveryVertexWithinTheLargestTolerance) {
 INSTANTIATE_TEST_SUITE_P(Sewing, SewnShortRun,
                          ::testing::Values(ShortRunCase{"CollapsedWithinTheTolerance", 3, 1.5e-5, 6, 1},
                                            ShortRunCase{"TooLongToCollapse", 20, 2e-6, 6 + 40, 1},
-                                           ShortRunCase{"TooLongToCollapseOnAsWideASeam", 20, 1.5e-5, 2 * 25, 2}),
+                                           ShortRunCase{"TooLongToCollapseOnAsWideASeam", 20, 1.5e-5, 6 + 36, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Two plates whose seam turns sharply back on itself: the upper plate reaches into the lower one in

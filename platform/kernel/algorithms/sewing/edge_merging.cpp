@@ -294,23 +294,4 @@ LeftFree EdgeMerger::collapseShortEdges(double largestTolerance) {
   return stuck;
 }
 
-LeftFree EdgeMerger::overshadowing(const LeftFree& left) const {
-  LeftFree out;
-  if (left.empty()) return out;
-  auto leaveFree = [&](const Edge& e) {
-    if (const auto pair = sewnFrom_.find(e.tag()); pair != sewnFrom_.end()) out.take(pair->second);
-  };
-  for (const FreeEdge& f : freeEdges(body_)) {
-    if (!left.holds(f)) continue;
-    const double length = f.curve->length(f.interval);
-    for (const Edge& e : Face::of(store_, f.face).edges()) {
-      if (e.tolerance().value_or(0) >= length) leaveFree(e);
-      for (Vertex v : {e.start(), e.end()})
-        if (v && v.tolerance().value_or(0) >= length)
-          for (Edge at : v.edges()) leaveFree(at);
-    }
-  }
-  return out;
-}
-
 }  // namespace kernel

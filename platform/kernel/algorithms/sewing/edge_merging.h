@@ -45,10 +45,6 @@ class EdgeMerger {
   // overlap, and so is the run of short edges collapsed into them: answers the free edges whose
   // merges made that run, which sewing must leave free.
   LeftFree collapseShortEdges(double largestTolerance);
-  // A face's boundary passes over edges no longer than the face's widest tolerance, as over an
-  // apex; a run of them left free would break it. Answers the free edges whose merges made edges,
-  // or vertices, of a face as tolerant as an edge of that face that was left free is long.
-  LeftFree overshadowing(const LeftFree& left) const;
 
  private:
   int current(int vertex) const;

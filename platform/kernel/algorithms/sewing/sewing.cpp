@@ -67,7 +67,6 @@ class Sewing {
     for (double tolerance : settings_.ladder) sewAt(tolerance);
     merger_.setTolerances();
     LeftFree stuck = merger_.collapseShortEdges(settings_.ladder.back());
-    stuck.take(merger_.overshadowing(left_));
     dropPinchedSlivers(store_, gathering_.target, settings_.ladder.back());
     return stuck;
   }
