@@ -287,5 +287,43 @@ INSTANTIATE_TEST_SUITE_P(
                    {2 * kPi * kHoleCap, 4 * kPi - 2 * std::sin(0.5) - 2 * kPi* kHoleCap}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A ring on a closed curve that is not periodic (a trimming circle) can start only where the
+// curve starts: etched there it gains one vertex; etched elsewhere, a vertex there too, and it is
+// split in two. Either way the hole keeps its length and the sheet its area.
+using EtchClosedCurve = TrimmedSheets;
+
+TEST_F(EtchClosedCurve, TheRingGainsAVertexWhereItsCurveStartsToo) {
+  for (const double fraction : {0.0, 0.3}) {
+    SCOPED_TRACE(fraction);
+    const ZORQMILTag plane = makeSurface(SurfaceKind::Plane, 1);
+    std::vector<Trim> trims{{circle(plane, {0, 0}, 0.5, false), 2}};
+    for (const Trim& side : rectangle(plane, {-1, -1}, {1, 1})) trims.push_back(side);
+    const Sheet sheet = make(plane, trims);
+    ASSERT_EQ(sheet.result, ZORQMIL_OK);
+    ZORQMILTag ring = 0;
+    for (Edge e : bodyOf(sheet.body).edges()) ring = e.isRing() ? e.tag() : ring;
+    ASSERT_NE(ring, 0);
+    const Edge edge(store(), ring);
+    const Vec3 p = curveOf(store(), edge.curve())->point(Interval{edge.low(), edge.high()}.at(fraction));
+    const ZORQMILPointDef def{p.x, p.y, p.z};
+    ZORQMILTag point = 0, vertex = 0, beyond = -1;
+    ASSERT_EQ(ZORQMILCreatePoint(&def, &point), ZORQMIL_OK);
+    ASSERT_EQ(ZORQMILEdgeEtchPoint(ring, point, &vertex, &beyond), ZORQMIL_OK);
+    ZORQMILTag adopted = 0;
+    ASSERT_EQ(ZORQMILVertexGetPoint(vertex, &adopted), ZORQMIL_OK);
+    EXPECT_EQ(adopted, point);
+    EXPECT_EQ(beyond != 0, fraction > 0);
+    double length = 0;
+    for (ZORQMILTag e : {ring, beyond}) {
+      if (!e) continue;
+      const Edge part(store(), e);
+      length += curveOf(store(), part.curve())->length({part.low(), part.high()});
+    }
+    EXPECT_NEAR(length, kPi, 1e-9);
+    EXPECT_NEAR(amountOf(sheet.body), 4 - kPi / 4, 1e-9);
+    expectClean(sheet.body);
+  }
+}
+
 }  // namespace
 }  // namespace kernel::testing
