@@ -27,16 +27,19 @@ struct Sample {
 // The pole points of a surface: sides of kind ZORQMIL_LIMIT_POLE, each collapsed to one point.
 struct Pole {
   Vec3 point;
-  bool acrossU;  // true when the pole is a u end (v undefined there)
+  bool acrossU;   // true when the pole is a u end (v undefined there)
+  double at;      // the parameter of that end
+  double inward;  // +1 at a low end, -1 at a high one
 };
 
 std::vector<Pole> polesOf(const Surface& s) {
   const SurfaceRange r = s.range();
   std::vector<Pole> poles;
-  if (r.v.lowKind == ZORQMIL_LIMIT_POLE) poles.push_back({s.point(r.u.interval.mid(), r.v.interval.low), false});
-  if (r.v.highKind == ZORQMIL_LIMIT_POLE) poles.push_back({s.point(r.u.interval.mid(), r.v.interval.high), false});
-  if (r.u.lowKind == ZORQMIL_LIMIT_POLE) poles.push_back({s.point(r.u.interval.low, r.v.interval.mid()), true});
-  if (r.u.highKind == ZORQMIL_LIMIT_POLE) poles.push_back({s.point(r.u.interval.high, r.v.interval.mid()), true});
+  const Interval &u = r.u.interval, &v = r.v.interval;
+  if (r.v.lowKind == ZORQMIL_LIMIT_POLE) poles.push_back({s.point(u.mid(), v.low), false, v.low, 1});
+  if (r.v.highKind == ZORQMIL_LIMIT_POLE) poles.push_back({s.point(u.mid(), v.high), false, v.high, -1});
+  if (r.u.lowKind == ZORQMIL_LIMIT_POLE) poles.push_back({s.point(u.low, v.mid()), true, u.low, 1});
+  if (r.u.highKind == ZORQMIL_LIMIT_POLE) poles.push_back({s.point(u.high, v.mid()), true, u.high, -1});
   return poles;
 }
 
@@ -71,6 +74,17 @@ class Projector {
       if (samples.size() + 3 * straying.size() > std::size_t(kMostSamples)) return std::nullopt;
     }
     return std::nullopt;
+  }
+
+  // Whether the 2D point lies past a pole's line: there the surface folds back on itself, so a
+  // curve that strays across it stays close in space but bounds a region of the wrong sign.
+  bool beyondAPole(const Vec3& uv) const {
+    for (const Pole& pole : poles_) {
+      const double t = pole.acrossU ? uv.x : uv.y;
+      const double slack = 1e-9 * (pole.acrossU ? range_.u : range_.v).interval.length();
+      if (pole.inward * (t - pole.at) < -slack) return true;
+    }
+    return false;
   }
 
   // Whether a pole lies within a few of the step's lengths of the step between the samples.
@@ -227,7 +241,7 @@ class Projector {
       for (double f : {0.25, 0.5, 0.75}) {
         const double t = piece[i].t + f * (piece[i + 1].t - piece[i].t);
         const Vec3 uv = curve2d->point(t);
-        if (distance(surface_.point(uv.x, uv.y), curve_.point(t)) > tolerance_) {
+        if (beyondAPole(uv) || distance(surface_.point(uv.x, uv.y), curve_.point(t)) > tolerance_) {
           straying.push_back(std::size_t(i));
           break;
         }

@@ -83,8 +83,8 @@ double greenArea(ZORQMILTag face) {
 }
 
 // A ball cut by a circle passing the pole: the cap and the rest, traced, have the closed-form
-// areas. (The mass properties' quadrature still misses part of the boundary's quick turn by the
-// pole, by a few 1e-7: it is not the judge here.)
+// areas. (The mass properties still miss part of the boundary's quick turn by the pole on the
+// face that covers the rest of the sphere, by a few 1e-7: they are not the judge here.)
 class CapBesideThePole : public KernelSession, public ::testing::WithParamInterface<PoleCircle> {};
 
 TEST_P(CapBesideThePole, HasTheCapsArea) {
