@@ -220,11 +220,25 @@ struct SurfaceBreaks {
 // polyline, a jump of curvature): there the rule would otherwise halve down onto the knot. Where it
 // stays that smooth (an interpolant through a projection's thousands of samples) the rule settles
 // across the knots, and a break at each would cost a rule per knot.
+// So are, on a curve whose knot spans range over a factor of 16 or more, the knots where the spans
+// beside them differ by half again: a projection samples more closely where the surface's
+// parameters turn fast (beside a pole), faster than the rule's first nodes across the whole curve
+// could see. Curves of about even spans keep their few rules.
 std::vector<double> roughKnots(const BSplineCurve& b) {
   const BSplineCurveRecord r = b.record();
+  double shortest = INFINITY, longest = 0;
+  for (std::size_t k = 0; k + 1 < r.knots.size(); ++k) {
+    shortest = std::min(shortest, r.knots[k + 1] - r.knots[k]);
+    longest = std::max(longest, r.knots[k + 1] - r.knots[k]);
+  }
+  const bool refined = longest >= 16 * shortest;
   std::vector<double> out;
-  for (std::size_t k = 0; k < r.knots.size(); ++k)
-    if (r.degree - r.multiplicities[k] < 2) out.push_back(r.knots[k]);
+  for (std::size_t k = 0; k < r.knots.size(); ++k) {
+    const bool inner = refined && k > 0 && k + 1 < r.knots.size();
+    const double before = inner ? r.knots[k] - r.knots[k - 1] : 0, after = inner ? r.knots[k + 1] - r.knots[k] : 0;
+    const bool spansChange = inner && std::max(before, after) >= 1.5 * std::min(before, after);
+    if (r.degree - r.multiplicities[k] < 2 || spansChange) out.push_back(r.knots[k]);
+  }
   return out;
 }
 

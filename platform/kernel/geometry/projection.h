@@ -4,6 +4,11 @@
 // interval with S(c_k(t)) within the tolerance of C(t). Periodic parameters are unwrapped so that
 // each piece runs continuously (past the period if need be); the curve is cut where it passes
 // through a pole, where the parameter across the pole is undefined.
+//
+// Samples are even, twice as many each time the fit strays; where it strays within a few steps of
+// a pole (a curve passing a hair's breadth from it, the surface's parameters turning fast), only
+// the steps where it strays and their neighbours are halved from then on. A fit may not cross a
+// pole's line, where the surface folds back on itself.
 #pragma once
 
 #include <optional>

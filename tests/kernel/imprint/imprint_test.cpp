@@ -111,8 +111,8 @@ TEST_F(Imprint, AMeridianOfALooplessSphereEntersAndLeavesAtThePoles) {
 }
 
 // With exact edges, or tolerant sides whose coedges carry curves of their own, which are cut
-// too. A tolerant hole's coedge curves are closed but not periodic, so its ring cannot gain a
-// vertex where the line meets it: that is refused, and nothing changes.
+// too. A tolerant hole's coedge curves are closed but not periodic, so its ring first gains a
+// vertex where they start, and is then split where the line meets it.
 enum class Tolerant { None, Sides, Hole };
 
 class LineThroughTheHole : public Imprint, public ::testing::WithParamInterface<Tolerant> {};
@@ -128,30 +128,25 @@ TEST_P(LineThroughTheHole, CutsThePlateInTwo) {
       ASSERT_EQ(ZORQMILEdgeSetTolerance(e, 1e-6, nullptr, nullptr), ZORQMIL_OK);
     }
   }
-  const Counts before = countsOf(plate.body);
+  // The tolerant hole runs along its coedges' fitted curves, which bound about 1e-8 less.
+  const double before = amountOf(face), fitted = GetParam() == Tolerant::Hole ? 1e-8 : 1e-9;
   const ZORQMILDomain over{-2, 2};
   int nEdges = 0, nFaces = 0;
   ZORQMILTag *edges = nullptr, *faces = nullptr;
   const ZORQMILResult result = ZORQMILFaceImprintCurve(face, isoU(face, 0.0), &over, &nEdges, &edges, &nFaces, &faces);
-  if (GetParam() == Tolerant::Hole) {
-    EXPECT_EQ(result, ZORQMIL_ERR_NOT_SUPPORTED);
-    const Counts after = countsOf(plate.body);
-    EXPECT_EQ(after.edges, before.edges);
-    EXPECT_EQ(after.vertices, before.vertices);
-    EXPECT_EQ(after.faces, before.faces);
-    return;
-  }
   ASSERT_EQ(result, ZORQMIL_OK);
   EXPECT_EQ(nEdges, 2);
   ASSERT_EQ(nFaces, 1);
   const double whole = 4 * kHalf * kHalf - kPi * kHole * kHole;
-  EXPECT_NEAR(amountOf(face), whole / 2, 1e-9);
-  EXPECT_NEAR(amountOf(faces[0]), whole / 2, 1e-9);
+  EXPECT_NEAR(amountOf(face), whole / 2, fitted);
+  EXPECT_NEAR(amountOf(faces[0]), whole / 2, fitted);
+  EXPECT_NEAR(amountOf(face) + amountOf(faces[0]), before, 1e-9);
   // Each half has one loop: the hole's arc is now part of its outline.
   const Counts c = countsOf(plate.body);
   EXPECT_EQ(c.faces, 2);
   EXPECT_EQ(c.loops, 2);
-  EXPECT_EQ(c.edges, 4 + 2 + 2 + 2);  // the square's sides, two split, the hole in halves, the cuts
+  // The square's sides, two split, the hole in halves (in thirds where its curves pin a vertex), the cuts.
+  EXPECT_EQ(c.edges, 4 + 2 + (GetParam() == Tolerant::Hole ? 3 : 2) + 2);
   ZORQMILMemoryRelease(edges);
   ZORQMILMemoryRelease(faces);
   expectClean(plate.body);

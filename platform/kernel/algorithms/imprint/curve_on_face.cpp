@@ -36,9 +36,35 @@ struct Sample {
   Vec3 point;
 };
 
+// A side of the surface's range along which it collapses to a point (a sphere's pole).
+struct Pole {
+  Vec3 point;
+  int direction;  // 0 for a u side (v undefined there), 1 for a v side
+  double at;      // the side's parameter
+  double inward;  // +1 at a low side, -1 at a high one
+};
+
+std::vector<Pole> polesOf(const FaceBoundary& face) {
+  const SurfaceRange& r = face.range;
+  const Surface& s = *face.surface;
+  std::vector<Pole> poles;
+  if (r.u.lowKind == ZORQMIL_LIMIT_POLE)
+    poles.push_back({s.point(r.u.interval.low, r.v.interval.mid()), 0, r.u.interval.low, 1});
+  if (r.u.highKind == ZORQMIL_LIMIT_POLE)
+    poles.push_back({s.point(r.u.interval.high, r.v.interval.mid()), 0, r.u.interval.high, -1});
+  if (r.v.lowKind == ZORQMIL_LIMIT_POLE)
+    poles.push_back({s.point(r.u.interval.mid(), r.v.interval.low), 1, r.v.interval.low, 1});
+  if (r.v.highKind == ZORQMIL_LIMIT_POLE)
+    poles.push_back({s.point(r.u.interval.mid(), r.v.interval.high), 1, r.v.interval.high, -1});
+  return poles;
+}
+
 class Clipper {
  public:
-  Clipper(const FaceBoundary& face, const Curve& curve) : face_(face), curve_(curve) {}
+  Clipper(const FaceBoundary& face, const Curve& curve, const EdgeContacts& contacts)
+      : face_(face), curve_(curve), poles_(polesOf(face)) {
+    for (double t : contacts.points) contactPoints_.push_back(curve.point(t));
+  }
 
   Sample at(double t, const UV* near) {
     Sample s{t, State::Outside, {}, curve_.point(t)};
@@ -51,7 +77,8 @@ class Clipper {
       offSurface_ = true;
       return s;
     }
-    switch (contains(face_, s.uv)) {
+    const Pole* pole = freePoleAt(s.point);
+    switch (contains(face_, pole ? besidePole(*pole, s.uv) : s.uv)) {
       case Containment::Inside: s.state = State::Inside; break;
       case Containment::Boundary: s.state = State::Boundary; break;
       case Containment::Outside: break;
@@ -74,8 +101,33 @@ class Clipper {
   bool offSurface() const { return offSurface_; }
 
  private:
+  // A pole that no edge or vertex of the face met by the curve reaches lies in (u, v) on the line
+  // along which loops close across it, where containment cannot tell: in space the face lies all
+  // round it, or nowhere near it.
+  const Pole* freePoleAt(const Vec3& p) const {
+    const auto near = [&](const Vec3& q, double reach) { return distance(p, q) <= reach; };
+    if (std::any_of(contactPoints_.begin(), contactPoints_.end(), [&](const Vec3& c) { return near(c, kTouch); }))
+      return nullptr;
+    for (const Pole& pole : poles_)
+      if (near(pole.point, kBeside)) return &pole;
+    return nullptr;
+  }
+
+  // The point of the surface a little off the pole, in the direction of uv's other parameter:
+  // closer than any feature worth a cut, clear of the line along the pole.
+  UV besidePole(const Pole& pole, UV uv) const {
+    const ParamRange& r = along(face_.range, pole.direction);
+    const double step = 1e-6 * r.interval.length();
+    along(uv, pole.direction) = pole.at + pole.inward * step;
+    const double chord = distance(face_.surface->point(uv.u, uv.v), pole.point);
+    if (chord > 0) along(uv, pole.direction) = pole.at + pole.inward * step * kBeside / chord;
+    return uv;
+  }
+
   const FaceBoundary& face_;
   const Curve& curve_;
+  std::vector<Pole> poles_;
+  std::vector<Vec3> contactPoints_;
   bool offSurface_ = false;
 };
 
@@ -147,7 +199,7 @@ UV placeInSpan(const FaceBoundary& face, UV uv) {
 CurveOnFace clipCurveToFace(const FaceBoundary& face, const Curve& curve, const Interval& interval,
                             const EdgeContacts& contacts) {
   CurveOnFace out;
-  Clipper clip(face, curve);
+  Clipper clip(face, curve, contacts);
   // Even steps, and each contact with a step either side of it: a hole far smaller than a step
   // is seen, and so is a pass through a vertex.
   std::vector<double> at;
@@ -239,6 +291,14 @@ EdgeContacts edgeContacts(const Store& store, const Face& face, const Curve& cur
       for (std::size_t k = 0; k + 1 < overlapEnds.size(); k += 2)
         out.overlaps.push_back(
             {std::min(overlapEnds[k], overlapEnds[k + 1]), std::max(overlapEnds[k], overlapEnds[k + 1])});
+    }
+  // A vertex on its own (a cone's apex) is met where the curve passes through it.
+  for (Loop l : face.loops())
+    if (Vertex v = l.isolatedVertex()) {
+      const PointData* p = store.get<PointData>(v.point());
+      if (!p) continue;
+      const CurvePoint at = curve.nearestWithin({p->position[0], p->position[1], p->position[2]}, interval);
+      if (at.distance <= std::max(kOnSurface, v.tolerance().value_or(0))) out.points.push_back(at.t);
     }
   std::sort(out.points.begin(), out.points.end());
   return out;

@@ -25,6 +25,25 @@ std::optional<std::vector<std::pair<int, Interval>>> ringStarts(const Store& sto
   return out;
 }
 
+// Where a ring's vertex must go when any vertex is to go on it: where its closed curves that are
+// not periodic (its own, its coedges') start, since they cannot start anywhere else. None when all
+// are periodic; NotSupported when two of them start at different places.
+Result<std::optional<Vec3>> pinnedStart(const Store& store, const Edge& ring) {
+  std::optional<Vec3> pinned;
+  const double reach = std::max(ring.tolerance().value_or(0), store.settings.precision);
+  const auto pin = [&](const CurveRef& curve, double start) {
+    if (!curve || curve->range().periodic) return true;
+    const Vec3 p = curve->point(start);
+    if (pinned && distance(*pinned, p) > reach) return false;
+    if (!pinned) pinned = p;
+    return true;
+  };
+  if (!pin(curveOf(store, ring.curve()), ring.low())) return Error::NotSupported;
+  for (Coedge c : ring.coedges())
+    if (!pin(curveOf(store, c.pcurve()), c.data().pcurveLow)) return Error::NotSupported;
+  return pinned;
+}
+
 // Each coedge's own curve cut where the edge was split: the coedge of the part before the vertex
 // keeps the stretch before it, its twin along the part beyond takes the rest.
 void cutCoedgeCurves(Store& store, const std::vector<int>& before, const std::vector<int>& beyond, const Vec3& at) {
@@ -65,13 +84,31 @@ Result<double> etchParameter(const Store& store, const Edge& edge, const Vec3& p
     const PointData* p = store.get<PointData>(v.point());
     if (p && distance(Vec3{p->position[0], p->position[1], p->position[2]}, at.point) <= reach) return Error::BadValue;
   }
-  if (edge.isRing() && !ringStarts(store, edge, at.point)) return Error::NotSupported;
+  if (edge.isRing() && !pinnedStart(store, edge)) return Error::NotSupported;
   return at.t;
 }
 
 Result<Etched> etchEdge(Store& store, const Edge& edge, int point, double t) {
   const std::optional<EdgeCurve> on = placingCurve(store, edge);
   if (!on) return Error::NotSupported;
+  if (edge.isRing()) {
+    // A ring pinned elsewhere first takes its vertex there; then, a closed edge, it is split at t.
+    const Result<std::optional<Vec3>> pinned = pinnedStart(store, edge);
+    if (!pinned) return pinned.error;
+    const double reach = std::max(edge.tolerance().value_or(0), store.settings.precision);
+    const Vec3 at = on->curve->point(t);
+    if (pinned.value && distance(*pinned.value, at) > reach) {
+      const Vec3 p = *pinned.value;
+      const double start = on->curve->nearestWithin(p, on->interval).t;
+      if (Result<Etched> first = etchEdge(store, edge, createPoint(store, {p.x, p.y, p.z}), start); !first)
+        return first.error;
+      const Result<double> along = etchParameter(store, edge, at);
+      if (!along) return along.error;
+      return etchEdge(store, edge, point, along.value);
+    }
+    // Within reach of where its curves start, the vertex goes exactly there.
+    if (pinned.value) t = on->curve->nearestWithin(*pinned.value, on->interval).t;
+  }
   const bool ring = edge.isRing();
   const bool ownCurve = edge.curve() != 0;
   const Vec3 at = on->curve->point(t);

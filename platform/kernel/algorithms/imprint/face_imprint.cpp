@@ -136,12 +136,16 @@ class Imprinter {
     given_.high = interval.high + first.interval.length();
   }
 
-  // The piece made so far that holds the stretch's middle.
+  // The piece made so far that holds the stretch's middle, or, where that is no place in (u, v)
+  // (a pole), a point of it beside the middle.
   Face faceHolding(const InsideStretch& stretch) {
-    const SurfacePoint mid = surfaceOf(store_, face_.surface())->nearest(curve_->point(stretch.interval.mid()));
-    for (int tag : faces_) {
-      FaceBoundaryRef b = need(traceFaceBoundary(store_, Face(store_, tag)));
-      if (contains(*b, placeInSpan(*b, mid.uv)) == Containment::Inside) return Face(store_, tag);
+    const SurfaceRef surface = surfaceOf(store_, face_.surface());
+    for (double f : {0.5, 0.25, 0.75, 0.125, 0.875}) {
+      const SurfacePoint at = surface->nearest(curve_->point(stretch.interval.at(f)));
+      for (int tag : faces_) {
+        FaceBoundaryRef b = need(traceFaceBoundary(store_, Face(store_, tag)));
+        if (contains(*b, placeInSpan(*b, at.uv)) == Containment::Inside) return Face(store_, tag);
+      }
     }
     fail(Error::NotSupported);
   }
