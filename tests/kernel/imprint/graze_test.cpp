@@ -45,27 +45,6 @@ ZORQMILTag notched() {
   return makePolygonSheet({{0, 0, 0}, {3, 0, 0}, {3, 2, 0}, {2, 2, 0}, {2, 1, 0}, {1, 1, 0}, {1, 2, 0}, {0, 2, 0}});
 }
 
-struct Hit {
-  double t;
-  ZORQMILFaceIntrsctTypeEnm kind;
-};
-
-std::vector<Hit> hitsOf(ZORQMILTag face, ZORQMILTag curve, ZORQMILDomain over) {
-  int n = -1;
-  ZORQMILVector* points = nullptr;
-  double* ts = nullptr;
-  ZORQMILUVPoint* uvs = nullptr;
-  ZORQMILFaceIntrsctTypeEnm* kinds = nullptr;
-  EXPECT_EQ(ZORQMILFaceIntersectCurve(face, curve, &over, &n, &points, &ts, &uvs, &kinds), ZORQMIL_OK);
-  std::vector<Hit> out;
-  for (int i = 0; i < n; ++i) out.push_back({ts[i], kinds[i]});
-  ZORQMILArrayDelete(points);
-  ZORQMILArrayDelete(uvs);
-  ZORQMILMemoryRelease(ts);
-  ZORQMILMemoryRelease(kinds);
-  return out;
-}
-
 std::vector<double> faceAreas(ZORQMILTag body) {
   std::vector<double> out;
   for (ZORQMILTag f : facesOf(body)) out.push_back(amountOf(f));

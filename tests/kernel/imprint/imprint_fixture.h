@@ -6,6 +6,7 @@
 
 #include <jmil/jmil.h>
 
+#include <cmath>
 #include <numbers>
 #include <vector>
 
@@ -66,6 +67,35 @@ inline Counts countsOf(ZORQMILTag body) {
 inline void expectClean(ZORQMILTag body) {
   const Faults faults = checkBody(body);
   for (const ZORQMILCheckError& f : faults) ADD_FAILURE() << "fault " << f.code << " on " << f.entity;
+}
+
+// Where a curve over an interval meets a face, as FaceIntersectCurve answers: each hit's curve
+// parameter and kind, its point checked to be the curve's own there.
+struct Hit {
+  double t;
+  ZORQMILFaceIntrsctTypeEnm kind;
+};
+
+inline std::vector<Hit> hitsOf(ZORQMILTag face, ZORQMILTag curve, ZORQMILDomain over) {
+  int n = -1;
+  ZORQMILVector* points = nullptr;
+  double* ts = nullptr;
+  ZORQMILUVPoint* uvs = nullptr;
+  ZORQMILFaceIntrsctTypeEnm* kinds = nullptr;
+  EXPECT_EQ(ZORQMILFaceIntersectCurve(face, curve, &over, &n, &points, &ts, &uvs, &kinds), ZORQMIL_OK);
+  std::vector<Hit> out;
+  for (int i = 0; i < n; ++i) {
+    out.push_back({ts[i], kinds[i]});
+    // Points are the curve's own at the parameters.
+    ZORQMILVector at[1];
+    ZORQMILEvaluateCurve(curve, ts[i], 0, at);
+    EXPECT_LT(std::hypot(at[0].x - points[i].x, at[0].y - points[i].y, at[0].z - points[i].z), 1e-8);
+  }
+  ZORQMILArrayDelete(points);
+  ZORQMILArrayDelete(uvs);
+  ZORQMILMemoryRelease(ts);
+  ZORQMILMemoryRelease(kinds);
+  return out;
 }
 
 }  // namespace kernel::testing

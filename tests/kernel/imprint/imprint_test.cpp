@@ -25,33 +25,6 @@ ZORQMILTag isoU(ZORQMILTag face, double u) {
   return c;
 }
 
-struct Hit {
-  double t;
-  ZORQMILFaceIntrsctTypeEnm kind;
-};
-
-std::vector<Hit> hitsOf(ZORQMILTag face, ZORQMILTag curve, ZORQMILDomain over) {
-  int n = -1;
-  ZORQMILVector* points = nullptr;
-  double* ts = nullptr;
-  ZORQMILUVPoint* uvs = nullptr;
-  ZORQMILFaceIntrsctTypeEnm* kinds = nullptr;
-  EXPECT_EQ(ZORQMILFaceIntersectCurve(face, curve, &over, &n, &points, &ts, &uvs, &kinds), ZORQMIL_OK);
-  std::vector<Hit> out;
-  for (int i = 0; i < n; ++i) {
-    out.push_back({ts[i], kinds[i]});
-    // Points are the curve's own at the parameters.
-    ZORQMILVector at[1];
-    ZORQMILEvaluateCurve(curve, ts[i], 0, at);
-    EXPECT_LT(std::hypot(at[0].x - points[i].x, at[0].y - points[i].y, at[0].z - points[i].z), 1e-8);
-  }
-  ZORQMILArrayDelete(points);
-  ZORQMILArrayDelete(uvs);
-  ZORQMILMemoryRelease(ts);
-  ZORQMILMemoryRelease(kinds);
-  return out;
-}
-
 constexpr auto kEnter = ZORQMIL_FACEHIT_ENTER, kLeave = ZORQMIL_FACEHIT_LEAVE;
 constexpr double kHalf = 2.0, kHole = 0.5;
 
