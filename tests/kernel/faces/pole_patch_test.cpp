@@ -81,8 +81,8 @@ TEST_P(TriangleAtAPole, HasTheTrianglesAreaAndBoxAndNoFault) {
       ASSERT_EQ(ZORQMILGetMassProps(1, &face, 0.0, nullptr, &area, nullptr, nullptr, nullptr, nullptr, false),
                 ZORQMIL_OK);
       // Edges that pass a fraction of a millimetre from the pole fan out across the patch's
-      // parameters there and are projected only within 1e-5: their area is good to about 1e-8.
-      EXPECT_NEAR(area, 0.5 * factor * factor, factor < 0.99 ? 1e-9 : 1e-8);
+      // parameters there; the projection follows them closely enough for the area to 1e-9 all the same.
+      EXPECT_NEAR(area, 0.5 * factor * factor, 1e-9);
       ZORQMILSpan span;
       EXPECT_EQ(ZORQMILFaceGetSpan(face, &span), ZORQMIL_OK);
       ZORQMILBox box;
