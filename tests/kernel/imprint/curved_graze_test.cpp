@@ -80,37 +80,6 @@ ZORQMILTag isoCurve(ZORQMILTag surface, Iso iso, double at) {
   return c;
 }
 
-bool enters(ZORQMILTag face, ZORQMILTag curve, ZORQMILDomain over) {
-  int n = -1;
-  ZORQMILVector* points = nullptr;
-  double* ts = nullptr;
-  ZORQMILUVPoint* uvs = nullptr;
-  ZORQMILFaceIntrsctTypeEnm* kinds = nullptr;
-  EXPECT_EQ(ZORQMILFaceIntersectCurve(face, curve, &over, &n, &points, &ts, &uvs, &kinds), ZORQMIL_OK);
-  const bool any = std::find(kinds, kinds + std::max(n, 0), ZORQMIL_FACEHIT_ENTER) != kinds + std::max(n, 0);
-  ZORQMILArrayDelete(points);
-  ZORQMILArrayDelete(uvs);
-  ZORQMILMemoryRelease(ts);
-  ZORQMILMemoryRelease(kinds);
-  return any;
-}
-
-std::vector<double> faceAreas(ZORQMILTag body) {
-  std::vector<double> out;
-  for (ZORQMILTag f : facesOf(body)) out.push_back(amountOf(f));
-  std::sort(out.begin(), out.end());
-  return out;
-}
-
-// The shortest edge in space.
-double shortestEdge(ZORQMILTag body) {
-  const Store& store = runningSession()->store;
-  double shortest = INFINITY;
-  for (Edge e : Body::of(store, body).edges())
-    if (CurveRef c = curveOf(store, e.curve())) shortest = std::min(shortest, std::abs(c->length({e.low(), e.high()})));
-  return shortest;
-}
-
 // Imprints the step's iso-line on each face of the class that it enters; the result is the
 // first refusal, or OK.
 ZORQMILResult imprint(ZORQMILTag body, ZORQMILClassEnm surfaceClass, const Step& step, int& edges) {

@@ -18,24 +18,6 @@ constexpr auto kEnter = ZORQMIL_FACEHIT_ENTER, kLeave = ZORQMIL_FACEHIT_LEAVE, k
                kTouch = ZORQMIL_FACEHIT_TOUCH;
 const double kRoot2 = std::sqrt(2.0);
 
-ZORQMILTag line(double x, double y, double dx, double dy) {
-  ZORQMILLineDef def;
-  def.location = {x, y, 0};
-  def.direction = {dx, dy, 0};
-  ZORQMILTag c = 0;
-  EXPECT_EQ(ZORQMILCreateLine(&def, &c), ZORQMIL_OK);
-  return c;
-}
-
-ZORQMILTag circle(double x, double y, double radius) {
-  ZORQMILCircleDef def;
-  def.centre = {x, y, 0};
-  def.radius = radius;
-  ZORQMILTag c = 0;
-  EXPECT_EQ(ZORQMILCreateCircle(&def, &c), ZORQMIL_OK);
-  return c;
-}
-
 // The square [-2, 2]² with a hole of radius 0.5 at the origin, and the L of the squares [0, 2] x [0, 1]
 // and [0, 1] x [0, 2], whose corner (1, 1) points into it.
 ZORQMILTag plate() { return makePlateWithHole(2.0, 0.5).body; }
@@ -43,21 +25,6 @@ ZORQMILTag ell() { return makePolygonSheet({{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1,
 // [0, 3] x [0, 2] with the notch [1, 2] x [1, 2] cut from its top.
 ZORQMILTag notched() {
   return makePolygonSheet({{0, 0, 0}, {3, 0, 0}, {3, 2, 0}, {2, 2, 0}, {2, 1, 0}, {1, 1, 0}, {1, 2, 0}, {0, 2, 0}});
-}
-
-std::vector<double> faceAreas(ZORQMILTag body) {
-  std::vector<double> out;
-  for (ZORQMILTag f : facesOf(body)) out.push_back(amountOf(f));
-  std::sort(out.begin(), out.end());
-  return out;
-}
-
-double shortestEdge(ZORQMILTag body) {
-  const Store& store = runningSession()->store;
-  double shortest = INFINITY;
-  for (Edge e : Body::of(store, body).edges())
-    if (CurveRef c = curveOf(store, e.curve())) shortest = std::min(shortest, std::abs(c->length({e.low(), e.high()})));
-  return shortest;
 }
 
 struct GrazeCase {

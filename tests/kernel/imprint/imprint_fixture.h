@@ -1,16 +1,19 @@
 // Helpers of the imprint tests: faces of a body by surface class, their areas, the entity
-// counts that Euler's formula relates, and a check that a body is sound.
+// counts that Euler's formula relates, a check that a body is sound, where a curve meets a face,
+// and lines and circles in the plane z = 0.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <jmil/jmil.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
 #include "../check/check_fixture.h"
+#include "store/geometry.h"
 #include "support/kernel/readings.h"
 
 namespace kernel::testing {
@@ -96,6 +99,48 @@ inline std::vector<Hit> hitsOf(ZORQMILTag face, ZORQMILTag curve, ZORQMILDomain 
   ZORQMILMemoryRelease(ts);
   ZORQMILMemoryRelease(kinds);
   return out;
+}
+
+// A line and a circle in the plane z = 0.
+inline ZORQMILTag line(double x, double y, double dx, double dy) {
+  ZORQMILLineDef def;
+  def.location = {x, y, 0};
+  def.direction = {dx, dy, 0};
+  ZORQMILTag c = 0;
+  EXPECT_EQ(ZORQMILCreateLine(&def, &c), ZORQMIL_OK);
+  return c;
+}
+
+inline ZORQMILTag circle(double x, double y, double radius) {
+  ZORQMILCircleDef def;
+  def.centre = {x, y, 0};
+  def.radius = radius;
+  ZORQMILTag c = 0;
+  EXPECT_EQ(ZORQMILCreateCircle(&def, &c), ZORQMIL_OK);
+  return c;
+}
+
+// The areas of a body's faces, smallest first.
+inline std::vector<double> faceAreas(ZORQMILTag body) {
+  std::vector<double> out;
+  for (ZORQMILTag f : facesOf(body)) out.push_back(amountOf(f));
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// The shortest edge in space.
+inline double shortestEdge(ZORQMILTag body) {
+  const Store& store = runningSession()->store;
+  double shortest = INFINITY;
+  for (Edge e : Body::of(store, body).edges())
+    if (CurveRef c = curveOf(store, e.curve())) shortest = std::min(shortest, std::abs(c->length({e.low(), e.high()})));
+  return shortest;
+}
+
+// Whether the curve over the interval enters the face anywhere.
+inline bool enters(ZORQMILTag face, ZORQMILTag curve, ZORQMILDomain over) {
+  const std::vector<Hit> hits = hitsOf(face, curve, over);
+  return std::any_of(hits.begin(), hits.end(), [](const Hit& h) { return h.kind == ZORQMIL_FACEHIT_ENTER; });
 }
 
 }  // namespace kernel::testing

@@ -147,24 +147,6 @@ struct ShapeCase {
   int loopsOfPiece;
 };
 
-ZORQMILTag circle(double x, double y, double radius) {
-  ZORQMILCircleDef def;
-  def.centre = {x, y, 0};
-  def.radius = radius;
-  ZORQMILTag c = 0;
-  EXPECT_EQ(ZORQMILCreateCircle(&def, &c), ZORQMIL_OK);
-  return c;
-}
-
-ZORQMILTag line(double x, double y, double dx, double dy) {
-  ZORQMILLineDef def;
-  def.location = {x, y, 0};
-  def.direction = {dx, dy, 0};
-  ZORQMILTag c = 0;
-  EXPECT_EQ(ZORQMILCreateLine(&def, &c), ZORQMIL_OK);
-  return c;
-}
-
 class Shapes : public Imprint, public ::testing::WithParamInterface<ShapeCase> {};
 
 TEST_P(Shapes, ThePieceHasTheAreaCutOff) {
