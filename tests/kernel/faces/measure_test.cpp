@@ -411,6 +411,26 @@ TEST_F(Faces, BoundariesAreTracedOnceAndAgainAfterAChange) {
   EXPECT_NEAR(spanOf(face).umax, 1.0, 1e-9);
 }
 
+// The span, containment, box and mass queries refuse the face (the box and mass queries: the
+// entity, the face or its body) with the code, leaving their presets alone.
+void expectRefusedWithPresetsKept(ZORQMILTag face, ZORQMILTag entity, ZORQMILResult code) {
+  ZORQMILSpan s = span(1, 2, 3, 4);
+  EXPECT_EQ(ZORQMILFaceGetSpan(face, &s), code);
+  EXPECT_EQ(s.umin, 1);
+  ZORQMILUVPoint p{0.5, 0.5};
+  ZORQMILFaceContainsVectorOpt o{1, &p};
+  int answer = 7;
+  EXPECT_EQ(ZORQMILFaceContainsVector(face, &o, &answer), code);
+  EXPECT_EQ(answer, 7);
+  ZORQMILBox b;
+  b.lowX = 9;
+  EXPECT_EQ(ZORQMILBounds(entity, &b), code);
+  EXPECT_EQ(b.lowX, 9);
+  double amount = 5;
+  EXPECT_EQ(ZORQMILGetMassProps(1, &entity, 0.0, nullptr, &amount, nullptr, nullptr, nullptr, nullptr, false), code);
+  EXPECT_EQ(amount, 5);
+}
+
 // ---- The frame
 
 TEST_F(Faces, DeadAndZeroTagsAreRefusedWithPresetsKept) {
@@ -419,22 +439,7 @@ TEST_F(Faces, DeadAndZeroTagsAreRefusedWithPresetsKept) {
   ZORQMILTag loop = loopsOf(face)[0];
   ASSERT_EQ(ZORQMILDeleteEntity(1, &cube.body), ZORQMIL_OK);
   for (ZORQMILTag dead : {0, face}) {
-    ZORQMILSpan s = span(1, 2, 3, 4);
-    EXPECT_EQ(ZORQMILFaceGetSpan(dead, &s), ZORQMIL_ERR_NOT_AN_ENTITY);
-    EXPECT_EQ(s.umin, 1);
-    ZORQMILBox b;
-    b.lowX = 9;
-    EXPECT_EQ(ZORQMILBounds(dead, &b), ZORQMIL_ERR_NOT_AN_ENTITY);
-    EXPECT_EQ(b.lowX, 9);
-    double amount = 5;
-    EXPECT_EQ(ZORQMILGetMassProps(1, &dead, 0.0, nullptr, &amount, nullptr, nullptr, nullptr, nullptr, false),
-              ZORQMIL_ERR_NOT_AN_ENTITY);
-    EXPECT_EQ(amount, 5);
-    ZORQMILUVPoint p{0, 0};
-    ZORQMILFaceContainsVectorOpt o{1, &p};
-    int answer = 7;
-    EXPECT_EQ(ZORQMILFaceContainsVector(dead, &o, &answer), ZORQMIL_ERR_NOT_AN_ENTITY);
-    EXPECT_EQ(answer, 7);
+    expectRefusedWithPresetsKept(dead, dead, ZORQMIL_ERR_NOT_AN_ENTITY);
   }
   ZORQMILLoopTypeEnm t = ZORQMIL_LOOP_LIKELY_OUTER;
   EXPECT_EQ(ZORQMILLoopGetType(loop, &t), ZORQMIL_ERR_NOT_AN_ENTITY);
@@ -492,24 +497,8 @@ TEST_F(Faces, AFaceWhoseBoundaryCannotBeTracedIsRefusedAlikeByEveryQuery) {
   ASSERT_EQ(ZORQMILFacesAttachSurfaces(1, &face, &plane, &sense), ZORQMIL_OK);
 
   constexpr ZORQMILResult untraced = ZORQMIL_ERR_COMPUTATION_FAILED;
-  ZORQMILSpan s = span(1, 2, 3, 4);
-  EXPECT_EQ(ZORQMILFaceGetSpan(face, &s), untraced);
-  EXPECT_EQ(s.umin, 1);
-  for (ZORQMILTag entity : {face, body}) {
-    ZORQMILBox b;
-    b.lowX = 9;
-    EXPECT_EQ(ZORQMILBounds(entity, &b), untraced);
-    EXPECT_EQ(b.lowX, 9);
-    double amount = 5;
-    EXPECT_EQ(ZORQMILGetMassProps(1, &entity, 0.0, nullptr, &amount, nullptr, nullptr, nullptr, nullptr, false),
-              untraced);
-    EXPECT_EQ(amount, 5);
-  }
-  ZORQMILUVPoint p{0.5, 0.5};
-  ZORQMILFaceContainsVectorOpt o{1, &p};
-  int answer = 7;
-  EXPECT_EQ(ZORQMILFaceContainsVector(face, &o, &answer), untraced);
-  EXPECT_EQ(answer, 7);
+  expectRefusedWithPresetsKept(face, face, untraced);
+  expectRefusedWithPresetsKept(face, body, untraced);
   ZORQMILLoopTypeEnm t = ZORQMIL_LOOP_LIKELY_OUTER;
   EXPECT_EQ(ZORQMILLoopGetType(loopsOf(face)[0], &t), untraced);
   EXPECT_EQ(t, ZORQMIL_LOOP_LIKELY_OUTER);
